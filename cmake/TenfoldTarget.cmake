@@ -1,0 +1,26 @@
+# Shared settings of every Tenfold target: warnings, include root and the data folder.
+function(tenfold_target_settings target)
+  target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic)
+  if(TENFOLD_WARNINGS_AS_ERRORS)
+    target_compile_options(${target} PRIVATE -Werror)
+  endif()
+endfunction()
+
+# tenfold_library(NAME folder SOURCES ... DEPS ...): the library of one folder of src/.
+function(tenfold_library name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+  add_library(tenfold_${name} STATIC ${ARG_SOURCES})
+  target_include_directories(tenfold_${name} PUBLIC ${CMAKE_SOURCE_DIR}/src)
+  target_link_libraries(tenfold_${name} PUBLIC ${ARG_DEPS})
+  target_compile_definitions(tenfold_${name} PUBLIC TENFOLD_SOURCE_DATA_DIR="${CMAKE_SOURCE_DIR}/data")
+  tenfold_target_settings(tenfold_${name})
+endfunction()
+
+# tenfold_test(NAME SOURCES ... DEPS ...): one GoogleTest executable run through CTest.
+function(tenfold_test name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+  add_executable(test_${name} ${ARG_SOURCES})
+  target_link_libraries(test_${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
+  tenfold_target_settings(test_${name})
+  gtest_discover_tests(test_${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300)
+endfunction()

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include "engine/Dispatcher.h"
+#include "engine/RoutineRunner.h"
+
+namespace tenfold {
+
+struct FrameTime {
+    float deltaTime = 0.0f;
+    double time = 0.0;
+    std::uint64_t frameCount = 0;
+};
+
+// The order in which one frame runs its work.
+enum class FramePhase { Input, Update, Animate, Render, EndOfFrame };
+
+// One frame of the game: input, the dispatcher queue, routines, updates, tweens, drawing and the end-of-frame save.
+// The window's main loop calls Step once per displayed frame; tests call it by hand with a fixed step.
+class FrameLoop {
+public:
+    using Hook = std::function<void(float deltaTime)>;
+    using HookId = std::uint64_t;
+
+    FrameLoop(Dispatcher& dispatcher, RoutineRunner& routines) : _dispatcher(dispatcher), _routines(routines) {}
+
+    HookId AddHook(FramePhase phase, Hook hook);
+    void RemoveHook(HookId id);
+
+    void Step(float deltaTime);
+
+    const FrameTime& Time() const { return _time; }
+    void RequestQuit() { _quitRequested = true; }
+    bool QuitRequested() const { return _quitRequested; }
+
+private:
+    struct Entry {
+        HookId id;
+        FramePhase phase;
+        Hook hook;
+    };
+
+    void RunPhase(FramePhase phase, float deltaTime);
+
+    Dispatcher& _dispatcher;
+    RoutineRunner& _routines;
+    std::vector<Entry> _hooks;
+    FrameTime _time;
+    HookId _nextId = 1;
+    bool _quitRequested = false;
+};
+
+}  // namespace tenfold

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string>
+
+namespace tenfold {
+
+// What the storage service needs of a persisted value: its key, whether it changed, and its stored text.
+class IStoredValue {
+public:
+    virtual ~IStoredValue() = default;
+    virtual const std::string& Key() const = 0;
+    virtual bool IsDirty() const = 0;
+    virtual std::string Serialized_Save() = 0;
+    virtual void Serialized_Load(const std::string& text) = 0;
+};
+
+}  // namespace tenfold

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "framework/ConfigurableVariable.h"
+#include "framework/Variables.h"
+
+namespace tenfold {
+
+using IntVariable_Configurable = Configurable<IntVariable>;
+using BoolVariable_Configurable = Configurable<BoolVariable>;
+
+}  // namespace tenfold
