@@ -31,9 +31,19 @@ public:
         void return_void() noexcept {}
         void unhandled_exception() noexcept;
 
-        std::suspend_always await_transform(WaitSeconds seconds) noexcept {
+        // Resumes with how far the wait overran its time, so periodic routines can keep their rhythm.
+        struct SecondsAwaiter {
+            promise_type& promise;
+            bool await_ready() const noexcept { return false; }
+            void await_suspend(std::coroutine_handle<>) const noexcept {}
+            float await_resume() const noexcept {
+                const float left = std::get<WaitSeconds>(promise.wait).seconds;
+                return left < 0.0f ? -left : 0.0f;
+            }
+        };
+        SecondsAwaiter await_transform(WaitSeconds seconds) noexcept {
             wait = seconds;
-            return {};
+            return SecondsAwaiter{*this};
         }
         std::suspend_always await_transform(NextFrame frame) noexcept {
             wait = frame;

@@ -1,5 +1,7 @@
 #include "engine/RoutineRunner.h"
 
+#include <algorithm>
+
 namespace tenfold {
 namespace {
 
@@ -12,8 +14,9 @@ Routine RunAfter(float delay, std::function<void()> action) {
 }
 
 Routine RunEvery(float period, std::function<void()> action) {
+    float overrun = 0.0f;
     for (;;) {
-        co_await WaitSeconds{period};
+        overrun = co_await WaitSeconds{period - std::min(overrun, period)};
         action();
     }
 }

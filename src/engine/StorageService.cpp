@@ -29,10 +29,7 @@ StorageService::StorageService(std::filesystem::path databaseFile) : _databaseFi
     }
 }
 
-StorageService::~StorageService() {
-    SaveDirty();
-    Close();
-}
+StorageService::~StorageService() { Close(); }
 
 bool StorageService::Open() {
     if (sqlite3_open_v2(_databaseFile.c_str(), &_database, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) !=

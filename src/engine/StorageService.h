@@ -16,7 +16,8 @@ namespace tenfold {
 // Opening reads every stored text; Track hands a variable its text (or leaves its default when there is none).
 // SaveDirty writes every changed variable in one transaction and runs at the end of each frame, so a committed frame
 // survives the process being killed. A file that cannot be opened or fails its integrity check is moved aside, never
-// deleted, and a new one is started.
+// deleted, and a new one is started. Tracked values must outlive the service or be saved before they go: the
+// owner's clean shutdown calls SaveDirty while everything is still alive.
 class StorageService {
 public:
     explicit StorageService(std::filesystem::path databaseFile);
