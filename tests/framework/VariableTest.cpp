@@ -47,7 +47,7 @@ TEST_F(VariableTest, WritesNotifyInTheNextDispatcherUpdateAndListenersSeeTheLast
 }
 
 TEST_F(VariableTest, ForceSerializeNotifiesAtOnceAndAnUnannouncedInPlaceChangeIsNotSaved) {
-    RecordVariable<Pile> pile(dispatcher, "pile", Pile{"column", {1, 2}, 1});
+    RecordVariable<Pile> pile(dispatcher, "pile", Pile{"column", {1, 2}, 1, {}});
     pile.SetValue(pile.Value());
     const std::string stored = pile.Serialized_Save();
     pile.Edit().cards.push_back(3);
@@ -77,7 +77,7 @@ TEST_F(VariableTest, LoadingDecodesWithANotificationAndLeavesTheVariableClean) {
 }
 
 TEST_F(VariableTest, ADamagedStoredTextKeepsTheValueAndIsStoredBackUnchanged) {
-    RecordVariable<Pile> pile(dispatcher, "pile", Pile{"default", {}, 0});
+    RecordVariable<Pile> pile(dispatcher, "pile", Pile{"default", {}, 0, {}});
     const std::string damaged = R"({"name":"x","cards":"not a list"})";
     pile.Serialized_Load(damaged);
     EXPECT_EQ(pile.Value().name, "default");
