@@ -1,0 +1,33 @@
+#include "engine/Canvas.h"
+
+namespace tenfold {
+
+Canvas::Canvas(Vector2 referenceResolution) : UINode("Canvas"), _referenceResolution(referenceResolution) {
+    SetAnchors({0, 0}, {0, 0});
+    SetPivot({0, 0});
+    SetScreen(_screen);
+}
+
+void Canvas::SetScreen(Vector2 pixelSize, Rect safeAreaPixels) {
+    _screen = pixelSize;
+    _safeArea = safeAreaPixels;
+    _scale = pixelSize.x > 0 ? pixelSize.x / _referenceResolution.x : 1.0f;
+    SetSizeDelta({_referenceResolution.x, pixelSize.y / _scale});
+    LayoutAll();
+}
+
+Rect Canvas::SafeArea() const {
+    // The safe area is given y down; canvas units are y up.
+    return {_safeArea.x / _scale, (_screen.y - _safeArea.y - _safeArea.height) / _scale, _safeArea.width / _scale,
+            _safeArea.height / _scale};
+}
+
+void Canvas::LayoutAll() { Layout({0, 0, 0, 0}); }
+
+void Canvas::Layout(const Rect&) {
+    SetLaidOutSize(SizeDelta());
+    SetLocalPosition({0, 0});
+    LayoutChildren();
+}
+
+}  // namespace tenfold

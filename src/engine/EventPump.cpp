@@ -1,0 +1,80 @@
+#include "engine/EventPump.h"
+
+#include <SDL.h>
+
+namespace tenfold {
+namespace {
+
+int FingerPointerId(SDL_FingerID finger) { return 1 + static_cast<int>(finger & 0x3FFFFFFF); }
+
+}  // namespace
+
+Vector2 EventPump::MouseToPixels(int x, int y) const {
+    const float ratio = _window.PixelRatio();
+    return {static_cast<float>(x) * ratio, static_cast<float>(y) * ratio};
+}
+
+void EventPump::RefreshScreen() {
+    const Vector2 pixels = _window.PixelSize();
+    if (pixels.x > 0 && pixels.y > 0) {
+        _scene.SetScreen(pixels);
+    }
+}
+
+void EventPump::Pump() {
+    SDL_Event event;
+    const Vector2 pixels = _window.PixelSize();
+    while (SDL_PollEvent(&event)) {
+        switch (event.type) {
+            case SDL_QUIT:
+                if (onQuit) {
+                    onQuit();
+                }
+                break;
+            case SDL_WINDOWEVENT:
+                if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+                    RefreshScreen();
+                } else if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+                    _pointers.CancelAll();
+                }
+                break;
+            case SDL_MOUSEBUTTONDOWN:
+                if (event.button.button == SDL_BUTTON_LEFT && event.button.which != SDL_TOUCH_MOUSEID) {
+                    _pointers.Press(kMousePointerId, MouseToPixels(event.button.x, event.button.y));
+                }
+                break;
+            case SDL_MOUSEBUTTONUP:
+                if (event.button.button == SDL_BUTTON_LEFT && event.button.which != SDL_TOUCH_MOUSEID) {
+                    _pointers.Release(kMousePointerId, MouseToPixels(event.button.x, event.button.y));
+                }
+                break;
+            case SDL_MOUSEMOTION:
+                if (event.motion.which != SDL_TOUCH_MOUSEID) {
+                    _pointers.Move(kMousePointerId, MouseToPixels(event.motion.x, event.motion.y));
+                }
+                break;
+            case SDL_FINGERDOWN:
+                _pointers.Press(FingerPointerId(event.tfinger.fingerId),
+                                {event.tfinger.x * pixels.x, event.tfinger.y * pixels.y});
+                break;
+            case SDL_FINGERMOTION:
+                _pointers.Move(FingerPointerId(event.tfinger.fingerId),
+                               {event.tfinger.x * pixels.x, event.tfinger.y * pixels.y});
+                break;
+            case SDL_FINGERUP:
+                _pointers.Release(FingerPointerId(event.tfinger.fingerId),
+                                  {event.tfinger.x * pixels.x, event.tfinger.y * pixels.y});
+                break;
+            case SDL_KEYDOWN:
+                if ((event.key.keysym.sym == SDLK_ESCAPE || event.key.keysym.sym == SDLK_AC_BACK) &&
+                    event.key.repeat == 0 && onBack) {
+                    onBack();
+                }
+                break;
+            default:
+                break;
+        }
+    }
+}
+
+}  // namespace tenfold

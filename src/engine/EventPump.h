@@ -1,0 +1,37 @@
+#pragma once
+
+#include <functional>
+
+#include "engine/PointerInput.h"
+#include "engine/Scene.h"
+#include "engine/Window.h"
+
+namespace tenfold {
+
+// Reads SDL's queue once per frame and hands it on: mouse and fingers to the pointer router, Escape and the
+// device's back key to the back handler, window changes to the scene, a close request to the quit handler.
+// Tests put synthetic SDL events on the same queue, so they travel exactly the path of real ones.
+class EventPump {
+public:
+    EventPump(Window& window, Scene& scene, PointerInput& pointers)
+        : _window(window), _scene(scene), _pointers(pointers) {}
+
+    std::function<void()> onBack;
+    std::function<void()> onQuit;
+
+    void Pump();
+    // The window's current drawable size and safe area, given to the scene.
+    void RefreshScreen();
+
+    // The pointer id used for the mouse; fingers keep SDL's ids, offset past it.
+    static constexpr int kMousePointerId = 0;
+
+private:
+    Vector2 MouseToPixels(int x, int y) const;
+
+    Window& _window;
+    Scene& _scene;
+    PointerInput& _pointers;
+};
+
+}  // namespace tenfold

@@ -1,0 +1,72 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <vector>
+
+#include "engine/Color.h"
+#include "engine/PixelImage.h"
+#include "engine/Rect.h"
+#include "engine/Sprite.h"
+#include "engine/Texture.h"
+
+struct SDL_Renderer;
+struct SDL_Surface;
+
+namespace tenfold {
+
+// One corner of a textured triangle list: a window-pixel position and a texture coordinate (0..1).
+struct GeometryVertex {
+    Vector2 position;
+    Vector2 uv;
+};
+
+// The drawing calls of the game over SDL_Renderer. Positions are window pixels, y down.
+class RenderBackend {
+public:
+    explicit RenderBackend(SDL_Renderer* renderer) : _renderer(renderer) {}
+    RenderBackend(const RenderBackend&) = delete;
+    RenderBackend& operator=(const RenderBackend&) = delete;
+
+    SDL_Renderer* Handle() const { return _renderer; }
+    Vector2 OutputSize() const;
+
+    std::shared_ptr<Texture> CreateTexture(SDL_Surface* surface) const;
+    std::shared_ptr<Texture> CreateTexture(const PixelImage& image) const;
+    std::shared_ptr<Texture> CreateRenderTarget(int width, int height) const;
+    // Draws into the texture until called again with nullptr (the window).
+    void SetRenderTarget(Texture* target);
+
+    void Clear(const Color& color);
+    void Present();
+
+    // Draws a region of a texture onto the parallelogram whose corners for the region's top-left, top-right and
+    // bottom-left are given; rotation and mirroring follow from them.
+    void DrawQuad(const Texture& texture, const Rect& source, Vector2 topLeft, Vector2 topRight, Vector2 bottomLeft,
+                  const Color& tint);
+    void DrawGeometry(const Texture* texture, const std::vector<GeometryVertex>& vertices, const Color& tint);
+    void FillRect(const Rect& rect, const Color& color);
+    // A plain white texture, for shapes drawn in a colour alone.
+    const Texture& WhiteTexture();
+
+    // Clips drawing to the rectangle, within any clip already pushed.
+    void PushClip(const Rect& rect);
+    void PopClip();
+
+    PixelImage ReadPixels() const;
+    bool SaveScreenshot(const std::filesystem::path& file) const;
+
+    // Draw calls of the last presented frame, for the frame-time figures.
+    int DrawCallsLastFrame() const { return _drawCallsLastFrame; }
+
+private:
+    void ApplyClip();
+
+    SDL_Renderer* _renderer;
+    std::vector<Rect> _clips;
+    std::shared_ptr<Texture> _white;
+    int _drawCalls = 0;
+    int _drawCallsLastFrame = 0;
+};
+
+}  // namespace tenfold

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "engine/Camera.h"
+#include "engine/Canvas.h"
+#include "engine/Color.h"
+#include "engine/Node.h"
+
+namespace tenfold {
+
+class RenderBackend;
+
+// What is on screen: the world (the board, seen through the camera, drawn by sorting layer and order) and the UI
+// layer over it (drawn in tree order). Pointers reach the UI first and the world only where no UI stops them.
+class Scene {
+public:
+    Scene();
+
+    Node& World() { return _world; }
+    Canvas& UI() { return _canvas; }
+    const Canvas& UI() const { return _canvas; }
+    Camera& MainCamera() { return _camera; }
+    const Camera& MainCamera() const { return _camera; }
+    void SetBackground(const Color& color) { _background = color; }
+
+    // The window's drawable size in pixels and its safe area (pixels, y down).
+    void SetScreen(Vector2 pixelSize, Rect safeAreaPixels);
+    void SetScreen(Vector2 pixelSize) { SetScreen(pixelSize, {0, 0, pixelSize.x, pixelSize.y}); }
+    Vector2 ScreenSize() const { return _canvas.ScreenPixels(); }
+
+    // Runs every active node's per-frame update, then lays the UI out.
+    void Update(float deltaTime);
+    void Render(RenderBackend& backend);
+
+    // The topmost node a pointer at this window pixel hits, or nullptr.
+    Node* PickUI(Vector2 screen) const;
+    Node* PickWorld(Vector2 screen) const;
+    Node* Pick(Vector2 screen) const;
+
+    Vector2 ScreenToWorld(Vector2 screen) const { return _camera.ScreenToWorldPoint(screen); }
+    Vector2 ScreenToCanvas(Vector2 screen) const { return _canvas.ScreenToCanvasPoint(screen); }
+
+    // How far a node of either tree maps to window pixels.
+    Affine2D NodeToScreen(const Node& node) const;
+
+private:
+    Node _world{"World"};
+    Canvas _canvas;
+    Camera _camera;
+    Color _background = Color::Black();
+};
+
+}  // namespace tenfold

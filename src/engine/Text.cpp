@@ -1,0 +1,150 @@
+#include "engine/Text.h"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <cmath>
+
+#include "engine/RenderBackend.h"
+
+namespace tenfold {
+namespace {
+
+std::uint32_t PackRgb(const Color& color) {
+    return (std::uint32_t(Color::ToByte(color.r)) << 16) | (std::uint32_t(Color::ToByte(color.g)) << 8) |
+           Color::ToByte(color.b);
+}
+
+}  // namespace
+
+Text::Text(FontLibrary& fonts, std::string name) : UINode(std::move(name)), _fonts(fonts) {}
+
+Text::Settings Text::CurrentSettings(float pixelsPerUnit) const {
+    Settings settings;
+    settings.text = _text;
+    settings.pixelSize = std::max(1, static_cast<int>(std::lround(_fontSize * pixelsPerUnit)));
+    settings.maxWidth = _wrap ? std::max(1, static_cast<int>(std::floor(RectSize().x * pixelsPerUnit))) : 0;
+    settings.face = _face;
+    settings.alignment = _alignment;
+    settings.upperCase = _upperCase;
+    settings.lineSpacing = _lineSpacing;
+    settings.rgb = PackRgb(_color);
+    if (_autoShrink) {
+        // Shrink in steps until the text fits its rectangle both ways, but never below half its size.
+        const int floor = std::max(1, settings.pixelSize / 2);
+        const Vector2 box = RectSize() * pixelsPerUnit;
+        while (settings.pixelSize > floor) {
+            const TextLayoutResult layout = LayoutFor(settings);
+            if (layout.width <= box.x + 0.5f && layout.height <= box.y + 0.5f) {
+                break;
+            }
+            settings.pixelSize = std::max(floor, settings.pixelSize * 9 / 10);
+        }
+    }
+    return settings;
+}
+
+TextLayoutResult Text::LayoutFor(const Settings& settings) const {
+    TextLayoutSettings layout;
+    layout.face = settings.face;
+    layout.pixelSize = settings.pixelSize;
+    layout.maxWidth = settings.maxWidth;
+    layout.alignment = settings.alignment;
+    layout.lineSpacing = settings.lineSpacing;
+    layout.upperCase = settings.upperCase;
+    layout.defaultColor = _color.WithAlpha(1.0f);
+    return LayoutText(ParseRichText(settings.text), _fonts, layout);
+}
+
+TextLayoutResult Text::Measure(float pixelsPerUnit) const { return LayoutFor(CurrentSettings(pixelsPerUnit)); }
+
+Vector2 Text::PreferredSize(float pixelsPerUnit) const {
+    const TextLayoutResult layout = Measure(pixelsPerUnit);
+    return Vector2{float(layout.width), float(layout.height)} / pixelsPerUnit;
+}
+
+void Text::Rebuild(RenderBackend& backend, const Settings& settings) const {
+    _cachedSettings = settings;
+    _cachedLayout = LayoutFor(settings);
+    _cachedTexture.reset();
+    if (_cachedLayout.width <= 0 || _cachedLayout.height <= 0 || _cachedLayout.runs.empty()) {
+        return;
+    }
+    SDL_Surface* canvas = SDL_CreateRGBSurfaceWithFormat(0, _cachedLayout.width, _cachedLayout.height, 32,
+                                                         SDL_PIXELFORMAT_ARGB8888);
+    if (!canvas) {
+        return;
+    }
+    SDL_FillRect(canvas, nullptr, 0);
+    for (const auto& run : _cachedLayout.runs) {
+        TTF_Font* font = _fonts.Get(run.face, settings.pixelSize);
+        if (!font || run.text.empty()) {
+            continue;
+        }
+        const SDL_Color color{Color::ToByte(run.color.r), Color::ToByte(run.color.g), Color::ToByte(run.color.b), 255};
+        SDL_Surface* glyphs = TTF_RenderUTF8_Blended(font, run.text.c_str(), color);
+        if (!glyphs) {
+            continue;
+        }
+        // Runs never overlap, so copying keeps the glyphs' own alpha instead of darkening their edges.
+        SDL_SetSurfaceBlendMode(glyphs, SDL_BLENDMODE_NONE);
+        SDL_Rect target{run.x, run.y, glyphs->w, glyphs->h};
+        SDL_BlitSurface(glyphs, nullptr, canvas, &target);
+        SDL_FreeSurface(glyphs);
+    }
+    _cachedTexture = backend.CreateTexture(canvas);
+    SDL_FreeSurface(canvas);
+}
+
+void Text::Draw(RenderBackend& backend, const DrawState& state) const {
+    const float alpha = _color.a * state.alpha;
+    if (alpha <= 0.0f || _text.empty()) {
+        return;
+    }
+    const Settings settings = CurrentSettings(state.pixelsPerUnit);
+    if (!(settings == _cachedSettings) || (!_cachedTexture && !_cachedLayout.runs.empty())) {
+        Rebuild(backend, settings);
+    }
+    const Rect rect = LocalRect();
+    const Vector2 size = Vector2{float(_cachedLayout.width), float(_cachedLayout.height)} / state.pixelsPerUnit;
+    float left = rect.x;
+    if (!_wrap) {
+        left = _alignment == TextAlignment::Left     ? rect.x
+               : _alignment == TextAlignment::Center ? rect.x + (rect.width - size.x) * 0.5f
+                                                     : rect.x + rect.width - size.x;
+    } else if (size.x > rect.width) {
+        left = rect.x + (rect.width - size.x) * 0.5f;
+    }
+    const float top = _verticalAlignment == VerticalAlignment::Top      ? rect.y + rect.height
+                      : _verticalAlignment == VerticalAlignment::Middle ? rect.y + (rect.height + size.y) * 0.5f
+                                                                        : rect.y + size.y;
+    auto toScreen = [&](float x, float y) { return state.toScreen.Apply({x, y}); };
+    if (_cachedTexture) {
+        const Rect source{0, 0, float(_cachedTexture->Width()), float(_cachedTexture->Height())};
+        if (_shadowColor.a > 0.0f) {
+            const Vector2 offset = _shadowOffset;
+            backend.DrawQuad(*_cachedTexture, source, toScreen(left + offset.x, top + offset.y),
+                             toScreen(left + offset.x + size.x, top + offset.y),
+                             toScreen(left + offset.x, top + offset.y - size.y),
+                             _shadowColor.WithAlpha(_shadowColor.a * alpha));
+        }
+        backend.DrawQuad(*_cachedTexture, source, toScreen(left, top), toScreen(left + size.x, top),
+                         toScreen(left, top - size.y), Color::White().WithAlpha(alpha));
+    }
+    if (!_inlineSprites) {
+        return;
+    }
+    for (const auto& placed : _cachedLayout.sprites) {
+        auto it = _inlineSprites->find(placed.name);
+        if (it == _inlineSprites->end() || !it->second.IsValid()) {
+            continue;
+        }
+        const float x = left + float(placed.x) / state.pixelsPerUnit;
+        const float y = top - float(placed.y) / state.pixelsPerUnit;
+        const float side = float(placed.size) / state.pixelsPerUnit;
+        backend.DrawQuad(*it->second.texture, it->second.region, toScreen(x, y), toScreen(x + side, y),
+                         toScreen(x, y - side), Color::White().WithAlpha(alpha));
+    }
+}
+
+}  // namespace tenfold
