@@ -1,10 +1,12 @@
 #pragma once
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 
 namespace tenfold {
 
-// A colour with straight alpha, each channel 0..1.
+// A colour with channels from 0 to 1 and straight alpha, as themes store and the renderer tints.
 struct Color {
     float r = 1.0f;
     float g = 1.0f;
@@ -30,7 +32,9 @@ struct Color {
     }
 
     // A channel as a byte, rounded and clamped.
-    static std::uint8_t ToByte(float channel);
+    static std::uint8_t ToByte(float channel) {
+        return static_cast<std::uint8_t>(std::lround(std::clamp(channel, 0.0f, 1.0f) * 255.0f));
+    }
 };
 
 }  // namespace tenfold
