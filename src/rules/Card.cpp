@@ -1,0 +1,89 @@
+#include "rules/Card.h"
+
+namespace tenfold {
+
+void Card::SetLocation(CardLocation location) {
+    _previousLocation = _location;
+    if (location != _location) {
+        _location = location;
+        Notify(OnLocationChanged);
+    }
+}
+
+void Card::SetIsOpened(bool value) {
+    if (value == IsOpened()) {
+        return;
+    }
+    _isOpened = value;
+    Notify(OnOpenedStateChanged);
+}
+
+void Card::SetIsInteractable(bool value) {
+    if (value == IsInteractable()) {
+        return;
+    }
+    _isInteractable = value;
+    Notify(OnInteractableStateChanged);
+}
+
+void Card::ForceOpen(bool value) {
+    _forcedOpen = value;
+    if (!value) {
+        return;
+    }
+    if (!_isOpened) {
+        Notify(OnOpenedStateChanged);
+    }
+    Notify(OnInteractableStateChanged);
+}
+
+void Card::SetPosition(WorldVector position) {
+    position.z -= 0.1f * static_cast<float>(_index);
+    _position = position;
+    Notify(OnPositionChanged, _position);
+}
+
+void Card::ResetEvents() {
+    OnOpenedStateChanged = nullptr;
+    OnInteractableStateChanged = nullptr;
+    OnLocationChanged = nullptr;
+    OnPositionChanged = nullptr;
+    OnScaleChanged = nullptr;
+    OnSortingOrderChanged = nullptr;
+}
+
+void to_json(Json& json, const Card& card) {
+    json = Json{{"_isVisible", card._isVisible},
+                {"_value", static_cast<int>(card._value)},
+                {"_suit", static_cast<int>(card._suit)},
+                {"_location", static_cast<int>(card._location)},
+                {"_id", card._id},
+                {"_column", card._column},
+                {"_index", card._index},
+                {"_isOpened", card._isOpened},
+                {"_uncovered", card._uncovered},
+                {"_canBeUncovered", card._canBeUncovered},
+                {"_isInteractable", card._isInteractable}};
+}
+
+void from_json(const Json& json, Card& card) {
+    int value = static_cast<int>(card._value);
+    int suit = static_cast<int>(card._suit);
+    int location = static_cast<int>(card._location);
+    ReadMember(json, "_isVisible", card._isVisible);
+    ReadMember(json, "_value", value);
+    ReadMember(json, "_suit", suit);
+    ReadMember(json, "_location", location);
+    ReadMember(json, "_id", card._id);
+    ReadMember(json, "_column", card._column);
+    ReadMember(json, "_index", card._index);
+    ReadMember(json, "_isOpened", card._isOpened);
+    ReadMember(json, "_uncovered", card._uncovered);
+    ReadMember(json, "_canBeUncovered", card._canBeUncovered);
+    ReadMember(json, "_isInteractable", card._isInteractable);
+    card._value = static_cast<CardValue>(value);
+    card._suit = static_cast<CardSuit>(suit);
+    card._location = static_cast<CardLocation>(location);
+}
+
+}  // namespace tenfold

@@ -1,0 +1,21 @@
+#pragma once
+
+namespace tenfold {
+
+enum class CardValue {
+    Ace = 1,
+    Two = 2,
+    Three = 3,
+    Four = 4,
+    Five = 5,
+    Six = 6,
+    Seven = 7,
+    Eight = 8,
+    Nine = 9,
+    Ten = 10,
+    Jack = 11,
+    Queen = 12,
+    King = 13
+};
+
+}  // namespace tenfold

@@ -1,0 +1,155 @@
+#include "solver/SolverState.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace tenfold::solver {
+
+namespace {
+
+std::uint64_t Mix(std::uint64_t value) {
+    value ^= value >> 33;
+    value *= 0xff51afd7ed558ccdULL;
+    value ^= value >> 33;
+    value *= 0xc4ceb9fe1a85ec53ULL;
+    value ^= value >> 33;
+    return value;
+}
+
+std::uint64_t HashColumn(const SolverCard* cards, int length, int faceDown) {
+    std::uint64_t hash = Mix(static_cast<std::uint64_t>(length) << 8 | static_cast<std::uint64_t>(faceDown));
+    int i = 0;
+    for (; i + 8 <= length; i += 8) {
+        std::uint64_t word;
+        std::memcpy(&word, cards + i, 8);
+        hash = Mix(hash ^ word);
+    }
+    if (i < length) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, cards + i, static_cast<std::size_t>(length - i));
+        hash = Mix(hash ^ word);
+    }
+    return hash;
+}
+
+}  // namespace
+
+SolverState SolverState::FromLayout(const SolverLayout& layout) {
+    SolverState state;
+    int offset = 0;
+    for (int c = 0; c < ColumnCount; ++c) {
+        const auto& column = layout.columns[c];
+        const int length = std::min<int>(static_cast<int>(column.cards.size()), MaxCards - offset);
+        std::copy_n(column.cards.begin(), length, state._cards.begin() + offset);
+        state._length[c] = static_cast<std::uint8_t>(length);
+        state._faceDown[c] = static_cast<std::uint8_t>(std::clamp(column.faceDown, 0, length));
+        offset += length;
+    }
+    state._runsLifted = static_cast<std::uint8_t>(layout.runsLifted);
+    return state;
+}
+
+int SolverState::Offset(int column) const {
+    int offset = 0;
+    for (int c = 0; c < column; ++c) {
+        offset += _length[c];
+    }
+    return offset;
+}
+
+int SolverState::MovableRun(int column) const {
+    const int length = _length[column];
+    if (length == 0 || _faceDown[column] == length) {
+        return 0;
+    }
+    const SolverCard* cards = Cards(column);
+    int run = 1;
+    while (run < length - _faceDown[column] && ContinuesRun(cards[length - run - 1], cards[length - run])) {
+        ++run;
+    }
+    return run;
+}
+
+int SolverState::CardsOnBoard() const { return Offset(ColumnCount); }
+
+SolverState SolverState::Apply(SolverMove move, const SolverGame& game) const {
+    SolverState next = *this;
+    if (move.IsDeal()) {
+        next.Deal(game);
+    } else {
+        next.MoveCards(move.from, move.index, move.to);
+        next.TurnUpLastCard(move.from);
+    }
+    next.LiftCompleteRuns(game.runLength);
+    return next;
+}
+
+void SolverState::MoveCards(int from, int index, int to) {
+    const int count = _length[from] - index;
+    SolverCard moved[MaxCards];
+    SolverCard* source = _cards.data() + Offset(from);
+    std::memcpy(moved, source + index, static_cast<std::size_t>(count));
+    const int total = CardsOnBoard();
+    // Close the gap in the source column, then open one at the end of the destination.
+    const int sourceEnd = static_cast<int>(source - _cards.data()) + _length[from];
+    std::memmove(source + index, source + _length[from], static_cast<std::size_t>(total - sourceEnd));
+    _length[from] = static_cast<std::uint8_t>(index);
+    const int destinationEnd = Offset(to) + _length[to];
+    std::memmove(_cards.data() + destinationEnd + count, _cards.data() + destinationEnd,
+                 static_cast<std::size_t>(total - count - destinationEnd));
+    std::memcpy(_cards.data() + destinationEnd, moved, static_cast<std::size_t>(count));
+    _length[to] = static_cast<std::uint8_t>(_length[to] + count);
+}
+
+void SolverState::Deal(const SolverGame& game) {
+    if (_dealsDone >= game.stockPiles) {
+        return;
+    }
+    const int pileSize = game.stockSizes[_dealsDone];
+    const auto& pile = game.stock[_dealsDone];
+    // Insert from the last column backwards so that the offsets of the columns still to fill do not move.
+    int total = CardsOnBoard();
+    for (int c = pileSize - 1; c >= 0; --c) {
+        const int end = Offset(c) + _length[c];
+        std::memmove(_cards.data() + end + 1, _cards.data() + end, static_cast<std::size_t>(total - end));
+        _cards[end] = pile[c];
+        ++_length[c];
+        ++total;
+    }
+    ++_dealsDone;
+}
+
+void SolverState::TurnUpLastCard(int column) {
+    if (_length[column] > 0 && _faceDown[column] == _length[column]) {
+        --_faceDown[column];
+    }
+}
+
+void SolverState::LiftCompleteRuns(int runLength) {
+    for (int c = 0; c < ColumnCount; ++c) {
+        const int length = _length[c];
+        if (length - _faceDown[c] < runLength || CardValue(Last(c)) != 1 || MovableRun(c) < runLength) {
+            continue;
+        }
+        const int total = CardsOnBoard();
+        const int end = Offset(c) + length;
+        std::memmove(_cards.data() + end - runLength, _cards.data() + end, static_cast<std::size_t>(total - end));
+        std::memset(_cards.data() + total - runLength, 0, static_cast<std::size_t>(runLength));
+        _length[c] = static_cast<std::uint8_t>(length - runLength);
+        ++_runsLifted;
+        TurnUpLastCard(c);
+    }
+}
+
+std::uint64_t SolverState::Hash(bool columnsInterchangeable) const {
+    std::uint64_t hash = Mix(static_cast<std::uint64_t>(_dealsDone) << 8 | _runsLifted);
+    const SolverCard* cards = _cards.data();
+    for (int c = 0; c < ColumnCount; ++c) {
+        const std::uint64_t column = HashColumn(cards, _length[c], _faceDown[c]);
+        hash = columnsInterchangeable ? hash + column : Mix(hash ^ (column + static_cast<std::uint64_t>(c)));
+        cards += _length[c];
+    }
+    return hash;
+}
+
+}  // namespace tenfold::solver

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "solver/SolverCard.h"
+#include "solver/SolverGame.h"
+#include "solver/SolverLayout.h"
+#include "solver/SolverMove.h"
+
+#include <array>
+#include <cstdint>
+
+namespace tenfold::solver {
+
+// One position in 128 bytes: the board's cards column after column, one byte each, with each column's length and
+// face-down count. The stock is not copied: the number of deals done says which piles are left in the SolverGame.
+class SolverState {
+public:
+    static SolverState FromLayout(const SolverLayout& layout);
+
+    // The position after `move`, with every uncovered card turned up and every complete run lifted, as in play.
+    SolverState Apply(SolverMove move, const SolverGame& game) const;
+
+    int Length(int column) const { return _length[column]; }
+    int FaceDown(int column) const { return _faceDown[column]; }
+    int Offset(int column) const;
+    const SolverCard* Cards(int column) const { return _cards.data() + Offset(column); }
+    SolverCard Last(int column) const { return Cards(column)[_length[column] - 1]; }
+    // Length of the face-up run of one suit at the column's end: the cards that may be picked up.
+    int MovableRun(int column) const;
+
+    int DealsDone() const { return _dealsDone; }
+    int RunsLifted() const { return _runsLifted; }
+    int CardsOnBoard() const;
+    bool IsWon(const SolverGame& game) const { return CardsOnBoard() == 0 && _dealsDone == game.stockPiles; }
+
+    // Once the stock is empty the columns are interchangeable, so the hash ignores their order.
+    std::uint64_t Hash(bool columnsInterchangeable) const;
+
+    friend bool operator==(const SolverState&, const SolverState&) = default;
+
+private:
+    void MoveCards(int from, int index, int to);
+    void Deal(const SolverGame& game);
+    void TurnUpLastCard(int column);
+    void LiftCompleteRuns(int runLength);
+
+    std::array<SolverCard, MaxCards> _cards{};
+    std::array<std::uint8_t, ColumnCount> _length{};
+    std::array<std::uint8_t, ColumnCount> _faceDown{};
+    std::uint8_t _dealsDone = 0;
+    std::uint8_t _runsLifted = 0;
+    std::uint16_t _unused = 0;
+};
+
+static_assert(sizeof(SolverState) == 128);
+
+}  // namespace tenfold::solver
