@@ -1,0 +1,148 @@
+#include "engine/AssetStore.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <fstream>
+#include <iterator>
+
+#include "engine/Log.h"
+#include "engine/RenderBackend.h"
+
+namespace tenfold {
+namespace {
+
+constexpr const char* kOwner = "AssetStore";
+
+std::optional<std::vector<std::uint8_t>> ReadFile(const std::filesystem::path& file) {
+    std::ifstream stream(file, std::ios::binary);
+    if (!stream) {
+        return std::nullopt;
+    }
+    return std::vector<std::uint8_t>(std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>());
+}
+
+}  // namespace
+
+AssetStore::AssetStore(Dispatcher& dispatcher, RenderBackend* backend, std::filesystem::path root)
+    : _dispatcher(dispatcher),
+      _backend(backend),
+      _root(std::move(root)),
+      _alive(std::make_shared<bool>(true)),
+      _worker([this] { RunWorker(); }) {}
+
+AssetStore::~AssetStore() {
+    {
+        std::lock_guard lock(_mutex);
+        _stopping = true;
+        _jobs.clear();
+        *_alive = false;
+    }
+    _wake.notify_all();
+    _worker.join();
+}
+
+void AssetStore::Register(const std::string& address, std::filesystem::path file) {
+    _registered[address] = std::move(file);
+}
+
+std::filesystem::path AssetStore::Resolve(const std::string& address) const {
+    if (auto it = _registered.find(address); it != _registered.end()) {
+        return it->second.is_absolute() ? it->second : _root / it->second;
+    }
+    return _root / address;
+}
+
+bool AssetStore::Exists(const std::string& address) const {
+    std::error_code error;
+    return std::filesystem::is_regular_file(Resolve(address), error);
+}
+
+std::size_t AssetStore::PendingCount() const {
+    std::lock_guard lock(_mutex);
+    return _pending;
+}
+
+void AssetStore::Enqueue(std::function<void()> work) {
+    {
+        std::lock_guard lock(_mutex);
+        _jobs.push_back(Job{std::move(work)});
+        ++_pending;
+    }
+    _wake.notify_one();
+}
+
+void AssetStore::RunWorker() {
+    for (;;) {
+        Job job;
+        {
+            std::unique_lock lock(_mutex);
+            _wake.wait(lock, [this] { return _stopping || !_jobs.empty(); });
+            if (_stopping) {
+                return;
+            }
+            job = std::move(_jobs.front());
+            _jobs.erase(_jobs.begin());
+        }
+        job.work();
+    }
+}
+
+void AssetStore::LoadBytesAsync(const std::string& address, BytesCallback callback) {
+    const std::filesystem::path file = Resolve(address);
+    Enqueue([this, address, file, callback = std::move(callback), alive = _alive]() mutable {
+        auto bytes = ReadFile(file);
+        _dispatcher.RunOnMain([this, address, alive, callback = std::move(callback), bytes = std::move(bytes)]() {
+            if (!*alive) {
+                return;
+            }
+            {
+                std::lock_guard lock(_mutex);
+                --_pending;
+            }
+            if (!bytes) {
+                Log::Warning(kOwner, "cannot read " + address);
+            }
+            callback(bytes);
+        });
+    });
+}
+
+void AssetStore::LoadTextureAsync(const std::string& address, TextureCallback callback) {
+    if (auto cached = CachedTexture(address)) {
+        _dispatcher.RunOnMain([cached, callback = std::move(callback)] { callback(cached); });
+        return;
+    }
+    const std::filesystem::path file = Resolve(address);
+    Enqueue([this, address, file, callback = std::move(callback), alive = _alive]() mutable {
+        // Owned by the hand-back, so it is freed even when the hand-back never runs.
+        std::shared_ptr<SDL_Surface> surface(IMG_Load(file.c_str()), SDL_FreeSurface);
+        const std::string error = surface ? std::string() : IMG_GetError();
+        _dispatcher.RunOnMain([this, address, alive, surface, error, callback = std::move(callback)]() {
+            if (!*alive) {
+                return;
+            }
+            {
+                std::lock_guard lock(_mutex);
+                --_pending;
+            }
+            std::shared_ptr<Texture> texture;
+            if (!surface) {
+                Log::Warning(kOwner, "cannot load " + address + ": " + error);
+            } else if (_backend) {
+                texture = _backend->CreateTexture(surface.get());
+                if (texture) {
+                    _textures[address] = texture;
+                }
+            }
+            callback(texture);
+        });
+    });
+}
+
+std::shared_ptr<Texture> AssetStore::CachedTexture(const std::string& address) const {
+    auto it = _textures.find(address);
+    return it == _textures.end() ? nullptr : it->second;
+}
+
+}  // namespace tenfold

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <condition_variable>
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "engine/Dispatcher.h"
+#include "engine/Texture.h"
+
+namespace tenfold {
+
+class RenderBackend;
+
+// The local store of art and data by address. Loads read and decode on a worker thread and hand their result to
+// the main thread through the dispatcher, so callbacks always run in a frame, never on the worker. A load that
+// fails hands back nothing (and says why in the log); the caller takes its fallback.
+class AssetStore {
+public:
+    using BytesCallback = std::function<void(std::optional<std::vector<std::uint8_t>>)>;
+    using TextureCallback = std::function<void(std::shared_ptr<Texture>)>;
+
+    AssetStore(Dispatcher& dispatcher, RenderBackend* backend, std::filesystem::path root);
+    AssetStore(const AssetStore&) = delete;
+    AssetStore& operator=(const AssetStore&) = delete;
+    // Waits for the load in progress; callbacks not yet run are dropped.
+    ~AssetStore();
+
+    // An address names a file under the root unless registered to another path.
+    void Register(const std::string& address, std::filesystem::path file);
+    std::filesystem::path Resolve(const std::string& address) const;
+    bool Exists(const std::string& address) const;
+
+    void LoadBytesAsync(const std::string& address, BytesCallback callback);
+    // Decodes a PNG; the texture is made on the main thread. Textures are kept, so a second load is served at once.
+    void LoadTextureAsync(const std::string& address, TextureCallback callback);
+    std::shared_ptr<Texture> CachedTexture(const std::string& address) const;
+    std::size_t PendingCount() const;
+
+private:
+    struct Job {
+        std::function<void()> work;
+    };
+
+    void Enqueue(std::function<void()> work);
+    void RunWorker();
+
+    Dispatcher& _dispatcher;
+    RenderBackend* _backend;
+    std::filesystem::path _root;
+    std::map<std::string, std::filesystem::path> _registered;
+    std::map<std::string, std::shared_ptr<Texture>> _textures;
+    // Cleared at destruction so queued hand-backs know the store is gone.
+    std::shared_ptr<bool> _alive;
+
+    mutable std::mutex _mutex;
+    std::condition_variable _wake;
+    std::vector<Job> _jobs;
+    std::size_t _pending = 0;
+    bool _stopping = false;
+    std::thread _worker;
+};
+
+}  // namespace tenfold

@@ -1,0 +1,83 @@
+#include "engine/ParticleEmitter.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "engine/RenderBackend.h"
+
+namespace tenfold {
+
+ParticleEmitter::ParticleEmitter(RandomSource& random, ParticleSettings settings, std::string name)
+    : Node(std::move(name)), _random(random), _settings(std::move(settings)) {}
+
+void ParticleEmitter::Stop(bool clear) {
+    _playing = false;
+    _spawnCredit = 0.0f;
+    if (clear) {
+        _particles.clear();
+    }
+}
+
+void ParticleEmitter::Burst(int count) {
+    for (int i = 0; i < count; ++i) {
+        Spawn();
+    }
+}
+
+void ParticleEmitter::Spawn() {
+    if (static_cast<int>(_particles.size()) >= _settings.maxParticles) {
+        return;
+    }
+    Particle particle;
+    particle.position = {_random.Range(-0.5f, 0.5f) * _settings.spawnArea.x,
+                         _random.Range(-0.5f, 0.5f) * _settings.spawnArea.y};
+    const float angle = _random.Range(_settings.angleMin, _settings.angleMax) * std::numbers::pi_v<float> / 180.0f;
+    const float speed = _random.Range(_settings.speedMin, _settings.speedMax);
+    particle.velocity = Vector2{std::cos(angle), std::sin(angle)} * speed;
+    particle.rotation = _random.Range(0.0f, 360.0f);
+    particle.spin = _random.Range(_settings.spinMin, _settings.spinMax);
+    particle.lifetime = std::max(0.01f, _random.Range(_settings.lifetimeMin, _settings.lifetimeMax));
+    _particles.push_back(particle);
+}
+
+void ParticleEmitter::Update(float deltaTime) {
+    for (auto& particle : _particles) {
+        particle.age += deltaTime;
+        particle.velocity += _settings.gravity * deltaTime;
+        particle.position += particle.velocity * deltaTime;
+        particle.rotation += particle.spin * deltaTime;
+    }
+    std::erase_if(_particles, [](const Particle& particle) { return particle.age >= particle.lifetime; });
+    if (!_playing) {
+        return;
+    }
+    _spawnCredit += _settings.rate * deltaTime;
+    while (_spawnCredit >= 1.0f) {
+        _spawnCredit -= 1.0f;
+        Spawn();
+    }
+}
+
+void ParticleEmitter::Draw(RenderBackend& backend, const DrawState& state) const {
+    if (_particles.empty()) {
+        return;
+    }
+    const Texture& texture = _settings.sprite.IsValid() ? *_settings.sprite.texture : backend.WhiteTexture();
+    const Rect source = _settings.sprite.IsValid() ? _settings.sprite.region
+                                                   : Rect{0, 0, float(texture.Width()), float(texture.Height())};
+    for (const auto& particle : _particles) {
+        const float life = particle.age / particle.lifetime;
+        const float size = _settings.startSize + (_settings.endSize - _settings.startSize) * life;
+        Color color = Color::Lerp(_settings.startColor, _settings.endColor, life);
+        color.a *= state.alpha;
+        if (size <= 0.0f || color.a <= 0.0f) {
+            continue;
+        }
+        const Affine2D local = state.toScreen * Affine2D::TRS(particle.position, particle.rotation, {size, size});
+        backend.DrawQuad(texture, source, local.Apply({-0.5f, 0.5f}), local.Apply({0.5f, 0.5f}),
+                         local.Apply({-0.5f, -0.5f}), color);
+    }
+}
+
+}  // namespace tenfold

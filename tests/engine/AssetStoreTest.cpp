@@ -1,0 +1,90 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <thread>
+
+#include "engine/AssetStore.h"
+#include "engine/Dispatcher.h"
+#include "engine/PixelImage.h"
+#include "engine/Window.h"
+
+namespace tenfold {
+namespace {
+
+class AssetStoreTest : public ::testing::Test {
+protected:
+    AssetStoreTest() : root(std::filesystem::temp_directory_path() / ("tenfold-assets-" + std::to_string(::getpid()))) {
+        std::filesystem::create_directories(root / "art");
+        PixelImage image(8, 4);
+        image.SetPixel(0, 0, Color::FromRgb(0x336699));
+        image.SavePng(root / "art" / "back.png");
+    }
+    ~AssetStoreTest() override { std::filesystem::remove_all(root); }
+
+    // Runs frames until the store has handed back everything, as the frame loop would.
+    void RunFramesUntilDone(AssetStore& store) {
+        for (int frame = 0; frame < 500 && store.PendingCount() > 0; ++frame) {
+            dispatcher.Update();
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+        dispatcher.Update();
+    }
+
+    std::filesystem::path root;
+    Dispatcher dispatcher;
+    Window window{WindowSettings{"test", 64, 64, true, false}};
+};
+
+TEST_F(AssetStoreTest, ALoadIsHandedBackOnTheMainThreadInAFrame) {
+    ASSERT_TRUE(window.IsOpen());
+    AssetStore store(dispatcher, &window.Backend(), root);
+    std::shared_ptr<Texture> loaded;
+    std::thread::id calledOn;
+    bool called = false;
+    store.LoadTextureAsync("art/back.png", [&](std::shared_ptr<Texture> texture) {
+        loaded = std::move(texture);
+        calledOn = std::this_thread::get_id();
+        called = true;
+    });
+    // Nothing arrives until a frame works off the dispatcher.
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    EXPECT_FALSE(called);
+    RunFramesUntilDone(store);
+    ASSERT_TRUE(called);
+    EXPECT_EQ(calledOn, std::this_thread::get_id());
+    ASSERT_NE(loaded, nullptr);
+    EXPECT_EQ(loaded->Width(), 8);
+    EXPECT_EQ(store.CachedTexture("art/back.png"), loaded);
+}
+
+TEST_F(AssetStoreTest, AMissingAssetHandsBackNothing) {
+    AssetStore store(dispatcher, &window.Backend(), root);
+    bool called = false;
+    std::optional<std::vector<std::uint8_t>> bytes = std::vector<std::uint8_t>{1};
+    std::shared_ptr<Texture> texture = std::make_shared<Texture>(nullptr, 1, 1);
+    store.LoadBytesAsync("missing.json", [&](auto result) { bytes = std::move(result); });
+    store.LoadTextureAsync("art/missing.png", [&](auto result) {
+        texture = std::move(result);
+        called = true;
+    });
+    RunFramesUntilDone(store);
+    EXPECT_TRUE(called);
+    EXPECT_FALSE(bytes.has_value());
+    EXPECT_EQ(texture, nullptr);
+}
+
+TEST_F(AssetStoreTest, ALoadOutlivedByItsStoreIsDropped) {
+    bool called = false;
+    {
+        AssetStore store(dispatcher, &window.Backend(), root);
+        store.Register("back", "art/back.png");
+        EXPECT_TRUE(store.Exists("back"));
+        store.LoadTextureAsync("back", [&](auto) { called = true; });
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    dispatcher.Update();
+    EXPECT_FALSE(called);
+}
+
+}  // namespace
+}  // namespace tenfold

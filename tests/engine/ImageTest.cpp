@@ -1,0 +1,148 @@
+#include <gtest/gtest.h>
+
+#include "engine/FontLibrary.h"
+#include "engine/Image.h"
+#include "engine/ParticleEmitter.h"
+#include "engine/Scene.h"
+#include "engine/ShapeArt.h"
+#include "engine/SpriteRenderer.h"
+#include "engine/Text.h"
+#include "engine/Window.h"
+
+namespace tenfold {
+namespace {
+
+// Draws a small scene with the software renderer and reads its pixels back.
+class RenderTest : public ::testing::Test {
+protected:
+    RenderTest() { scene.SetScreen(window.PixelSize()); }
+
+    PixelImage Render() {
+        scene.Update(0.0f);
+        scene.Render(window.Backend());
+        return window.Backend().ReadPixels();
+    }
+
+    Image& Block(Color color) {
+        auto& image = scene.UI().AddChild<Image>();
+        image.Stretch();
+        image.SetColor(color);
+        return image;
+    }
+
+    // A pixel at a fraction of the picture's width and height.
+    static Color At(const PixelImage& pixels, float fx, float fy) {
+        return pixels.GetPixel(static_cast<int>(fx * pixels.Width()), static_cast<int>(fy * pixels.Height()));
+    }
+
+    static bool Near(const Color& a, const Color& b) {
+        return std::abs(a.r - b.r) < 0.02f && std::abs(a.g - b.g) < 0.02f && std::abs(a.b - b.b) < 0.02f;
+    }
+
+    Window window{WindowSettings{"test", 270, 480, true, false}};
+    Scene scene;
+};
+
+TEST_F(RenderTest, HorizontalAndVerticalFillsCoverTheirShare) {
+    auto& bar = Block(Color::FromRgb(0xFF0000));
+    bar.SetType(ImageType::Filled);
+    bar.SetFillAmount(0.25f);
+    PixelImage pixels = Render();
+    EXPECT_TRUE(Near(At(pixels, 0.093f, 0.521f), Color::FromRgb(0xFF0000)));
+    EXPECT_TRUE(Near(At(pixels, 0.463f, 0.521f), Color::Black()));
+
+    bar.SetFillMethod(FillMethod::Vertical);
+    bar.SetFillAmount(0.5f);
+    pixels = Render();
+    EXPECT_TRUE(Near(At(pixels, 0.463f, 0.781f), Color::FromRgb(0xFF0000)));
+    EXPECT_TRUE(Near(At(pixels, 0.463f, 0.208f), Color::Black()));
+}
+
+TEST_F(RenderTest, RadialFillSweepsClockwiseFromTheTop) {
+    auto& dial = Block(Color::FromRgb(0x00FF00));
+    dial.SetType(ImageType::Filled);
+    dial.SetFillMethod(FillMethod::Radial360);
+    dial.SetFillAmount(0.25f);
+    const PixelImage pixels = Render();
+    // The first quarter is the top-right quadrant.
+    EXPECT_TRUE(Near(At(pixels, 0.741f, 0.208f), Color::FromRgb(0x00FF00)));
+    EXPECT_TRUE(Near(At(pixels, 0.231f, 0.208f), Color::Black()));
+    EXPECT_TRUE(Near(At(pixels, 0.741f, 0.781f), Color::Black()));
+}
+
+TEST_F(RenderTest, GroupAlphaFadesEverythingBelowIt) {
+    auto& image = Block(Color::White());
+    image.EnsureGroup().alpha = 0.5f;
+    const Color pixel = At(Render(), 0.463f, 0.260f);
+    EXPECT_NEAR(pixel.r, 0.5f, 0.02f);
+    image.SetActive(false);
+    EXPECT_TRUE(Near(At(Render(), 0.463f, 0.260f), Color::Black()));
+}
+
+TEST_F(RenderTest, WorldSpritesDrawBySortingOrderNotTreeOrder) {
+    scene.MainCamera().SetOrthographicSize(8.0f * 480.0f / 270.0f);
+    auto& front = scene.World().AddChild<SpriteRenderer>();
+    front.SetSize({4, 4});
+    front.SetColor(Color::FromRgb(0x0000FF));
+    front.SetSorting(0, 2);
+    auto& back = scene.World().AddChild<SpriteRenderer>();
+    back.SetSize({8, 8});
+    back.SetColor(Color::FromRgb(0xFF0000));
+    back.SetSorting(0, 1);
+    const PixelImage pixels = Render();
+    EXPECT_TRUE(Near(At(pixels, 0.500f, 0.500f), Color::FromRgb(0x0000FF)));
+    EXPECT_TRUE(Near(At(pixels, 0.690f, 0.500f), Color::FromRgb(0xFF0000)));
+}
+
+TEST_F(RenderTest, TextDrawsItsColourTagsInTheirColours) {
+    FontLibrary fonts;
+    auto& label = scene.UI().AddChild<Text>(fonts);
+    label.Stretch();
+    label.SetFontSize(200);
+    label.SetWrap(false);
+    label.SetFace(FontFace::SansBold);
+    label.SetText("<color=#00FF00>\xE2\x96\x88</color>\xE2\x96\x88");
+    const PixelImage pixels = Render();
+    int green = 0;
+    int white = 0;
+    for (int y = 0; y < pixels.Height(); ++y) {
+        for (int x = 0; x < pixels.Width(); ++x) {
+            const Color c = pixels.GetPixel(x, y);
+            green += c.g > 0.9f && c.r < 0.1f;
+            white += c.g > 0.9f && c.r > 0.9f;
+        }
+    }
+    EXPECT_GT(green, 200);
+    EXPECT_GT(white, 200);
+}
+
+TEST(ParticleEmitterTest, SpawnsAtItsRateAndLetsParticlesDie) {
+    RandomSource random;
+    random.Seed(7);
+    ParticleSettings settings;
+    settings.rate = 20.0f;
+    settings.lifetimeMin = settings.lifetimeMax = 0.5f;
+    ParticleEmitter emitter(random, settings);
+    emitter.Play();
+    for (int i = 0; i < 5; ++i) {
+        emitter.Update(0.05f);
+    }
+    EXPECT_EQ(emitter.AliveCount(), 5u);
+    emitter.Stop();
+    emitter.Burst(3);
+    EXPECT_EQ(emitter.AliveCount(), 8u);
+    for (int i = 0; i < 11; ++i) {
+        emitter.Update(0.05f);
+    }
+    EXPECT_EQ(emitter.AliveCount(), 0u);
+}
+
+TEST(ShapeArtTest, RoundedCornersAreTransparentAndTheMiddleIsFilled) {
+    const PixelImage panel = ShapeArt::RoundedRect(60, 40, 12, {Color::White(), Color::Black()}, 2, Color::White());
+    EXPECT_EQ(panel.GetPixel(0, 0).a, 0.0f);
+    EXPECT_EQ(panel.GetPixel(30, 20).a, 1.0f);
+    EXPECT_GT(panel.GetPixel(30, 3).r, panel.GetPixel(30, 36).r);
+}
+
+}  // namespace
+}  // namespace tenfold

@@ -1,0 +1,102 @@
+#include <gtest/gtest.h>
+
+#include "engine/FontLibrary.h"
+#include "engine/RichText.h"
+#include "engine/SdlContext.h"
+#include "engine/TextLayout.h"
+
+namespace tenfold {
+namespace {
+
+TEST(RichTextTest, ColourTagsNestAndSpritesSitInline) {
+    const auto spans = ParseRichText("Win <color=#FFCC00>100 <b>coins</b></color> <sprite name=\"coin\"> now");
+    ASSERT_EQ(spans.size(), 6u);
+    EXPECT_EQ(spans[0], (RichTextSpan{"Win ", false, std::nullopt, false}));
+    EXPECT_EQ(spans[1].text, "100 ");
+    EXPECT_EQ(spans[1].color, Color::FromRgb(0xFFCC00));
+    EXPECT_TRUE(spans[2].bold);
+    EXPECT_EQ(spans[2].color, Color::FromRgb(0xFFCC00));
+    EXPECT_EQ(spans[3], (RichTextSpan{" ", false, std::nullopt, false}));
+    EXPECT_TRUE(spans[4].isSprite);
+    EXPECT_EQ(spans[4].text, "coin");
+    EXPECT_EQ(spans[5].text, " now");
+}
+
+TEST(RichTextTest, WhatIsNoTagStaysText) {
+    const auto spans = ParseRichText("a < b <color=red> <i>x</i> 3>2");
+    ASSERT_EQ(spans.size(), 1u);
+    EXPECT_EQ(spans[0].text, "a < b <color=red> <i>x</i> 3>2");
+    EXPECT_EQ(ParseHexColor("#11223380"), (Color{0x11 / 255.0f, 0x22 / 255.0f, 0x33 / 255.0f, 0x80 / 255.0f}));
+    EXPECT_FALSE(ParseHexColor("#12345"));
+}
+
+class TextLayoutTest : public ::testing::Test {
+protected:
+    SdlContext sdl;
+    FontLibrary fonts;
+};
+
+TEST_F(TextLayoutTest, LinesBreakAtSpacesWithinTheWidthAndKeepTheirColours) {
+    TextLayoutSettings settings;
+    settings.pixelSize = 24;
+    settings.maxWidth = 200;
+    settings.defaultColor = Color::White();
+    const auto layout =
+        LayoutText(ParseRichText("Deal <color=#FF0000>ten more cards</color> from the stock when stuck"), fonts,
+                   settings);
+    ASSERT_GT(layout.lineCount, 1);
+    EXPECT_EQ(layout.width, 200);
+    for (const auto& run : layout.runs) {
+        EXPECT_LE(run.x + run.width, 200) << run.text;
+        EXPECT_FALSE(run.text.ends_with(" ") && run.x + run.width == layout.width) << run.text;
+    }
+    bool sawRed = false;
+    for (const auto& run : layout.runs) {
+        if (run.color == Color::FromRgb(0xFF0000)) {
+            sawRed = true;
+            EXPECT_NE(run.text.find_first_of("tenmorcads"), std::string::npos);
+        } else {
+            EXPECT_EQ(run.color, Color::White());
+        }
+    }
+    EXPECT_TRUE(sawRed);
+}
+
+TEST_F(TextLayoutTest, CentredLinesAndInlineSpritesArePlacedOnTheLine) {
+    TextLayoutSettings settings;
+    settings.pixelSize = 30;
+    settings.maxWidth = 400;
+    settings.alignment = TextAlignment::Center;
+    const auto layout = LayoutText(ParseRichText("Get <sprite name=coin> 50"), fonts, settings);
+    ASSERT_EQ(layout.lineCount, 1);
+    ASSERT_EQ(layout.sprites.size(), 1u);
+    ASSERT_EQ(layout.runs.size(), 2u);
+    const int left = layout.runs.front().x;
+    const int right = 400 - (layout.runs.back().x + layout.runs.back().width);
+    EXPECT_NEAR(left, right, 1);
+    EXPECT_GT(layout.sprites[0].x, layout.runs.front().x + layout.runs.front().width - 1);
+    EXPECT_LT(layout.sprites[0].x + layout.sprites[0].size, layout.runs.back().x + 1);
+}
+
+TEST_F(TextLayoutTest, UpperCaseAndExplicitLineBreaks) {
+    TextLayoutSettings settings;
+    settings.pixelSize = 20;
+    settings.upperCase = true;
+    const auto layout = LayoutText(ParseRichText("new deal\nok"), fonts, settings);
+    ASSERT_EQ(layout.lineCount, 2);
+    EXPECT_EQ(layout.runs[0].text, "NEW DEAL");
+    EXPECT_EQ(layout.runs[1].text, "OK");
+    EXPECT_GT(layout.runs[1].y, layout.runs[0].y);
+}
+
+TEST(FontLibraryTest, AMissingFontFolderLeavesTextsBlankWithoutFailing) {
+    SdlContext sdl;
+    FontLibrary fonts("/nonexistent/fonts");
+    EXPECT_EQ(fonts.Get(FontFace::Sans, 20), nullptr);
+    TextLayoutSettings settings;
+    const auto layout = LayoutText(ParseRichText("hello"), fonts, settings);
+    EXPECT_EQ(layout.width, 0);
+}
+
+}  // namespace
+}  // namespace tenfold
