@@ -10,8 +10,6 @@
 #include <algorithm>
 #include <functional>
 #include <vector>
-#include <cstdio>
-#include <cstdlib>
 
 namespace tenfold::solver {
 
@@ -64,7 +62,6 @@ public:
             }
         }
         result.outcome = _open.empty() ? SolverOutcome::Lost : SolverOutcome::Unknown;
-        if (getenv("DEBUGBEST")) { DebugBest(); }
         return Finish(result);
     }
 
@@ -92,16 +89,6 @@ private:
         return false;
     }
 
-    void DebugBest() {
-        int best = 1 << 30; std::uint32_t bestNode = 0;
-        for (std::uint32_t n = 0; n < _nodes.Size(); ++n) { int sc = _evaluator.Score(_nodes.State(n), _game); if (sc < best) { best = sc; bestNode = n; } }
-        const SolverState& s = _nodes.State(bestNode);
-        printf("best score %d depth %d\n", best, _nodes.Depth(bestNode));
-        for (int c = 0; c < 10; ++c) { printf("%d:", c); for (int i = 0; i < s.Length(c); ++i) printf(i < s.FaceDown(c) ? " (%d%c)" : " %d%c", CardValue(s.Cards(c)[i]), "shcd"[CardSuit(s.Cards(c)[i])]); printf("\n"); }
-        printf("deals %d lifted %d\n", s.DealsDone(), s.RunsLifted());
-        std::vector<int> depthHist(8); for (std::uint32_t n = 0; n < _nodes.Size(); ++n) depthHist[_nodes.State(n).DealsDone()]++;
-        for (int d = 0; d < 6; ++d) printf("deals %d: %d nodes\n", d, depthHist[d]);
-    }
     std::uint64_t Hash(const SolverState& state) const {
         return state.Hash(state.DealsDone() >= _game.stockPiles);
     }

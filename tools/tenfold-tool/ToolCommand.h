@@ -11,5 +11,8 @@ using ToolCommand = int (*)(std::span<const std::string> arguments);
 
 int RunDealCommand(std::span<const std::string> arguments);
 int RunPlayCommand(std::span<const std::string> arguments);
+int RunSolveCommand(std::span<const std::string> arguments);
+int RunReplayCommand(std::span<const std::string> arguments);
+int RunSeedsCommand(std::span<const std::string> arguments);
 
 }  // namespace tenfold

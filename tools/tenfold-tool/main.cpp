@@ -10,6 +10,9 @@ int main(int argc, char** argv) {
     const std::map<std::string, tenfold::ToolCommand> commands = {
         {"deal", tenfold::RunDealCommand},
         {"play", tenfold::RunPlayCommand},
+        {"solve", tenfold::RunSolveCommand},
+        {"replay", tenfold::RunReplayCommand},
+        {"seeds", tenfold::RunSeedsCommand},
     };
     const std::vector<std::string> arguments(argv + (argc > 1 ? 2 : argc), argv + argc);
     auto command = argc > 1 ? commands.find(argv[1]) : commands.end();

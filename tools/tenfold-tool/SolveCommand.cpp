@@ -1,0 +1,52 @@
+#include <cmath>
+#include <iostream>
+
+#include "framework/JsonRecord.h"
+#include "solver/DealSolver.h"
+#include "tenfold-tool/ToolArguments.h"
+#include "tenfold-tool/ToolCommand.h"
+
+namespace tenfold {
+
+namespace {
+
+Json SolutionJson(const std::vector<solver::SolverMove>& solution) {
+    Json moves = Json::array();
+    for (const solver::SolverMove move : solution) {
+        if (move.IsDeal()) {
+            moves.push_back("deal");
+        } else {
+            moves.push_back(Json::array({move.from, move.index, move.to}));
+        }
+    }
+    return moves;
+}
+
+}  // namespace
+
+// Deals the seed and asks the solver whether a player who sees every card can win it; prints the answer and the
+// winning moves on one line.
+int RunSolveCommand(std::span<const std::string> arguments) {
+    const auto options = ToolArguments::Parse(arguments, {"seed", "suits", "values", "budget"});
+    const auto deal = options ? DealArguments::From(*options) : std::nullopt;
+    const auto budget = deal && options->Has("budget") ? options->Integer("budget", 1, 100'000'000)
+                                                       : std::optional<std::int64_t>{};
+    if (!deal || (options->Has("budget") && !budget)) {
+        std::cerr << "usage: tenfold-tool solve --seed S --suits M [--values V] [--budget N]\n";
+        return 2;
+    }
+    const auto solved = solver::SolveDeal(deal->seed, deal->mode, deal->valuesPerSuit,
+                                          budget ? static_cast<std::uint64_t>(*budget)
+                                                 : solver::DefaultBudget(deal->mode));
+    const Json line{{"seed", deal->seed},
+                    {"suits", static_cast<int>(deal->mode)},
+                    {"result", std::string(solver::OutcomeName(solved.result.outcome))},
+                    {"moves", solved.result.solution.size()},
+                    {"nodes", solved.result.nodes},
+                    {"ms", std::llround(solved.milliseconds)},
+                    {"solution", SolutionJson(solved.result.solution)}};
+    std::cout << line.dump() << "\n";
+    return 0;
+}
+
+}  // namespace tenfold
