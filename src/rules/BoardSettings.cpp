@@ -1,10 +1,23 @@
 #include "rules/BoardSettings.h"
 
+#include <charconv>
 #include <cmath>
+#include <cstdlib>
+#include <string>
 
 #include "engine/Log.h"
 
 namespace tenfold {
+namespace {
+
+// A float is stored with its shortest decimal form ("0.975"), not with the digits of its double widening.
+double StoredFloat(float value) {
+    char text[32];
+    const auto end = std::to_chars(text, text + sizeof(text), value).ptr;
+    return std::strtod(std::string(text, end).c_str(), nullptr);
+}
+
+}  // namespace
 
 int BoardSettings::CountOfColumnsInStock() const {
     if (CountOfColumnsOnBoard <= 0) {
@@ -27,11 +40,11 @@ void to_json(Json& json, const BoardSettings& settings) {
                 {"CountOfColumnsInFoundation", settings.CountOfColumnsInFoundation},
                 {"CountOfCardsInFoundation", settings.CountOfCardsInFoundation},
                 {"InitialCountOfCardsOnBoard", settings.InitialCountOfCardsOnBoard},
-                {"CardScaleCoef", settings.CardScaleCoef},
-                {"MoveDuration", settings.MoveDuration},
-                {"MoveToFoundationDuration", settings.MoveToFoundationDuration},
-                {"MoveToFoundationDelay", settings.MoveToFoundationDelay},
-                {"HalfFlipDuration", settings.HalfFlipDuration}};
+                {"CardScaleCoef", StoredFloat(settings.CardScaleCoef)},
+                {"MoveDuration", StoredFloat(settings.MoveDuration)},
+                {"MoveToFoundationDuration", StoredFloat(settings.MoveToFoundationDuration)},
+                {"MoveToFoundationDelay", StoredFloat(settings.MoveToFoundationDelay)},
+                {"HalfFlipDuration", StoredFloat(settings.HalfFlipDuration)}};
 }
 
 void from_json(const Json& json, BoardSettings& settings) {

@@ -1,0 +1,143 @@
+#include "RulesFixture.h"
+
+namespace tenfold::test {
+namespace {
+
+class BoardQueriesTest : public RulesFixture {};
+
+std::string InteractableMarks(const CardsManager& cards, int column) {
+    std::string marks;
+    for (const auto& card : cards.GetCardsInColumn(column)) {
+        marks += card->IsInteractable() ? 'i' : '-';
+    }
+    return marks;
+}
+
+TEST_F(BoardQueriesTest, PickUpRuleTakesTheFaceUpRunOfOneSuitAtTheEnd) {
+    Layout({"Ts ?9s 8s 7s", "?3d Kh Qh Jh Th 9h 8h 7h 6h 5h 4h 3h 2h", "9s 8h 7h", "Kc Qc Jc Tc", "5d"});
+    EXPECT_EQ(InteractableMarks(cards, 0), "--ii");
+    EXPECT_EQ(InteractableMarks(cards, 1), "-iiiiiiiiiiii");
+    EXPECT_EQ(InteractableMarks(cards, 2), "-ii");
+    EXPECT_EQ(InteractableMarks(cards, 3), "iiii");
+    EXPECT_EQ(InteractableMarks(cards, 4), "i");
+    EXPECT_EQ(cards.GetInteractableCardsInColumn(2).size(), 2u);
+    EXPECT_EQ(cards.GetCardsForMove(CardAt(1, 10)).size(), 3u);
+    EXPECT_TRUE(cards.HasNonInteractableCardOnBoard());
+}
+
+TEST_F(BoardQueriesTest, ReloadTurnsUpOnlyTheLastCard) {
+    Layout({"?4s ?9h"}, {}, {}, false);
+    cards.ReloadColumn(0);
+    EXPECT_EQ(Column(0), "?4s 9h");
+    EXPECT_TRUE(CardAt(0, 1).Uncovered());
+    cards.ReloadColumn(10);
+    cards.ReloadColumn(-1);
+    EXPECT_EQ(Column(0), "?4s 9h");
+}
+
+TEST_F(BoardQueriesTest, CanMoveCardToColumnCases) {
+    Layout({"9h", "", "5s"});
+    const Card eightOfSpades(CardValue::Eight, CardSuit::Spade);
+    const Card eightOfHearts(CardValue::Eight, CardSuit::Heart);
+    struct Case {
+        const Card& card;
+        int column;
+        bool compareSuit;
+        bool allowed;
+    };
+    const Case cases[] = {
+        {eightOfSpades, 0, false, true}, {eightOfSpades, 0, true, false}, {eightOfHearts, 0, true, true},
+        {eightOfSpades, 1, true, true},  {eightOfHearts, 2, false, false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(cards.CanMoveCardToColumn(c.card, c.column, c.compareSuit), c.allowed)
+            << "column " << c.column << " compareSuit " << c.compareSuit;
+    }
+}
+
+TEST_F(BoardQueriesTest, AutocompleteNeedsAnEmptyColumnPerBreakOfSequence) {
+    const std::string runs[] = {"5c 4c", "Jd", "Th", "9s", "8s", "7c"};
+    Layout({"?8d 7h 6h", "Ks 9d", "", runs[0], runs[1], runs[2], runs[3], runs[4], runs[5], "Qs Js"});
+    EXPECT_FALSE(cards.CanAutocompleteGame());
+    Layout({"?8d 7h 6h", "Ks 9d", "", "", runs[1], runs[2], runs[3], runs[4], runs[5], "Qs Js"});
+    EXPECT_TRUE(cards.CanAutocompleteGame());
+    Layout({"Ks", "", ""}, {"As"});
+    EXPECT_FALSE(cards.CanAutocompleteGame());
+}
+
+TEST_F(BoardQueriesTest, PileQueriesReadAcrossThePiles) {
+    Layout({"Ks Qs", "", "3h"}, {"4d 5d", "6d"}, {"Kc Qc Jc Tc 9c 8c 7c 6c 5c 4c 3c 2c Ac"});
+    EXPECT_EQ(cards.GetCardsOnBoard().size(), 3u);
+    EXPECT_EQ(cards.GetCardsInStock().size(), 3u);
+    EXPECT_EQ(cards.GetCardsInFoundations(true).front()->Value(), CardValue::Ace);
+    EXPECT_EQ(cards.GetCardsInFoundations(false).front()->Value(), CardValue::King);
+    EXPECT_EQ(cards.CountOfEmptyColumns(), 8);
+    EXPECT_EQ(cards.CountOfSeriesPlaced(), 1);
+    EXPECT_EQ(cards.GetCountOfCardsInFoundation(), 13);
+    EXPECT_EQ(cards.GetCardWithId(cards.TotalCardsCount()), nullptr);
+    EXPECT_EQ(cards.GetCardsInColumn(42).size(), 0u);
+    EXPECT_TRUE(cards.HasUncompletedCards());
+}
+
+TEST_F(BoardQueriesTest, DamagedPilesAreRebuiltFromTheCards) {
+    Deal(3, GameModes::FourSuits);
+    const std::string dealt = Snapshot();
+    auto& column = cardsDataVariable.Edit().BoardColumnsData[2].Cards;
+    column.erase(column.begin() + 1);
+    cardsDataVariable.Edit().StockColumnsData[4].Cards.push_back(cardsDataVariable.Value().AvailableCards[0]);
+    column.pop_back();
+    EXPECT_TRUE(cards.CheckDataCorrupted(false));
+    EXPECT_FALSE(cards.CheckDataCorrupted(true));
+    EXPECT_EQ(Snapshot(), dealt);
+}
+
+TEST_F(BoardQueriesTest, DamageThatCannotBeRepairedIsReported) {
+    Deal(3, GameModes::FourSuits);
+    cardsDataVariable.Edit().AvailableCards.pop_back();
+    EXPECT_TRUE(cards.CheckDataCorrupted(true));
+    Deal(3, GameModes::FourSuits);
+    cardsDataVariable.Edit().BoardColumnsData[0].Cards.clear();
+    cards.GetCardWithId(0)->SetColumn(12, 0);
+    EXPECT_TRUE(cards.CheckDataCorrupted(true));
+    EXPECT_FALSE(hints.GetNextMoveHint());
+}
+
+TEST_F(BoardQueriesTest, StoredLayoutRoundTripsAndARestoreRebuildsThePiles) {
+    Deal(11, GameModes::TwoSuits);
+    moves.UseCardsFromStock();
+    const std::string before = Snapshot();
+    const std::string text = JsonSerializer<CardsData>::ToText(cardsDataVariable.Value());
+    EXPECT_EQ(text.rfind(R"({"AvailableCards":[{"_isVisible":true,"_value":)", 0), 0u);
+    EXPECT_NE(text.find(R"("_isOpened":)"), std::string::npos);
+    cardsDataVariable.Serialized_Load(text);
+    EXPECT_EQ(JsonSerializer<CardsData>::ToText(cardsDataVariable.Value()), text);
+    // Loaded piles hold copies; a restore puts the cards themselves back into them.
+    EXPECT_NE(cards.GetCardsInColumn(0).front().get(), cards.GetCardWithId(cards.GetCardsInColumn(0).front()->ID()));
+    cards.InitializeCards(false, true);
+    EXPECT_EQ(cards.GetCardsInColumn(0).front().get(), cards.GetCardWithId(cards.GetCardsInColumn(0).front()->ID()));
+    EXPECT_EQ(Snapshot(), before);
+}
+
+TEST_F(BoardQueriesTest, StoredHistoryRoundTrips) {
+    Deal(11, GameModes::TwoSuits);
+    moves.UseCardsFromStock();
+    auto hint = hints.GetNextMoveHint();
+    ASSERT_TRUE(hint);
+    moves.DoMove(*hint, false);
+    movesDataVariable.Edit().TotalHintsUsed = 2;
+    const std::string text = JsonSerializer<MovesData>::ToText(movesDataVariable.Value());
+    EXPECT_EQ(text.rfind(R"({"CompletedMoves":[{"_moveType":0,"_cardIds":[54,55,56,57,58,59,60,61,62,63],)"
+                         R"("_fromLocation":1,"_toLocation":0,"_fromColumnId":0,"_toColumnId":0,"_fromIndex":0,)"
+                         R"("_shouldOpenCard":false,"_shouldCloseOnUndo":false},)",
+                         0),
+              0u);
+    EXPECT_NE(text.find(R"("TotalUndosUsed":0,"TotalHintsUsed":2,"TotalWandsUsed":0,"TotalWildCardsUsed":0})"),
+              std::string::npos);
+    const auto restored = JsonSerializer<MovesData>::FromText(text);
+    ASSERT_TRUE(restored);
+    EXPECT_EQ(JsonSerializer<MovesData>::ToText(*restored), text);
+    EXPECT_FALSE(JsonSerializer<MovesData>::FromText(R"({"CompletedMoves":7})"));
+}
+
+}  // namespace
+}  // namespace tenfold::test
