@@ -1,4 +1,4 @@
-#include "AtlasPacker.h"
+#include "art/AtlasPacker.h"
 
 #include <algorithm>
 #include <numeric>

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "Canvas.h"
+#include "art/Canvas.h"
 #include "engine/SpriteAtlasFile.h"
 
 namespace tenfold::art {

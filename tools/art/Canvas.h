@@ -3,8 +3,8 @@
 #include <functional>
 #include <vector>
 
-#include "Mask.h"
-#include "Rgba.h"
+#include "art/Mask.h"
+#include "art/Rgba.h"
 
 namespace tenfold::art {
 

@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "AtlasPacker.h"
-#include "TextRenderer.h"
+#include "art/AtlasPacker.h"
+#include "art/TextRenderer.h"
 
 namespace tenfold::art {
 

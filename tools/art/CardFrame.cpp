@@ -1,7 +1,7 @@
-#include "CardFrame.h"
+#include "art/CardFrame.h"
 
-#include "FaceLayout.h"
-#include "Rasteriser.h"
+#include "art/FaceLayout.h"
+#include "art/Rasteriser.h"
 
 namespace tenfold::art {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Canvas.h"
-#include "Path.h"
+#include "art/Canvas.h"
+#include "art/Path.h"
 
 namespace tenfold::art {
 

@@ -1,12 +1,12 @@
-#include "CourtArt.h"
+#include "art/CourtArt.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "FaceArt.h"
-#include "FaceLayout.h"
-#include "Paints.h"
-#include "Rasteriser.h"
+#include "art/FaceArt.h"
+#include "art/FaceLayout.h"
+#include "art/Paints.h"
+#include "art/Rasteriser.h"
 
 namespace tenfold::art {
 
@@ -22,6 +22,7 @@ constexpr float kTop = 2.0f;
 constexpr float kBottom = float(kCourtHeight) - kCourtFrameBottomGap;
 constexpr float kCentre = float(kCourtWidth) / 2;
 constexpr float kHeadY = 172.0f;
+constexpr float kFigureScale = 1.2f;
 
 const Rgba kSkin = Rgba::Hex(0xF4D4BC);
 const Rgba kSkinShade = Rgba::Hex(0xE3B79C);
@@ -57,6 +58,21 @@ public:
     }
 
 private:
+    // The bust is drawn a size up from its sketch, growing from the frame's bottom centre.
+    static Point ToFigure(Point p) { return {kCentre + (p.x - kCentre) * kFigureScale, kBottom + (p.y - kBottom) * kFigureScale}; }
+    static Point FromFigure(Point p) {
+        return {kCentre + (p.x - kCentre) / kFigureScale, kBottom + (p.y - kBottom) / kFigureScale};
+    }
+    static Mask Shape(const Path& path) { return Fill(path.Mapped(ToFigure)); }
+    // A paint laid out in the sketch's coordinates, following the bust to its drawn size.
+    static Canvas::Paint Sketched(Canvas::Paint paint) {
+        return [paint](float x, float y) {
+            const Point p = FromFigure({x, y});
+            return paint(p.x, p.y);
+        };
+    }
+    static Canvas::Paint SketchGold(float top, float bottom) { return Sketched(Gold(top, bottom)); }
+
     void Paint(Mask mask, const Canvas::Paint& paint) { _canvas.Fill(mask.Intersect(_inside), paint); }
     void Paint(Mask mask, const Rgba& colour) { _canvas.Fill(mask.Intersect(_inside), colour); }
 
@@ -64,8 +80,9 @@ private:
         const Rgba top = _red ? Rgba::Hex(0xFFF4EC) : Rgba::Hex(0xF3F5F9);
         const Rgba bottom = _red ? Rgba::Hex(0xF4D6CB) : Rgba::Hex(0xD6DCE8);
         _canvas.Fill(_inside, LinearGradient({0, kTop}, {0, kBottom}, {{0.0f, top}, {1.0f, bottom}}));
-        Paint(Fill(Path().AddCircle({kCentre, kHeadY - 10}, 118)),
-            RadialGradient({kCentre, kHeadY - 10}, 118,
+        const Point glow = ToFigure({kCentre, kHeadY - 10});
+        Paint(Fill(Path().AddCircle(glow, 118)),
+            RadialGradient(glow, 118,
                 {{0.0f, Rgba::Hex(0xFFFFFF, 0.85f)}, {1.0f, Rgba::Hex(0xFFFFFF, 0.0f)}}));
         // Fine diagonal hatching in the corners, like the engraved ground of a classic court card.
         Mask hatch(kWidth, kHeight);
@@ -97,7 +114,7 @@ private:
             .LineTo({kCentre + 44, 232})
             .CubicTo({kCentre + 96, 240}, {kCentre + 124, 268}, {kCentre + 128, kBottom + 4})
             .Close();
-        Paint(Fill(robe), LinearGradient({0, 232}, {0, kBottom}, {{0.0f, RobeTop(_red)}, {1.0f, RobeBottom(_red)}}));
+        Paint(Shape(robe), Sketched(LinearGradient({0, 232}, {0, kBottom}, {{0.0f, RobeTop(_red)}, {1.0f, RobeBottom(_red)}})));
         // The gold collar that frames the neck, and the suit worn on the chest.
         Path collar;
         collar.MoveTo({kCentre - 50, 232})
@@ -105,38 +122,39 @@ private:
             .LineTo({kCentre + 34, 262})
             .QuadTo({kCentre, 276}, {kCentre - 34, 262})
             .Close();
-        Paint(Fill(collar), Gold(232, 276));
+        Paint(Shape(collar), SketchGold(232, 276));
         Path neck;
         neck.AddRoundedRect(kCentre - 17, kHeadY + 26, 34, 40, 10);
-        Paint(Fill(neck), LinearGradient({0, kHeadY + 26}, {0, 238}, {{0.0f, kSkinShade}, {1.0f, kSkin}}));
-        const Mask emblem = FaceArt::SuitMask(_suit, {kCentre, 296}, 38, kWidth, kHeight);
-        Paint(emblem.Dilated(3.0f), Gold(276, 316));
+        Paint(Shape(neck), Sketched(LinearGradient({0, kHeadY + 26}, {0, 238}, {{0.0f, kSkinShade}, {1.0f, kSkin}})));
+        const Point emblemCentre = ToFigure({kCentre, 290});
+        const Mask emblem = FaceArt::SuitMask(_suit, emblemCentre, 38 * kFigureScale, kWidth, kHeight);
+        Paint(emblem.Dilated(3.0f), Gold(emblemCentre.y - 25, emblemCentre.y + 25));
         Paint(emblem, Rgba::Hex(0xFFFFFF));
     }
 
     void Head() {
-        Paint(Fill(Path().AddEllipse({kCentre, kHeadY}, 41, 48)),
-            RadialGradient({kCentre - 8, kHeadY - 14}, 60, {{0.0f, Rgba::Hex(0xFBE3D0)}, {1.0f, kSkin}}));
-        Paint(Fill(Path().AddEllipse({kCentre - 41, kHeadY + 4}, 7, 11)), kSkinShade);
-        Paint(Fill(Path().AddEllipse({kCentre + 41, kHeadY + 4}, 7, 11)), kSkinShade);
+        Paint(Shape(Path().AddEllipse({kCentre, kHeadY}, 41, 48)),
+            Sketched(RadialGradient({kCentre - 8, kHeadY - 14}, 60, {{0.0f, Rgba::Hex(0xFBE3D0)}, {1.0f, kSkin}})));
+        Paint(Shape(Path().AddEllipse({kCentre - 41, kHeadY + 4}, 7, 11)), kSkinShade);
+        Paint(Shape(Path().AddEllipse({kCentre + 41, kHeadY + 4}, 7, 11)), kSkinShade);
         if (_value != 12) ShortHair();
         else QueenFringe();
         const Rgba eyes = Rgba::Hex(0x2B2330);
-        Paint(Fill(Path().AddEllipse({kCentre - 15, kHeadY + 2}, 4.5f, 5.5f)), eyes);
-        Paint(Fill(Path().AddEllipse({kCentre + 15, kHeadY + 2}, 4.5f, 5.5f)), eyes);
+        Paint(Shape(Path().AddEllipse({kCentre - 15, kHeadY + 2}, 4.5f, 5.5f)), eyes);
+        Paint(Shape(Path().AddEllipse({kCentre + 15, kHeadY + 2}, 4.5f, 5.5f)), eyes);
         Path brows;
         brows.AddRoundedRect(kCentre - 24, kHeadY - 11, 17, 4, 2).AddRoundedRect(kCentre + 7, kHeadY - 11, 17, 4, 2);
-        Paint(Fill(brows), _value == 13 ? Rgba::Hex(0x9C958C) : Rgba::Hex(0x5A3A24));
-        Paint(Fill(Path().AddCircle({kCentre - 23, kHeadY + 18}, 8)).Blurred(3), Rgba::Hex(0xF08A8A, 0.45f));
-        Paint(Fill(Path().AddCircle({kCentre + 23, kHeadY + 18}, 8)).Blurred(3), Rgba::Hex(0xF08A8A, 0.45f));
+        Paint(Shape(brows), _value == 13 ? Rgba::Hex(0x9C958C) : Rgba::Hex(0x5A3A24));
+        Paint(Shape(Path().AddCircle({kCentre - 23, kHeadY + 18}, 8)).Blurred(3), Rgba::Hex(0xF08A8A, 0.45f));
+        Paint(Shape(Path().AddCircle({kCentre + 23, kHeadY + 18}, 8)).Blurred(3), Rgba::Hex(0xF08A8A, 0.45f));
         Path nose;
         nose.MoveTo({kCentre - 4, kHeadY + 16}).QuadTo({kCentre, kHeadY + 21}, {kCentre + 4, kHeadY + 16})
             .LineTo({kCentre + 4, kHeadY + 18}).QuadTo({kCentre, kHeadY + 23}, {kCentre - 4, kHeadY + 18}).Close();
-        Paint(Fill(nose), kSkinShade);
+        Paint(Shape(nose), kSkinShade);
         Path mouth;
         mouth.MoveTo({kCentre - 10, kHeadY + 29}).QuadTo({kCentre, kHeadY + 37}, {kCentre + 10, kHeadY + 29})
             .QuadTo({kCentre, kHeadY + 33}, {kCentre - 10, kHeadY + 29}).Close();
-        Paint(Fill(mouth), Rgba::Hex(0xC0485A));
+        Paint(Shape(mouth), Rgba::Hex(0xC0485A));
     }
 
     void ShortHair() {
@@ -148,7 +166,7 @@ private:
             .CubicTo({kCentre + 40, kHeadY - 18}, {kCentre + 30, kHeadY - 28}, {kCentre + 10, kHeadY - 30})
             .CubicTo({kCentre - 4, kHeadY - 26}, {kCentre - 28, kHeadY - 30}, {kCentre - 44, kHeadY + 2})
             .Close();
-        Paint(Fill(path), hair);
+        Paint(Shape(path), hair);
     }
 
     void QueenHairBack() {
@@ -159,8 +177,8 @@ private:
             .CubicTo({kCentre - 30, kHeadY + 80}, {kCentre - 58, kHeadY + 78}, {kCentre - 62, kHeadY + 62})
             .CubicTo({kCentre - 66, kHeadY + 10}, {kCentre - 60, kHeadY - 56}, {kCentre, kHeadY - 56})
             .Close();
-        Paint(Fill(hair), LinearGradient({0, kHeadY - 56}, {0, kHeadY + 80},
-                              {{0.0f, Rgba::Hex(0xB0713A)}, {1.0f, Rgba::Hex(0x7A4420)}}));
+        Paint(Shape(hair), Sketched(LinearGradient({0, kHeadY - 56}, {0, kHeadY + 80},
+                              {{0.0f, Rgba::Hex(0xB0713A)}, {1.0f, Rgba::Hex(0x7A4420)}})));
     }
 
     void QueenFringe() {
@@ -170,7 +188,7 @@ private:
             .CubicTo({kCentre + 36, kHeadY - 22}, {kCentre + 14, kHeadY - 30}, {kCentre, kHeadY - 24})
             .CubicTo({kCentre - 14, kHeadY - 30}, {kCentre - 36, kHeadY - 22}, {kCentre - 45, kHeadY + 6})
             .Close();
-        Paint(Fill(fringe), Rgba::Hex(0xA4652F));
+        Paint(Shape(fringe), Rgba::Hex(0xA4652F));
     }
 
     void KingBeard() {
@@ -182,8 +200,8 @@ private:
             .CubicTo({kCentre + 30, kHeadY + 30}, {kCentre + 14, kHeadY + 26}, {kCentre, kHeadY + 34})
             .CubicTo({kCentre - 14, kHeadY + 26}, {kCentre - 30, kHeadY + 30}, {kCentre - 42, kHeadY + 4})
             .Close();
-        Paint(Fill(path), LinearGradient({0, kHeadY}, {0, kHeadY + 80},
-                              {{0.0f, beard}, {1.0f, Rgba::Hex(0xC9C3B8)}}));
+        Paint(Shape(path), Sketched(LinearGradient({0, kHeadY}, {0, kHeadY + 80},
+                              {{0.0f, beard}, {1.0f, Rgba::Hex(0xC9C3B8)}})));
         Path moustache;
         moustache.MoveTo({kCentre, kHeadY + 22})
             .CubicTo({kCentre + 12, kHeadY + 18}, {kCentre + 24, kHeadY + 24}, {kCentre + 26, kHeadY + 34})
@@ -191,7 +209,7 @@ private:
             .CubicTo({kCentre - 8, kHeadY + 30}, {kCentre - 16, kHeadY + 28}, {kCentre - 26, kHeadY + 34})
             .CubicTo({kCentre - 24, kHeadY + 24}, {kCentre - 12, kHeadY + 18}, {kCentre, kHeadY + 22})
             .Close();
-        Paint(Fill(moustache), Rgba::Hex(0xD2CCC2));
+        Paint(Shape(moustache), Rgba::Hex(0xD2CCC2));
     }
 
     // A band with `points` spikes, `halfWidth` wide either side, `height` tall, its top at `top`.
@@ -207,18 +225,18 @@ private:
             if (i + 1 < points) crown.LineTo({valleyX, bandTop - 6});
         }
         crown.LineTo({kCentre + halfWidth, bandBottom}).Close();
-        const Mask shape = Fill(crown);
+        const Mask shape = Shape(crown);
         Paint(Mask(shape).Dilated(2.0f), Rgba::Hex(0x8A5A14));
-        Paint(shape, Gold(top, bandBottom));
+        Paint(shape, SketchGold(top, bandBottom));
         Path band;
         band.AddRoundedRect(kCentre - halfWidth - 2, bandTop, 2 * halfWidth + 4, bandBottom - bandTop, 5);
-        Paint(Fill(band), Gold(bandTop - 6, bandBottom + 8));
+        Paint(Shape(band), SketchGold(bandTop - 6, bandBottom + 8));
         for (int i = 0; i < points; ++i) {
             const float tipX = kCentre - halfWidth + 2 * halfWidth * (float(i) + 0.5f) / float(points);
             const bool centre = i == points / 2;
-            Paint(Fill(Path().AddCircle({tipX, top + (centre ? 0 : 8)}, 5.5f)), Gold(top - 6, top + 14));
+            Paint(Shape(Path().AddCircle({tipX, top + (centre ? 0 : 8)}, 5.5f)), SketchGold(top - 6, top + 14));
             const Rgba jewel = (i % 2 == 0) == _red ? Rgba::Hex(0xC8283A) : Rgba::Hex(0x2F5FB8);
-            Paint(Fill(Path().AddEllipse({tipX, (bandTop + bandBottom) / 2}, 5, 5)), jewel);
+            Paint(Shape(Path().AddEllipse({tipX, (bandTop + bandBottom) / 2}, 5, 5)), jewel);
         }
     }
 
@@ -229,23 +247,24 @@ private:
             .CubicTo({kCentre + 60, kHeadY - 30}, {kCentre + 50, kHeadY - 26}, {kCentre + 40, kHeadY - 28})
             .CubicTo({kCentre + 10, kHeadY - 40}, {kCentre - 24, kHeadY - 38}, {kCentre - 54, kHeadY - 28})
             .Close();
-        Paint(Fill(cap), LinearGradient({0, kHeadY - 90}, {0, kHeadY - 26},
-                             {{0.0f, RobeTop(_red)}, {1.0f, RobeBottom(_red)}}));
+        Paint(Shape(cap), Sketched(LinearGradient({0, kHeadY - 90}, {0, kHeadY - 26},
+                             {{0.0f, RobeTop(_red)}, {1.0f, RobeBottom(_red)}})));
         Path band;
         band.MoveTo({kCentre - 54, kHeadY - 28})
             .CubicTo({kCentre - 24, kHeadY - 40}, {kCentre + 10, kHeadY - 42}, {kCentre + 40, kHeadY - 30})
             .LineTo({kCentre + 40, kHeadY - 22})
             .CubicTo({kCentre + 10, kHeadY - 34}, {kCentre - 24, kHeadY - 32}, {kCentre - 54, kHeadY - 20})
             .Close();
-        Paint(Fill(band), Gold(kHeadY - 42, kHeadY - 20));
+        Paint(Shape(band), SketchGold(kHeadY - 42, kHeadY - 20));
         Path feather;
         feather.MoveTo({kCentre + 30, kHeadY - 60})
-            .CubicTo({kCentre + 60, kHeadY - 100}, {kCentre + 90, kHeadY - 104}, {kCentre + 104, kHeadY - 118})
-            .CubicTo({kCentre + 98, kHeadY - 90}, {kCentre + 74, kHeadY - 64}, {kCentre + 30, kHeadY - 60})
+            .CubicTo({kCentre + 56, kHeadY - 92}, {kCentre + 80, kHeadY - 96}, {kCentre + 96, kHeadY - 106})
+            .CubicTo({kCentre + 92, kHeadY - 82}, {kCentre + 70, kHeadY - 62}, {kCentre + 30, kHeadY - 60})
             .Close();
-        Paint(Fill(feather), LinearGradient({kCentre + 30, 0}, {kCentre + 104, 0},
-                                 {{0.0f, Rgba::Hex(0xFFFFFF)}, {1.0f, Rgba::Hex(0xE6E1D6)}}));
-        Paint(Fill(Path().AddCircle({kCentre + 30, kHeadY - 58}, 7)), Gold(kHeadY - 66, kHeadY - 50));
+        const Mask plume = Shape(feather);
+        Paint(Mask(plume).Dilated(1.5f), Rgba::Hex(0x8A5A14));
+        Paint(plume, SketchGold(kHeadY - 106, kHeadY - 60));
+        Paint(Shape(Path().AddCircle({kCentre + 30, kHeadY - 58}, 7)), SketchGold(kHeadY - 66, kHeadY - 50));
     }
 
     Suit _suit;

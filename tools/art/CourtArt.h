@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Canvas.h"
-#include "Suits.h"
+#include "art/Canvas.h"
+#include "art/Suits.h"
 
 namespace tenfold::art {
 

@@ -1,9 +1,9 @@
-#include "FaceArt.h"
+#include "art/FaceArt.h"
 
-#include "CardFrame.h"
-#include "FaceLayout.h"
-#include "Paints.h"
-#include "Rasteriser.h"
+#include "art/CardFrame.h"
+#include "art/FaceLayout.h"
+#include "art/Paints.h"
+#include "art/Rasteriser.h"
 
 namespace tenfold::art {
 
@@ -70,13 +70,7 @@ Canvas FaceArt::BigSuit(Suit suit) const {
     Canvas canvas(kBigSuitWidth, kBigSuitHeight);
     const Point centre{float(kBigSuitWidth) / 2, float(kBigSuitHeight) - kBigSuitCentreFromBottom};
     const float top = centre.y - kBigSuitSize / 2, bottom = centre.y + kBigSuitSize / 2;
-    const Mask shape = SuitMask(suit, centre, kBigSuitSize, kBigSuitWidth, kBigSuitHeight);
-    canvas.Fill(shape, SuitInk(IsRed(suit), top, bottom));
-    // A soft sheen on the upper half gives the big mark a little depth without looking glossy.
-    Mask sheen = SuitMask(suit, {centre.x, centre.y - 4}, kBigSuitSize * 0.86f, kBigSuitWidth, kBigSuitHeight);
-    sheen.Intersect(shape);
-    canvas.Fill(sheen, LinearGradient({0, top}, {0, centre.y + 10},
-                           {{0.0f, Rgba::Hex(0xFFFFFF, 0.16f)}, {1.0f, Rgba::Hex(0xFFFFFF, 0.0f)}}));
+    canvas.Fill(SuitMask(suit, centre, kBigSuitSize, kBigSuitWidth, kBigSuitHeight), SuitInk(IsRed(suit), top, bottom));
     return canvas;
 }
 

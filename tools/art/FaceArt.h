@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "Canvas.h"
-#include "Suits.h"
-#include "TextRenderer.h"
+#include "art/Canvas.h"
+#include "art/Suits.h"
+#include "art/TextRenderer.h"
 
 namespace tenfold::art {
 

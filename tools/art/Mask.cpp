@@ -1,4 +1,4 @@
-#include "Mask.h"
+#include "art/Mask.h"
 
 #include <algorithm>
 #include <cmath>
@@ -78,15 +78,27 @@ Mask Mask::Shifted(int dx, int dy) const {
 Mask Mask::Dilated(float radius) const {
     Mask result(_width, _height);
     const int reach = int(std::ceil(radius));
+    const int side = 2 * reach + 1;
+    std::vector<float> falloff(std::size_t(side) * side);
+    for (int oy = -reach; oy <= reach; ++oy)
+        for (int ox = -reach; ox <= reach; ++ox)
+            falloff[std::size_t(oy + reach) * side + (ox + reach)] =
+                std::clamp(radius + 0.5f - std::hypot(float(ox), float(oy)), 0.0f, 1.0f);
     for (int y = 0; y < _height; ++y)
         for (int x = 0; x < _width; ++x) {
-            float best = 0.0f;
-            for (int oy = -reach; oy <= reach; ++oy)
+            const float here = At(x, y);
+            if (here <= 0.0f) continue;
+            // Spreading each covered pixel outwards touches only the shape's surroundings.
+            for (int oy = -reach; oy <= reach; ++oy) {
+                const int ty = y + oy;
+                if (ty < 0 || ty >= _height) continue;
                 for (int ox = -reach; ox <= reach; ++ox) {
-                    const float falloff = std::clamp(radius + 0.5f - std::hypot(float(ox), float(oy)), 0.0f, 1.0f);
-                    best = std::max(best, At(x + ox, y + oy) * falloff);
+                    const int tx = x + ox;
+                    if (tx < 0 || tx >= _width) continue;
+                    float& target = result.Ref(tx, ty);
+                    target = std::max(target, here * falloff[std::size_t(oy + reach) * side + (ox + reach)]);
                 }
-            result.Ref(x, y) = best;
+            }
         }
     return result;
 }

@@ -8,7 +8,8 @@ namespace tenfold::art {
 class Mask {
 public:
     Mask() = default;
-    Mask(int width, int height) : _width(width), _height(height), _coverage(std::size_t(width) * height, 0.0f) {}
+    Mask(int width, int height, float coverage = 0.0f)
+        : _width(width), _height(height), _coverage(std::size_t(width) * height, coverage) {}
 
     int Width() const { return _width; }
     int Height() const { return _height; }

@@ -1,4 +1,4 @@
-#include "Paints.h"
+#include "art/Paints.h"
 
 #include <algorithm>
 #include <cmath>

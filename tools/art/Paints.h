@@ -3,8 +3,8 @@
 #include <utility>
 #include <vector>
 
-#include "Canvas.h"
-#include "Path.h"
+#include "art/Canvas.h"
+#include "art/Path.h"
 
 namespace tenfold::art {
 

@@ -1,4 +1,4 @@
-#include "Path.h"
+#include "art/Path.h"
 
 #include <algorithm>
 #include <cmath>
@@ -10,8 +10,9 @@ namespace {
 
 float Distance(Point a, Point b) { return std::hypot(b.x - a.x, b.y - a.y); }
 
-// Enough segments that a curve looks smooth at any size it is drawn at here.
-int SegmentsFor(float length) { return std::clamp(int(length / 1.5f), 8, 256); }
+// Enough segments that a curve looks smooth at any size it is drawn at here; shapes sketched in a unit box are
+// flattened before they are scaled up, hence the generous minimum.
+int SegmentsFor(float length) { return std::clamp(int(length / 1.5f), 32, 256); }
 
 }  // namespace
 
@@ -60,7 +61,7 @@ Path& Path::Close() {
 }
 
 Path& Path::AddEllipse(Point centre, float radiusX, float radiusY) {
-    const int segments = SegmentsFor(float(2 * std::numbers::pi) * std::max(radiusX, radiusY));
+    const int segments = 4 * SegmentsFor(float(2 * std::numbers::pi) * std::max(radiusX, radiusY));
     Contour contour;
     for (int i = 0; i < segments; ++i) {
         const float angle = float(2 * std::numbers::pi) * float(i) / float(segments);
@@ -73,7 +74,7 @@ Path& Path::AddEllipse(Point centre, float radiusX, float radiusY) {
 
 Path& Path::AddRoundedRect(float x, float y, float width, float height, float radius) {
     radius = std::clamp(radius, 0.0f, std::min(width, height) / 2);
-    const int arcSegments = std::max(4, SegmentsFor(radius * 1.6f) / 2);
+    const int arcSegments = SegmentsFor(radius * 1.6f);
     const Point corners[4] = {{x + width - radius, y + radius}, {x + width - radius, y + height - radius},
         {x + radius, y + height - radius}, {x + radius, y + radius}};
     Contour contour;

@@ -1,4 +1,4 @@
-#include "PngFile.h"
+#include "art/PngFile.h"
 
 #include <SDL.h>
 #include <SDL_image.h>

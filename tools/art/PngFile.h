@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <optional>
 
-#include "Canvas.h"
+#include "art/Canvas.h"
 
 namespace tenfold::art {
 

@@ -1,10 +1,10 @@
-#include "PreviewSheet.h"
+#include "art/PreviewSheet.h"
 
 #include <cmath>
 #include <string>
 
-#include "CardFaceSet.h"
-#include "FaceLayout.h"
+#include "art/CardFaceSet.h"
+#include "art/FaceLayout.h"
 
 namespace tenfold::art {
 

@@ -1,4 +1,4 @@
-#include "Rasteriser.h"
+#include "art/Rasteriser.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Mask.h"
-#include "Path.h"
+#include "art/Mask.h"
+#include "art/Path.h"
 
 namespace tenfold::art {
 

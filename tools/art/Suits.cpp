@@ -1,4 +1,4 @@
-#include "Suits.h"
+#include "art/Suits.h"
 
 namespace tenfold::art {
 
@@ -57,11 +57,11 @@ Path Spade() {
 
 Path Club() {
     Path path;
-    const float radius = 0.225f;
-    path.AddCircle({0.5f, 0.235f}, radius)
-        .AddCircle({0.235f, 0.575f}, radius)
-        .AddCircle({0.765f, 0.575f}, radius)
-        .AddPolygon({{0.5f, 0.30f}, {0.70f, 0.60f}, {0.5f, 0.70f}, {0.30f, 0.60f}});
+    const float radius = 0.232f;
+    path.AddCircle({0.5f, 0.240f}, radius)
+        .AddCircle({0.240f, 0.585f}, radius)
+        .AddCircle({0.760f, 0.585f}, radius)
+        .AddPolygon({{0.5f, 0.36f}, {0.66f, 0.58f}, {0.5f, 0.72f}, {0.34f, 0.58f}});
     return path.Add(Stem(0.60f));
 }
 

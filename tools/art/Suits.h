@@ -3,8 +3,8 @@
 #include <array>
 #include <string>
 
-#include "Path.h"
-#include "Rgba.h"
+#include "art/Path.h"
+#include "art/Rgba.h"
 
 namespace tenfold::art {
 

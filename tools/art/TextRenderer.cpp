@@ -1,4 +1,4 @@
-#include "TextRenderer.h"
+#include "art/TextRenderer.h"
 
 #include <SDL.h>
 #include <SDL_ttf.h>

@@ -5,8 +5,8 @@
 #include <string>
 #include <utility>
 
-#include "Mask.h"
-#include "Path.h"
+#include "art/Mask.h"
+#include "art/Path.h"
 
 typedef struct _TTF_Font TTF_Font;
 
