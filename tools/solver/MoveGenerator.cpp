@@ -7,6 +7,7 @@ namespace {
 struct Board {
     bool stockEmpty;
     bool focused;
+    bool liftPending;  // any move lifts a waiting run, so even moving a whole column into an empty one counts
     int firstEmpty = -1;
     int emptyColumns = 0;
 };
@@ -38,7 +39,7 @@ int AddSingleMoves(const SolverState& state, const Board& board, int from, MoveG
         if ((board.stockEmpty || board.focused) && to != board.firstEmpty) {
             continue;
         }
-        const bool wholeColumnIsOneRun = run == length;
+        const bool wholeColumnIsOneRun = run == length && !board.liftPending;
         if (board.focused && wholeColumnIsOneRun) {
             continue;
         }
@@ -84,7 +85,7 @@ int AddCompoundMoves(const SolverState& state, const Board& board, int from, Mov
 }  // namespace
 
 int MoveGenerator::Generate(const SolverState& state, const SolverGame& game, Scope scope, MoveList& moves) {
-    Board board{state.DealsDone() >= game.stockPiles, scope == Scope::Focused};
+    Board board{state.DealsDone() >= game.stockPiles, scope == Scope::Focused, state.HasCompleteRun(game.runLength)};
     for (int c = 0; c < ColumnCount; ++c) {
         if (state.Length(c) == 0) {
             ++board.emptyColumns;

@@ -72,6 +72,20 @@ int SolverState::MovableRun(int column) const {
 
 int SolverState::CardsOnBoard() const { return Offset(ColumnCount); }
 
+bool SolverState::HasCompleteRun(int runLength) const {
+    for (int c = 0; c < ColumnCount; ++c) {
+        if (IsCompleteRunAtEnd(c, runLength)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool SolverState::IsCompleteRunAtEnd(int column, int runLength) const {
+    const int length = _length[column];
+    return length - _faceDown[column] >= runLength && CardValue(Last(column)) == 1 && MovableRun(column) >= runLength;
+}
+
 SolverState SolverState::Apply(SolverMove move, const SolverGame& game) const {
     SolverState next = *this;
     if (move.IsDeal()) {
@@ -127,10 +141,10 @@ void SolverState::TurnUpLastCard(int column) {
 
 void SolverState::LiftCompleteRuns(int runLength) {
     for (int c = 0; c < ColumnCount; ++c) {
-        const int length = _length[c];
-        if (length - _faceDown[c] < runLength || CardValue(Last(c)) != 1 || MovableRun(c) < runLength) {
+        if (!IsCompleteRunAtEnd(c, runLength)) {
             continue;
         }
+        const int length = _length[c];
         const int total = CardsOnBoard();
         const int end = Offset(c) + length;
         std::memmove(_cards.data() + end - runLength, _cards.data() + end, static_cast<std::size_t>(total - end));

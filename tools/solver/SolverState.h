@@ -27,6 +27,10 @@ public:
     // Length of the face-up run of one suit at the column's end: the cards that may be picked up.
     int MovableRun(int column) const;
 
+    // A complete run that still waits at a column's end: only a dealt position can hold one, since the game lifts
+    // runs after a move.
+    bool HasCompleteRun(int runLength) const;
+
     int DealsDone() const { return _dealsDone; }
     int RunsLifted() const { return _runsLifted; }
     int CardsOnBoard() const;
@@ -42,6 +46,7 @@ private:
     void Deal(const SolverGame& game);
     void TurnUpLastCard(int column);
     void LiftCompleteRuns(int runLength);
+    bool IsCompleteRunAtEnd(int column, int runLength) const;
 
     std::array<SolverCard, MaxCards> _cards{};
     std::array<std::uint8_t, ColumnCount> _length{};

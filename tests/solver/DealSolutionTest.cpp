@@ -1,0 +1,81 @@
+#include "solver/DealLayout.h"
+#include "solver/DealSolver.h"
+#include "solver/SolutionReplay.h"
+
+#include <gtest/gtest.h>
+
+namespace tenfold::solver {
+namespace {
+
+HeadlessGame& Dealt(HeadlessGame& game, int seed, GameModes mode, int valuesPerSuit) {
+    game.Deal(seed, mode, valuesPerSuit);
+    game.boardReloader.ReloadAllColumns();
+    return game;
+}
+
+TEST(DealSolutionTest, LayoutOfADealIsTheGamesBoardAndStock) {
+    HeadlessGame game;
+    const SolverLayout layout = DealLayout(Dealt(game, 42, GameModes::TwoSuits, 13).cardsManager);
+    ASSERT_EQ(layout.stock.size(), 5u);
+    for (int c = 0; c < ColumnCount; ++c) {
+        const auto& cards = game.cardsManager.GetCardsInColumn(c);
+        ASSERT_EQ(layout.columns[c].cards.size(), cards.size());
+        EXPECT_EQ(layout.columns[c].faceDown, static_cast<int>(cards.size()) - 1);
+        EXPECT_EQ(layout.columns[c].cards.back(), ToSolverCard(*cards.back()));
+        EXPECT_EQ(layout.stock[4][c], ToSolverCard(*game.cardsManager.GetCardsInStockColumn(4)[c]));
+    }
+}
+
+// Every solution the solver finds must win when the game's own MovesManager plays it.
+TEST(DealSolutionTest, SolutionsWinWhenReplayedThroughTheRules) {
+    struct Case {
+        int seed;
+        GameModes mode;
+        int values;
+    };
+    const Case cases[] = {
+        {1, GameModes::OneSuit, 13}, {-5, GameModes::OneSuit, 13}, {7, GameModes::TwoSuits, 13},
+        {3, GameModes::OneSuit, 1},  {4, GameModes::OneSuit, 6},   {5, GameModes::OneSuit, 7},
+    };
+    for (const Case& c : cases) {
+        const DealSolution solved = SolveDeal(c.seed, c.mode, c.values, 200'000);
+        ASSERT_EQ(solved.result.outcome, SolverOutcome::Won) << c.seed;
+        HeadlessGame game;
+        const ReplayResult replay = ReplaySolution(Dealt(game, c.seed, c.mode, c.values), solved.result.solution);
+        EXPECT_EQ(replay.outcome, ReplayOutcome::Won) << c.seed;
+        EXPECT_EQ(replay.moves, static_cast<int>(solved.result.solution.size()));
+    }
+}
+
+TEST(DealSolutionTest, ReplayStopsAtAnIllegalMoveAndReportsAnUnfinishedGameAsStuck) {
+    const DealSolution solved = SolveDeal(1, GameModes::OneSuit, 13, 200'000);
+    ASSERT_EQ(solved.result.outcome, SolverOutcome::Won);
+    auto solution = solved.result.solution;
+    solution.resize(solution.size() / 2);
+    HeadlessGame game;
+    EXPECT_EQ(ReplaySolution(Dealt(game, 1, GameModes::OneSuit, 13), solution).outcome, ReplayOutcome::Stuck);
+
+    HeadlessGame fresh;
+    const SolverLayout layout = DealLayout(Dealt(fresh, 1, GameModes::OneSuit, 13).cardsManager);
+    SolverMove misfit;
+    for (std::uint8_t from = 0; from < ColumnCount; ++from) {
+        for (std::uint8_t to = 0; to < ColumnCount; ++to) {
+            const int top = CardValue(layout.columns[from].cards.back());
+            if (from != to && CardValue(layout.columns[to].cards.back()) != top + 1) {
+                misfit = {from, static_cast<std::uint8_t>(layout.columns[from].cards.size() - 1), to};
+            }
+        }
+    }
+    const SolverMove deal = SolverMove::StockDeal();
+    // A face-down card, a card that does not fit, a sixth deal.
+    const std::vector<std::vector<SolverMove>> illegal = {{{0, 0, 1}}, {misfit}, {deal, deal, deal, deal, deal, deal}};
+    for (const auto& moves : illegal) {
+        HeadlessGame replayed;
+        const ReplayResult result = ReplaySolution(Dealt(replayed, 1, GameModes::OneSuit, 13), moves);
+        EXPECT_EQ(result.outcome, ReplayOutcome::Illegal);
+        EXPECT_EQ(result.moves, static_cast<int>(moves.size()) - 1);
+    }
+}
+
+}  // namespace
+}  // namespace tenfold::solver
