@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <utility>
@@ -19,6 +20,9 @@ public:
         std::erase_if(_listeners, [id](const auto& entry) { return entry.first == id; });
     }
     void RemoveAllListeners() { _listeners.clear(); }
+    bool HasListener(std::uint64_t id) const {
+        return std::any_of(_listeners.begin(), _listeners.end(), [id](const auto& entry) { return entry.first == id; });
+    }
     std::size_t ListenerCount() const { return _listeners.size(); }
 
     // Listeners added or removed by a listener take effect from the next click.
