@@ -52,18 +52,31 @@ void Card::ResetEvents() {
     OnSortingOrderChanged = nullptr;
 }
 
-void to_json(Json& json, const Card& card) {
-    json = Json{{"_isVisible", card._isVisible},
-                {"_value", static_cast<int>(card._value)},
-                {"_suit", static_cast<int>(card._suit)},
-                {"_location", static_cast<int>(card._location)},
-                {"_id", card._id},
-                {"_column", card._column},
-                {"_index", card._index},
-                {"_isOpened", card._isOpened},
-                {"_uncovered", card._uncovered},
-                {"_canBeUncovered", card._canBeUncovered},
-                {"_isInteractable", card._isInteractable}};
+void WriteJson(CompactJsonWriter& writer, const Card& card) {
+    writer.BeginObject();
+    writer.Key("_isVisible");
+    writer.Bool(card._isVisible);
+    writer.Key("_value");
+    writer.Int(static_cast<int>(card._value));
+    writer.Key("_suit");
+    writer.Int(static_cast<int>(card._suit));
+    writer.Key("_location");
+    writer.Int(static_cast<int>(card._location));
+    writer.Key("_id");
+    writer.Int(card._id);
+    writer.Key("_column");
+    writer.Int(card._column);
+    writer.Key("_index");
+    writer.Int(card._index);
+    writer.Key("_isOpened");
+    writer.Bool(card._isOpened);
+    writer.Key("_uncovered");
+    writer.Bool(card._uncovered);
+    writer.Key("_canBeUncovered");
+    writer.Bool(card._canBeUncovered);
+    writer.Key("_isInteractable");
+    writer.Bool(card._isInteractable);
+    writer.EndObject();
 }
 
 void from_json(const Json& json, Card& card) {

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "framework/JsonRecord.h"
+#include "rules/CompactJsonWriter.h"
 #include "rules/CardLocation.h"
 #include "rules/CardSuit.h"
 #include "rules/CardValue.h"
@@ -86,7 +87,7 @@ public:
     std::function<void(const WorldVector&)> OnScaleChanged;
     std::function<void(int)> OnSortingOrderChanged;
 
-    friend void to_json(Json& json, const Card& card);
+    friend void WriteJson(CompactJsonWriter& writer, const Card& card);
     friend void from_json(const Json& json, Card& card);
 
 private:

@@ -24,12 +24,26 @@ void SortByIndex(std::vector<ColumnData>& piles) {
     }
 }
 
-Json CardsToJson(const std::vector<CardPtr>& cards) {
-    Json list = Json::array();
+void WriteCards(CompactJsonWriter& writer, const std::vector<CardPtr>& cards) {
+    writer.BeginArray();
     for (const auto& card : cards) {
-        list.push_back(Json(*card));
+        WriteJson(writer, *card);
     }
-    return list;
+    writer.EndArray();
+}
+
+void WritePiles(CompactJsonWriter& writer, const char* name, const std::vector<ColumnData>& piles) {
+    writer.Key(name);
+    writer.BeginArray();
+    for (const auto& pile : piles) {
+        writer.BeginObject();
+        writer.Key("columnId");
+        writer.String(pile.columnId);
+        writer.Key("Cards");
+        WriteCards(writer, pile.Cards);
+        writer.EndObject();
+    }
+    writer.EndArray();
 }
 
 void ReadCards(const Json& json, const char* name, std::vector<CardPtr>& cards) {
@@ -88,32 +102,23 @@ int CardsData::CountOfCardsInPiles() const {
     return static_cast<int>(count);
 }
 
-void to_json(Json& json, const ColumnData& column) {
-    json = Json{{"columnId", column.columnId}, {"Cards", CardsToJson(column.Cards)}};
-}
-
 void from_json(const Json& json, ColumnData& column) {
     ReadMember(json, "columnId", column.columnId);
     ReadCards(json, "Cards", column.Cards);
 }
 
-void to_json(Json& json, const CardsData& data) {
-    Json board = Json::array();
-    Json stock = Json::array();
-    Json foundation = Json::array();
-    for (const auto& pile : data.BoardColumnsData) {
-        board.push_back(Json(pile));
-    }
-    for (const auto& pile : data.StockColumnsData) {
-        stock.push_back(Json(pile));
-    }
-    for (const auto& pile : data.FoundationColumnsData) {
-        foundation.push_back(Json(pile));
-    }
-    json = Json{{"AvailableCards", CardsToJson(data.AvailableCards)},
-                {"BoardColumnsData", std::move(board)},
-                {"StockColumnsData", std::move(stock)},
-                {"FoundationColumnsData", std::move(foundation)}};
+std::string CardsDataSerializer::ToText(const CardsData& data) {
+    std::string text;
+    text.reserve(64 * 1024);
+    CompactJsonWriter writer(text);
+    writer.BeginObject();
+    writer.Key("AvailableCards");
+    WriteCards(writer, data.AvailableCards);
+    WritePiles(writer, "BoardColumnsData", data.BoardColumnsData);
+    WritePiles(writer, "StockColumnsData", data.StockColumnsData);
+    WritePiles(writer, "FoundationColumnsData", data.FoundationColumnsData);
+    writer.EndObject();
+    return text;
 }
 
 void from_json(const Json& json, CardsData& data) {

@@ -1,9 +1,12 @@
 #pragma once
 
+#include <optional>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "framework/JsonRecord.h"
-#include "framework/RecordVariable.h"
+#include "framework/Variable.h"
 #include "rules/ColumnData.h"
 
 namespace tenfold {
@@ -25,11 +28,15 @@ struct CardsData {
     int CountOfCardsInPiles() const;
 };
 
-void to_json(Json& json, const ColumnData& column);
 void from_json(const Json& json, ColumnData& column);
-void to_json(Json& json, const CardsData& data);
 void from_json(const Json& json, CardsData& data);
 
-using CardsDataVariable = RecordVariable<CardsData>;
+// Written directly as text, read through the JSON reader.
+struct CardsDataSerializer {
+    static std::string ToText(const CardsData& data);
+    static std::optional<CardsData> FromText(std::string_view text) { return JsonSerializer<CardsData>::FromText(text); }
+};
+
+using CardsDataVariable = Variable<CardsData, CardsDataSerializer>;
 
 }  // namespace tenfold

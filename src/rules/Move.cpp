@@ -70,16 +70,31 @@ std::string Move::ToString() const {
     return text;
 }
 
-void to_json(Json& json, const Move& move) {
-    json = Json{{"_moveType", static_cast<int>(move._moveType)},
-                {"_cardIds", std::vector<int>(move._cardIds.begin(), move._cardIds.end())},
-                {"_fromLocation", static_cast<int>(move._fromLocation)},
-                {"_toLocation", static_cast<int>(move._toLocation)},
-                {"_fromColumnId", move._fromColumnId},
-                {"_toColumnId", move._toColumnId},
-                {"_fromIndex", move._fromIndex},
-                {"_shouldOpenCard", move._shouldOpenCard},
-                {"_shouldCloseOnUndo", move._shouldCloseOnUndo}};
+void WriteJson(CompactJsonWriter& writer, const Move& move) {
+    writer.BeginObject();
+    writer.Key("_moveType");
+    writer.Int(static_cast<int>(move._moveType));
+    writer.Key("_cardIds");
+    writer.BeginArray();
+    for (int id : move._cardIds) {
+        writer.Int(id);
+    }
+    writer.EndArray();
+    writer.Key("_fromLocation");
+    writer.Int(static_cast<int>(move._fromLocation));
+    writer.Key("_toLocation");
+    writer.Int(static_cast<int>(move._toLocation));
+    writer.Key("_fromColumnId");
+    writer.Int(move._fromColumnId);
+    writer.Key("_toColumnId");
+    writer.Int(move._toColumnId);
+    writer.Key("_fromIndex");
+    writer.Int(move._fromIndex);
+    writer.Key("_shouldOpenCard");
+    writer.Bool(move._shouldOpenCard);
+    writer.Key("_shouldCloseOnUndo");
+    writer.Bool(move._shouldCloseOnUndo);
+    writer.EndObject();
 }
 
 void from_json(const Json& json, Move& move) {

@@ -4,6 +4,7 @@
 
 #include "framework/Event.h"
 #include "framework/JsonRecord.h"
+#include "rules/CompactJsonWriter.h"
 #include "rules/CardIdList.h"
 #include "rules/CardLocation.h"
 #include "rules/MoveType.h"
@@ -50,7 +51,7 @@ public:
 
     std::string ToString() const;
 
-    friend void to_json(Json& json, const Move& move);
+    friend void WriteJson(CompactJsonWriter& writer, const Move& move);
     friend void from_json(const Json& json, Move& move);
 
 private:

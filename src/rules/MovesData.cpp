@@ -17,12 +17,27 @@ void MovesData::Remove() {
     }
 }
 
-void to_json(Json& json, const MovesData& data) {
-    json = Json{{"CompletedMoves", data.CompletedMoves},
-                {"TotalUndosUsed", data.TotalUndosUsed},
-                {"TotalHintsUsed", data.TotalHintsUsed},
-                {"TotalWandsUsed", data.TotalWandsUsed},
-                {"TotalWildCardsUsed", data.TotalWildCardsUsed}};
+std::string MovesDataSerializer::ToText(const MovesData& data) {
+    std::string text;
+    text.reserve(160 * data.CompletedMoves.size() + 128);
+    CompactJsonWriter writer(text);
+    writer.BeginObject();
+    writer.Key("CompletedMoves");
+    writer.BeginArray();
+    for (const auto& move : data.CompletedMoves) {
+        WriteJson(writer, move);
+    }
+    writer.EndArray();
+    writer.Key("TotalUndosUsed");
+    writer.Int(data.TotalUndosUsed);
+    writer.Key("TotalHintsUsed");
+    writer.Int(data.TotalHintsUsed);
+    writer.Key("TotalWandsUsed");
+    writer.Int(data.TotalWandsUsed);
+    writer.Key("TotalWildCardsUsed");
+    writer.Int(data.TotalWildCardsUsed);
+    writer.EndObject();
+    return text;
 }
 
 void from_json(const Json& json, MovesData& data) {

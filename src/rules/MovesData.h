@@ -1,9 +1,12 @@
 #pragma once
 
+#include <optional>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "framework/JsonRecord.h"
-#include "framework/RecordVariable.h"
+#include "framework/Variable.h"
 #include "rules/Move.h"
 
 namespace tenfold {
@@ -22,9 +25,14 @@ struct MovesData {
     void Remove();
 };
 
-void to_json(Json& json, const MovesData& data);
 void from_json(const Json& json, MovesData& data);
 
-using MovesDataVariable = RecordVariable<MovesData>;
+// Written directly as text, read through the JSON reader.
+struct MovesDataSerializer {
+    static std::string ToText(const MovesData& data);
+    static std::optional<MovesData> FromText(std::string_view text) { return JsonSerializer<MovesData>::FromText(text); }
+};
+
+using MovesDataVariable = Variable<MovesData, MovesDataSerializer>;
 
 }  // namespace tenfold

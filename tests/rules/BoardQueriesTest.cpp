@@ -106,11 +106,11 @@ TEST_F(BoardQueriesTest, StoredLayoutRoundTripsAndARestoreRebuildsThePiles) {
     Deal(11, GameModes::TwoSuits);
     moves.UseCardsFromStock();
     const std::string before = Snapshot();
-    const std::string text = JsonSerializer<CardsData>::ToText(cardsDataVariable.Value());
+    const std::string text = CardsDataSerializer::ToText(cardsDataVariable.Value());
     EXPECT_EQ(text.rfind(R"({"AvailableCards":[{"_isVisible":true,"_value":)", 0), 0u);
     EXPECT_NE(text.find(R"("_isOpened":)"), std::string::npos);
     cardsDataVariable.Serialized_Load(text);
-    EXPECT_EQ(JsonSerializer<CardsData>::ToText(cardsDataVariable.Value()), text);
+    EXPECT_EQ(CardsDataSerializer::ToText(cardsDataVariable.Value()), text);
     // Loaded piles hold copies; a restore puts the cards themselves back into them.
     EXPECT_NE(cards.GetCardsInColumn(0).front().get(), cards.GetCardWithId(cards.GetCardsInColumn(0).front()->ID()));
     cards.InitializeCards(false, true);
@@ -125,7 +125,7 @@ TEST_F(BoardQueriesTest, StoredHistoryRoundTrips) {
     ASSERT_TRUE(hint);
     moves.DoMove(*hint, false);
     movesDataVariable.Edit().TotalHintsUsed = 2;
-    const std::string text = JsonSerializer<MovesData>::ToText(movesDataVariable.Value());
+    const std::string text = MovesDataSerializer::ToText(movesDataVariable.Value());
     EXPECT_EQ(text.rfind(R"({"CompletedMoves":[{"_moveType":0,"_cardIds":[54,55,56,57,58,59,60,61,62,63],)"
                          R"("_fromLocation":1,"_toLocation":0,"_fromColumnId":0,"_toColumnId":0,"_fromIndex":0,)"
                          R"("_shouldOpenCard":false,"_shouldCloseOnUndo":false},)",
@@ -133,10 +133,10 @@ TEST_F(BoardQueriesTest, StoredHistoryRoundTrips) {
               0u);
     EXPECT_NE(text.find(R"("TotalUndosUsed":0,"TotalHintsUsed":2,"TotalWandsUsed":0,"TotalWildCardsUsed":0})"),
               std::string::npos);
-    const auto restored = JsonSerializer<MovesData>::FromText(text);
+    const auto restored = MovesDataSerializer::FromText(text);
     ASSERT_TRUE(restored);
-    EXPECT_EQ(JsonSerializer<MovesData>::ToText(*restored), text);
-    EXPECT_FALSE(JsonSerializer<MovesData>::FromText(R"({"CompletedMoves":7})"));
+    EXPECT_EQ(MovesDataSerializer::ToText(*restored), text);
+    EXPECT_FALSE(MovesDataSerializer::FromText(R"({"CompletedMoves":7})"));
 }
 
 }  // namespace

@@ -1,0 +1,44 @@
+#include <memory>
+#include <vector>
+
+#include <benchmark/benchmark.h>
+
+#include "tenfold-tool/HeadlessGame.h"
+
+namespace tenfold {
+namespace {
+
+// Positions from self-play: each deal is played by hints to a third of its length, where the board is busiest.
+std::vector<std::unique_ptr<HeadlessGame>> SelfPlayPositions(GameModes mode) {
+    std::vector<std::unique_ptr<HeadlessGame>> positions;
+    for (int seed = 1; seed <= 16; ++seed) {
+        HeadlessGame probe;
+        probe.Deal(seed, mode);
+        probe.boardReloader.ReloadAllColumns();
+        probe.PlayByHints();
+        const std::size_t stop = probe.movesManager.CompletedMoves().size() / 3;
+        auto game = std::make_unique<HeadlessGame>();
+        game->Deal(seed, mode);
+        game->boardReloader.ReloadAllColumns();
+        game->simulation.inProgress = true;
+        for (std::size_t i = 0; i < stop; ++i) {
+            game->movesManager.DoMove(*game->hintsManager.GetNextMoveHint(), false);
+        }
+        positions.push_back(std::move(game));
+    }
+    return positions;
+}
+
+void BM_GetNextMoveHint(benchmark::State& state) {
+    const auto positions = SelfPlayPositions(static_cast<GameModes>(state.range(0)));
+    std::size_t next = 0;
+    for (auto _ : state) {
+        auto hint = positions[next]->hintsManager.GetNextMoveHint();
+        benchmark::DoNotOptimize(hint);
+        next = (next + 1) % positions.size();
+    }
+}
+BENCHMARK(BM_GetNextMoveHint)->Arg(1)->Arg(2)->Arg(4)->Repetitions(5)->ReportAggregatesOnly(true);
+
+}  // namespace
+}  // namespace tenfold
