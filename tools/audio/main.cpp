@@ -1,0 +1,40 @@
+// tenfold-audio: synthesises the background music loop and the card sound into the asset store.
+// Usage: tenfold-audio --assets DIR
+#include <cmath>
+#include <filesystem>
+#include <future>
+#include <string>
+#include <string_view>
+
+#include "audio/CardSound.h"
+#include "audio/MusicLoop.h"
+#include "audio/WavFile.h"
+#include "engine/Log.h"
+
+namespace {
+
+using namespace tenfold;
+using namespace tenfold::audio;
+
+std::string Levels(const SoundBuffer& sound) {
+    const auto decibels = [](float level) { return std::to_string(int(std::lround(20 * std::log10(level)))); };
+    return "peak " + decibels(sound.Peak()) + " dBFS, RMS " + decibels(sound.Rms()) + " dBFS";
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 3 || std::string_view(argv[1]) != "--assets") {
+        Log::Error("tenfold-audio", "usage: tenfold-audio --assets DIR");
+        return 2;
+    }
+    // The address "Audio/music" of the asset store is the file Audio/music.wav below its root.
+    const std::filesystem::path root = argv[2];
+    auto music = std::async(std::launch::async, MusicLoop::Render);
+    const SoundBuffer card = CardSound::Render();
+    const SoundBuffer loop = music.get();
+    const bool written = WavFile::Save(loop, root / "Audio/music.wav") & WavFile::Save(card, root / "Audio/card.wav");
+    if (!written) return 1;
+    Log::Info("tenfold-audio", "music " + Levels(loop) + "; card " + Levels(card));
+    return 0;
+}
