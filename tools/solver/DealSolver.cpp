@@ -1,7 +1,6 @@
 #include "solver/DealSolver.h"
 
 #include "solver/DealLayout.h"
-#include "solver/Solver.h"
 #include "tenfold-tool/HeadlessGame.h"
 
 #include <chrono>
@@ -20,6 +19,17 @@ std::uint64_t DefaultBudget(GameModes mode) {
     return 400'000;
 }
 
+SolverSettings DefaultSettings(GameModes mode, std::uint64_t budget) {
+    SolverSettings settings;
+    settings.nodeBudget = budget;
+    const bool manySuits = mode == GameModes::ThreeSuits || mode == GameModes::FourSuits;
+    settings.attempts = {EvaluatorWeights{}, EvaluatorWeights::SuitsFirst()};
+    if (manySuits) {
+        std::swap(settings.attempts[0], settings.attempts[1]);
+    }
+    return settings;
+}
+
 DealSolution SolveDeal(int seed, GameModes mode, int valuesPerSuit, std::uint64_t budget) {
     DealSolution deal;
     {
@@ -28,8 +38,7 @@ DealSolution SolveDeal(int seed, GameModes mode, int valuesPerSuit, std::uint64_
         game.boardReloader.ReloadAllColumns();
         deal.layout = DealLayout(game.cardsManager);
     }
-    SolverSettings settings;
-    settings.nodeBudget = budget;
+    const SolverSettings settings = DefaultSettings(mode, budget);
     const auto start = std::chrono::steady_clock::now();
     deal.result = Solver(settings).Solve(deal.layout);
     deal.milliseconds = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();

@@ -17,6 +17,10 @@ struct EvaluatorWeights {
     int emptyColumn = 4;
     int stockCard = 3;
     int scale = 3;  // against one move of the path so far
+
+    // The defaults turn cards up first; this one charges a change of suit as much as a card out of order and prizes
+    // empty columns more, which sorts the suits of a four-suit deal better.
+    static EvaluatorWeights SuitsFirst() { return {1, 4, 2, 4, 4, 1, 6, 3, 3}; }
 };
 
 class Evaluator {

@@ -24,13 +24,21 @@ int AddSingleMoves(const SolverState& state, const Board& board, int from, MoveG
     const int run = state.MovableRun(from);
     const int length = state.Length(from);
     const int lastValue = CardValue(state.Last(from));
+    const SolverCard* cards = state.Cards(from);
+    const int base = length - run;
+    const bool sitsOnFittingCard = base > state.FaceDown(from) && FitsOn(cards[base - 1], cards[base]);
     for (int to = 0; to < ColumnCount; ++to) {
         if (to == from) {
             continue;
         }
         if (state.Length(to) > 0) {
             const int k = CardValue(state.Last(to)) - lastValue;
-            if (k >= 1 && k <= run) {
+            // Focused play splits a run of one suit only to join its end to a run of the same suit.
+            const bool joins = k >= 1 && k <= run && ContinuesRun(state.Last(to), state.Cards(from)[length - k]);
+            const bool splitsForNothing = board.focused && k < run && !joins;
+            // Nor does it carry a run from one card that fits it to another that fits it no better.
+            const bool swapsForNothing = board.focused && k == run && sitsOnFittingCard && !joins;
+            if (k >= 1 && k <= run && !splitsForNothing && !swapsForNothing) {
                 moves[count++] = MakeMove(from, length - k, to);
             }
             continue;

@@ -31,11 +31,11 @@ std::uint64_t OpenKey(int score, std::uint32_t sequence) {
 
 class Search {
 public:
-    Search(const SolverLayout& layout, const SolverSettings& settings, MoveGenerator::Scope scope,
+    Search(const SolverLayout& layout, const EvaluatorWeights& weights, MoveGenerator::Scope scope,
            std::uint64_t budget)
         : _game(SolverGame::FromLayout(layout)),
-          _settings(settings),
-          _evaluator(settings.weights),
+          _scale(weights.scale),
+          _evaluator(weights),
           _budget(budget),
           _seen(1 << 16),
           _scope(scope) {
@@ -82,7 +82,7 @@ private:
                 result.solution = CompoundMove::ExpandAll(_root, path, _game);
                 return true;
             }
-            const int score = _evaluator.Score(next, _game) * _settings.weights.scale + _nodes.Depth(node) + 1;
+            const int score = _evaluator.Score(next, _game) * _scale + _nodes.Depth(node) + 1;
             _open.push_back({OpenKey(score, _sequence++), node, _moves[i]});
             std::push_heap(_open.begin(), _open.end(), std::greater<>{});
         }
@@ -100,7 +100,7 @@ private:
     }
 
     SolverGame _game;
-    SolverSettings _settings;
+    int _scale;
     Evaluator _evaluator;
     std::uint64_t _budget;
     SolverState _root;
@@ -114,19 +114,39 @@ private:
 
 }  // namespace
 
+Solver::Solver(SolverSettings settings) : _settings(std::move(settings)) {
+    if (_settings.attempts.empty()) {
+        _settings.attempts.emplace_back();
+    }
+}
+
 SolverResult Solver::Solve(const SolverLayout& layout) const {
-    SolverResult focused = Search(layout, _settings, MoveGenerator::Scope::Focused, _settings.nodeBudget).Run();
-    if (focused.outcome != SolverOutcome::Lost) {
-        return focused;
+    SolverResult result;
+    const auto attempts = static_cast<std::uint64_t>(_settings.attempts.size());
+    for (std::uint64_t i = 0; i < attempts && result.nodes < _settings.nodeBudget; ++i) {
+        const std::uint64_t share = (_settings.nodeBudget - result.nodes) / (attempts - i);
+        SolverResult attempt =
+            Search(layout, _settings.attempts[i], MoveGenerator::Scope::Focused, std::max<std::uint64_t>(share, 1))
+                .Run();
+        attempt.nodes += result.nodes;
+        attempt.peakBytes = std::max(attempt.peakBytes, result.peakBytes);
+        result = std::move(attempt);
+        if (result.outcome != SolverOutcome::Unknown) {
+            break;
+        }
+    }
+    if (result.outcome != SolverOutcome::Lost) {
+        return result;
     }
     // The focused moves ran out; only the whole set of moves can tell a lost deal.
-    if (focused.nodes >= _settings.nodeBudget) {
-        focused.outcome = SolverOutcome::Unknown;
-        return focused;
+    if (result.nodes >= _settings.nodeBudget) {
+        result.outcome = SolverOutcome::Unknown;
+        return result;
     }
-    SolverResult all = Search(layout, _settings, MoveGenerator::Scope::All, _settings.nodeBudget - focused.nodes).Run();
-    all.nodes += focused.nodes;
-    all.peakBytes = std::max(all.peakBytes, focused.peakBytes);
+    SolverResult all =
+        Search(layout, _settings.attempts.front(), MoveGenerator::Scope::All, _settings.nodeBudget - result.nodes).Run();
+    all.nodes += result.nodes;
+    all.peakBytes = std::max(all.peakBytes, result.peakBytes);
     return all;
 }
 
