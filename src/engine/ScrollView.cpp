@@ -28,7 +28,8 @@ ScrollView::ScrollView(std::string name) : UINode(std::move(name)) {
 void ScrollView::SetContentHeight(float height) {
     _contentHeight = std::max(0.0f, height);
     _content->SetSizeDelta({0, _contentHeight});
-    Apply(_offset);
+    // A list that got shorter does not leave the view scrolled past its end.
+    Apply(_dragging ? _offset : std::clamp(_offset, 0.0f, MaxOffset()));
 }
 
 float ScrollView::MaxOffset() const { return std::max(0.0f, _contentHeight - RectSize().y); }

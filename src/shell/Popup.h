@@ -1,0 +1,41 @@
+#pragma once
+
+#include <functional>
+
+#include "engine/tween/TweenManager.h"
+#include "services/UIBehaviour.h"
+
+namespace tenfold {
+
+// The game's base of its popups: the background fades in while the panel grows into place, and the reverse on
+// close. Two optional callbacks set up with the popup run after the open and close transitions.
+class Popup : public UIBehaviour {
+public:
+    Popup(UISystem& system, TweenManager& tweens, Node& root, std::vector<UIStateBase*> states);
+    ~Popup() override;
+
+    std::function<void()> _onOpenedEvent;
+    std::function<void()> _onClosedEvent;
+
+    void OnOpened() override;
+    void OnClosed() override;
+
+    static constexpr float kFadeInDuration = 0.2f;
+    static constexpr float kFadeOutDuration = 0.15f;
+    static constexpr float kPanelOpenDuration = 0.3f;
+    static constexpr float kPanelClosedScale = 0.85f;
+
+protected:
+    // The part that grows in on opening; the whole popup when none is set.
+    void SetPanel(Node& panel) { _panel = &panel; }
+    TweenManager& Tweens() const { return _tweens; }
+
+    void PlayShowTransition(std::function<void()> done) override;
+    void PlayHideTransition(std::function<void()> done) override;
+
+private:
+    TweenManager& _tweens;
+    Node* _panel = nullptr;
+};
+
+}  // namespace tenfold

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "engine/Sprite.h"
+
+namespace tenfold {
+
+class RenderBackend;
+
+// The shared pictures of the game's panels and buttons, drawn in code once at start-up. Without a renderer (unit
+// tests) every sprite is empty and views draw plain blocks of their colours.
+struct UIArt {
+    Sprite panel;
+    Sprite panelShadow;
+    Sprite titleBand;
+    Sprite acceptButton;
+    Sprite declineButton;
+    Sprite closeButton;
+    Sprite crossIcon;
+    Sprite glow;
+    Sprite backdrop;
+
+    static UIArt Make(RenderBackend& backend);
+};
+
+}  // namespace tenfold

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "engine/RoutineRunner.h"
+#include "framework/Events.h"
+#include "services/InformationPopupEvent.h"
+#include "services/LocalizationSystem.h"
+#include "services/UISystem.h"
+
+namespace tenfold {
+
+// Turns the placeholder states that other code activates to have a message shown (no internet, no ads, a locked
+// or new event) into information popups, and tells the game screen's views when the game screen is focused again.
+class UIStatesHandler {
+public:
+    // What the handler reads from the jigsaw and journeys event services.
+    struct EventUnlocks {
+        std::function<bool()> jigsawUnlockLvlReached;
+        std::function<int()> jigsawEventUnlockLvl;
+        std::function<int()> journeysUnlockLevel;
+    };
+
+    struct Refs {
+        UISystem& uiSystem;
+        RoutineRunner& routines;
+        LocalizationSystem& localizationSystem;
+        EventUnlocks unlocks;
+        UIStateBase& noInternetConnectionState;
+        UIStateBase& noAdsState;
+        UIStateBase& jigsawLockedEventState;
+        UIStateBase& jigsawNewEventState;
+        UIStateBase& journeysLockedEventState;
+        UIStateBase& gameState;
+        InformationPopupEvent& informationPopupEvent;
+        SimpleEvent& onGameStateFocused;
+    };
+
+    explicit UIStatesHandler(const Refs& refs) : _refs(refs) {}
+    UIStatesHandler(const UIStatesHandler&) = delete;
+    UIStatesHandler& operator=(const UIStatesHandler&) = delete;
+    ~UIStatesHandler() { OnDisable(); }
+
+    void OnEnable();
+    void OnDisable();
+
+    void OnUiStateChanged(UIStateBase* state, bool isPopup);
+    void ReplaceByInformationPopup(const std::string& title, const std::string& description, bool localized,
+                                   std::function<void()> action);
+
+private:
+    Refs _refs;
+    SubscriptionId _subscription = 0;
+};
+
+}  // namespace tenfold

@@ -1,0 +1,103 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+#include "engine/Canvas.h"
+#include "engine/Dispatcher.h"
+#include "framework/Variables.h"
+#include "services/AnimationController.h"
+#include "services/UI_ScrollView.h"
+#include "services/_VariableBehaviour.h"
+
+namespace tenfold {
+namespace {
+
+class CountingView : public _VariableBehaviour<IntVariable, int> {
+public:
+    using _VariableBehaviour::_VariableBehaviour;
+    void Behave() override { seen.push_back(Value()); }
+    std::vector<int> seen;
+};
+
+TEST(VariableBehaviourTest, BehavesOnActivationAndOnEveryChangeWhileActive) {
+    Dispatcher dispatcher;
+    IntVariable level(dispatcher, "level", 1);
+    Node node;
+    node.SetActive(false);
+    CountingView view(node, level);
+    node.SetActive(true);
+    level.SetValue(2);
+    dispatcher.Update();
+    node.SetActive(false);
+    level.SetValue(3);
+    dispatcher.Update();
+    node.SetActive(true);
+    EXPECT_EQ(view.seen, (std::vector<int>{1, 2, 3}));
+}
+
+class Row : public UI_ScrollRow {
+public:
+    Row(UINode& content, std::vector<std::pair<Row*, int>>& log) : _node(content.AddChild<UINode>()), _log(log) {}
+    UINode& RowNode() override { return _node; }
+    void SetIndex(int row) override { _log.emplace_back(this, row); }
+
+private:
+    UINode& _node;
+    std::vector<std::pair<Row*, int>>& _log;
+};
+
+TEST(UI_ScrollViewTest, RowsAreRecycledAndToldTheirNewIndex) {
+    Canvas canvas;
+    auto& view = canvas.AddChild<ScrollView>();
+    view.Place({0.5f, 0.5f}, {0, 0}, {800, 500});
+    canvas.LayoutAll();
+    std::vector<std::pair<Row*, int>> log;
+    UI_ScrollView list(view, 100, [&](UINode& content) { return std::make_unique<Row>(content, log); });
+    list.SetRowCount(1000);
+    // Five rows fit; one spare on each side.
+    EXPECT_EQ(list.ViewCount(), 7u);
+    EXPECT_EQ(view.Content().Children().size(), 7u);
+    log.clear();
+    view.SetScrollOffset(250);
+    // Rows 1..7 are wanted now: rows 1-6 keep their views and only row 7 is bound, to the view of row 0.
+    ASSERT_EQ(log.size(), 1u);
+    EXPECT_EQ(log[0].second, 7);
+    std::vector<int> shown;
+    for (std::size_t i = 0; i < list.ViewCount(); ++i) {
+        shown.push_back(list.ShownRow(i));
+    }
+    std::sort(shown.begin(), shown.end());
+    EXPECT_EQ(shown, (std::vector<int>{1, 2, 3, 4, 5, 6, 7}));
+    EXPECT_FLOAT_EQ(log[0].first->RowNode().AnchoredPosition().y, -700.0f);
+    // A short list leaves the spare views unused.
+    list.SetRowCount(2);
+    int used = 0;
+    for (std::size_t i = 0; i < list.ViewCount(); ++i) {
+        used += list.ShownRow(i) >= 0;
+    }
+    EXPECT_EQ(used, 2);
+}
+
+TEST(AnimationControllerTest, PlayReportsWhileRunningAndStopLeavesTheViewAtRest) {
+    TweenManager tweens;
+    Node badge;
+    AnimationController controller(tweens, badge, [](TweenManager& t, Node& target) {
+        auto sequence = t.NewSequence();
+        sequence->Append(t.Scale(target, 1.4f, 0.2f)).Append(t.Scale(target, 1.0f, 0.2f));
+        return sequence;
+    });
+    auto running = controller.Play();
+    tweens.Update(0.1f);
+    EXPECT_TRUE(controller.IsPlaying());
+    tweens.Update(0.4f);
+    EXPECT_FALSE(running->IsPlaying());
+    controller.PlayButton();
+    tweens.Update(0.05f);
+    EXPECT_NE(badge.LocalScale(), (Vector2{1, 1}));
+    controller.Stop();
+    EXPECT_EQ(badge.LocalScale(), (Vector2{1, 1}));
+}
+
+}  // namespace
+}  // namespace tenfold
