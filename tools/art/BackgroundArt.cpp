@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <future>
+#include <thread>
+#include <vector>
 
 #include "art/Paints.h"
 
@@ -30,9 +33,9 @@ float Noise(float x, float y, float cell) {
 
 Rgba Felt(float x, float y) {
     const float w = BackgroundArt::kWidth, h = BackgroundArt::kHeight;
-    const ColourStops light = {{0.0f, Rgba::Hex(0x2B784A)}, {0.5f, Rgba::Hex(0x236A40)}, {0.85f, Rgba::Hex(0x195632)},
-        {1.2f, Rgba::Hex(0x0E3D23)}};
-    Rgba colour = RadialGradient({w / 2, h * 0.45f}, h * 0.7f, light, 1.35f)(x, y);
+    static const ColourStops light = {{0.0f, Rgba::Hex(0x2B784A)}, {0.5f, Rgba::Hex(0x236A40)},
+        {0.85f, Rgba::Hex(0x195632)}, {1.2f, Rgba::Hex(0x0E3D23)}};
+    Rgba colour = ColourAt(light, std::hypot((x - w / 2) * 1.35f, y - h * 0.45f) / (h * 0.7f));
     // A faint diamond lattice pressed into the cloth, strongest where the light falls.
     const float u = (x + y) * 0.7071f, v = (x - y) * 0.7071f, period = 72.0f;
     const float du = std::abs(u - period * std::round(u / period)), dv = std::abs(v - period * std::round(v / period));
@@ -51,7 +54,15 @@ Rgba Felt(float x, float y) {
 
 Canvas BackgroundArt::Draw() {
     Canvas canvas(kWidth, kHeight);
-    canvas.Fill(Mask(kWidth, kHeight, 1.0f), Felt);
+    // The table is the largest picture by far; its bands of rows are painted side by side on every core.
+    const int bands = int(std::clamp(std::thread::hardware_concurrency(), 1u, 16u));
+    std::vector<std::future<void>> painting;
+    for (int band = 0; band < bands; ++band)
+        painting.push_back(std::async(std::launch::async, [&canvas, band, bands] {
+            for (int y = band * kHeight / bands; y < (band + 1) * kHeight / bands; ++y)
+                for (int x = 0; x < kWidth; ++x) canvas.Set(x, y, Felt(float(x) + 0.5f, float(y) + 0.5f));
+        }));
+    for (auto& band : painting) band.get();
     return canvas;
 }
 
