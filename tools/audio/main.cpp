@@ -33,8 +33,9 @@ int main(int argc, char** argv) {
     auto music = std::async(std::launch::async, MusicLoop::Render);
     const SoundBuffer card = CardSound::Render();
     const SoundBuffer loop = music.get();
-    const bool written = WavFile::Save(loop, root / "Audio/music.wav") & WavFile::Save(card, root / "Audio/card.wav");
-    if (!written) return 1;
+    const bool musicWritten = WavFile::Save(loop, root / "Audio/music.wav");
+    const bool cardWritten = WavFile::Save(card, root / "Audio/card.wav");
+    if (!musicWritten || !cardWritten) return 1;
     Log::Info("tenfold-audio", "music " + Levels(loop) + "; card " + Levels(card));
     return 0;
 }
