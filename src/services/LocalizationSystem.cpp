@@ -81,6 +81,9 @@ bool LocalizationSystem::HasKey(const std::string& key) const {
 
 std::string LocalizationSystem::Localize(const std::string& key, TextCase textCase,
                                          const std::vector<std::string>& args) const {
+    if (key.empty()) {
+        return {};
+    }
     std::string text;
     if (auto it = _current.find(key); it != _current.end()) {
         text = it->second;
