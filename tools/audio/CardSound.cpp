@@ -35,7 +35,10 @@ SoundBuffer CardSound::Render() {
         seed = seed * 1664525u + 1013904223u;
         return float(seed >> 8) / float(1 << 23) - 1.0f;
     };
-    BandPass click(2600.0, 1.1, kSampleRate), slap(1100.0, 0.9, kSampleRate);
+    BandPass click(2400.0, 1.1, kSampleRate), slap(1100.0, 0.9, kSampleRate);
+    // Rounds off what the band-pass lets through above the click, so the snap is soft rather than sharp.
+    const float smoothing = 1.0f - std::exp(-2.0f * float(std::numbers::pi) * 4500.0f / kSampleRate);
+    float softened = 0.0f;
     auto& samples = sound.channels[0];
     double phase = 0.0;
     for (std::size_t i = 0; i < samples.size(); ++i) {
@@ -48,7 +51,8 @@ SoundBuffer CardSound::Render() {
         phase += kTwoPi * frequency / kSampleRate;
         const double thumpEnvelope = std::min(1.0, t / 0.0015) * std::exp(-t / 0.024);
         const double fadeOut = std::min(1.0, (kSeconds - t) / 0.02);
-        samples[i] = float((click.Process(white) * 0.9 * clickEnvelope + slap.Process(white) * 0.35 * slapEnvelope +
+        softened += smoothing * (click.Process(white) - softened);
+        samples[i] = float((softened * 2.2 * clickEnvelope + slap.Process(white) * 0.35 * slapEnvelope +
                                std::sin(phase) * 0.5 * thumpEnvelope) *
                            fadeOut);
     }
