@@ -12,19 +12,24 @@ std::uint64_t DefaultBudget(GameModes mode) {
         case GameModes::OneSuit:
             return 100'000;
         case GameModes::TwoSuits:
-            return 200'000;
+            return 300'000;
+        case GameModes::ThreeSuits:
+            return 500'000;
         default:
             break;
     }
-    return 400'000;
+    return 600'000;
 }
 
 SolverSettings DefaultSettings(GameModes mode, std::uint64_t budget) {
     SolverSettings settings;
     settings.nodeBudget = budget;
-    const bool manySuits = mode == GameModes::ThreeSuits || mode == GameModes::FourSuits;
-    settings.attempts = {EvaluatorWeights{}, EvaluatorWeights::SuitsFirst()};
-    if (manySuits) {
+    const auto others = EvaluatorWeights::SuitsFirst();
+    const std::size_t tried = mode == GameModes::OneSuit ? 1 : mode == GameModes::TwoSuits ? 3 : others.size();
+    settings.attempts = {EvaluatorWeights{}};
+    settings.attempts.insert(settings.attempts.end(), others.begin(), others.begin() + static_cast<long>(tried));
+    // With more suits the suit sorters do better, so they go first.
+    if (mode == GameModes::ThreeSuits || mode == GameModes::FourSuits) {
         std::swap(settings.attempts[0], settings.attempts[1]);
     }
     return settings;

@@ -3,6 +3,8 @@
 #include "solver/SolverGame.h"
 #include "solver/SolverState.h"
 
+#include <vector>
+
 namespace tenfold::solver {
 
 // How far a position looks from a win; lower is better. It charges what stands in the way: face-down cards, every
@@ -18,9 +20,18 @@ struct EvaluatorWeights {
     int stockCard = 3;
     int scale = 3;  // against one move of the path so far
 
-    // The defaults turn cards up first; this one charges a change of suit as much as a card out of order and prizes
-    // empty columns more, which sorts the suits of a four-suit deal better.
-    static EvaluatorWeights SuitsFirst() { return {1, 4, 2, 4, 4, 1, 6, 3, 3}; }
+    // Other ways of judging, for further attempts at a deal. The defaults turn cards up first; the others charge a
+    // change of suit more and prize empty columns more, which sorts the suits of a four-suit deal better, and differ
+    // in what else they weigh, so that they go astray on different deals.
+    static std::vector<EvaluatorWeights> SuitsFirst() {
+        return {
+            {1, 4, 2, 4, 4, 1, 6, 3, 3},
+            {1, 4, 2, 5, 4, 1, 6, 3, 3},
+            {0, 4, 2, 3, 4, 1, 6, 3, 3},
+            {2, 4, 2, 3, 4, 1, 6, 3, 2},
+            {1, 4, 2, 3, 4, 0, 6, 3, 3},
+        };
+    }
 };
 
 class Evaluator {
