@@ -8,21 +8,18 @@
 namespace tenfold {
 namespace {
 
-// Positions from self-play: each deal is played by hints to a third of its length, where the board is busiest.
+// Positions from self-play: each deal is played by hints to its end and taken back to a third of its length,
+// where the board is busiest.
 std::vector<std::unique_ptr<HeadlessGame>> SelfPlayPositions(GameModes mode) {
     std::vector<std::unique_ptr<HeadlessGame>> positions;
     for (int seed = 1; seed <= 16; ++seed) {
-        HeadlessGame probe;
-        probe.Deal(seed, mode);
-        probe.boardReloader.ReloadAllColumns();
-        probe.PlayByHints();
-        const std::size_t stop = probe.movesManager.CompletedMoves().size() / 3;
         auto game = std::make_unique<HeadlessGame>();
         game->Deal(seed, mode);
         game->boardReloader.ReloadAllColumns();
-        game->simulation.inProgress = true;
-        for (std::size_t i = 0; i < stop; ++i) {
-            game->movesManager.DoMove(*game->hintsManager.GetNextMoveHint(), false);
+        game->PlayByHints();
+        const std::size_t stop = game->movesManager.CompletedMoves().size() / 3;
+        while (game->movesManager.CompletedMoves().size() > stop) {
+            game->movesManager.UndoLatestMove();
         }
         positions.push_back(std::move(game));
     }

@@ -25,6 +25,11 @@ void HeadlessBoardReloader::OnMoveCompleted(const Move& move) {
         }
         return;
     }
+    if (move.IsMagicWandUsed() && move.IsUndo) {
+        // The wand's cards come back from the foundation with the pick-up rule of their columns to be restored.
+        ReloadAllColumns();
+        return;
+    }
     if (move.IsWildCardsUsed() || move.FromLocation() == CardLocation::Stock ||
         move.ToLocation() == CardLocation::Stock) {
         ReloadAllColumns();

@@ -61,12 +61,24 @@ public:
     void ShowWildCardsSelectionPopup() override { ++wildCardsSelections; }
 };
 
+// No simulation, or the real simulator once a test hands it over.
 class FakeSimulation : public IGameSimulation {
 public:
     bool inProgress = false;
-    bool SimulationInProgress() const override { return inProgress; }
-    void ParseMove(const Move&) override {}
-    void SimulateGameResult(bool, std::function<void()> onComplete) override { onComplete(); }
+    IGameSimulation* real = nullptr;
+    bool SimulationInProgress() const override { return real != nullptr ? real->SimulationInProgress() : inProgress; }
+    void ParseMove(const Move& move) override {
+        if (real != nullptr) {
+            real->ParseMove(move);
+        }
+    }
+    void SimulateGameResult(bool reset, std::function<void()> onComplete) override {
+        if (real != nullptr) {
+            real->SimulateGameResult(reset, std::move(onComplete));
+        } else {
+            onComplete();
+        }
+    }
 };
 
 class FakeJourney : public IJourneyGameplay {

@@ -38,8 +38,12 @@ HeadlessGame::HeadlessGame()
                                       onGameFinishedPerformanceEvent}),
       hintsManager(HintsManager::Refs{movesManager, cardsManager, boardSettingsVariable, onHintUsedEvent,
                                       onHintCanceled, popups}),
+      simulator(GameResultSimulator::Refs{onNewGameStartedEvent, onCardsDealCompletedEvent, cardsManager, movesManager,
+                                          hintsManager, {&gameModeVariable}, debugSeedVariable, journey,
+                                          boardSettingsVariable, routines, random}),
       boardReloader(cardsManager, onMoveCompletedEvent) {
     movesManager.OnEnable();
+    simulator.OnEnable();
 }
 
 void HeadlessGame::Deal(int seed, GameModes mode, int valuesPerSuit) {
@@ -52,11 +56,12 @@ void HeadlessGame::Deal(int seed, GameModes mode, int valuesPerSuit) {
 }
 
 void HeadlessGame::PlayByHints() {
-    simulation.inProgress = true;
-    while (auto hint = hintsManager.GetNextMoveHint()) {
-        movesManager.DoMove(std::move(*hint), false);
+    bool done = false;
+    simulator.SimulateGameResult(false, [&done] { done = true; });
+    while (!done) {
+        dispatcher.Update();
+        routines.Update(0.5f);
     }
-    simulation.inProgress = false;
 }
 
 }  // namespace tenfold

@@ -8,6 +8,7 @@
 #include "framework/Variables.h"
 #include "rules/CardsManager.h"
 #include "rules/DictionaryVariable_IntCard.h"
+#include "rules/GameResultSimulator.h"
 #include "rules/HeadlessBoardReloader.h"
 #include "rules/HintsManager.h"
 #include "rules/MovesManager.h"
@@ -15,28 +16,31 @@
 
 namespace tenfold {
 
-// Plays the rules alone, as the developer tools and benchmarks need them. A flag stands for the result simulator
-// until play runs through it.
-class SelfPlayFlag : public IGameSimulation {
+// What the move manager sees of the result simulator. Setting `inProgress` makes moves play as in a simulation
+// (complete runs lifted at once, nothing saved) without a simulated play, as a replay of a solution needs.
+class SimulationSwitch : public IGameSimulation {
 public:
+    explicit SimulationSwitch(GameResultSimulator& simulator) : _simulator(simulator) {}
     bool inProgress = false;
-    bool SimulationInProgress() const override { return inProgress; }
-    void ParseMove(const Move&) override {}
-    void SimulateGameResult(bool, std::function<void()> onComplete) override {
-        if (onComplete) {
-            onComplete();
-        }
+    bool SimulationInProgress() const override { return inProgress || _simulator.SimulationInProgress(); }
+    void ParseMove(const Move& move) override { _simulator.ParseMove(move); }
+    void SimulateGameResult(bool resetToInitialState, std::function<void()> onComplete) override {
+        _simulator.SimulateGameResult(resetToInitialState, std::move(onComplete));
     }
+
+private:
+    GameResultSimulator& _simulator;
 };
 
 // The rules managers wired with their variables, channels and plain stand-ins, with the board's column reloads.
+// Frames are stepped by hand, so a simulated play costs no waiting.
 class HeadlessGame {
 public:
     HeadlessGame();
 
     // Deals a new game of the given seed and deck, and reloads every column as the board does after a deal.
     void Deal(int seed, GameModes mode, int valuesPerSuit = 13);
-    // Takes the hint and plays it until there is none, lifting complete runs as a simulation does.
+    // Plays the deal on the board through the result simulator, to its end.
     void PlayByHints();
 
     Dispatcher dispatcher;
@@ -49,7 +53,6 @@ public:
     UnlockedInput input;
     NoPopups popups;
     NoJourney journey;
-    SelfPlayFlag simulation;
 
     GameModeVariable gameModeVariable{dispatcher, "game_mode", GameModes::OneSuit};
     CardsDataVariable cardsDataVariable{dispatcher, "cards_data"};
@@ -62,6 +65,7 @@ public:
     BoolVariable autoNoMovesPopupConfig{dispatcher, "auto_no_moves_popup", false};
     BoolVariable debugWinJourneyGameVariable{dispatcher, "debug_win_journey_game", false};
     IntVariable wildCardsAmountConfig{dispatcher, "wild_cards_amount", 3};
+    IntVariable debugSeedVariable{dispatcher, "force_seed", 0};
     DictionaryVariable_IntCard wildCardsMovesData{dispatcher, "wild_cards_moves_data"};
 
     SimpleEvent onUndoClickedEvent;
@@ -76,10 +80,14 @@ public:
     IntBoolEvent onSeriesPlacedEvent;
     SimpleEvent onGameCompletedEvent;
     SimpleEvent onGameFinishedPerformanceEvent;
+    SimpleEvent onNewGameStartedEvent;
+    SimpleEvent onCardsDealCompletedEvent;
 
     CardsManager cardsManager;
     MovesManager movesManager;
     HintsManager hintsManager;
+    GameResultSimulator simulator;
+    SimulationSwitch simulation{simulator};
     HeadlessBoardReloader boardReloader;
 };
 
