@@ -9,6 +9,18 @@ void UINode::Stretch(float left, float bottom, float right, float top) {
     _anchoredPosition = {(left - right) * 0.5f, (bottom - top) * 0.5f};
 }
 
+void UINode::SetOffsetMin(Vector2 offset) {
+    const Vector2 change = offset - OffsetMin();
+    _sizeDelta -= change;
+    _anchoredPosition += change.Scaled(Vector2{1, 1} - _pivot);
+}
+
+void UINode::SetOffsetMax(Vector2 offset) {
+    const Vector2 change = offset - OffsetMax();
+    _sizeDelta += change;
+    _anchoredPosition += change.Scaled(_pivot);
+}
+
 void UINode::Place(Vector2 anchor, Vector2 position, Vector2 size) {
     SetAnchor(anchor);
     _anchoredPosition = position;

@@ -24,6 +24,11 @@ public:
     void SetPivot(Vector2 pivot) { _pivot = pivot; }
     void SetAnchoredPosition(Vector2 position) { _anchoredPosition = position; }
     void SetSizeDelta(Vector2 size) { _sizeDelta = size; }
+    // The lower-left and upper-right corners relative to their anchors. Setting one keeps the other in place.
+    Vector2 OffsetMin() const { return _anchoredPosition - _sizeDelta.Scaled(_pivot); }
+    Vector2 OffsetMax() const { return _anchoredPosition + _sizeDelta.Scaled(Vector2{1, 1} - _pivot); }
+    void SetOffsetMin(Vector2 offset);
+    void SetOffsetMax(Vector2 offset);
     // Fills the parent, inset by the given margins.
     void Stretch(float left = 0, float bottom = 0, float right = 0, float top = 0);
     // Anchored at one point of the parent, with a fixed size.

@@ -1,0 +1,67 @@
+#include "board/CameraResize.h"
+
+namespace tenfold {
+namespace {
+
+Routine AfterFrames(int frames, std::function<void()> action) {
+    for (int i = 0; i < frames; ++i) {
+        co_await NextFrame{};
+    }
+    action();
+}
+
+}  // namespace
+
+void CameraResize::OnEnable() {
+    if (!_subscriptions.empty()) {
+        return;
+    }
+    for (SimpleEvent* event : _refs.reloadViewEvents) {
+        _subscriptions.push_back(event->Subscribe([this] { ReloadView(); }));
+    }
+    _refs.routines.Kill(_pending);
+    _pending = _refs.routines.Start(AfterFrames(1, [this] {
+        Reset();
+        SetSize();
+    }));
+}
+
+void CameraResize::OnDisable() {
+    for (std::size_t i = 0; i < _subscriptions.size(); ++i) {
+        _refs.reloadViewEvents[i]->Unsubscribe(_subscriptions[i]);
+    }
+    _subscriptions.clear();
+    _refs.routines.Kill(_pending);
+    _pending = {};
+}
+
+void CameraResize::ReloadView() {
+    _refs.routines.Kill(_pending);
+    _pending = _refs.routines.Start(AfterFrames(kSettleFrames, [this] {
+        CalculateTopOffset();
+        SetSize();
+    }));
+}
+
+void CameraResize::Reset() { _refs.cardsTopOffsetVariable.SetDefaultValue(); }
+
+void CameraResize::SetSize() {
+    const float rootHeight = _refs.canvasScaler.RectSize().y;
+    const float referenceWidth = _refs.canvasScaler.ReferenceResolution().x;
+    const float halfHeight = _sceneWidth * (rootHeight / referenceWidth) * 0.5f;
+    _refs.camera.SetOrthographicSize(halfHeight);
+    const Vector2 position = _refs.camera.Position();
+    _refs.camera.SetPosition({position.x, _sceneWidth + _refs.cardsTopOffsetVariable.Value() - halfHeight});
+}
+
+void CameraResize::CalculateTopOffset() {
+    // The top of the screen, and the top bar's lower-left corner, both seen through the camera.
+    const float top = _refs.camera.ScreenToWorldPoint({0, 0}).y;
+    Vector2 corners[4];
+    _refs.topBar.GetWorldCorners(corners);
+    const Vector2 barOnScreen = _refs.canvasScaler.CanvasToScreen().Apply(corners[0]);
+    const float bar = _refs.camera.ScreenToWorldPoint(barOnScreen).y;
+    _refs.cardsTopOffsetVariable.SetValue(top - bar);
+}
+
+}  // namespace tenfold
