@@ -3,9 +3,11 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "art/CardFaceSet.h"
+#include "art/FaceLayout.h"
 #include "art/PngFile.h"
 #include "art/PreviewSheet.h"
 #include "art/TextRenderer.h"
@@ -54,6 +56,16 @@ std::vector<std::string> ExpectedFaceNames() {
     return names;
 }
 
+// The size each kind of face part is drawn at, by its name.
+std::pair<int, int> ExpectedSize(const std::string& name) {
+    using namespace FaceLayout;
+    if (name == "blank") return {kCardWidth, kCardHeight};
+    if (name.ends_with("_r") || name.ends_with("_b")) return {kNumberWidth, kNumberHeight};
+    if (name.ends_with("_small")) return {kSmallSuitWidth, kSmallSuitHeight};
+    if (name.ends_with("_big")) return {kBigSuitWidth, kBigSuitHeight};
+    return {kCourtWidth, kCourtHeight};
+}
+
 class ArtAssetsTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
@@ -79,12 +91,14 @@ TEST_F(ArtAssetsTest, TheFaceAtlasNamesEveryPartInsideItsImageWithoutOverlaps) {
     for (const std::string& name : names) {
         const AtlasSprite* sprite = _index->Find(name);
         ASSERT_NE(sprite, nullptr) << name;
+        const auto [width, height] = ExpectedSize(name);
+        EXPECT_EQ(sprite->width, width) << name;
+        EXPECT_EQ(sprite->height, height) << name;
         EXPECT_LE(sprite->x + sprite->width, _atlas->Width()) << name;
         EXPECT_LE(sprite->y + sprite->height, _atlas->Height()) << name;
     }
-    const AtlasSprite* blank = _index->Find("blank");
-    EXPECT_EQ(blank->width, 300);
-    EXPECT_EQ(blank->height, 450);
+    EXPECT_EQ(_index->Find("blank")->width, 300) << "twice the 150 by 225 card";
+    EXPECT_EQ(_index->Find("blank")->height, 450);
     for (const AtlasSprite& a : _index->Sprites())
         for (const AtlasSprite& b : _index->Sprites())
             if (&a != &b) {
