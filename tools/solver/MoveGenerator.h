@@ -16,8 +16,9 @@ public:
     static constexpr int MaxMoves = ColumnCount * (ColumnCount - 1) * 26 + 1;
     using MoveList = std::array<SolverMove, MaxMoves>;
 
-    // Focused leaves out moves into an empty column other than the first one, and moves of a part of a run or of a
-    // whole column into an empty column: legal, rarely needed, and they multiply the positions to look at.
+    // Focused leaves out moves that are legal but rarely needed and multiply the positions to look at: into an empty
+    // column other than the first, a part of a run or a whole column into an empty column, a part of a run on to a
+    // card of another suit, and a run from a card it fits on to another card of another suit.
     enum class Scope { All, Focused };
 
     static int Generate(const SolverState& state, const SolverGame& game, Scope scope, MoveList& moves);

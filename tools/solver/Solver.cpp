@@ -15,7 +15,7 @@ namespace tenfold::solver {
 
 namespace {
 
-// A queued position: the move that leads to it from an expanded node, ordered by score and then newest first.
+// A queued position: the move that leads to it from an expanded node, ordered by score and then oldest first.
 struct OpenEntry {
     std::uint64_t key;
     std::uint32_t parent;

@@ -6,7 +6,8 @@
 namespace tenfold::solver {
 
 // The set of positions already reached, kept as 64-bit hashes in one open-addressing table that doubles when half
-// full. Hash 0 stands for an empty slot, so a position hashing to 0 is stored as 1.
+// full. Hash 0 stands for an empty slot, so a position hashing to 0 is stored as 1. Two positions sharing a hash
+// would make the second look seen; with a million positions that happens about once in 10^7 searches.
 class TranspositionTable {
 public:
     explicit TranspositionTable(std::size_t expectedEntries);
