@@ -3,6 +3,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "AllocationCounter.h"
 #include "tenfold-tool/HeadlessGame.h"
 
 namespace tenfold {
@@ -29,11 +30,14 @@ std::vector<std::unique_ptr<HeadlessGame>> SelfPlayPositions(GameModes mode) {
 void BM_GetNextMoveHint(benchmark::State& state) {
     const auto positions = SelfPlayPositions(static_cast<GameModes>(state.range(0)));
     std::size_t next = 0;
+    const auto allocationsBefore = AllocationCount();
     for (auto _ : state) {
         auto hint = positions[next]->hintsManager.GetNextMoveHint();
         benchmark::DoNotOptimize(hint);
         next = (next + 1) % positions.size();
     }
+    state.counters["allocs_per_hint"] = static_cast<double>(AllocationCount() - allocationsBefore) /
+                                        static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_GetNextMoveHint)->Arg(1)->Arg(2)->Arg(4)->Repetitions(5)->ReportAggregatesOnly(true);
 

@@ -1,5 +1,6 @@
 #include <benchmark/benchmark.h>
 
+#include "AllocationCounter.h"
 #include "tenfold-tool/HeadlessGame.h"
 
 namespace tenfold {
@@ -10,6 +11,7 @@ void BM_SelfPlayDeal(benchmark::State& state) {
     HeadlessGame game;
     int seed = 1;
     std::size_t moves = 0;
+    const auto allocationsBefore = AllocationCount();
     for (auto _ : state) {
         game.Deal(seed++, static_cast<GameModes>(state.range(0)));
         game.boardReloader.ReloadAllColumns();
@@ -17,6 +19,8 @@ void BM_SelfPlayDeal(benchmark::State& state) {
         moves += game.movesManager.CompletedMoves().size();
     }
     state.SetItemsProcessed(state.iterations());
+    state.counters["allocs_per_move"] = static_cast<double>(AllocationCount() - allocationsBefore) /
+                                        static_cast<double>(moves);
     state.counters["moves_per_deal"] = static_cast<double>(moves) / static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_SelfPlayDeal)->Arg(1)->Arg(2)->Arg(4)->Unit(benchmark::kMillisecond);

@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 
+#include "framework/Event.h"
 #include "framework/JsonRecord.h"
 #include "rules/CompactJsonWriter.h"
 #include "rules/CardLocation.h"
@@ -119,5 +120,8 @@ private:
 
 // Piles hold the same card objects as the full card list, so a card outlives a pile that still names it.
 using CardPtr = std::shared_ptr<Card>;
+
+// A card view's click or drag.
+using CardEvent = Event<Card&>;
 
 }  // namespace tenfold

@@ -140,6 +140,14 @@ void CardsManager::InitializeCardsLocations() {
     data.BoardColumnsData = MakePiles(settings.CountOfColumnsOnBoard);
     data.StockColumnsData = MakePiles(settings.CountOfColumnsInStock());
     data.FoundationColumnsData = MakePiles(settings.CountOfColumnsInFoundation);
+    // Room for what piles commonly hold, so that moves during play do not grow them card by card.
+    const auto runLength = static_cast<std::size_t>(settings.CountOfCardsInFoundation);
+    for (auto& pile : data.BoardColumnsData) {
+        pile.Cards.reserve(2 * runLength);
+    }
+    for (auto& pile : data.FoundationColumnsData) {
+        pile.Cards.reserve(runLength);
+    }
     for (const auto& card : data.AvailableCards) {
         if (auto* pile = PileOf(card->Location(), card->Column())) {
             pile->push_back(card);

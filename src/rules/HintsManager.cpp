@@ -40,7 +40,7 @@ void HintsManager::AppendPossibleMoves(const Card& card, std::vector<Move>& move
 std::vector<Move> HintsManager::GetPossibleMovesForCard(const Card& card, bool sortByUsefulness, bool moveByTap) {
     _refs.cardsManager.CheckDataCorrupted(true);
     std::vector<Move> moves;
-    if (card.Column() < 0 || card.Column() >= _refs.cardsManager.CountOfBoardColumns()) {
+    if (!card.IsOnBoard() || card.Column() < 0 || card.Column() >= _refs.cardsManager.CountOfBoardColumns()) {
         return moves;
     }
     AppendPossibleMoves(card, moves);
@@ -84,9 +84,12 @@ void HintsManager::ScoreMoves(std::vector<Move>& moves, bool moveByTap) {
         return;
     }
     const auto& movesManager = _refs.movesManager;
+    const int columns = cards.CountOfBoardColumns();
+    auto onBoard = [columns](int column) { return column >= 0 && column < columns; };
     for (auto& move : moves) {
         const auto& ids = move.CardIds();
-        if (ids.empty()) {
+        if (ids.empty() || !onBoard(move.FromColumnId()) || !onBoard(move.ToColumnId()) ||
+            cards.GetCardWithId(ids.front()) == nullptr) {
             continue;
         }
         const auto& toCards = cards.GetCardsInColumn(move.ToColumnId());
@@ -160,7 +163,9 @@ void HintsManager::ScoreMoves(std::vector<Move>& moves, bool moveByTap) {
         if (runLength > fromRun && move.Usefulness >= 1) {
             int sum = 0;
             for (int id : ids) {
-                sum += cards.GetCardWithId(id)->ValueNumber();
+                if (const Card* moved = cards.GetCardWithId(id)) {
+                    sum += moved->ValueNumber();
+                }
             }
             move.Usefulness += sum + (sameSuit ? SumOfValues(toRun) : 0);
         }
