@@ -45,6 +45,18 @@ TEST_F(PowerUpsTest, WandLiftsAScatteredRunAndOneUndoPutsEveryCardBack) {
     EXPECT_FALSE(moves.HasMovesToUndo());
 }
 
+TEST_F(PowerUpsTest, WandThatLiftsTheLastRunEndsTheGameAfterTheWaits) {
+    int completed = 0;
+    onGameCompletedEvent.Subscribe([&completed] { ++completed; });
+    Layout({"?Ks Qs Js Ts 9s", "8s 7s 6s 5s 4s 3s 2s As"}, {}, {kHearts, kHearts, kHearts, kHearts, kHearts, kHearts, kHearts});
+    moves.UseMagicWand(countUse);
+    EXPECT_FALSE(cards.HasUncompletedCards());
+    StepFrames(5);
+    EXPECT_EQ(completed, 0);
+    StepFrames(30);
+    EXPECT_EQ(completed, 1);
+}
+
 TEST_F(PowerUpsTest, WandWithEveryCardHomeDoesNothing) {
     Layout({}, {}, {kHearts});
     moves.UseMagicWand(countUse);
