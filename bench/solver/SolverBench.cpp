@@ -27,7 +27,7 @@ struct Options {
     int count = 500;
     long long budget = 0;  // the mode's default
     unsigned threads = 0;
-    int first = 1;
+    int first = 100001;  // away from the seeds the lists and the tuning used
 };
 
 double TargetMilliseconds(int suits) {
