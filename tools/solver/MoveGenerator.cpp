@@ -4,7 +4,17 @@ namespace tenfold::solver {
 
 namespace {
 
+struct Column {
+    const SolverCard* cards;
+    int length;
+    int faceDown;
+    int run;
+    SolverCard last;
+};
+
+// What move generation reads of a position, worked out once.
 struct Board {
+    Column columns[ColumnCount];
     bool stockEmpty;
     bool focused;
     bool liftPending;  // any move lifts a waiting run, so even moving a whole column into an empty one counts
@@ -19,26 +29,28 @@ SolverMove MakeMove(int from, int index, int to) {
 // Runs of one suit that the empty columns let a compound move carry: twice as many with every spare column.
 int CarriableRuns(int spareEmptyColumns) { return 1 << (spareEmptyColumns < 12 ? spareEmptyColumns : 12); }
 
-int AddSingleMoves(const SolverState& state, const Board& board, int from, MoveGenerator::MoveList& moves,
-                   int count) {
-    const int run = state.MovableRun(from);
-    const int length = state.Length(from);
-    const int lastValue = CardValue(state.Last(from));
-    const SolverCard* cards = state.Cards(from);
+int AddSingleMoves(const Board& board, int from, MoveGenerator::MoveList& moves, int count) {
+    const Column& source = board.columns[from];
+    const int run = source.run;
+    const int length = source.length;
+    const int lastValue = CardValue(source.last);
     const int base = length - run;
-    const bool sitsOnFittingCard = base > state.FaceDown(from) && FitsOn(cards[base - 1], cards[base]);
+    const bool sitsOnFittingCard = base > source.faceDown && FitsOn(source.cards[base - 1], source.cards[base]);
     for (int to = 0; to < ColumnCount; ++to) {
         if (to == from) {
             continue;
         }
-        if (state.Length(to) > 0) {
-            const int k = CardValue(state.Last(to)) - lastValue;
-            // Focused play splits a run of one suit only to join its end to a run of the same suit.
-            const bool joins = k >= 1 && k <= run && ContinuesRun(state.Last(to), state.Cards(from)[length - k]);
-            const bool splitsForNothing = board.focused && k < run && !joins;
-            // Nor does it carry a run from one card that fits it to another that fits it no better.
-            const bool swapsForNothing = board.focused && k == run && sitsOnFittingCard && !joins;
-            if (k >= 1 && k <= run && !splitsForNothing && !swapsForNothing) {
+        const Column& destination = board.columns[to];
+        if (destination.length > 0) {
+            const int k = CardValue(destination.last) - lastValue;
+            if (k < 1 || k > run) {
+                continue;
+            }
+            const bool joins = ContinuesRun(destination.last, source.cards[length - k]);
+            // Focused play splits a run of one suit only to join its end to a run of the same suit, and carries a
+            // run from a card it fits on only to one where it fits better.
+            const bool forNothing = board.focused && !joins && (k < run || sitsOnFittingCard);
+            if (!forNothing) {
                 moves[count++] = MakeMove(from, length - k, to);
             }
             continue;
@@ -59,18 +71,16 @@ int AddSingleMoves(const SolverState& state, const Board& board, int from, MoveG
     return count;
 }
 
-int AddCompoundMoves(const SolverState& state, const Board& board, int from, MoveGenerator::MoveList& moves,
-                     int count) {
-    const int length = state.Length(from);
-    const SolverCard* cards = state.Cards(from);
-    const int faceDown = state.FaceDown(from);
+int AddCompoundMoves(const Board& board, int from, MoveGenerator::MoveList& moves, int count) {
+    const Column& source = board.columns[from];
+    const SolverCard* cards = source.cards;
     int runs = 1;
-    for (int start = length - 2; start >= faceDown; --start) {
+    for (int start = source.length - 2; start >= source.faceDown; --start) {
         if (!FitsOn(cards[start], cards[start + 1])) {
             break;
         }
         runs += ContinuesRun(cards[start], cards[start + 1]) ? 0 : 1;
-        const bool startsRun = start == faceDown || !ContinuesRun(cards[start - 1], cards[start]);
+        const bool startsRun = start == source.faceDown || !ContinuesRun(cards[start - 1], cards[start]);
         if (runs < 2 || !startsRun) {
             continue;
         }
@@ -78,8 +88,8 @@ int AddCompoundMoves(const SolverState& state, const Board& board, int from, Mov
             if (to == from) {
                 continue;
             }
-            if (state.Length(to) > 0) {
-                if (FitsOn(state.Last(to), cards[start]) && runs <= CarriableRuns(board.emptyColumns)) {
+            if (board.columns[to].length > 0) {
+                if (FitsOn(board.columns[to].last, cards[start]) && runs <= CarriableRuns(board.emptyColumns)) {
                     moves[count++] = MakeMove(from, start, to);
                 }
             } else if (to == board.firstEmpty && start > 0 && runs <= CarriableRuns(board.emptyColumns - 1)) {
@@ -93,23 +103,31 @@ int AddCompoundMoves(const SolverState& state, const Board& board, int from, Mov
 }  // namespace
 
 int MoveGenerator::Generate(const SolverState& state, const SolverGame& game, Scope scope, MoveList& moves) {
-    Board board{state.DealsDone() >= game.stockPiles, scope == Scope::Focused, state.HasCompleteRun(game.runLength)};
+    Board board;
+    board.stockEmpty = state.DealsDone() >= game.stockPiles;
+    board.focused = scope == Scope::Focused;
+    board.liftPending = state.HasCompleteRun(game.runLength);
+    const SolverCard* cards = state.Cards(0);
     for (int c = 0; c < ColumnCount; ++c) {
-        if (state.Length(c) == 0) {
+        Column& column = board.columns[c];
+        column = {cards, state.Length(c), state.FaceDown(c), 0, 0};
+        if (column.length == 0) {
             ++board.emptyColumns;
-            if (board.firstEmpty < 0) {
-                board.firstEmpty = c;
-            }
+            board.firstEmpty = board.firstEmpty < 0 ? c : board.firstEmpty;
+        } else {
+            column.run = SolverState::RunAtEnd(cards, column.length, column.faceDown);
+            column.last = cards[column.length - 1];
         }
+        cards += column.length;
     }
     int count = 0;
     for (int from = 0; from < ColumnCount; ++from) {
-        if (state.MovableRun(from) == 0) {
+        if (board.columns[from].run == 0) {
             continue;
         }
-        count = AddSingleMoves(state, board, from, moves, count);
+        count = AddSingleMoves(board, from, moves, count);
         if (board.emptyColumns > 0) {
-            count = AddCompoundMoves(state, board, from, moves, count);
+            count = AddCompoundMoves(board, from, moves, count);
         }
     }
     if (!board.stockEmpty) {

@@ -1,6 +1,7 @@
 #include "solver/SolverState.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 
 namespace tenfold::solver {
@@ -16,20 +17,22 @@ std::uint64_t Mix(std::uint64_t value) {
     return value;
 }
 
+// One multiply and rotate a word, one full mix at the end: the table needs spread, not strength.
 std::uint64_t HashColumn(const SolverCard* cards, int length, int faceDown) {
-    std::uint64_t hash = Mix(static_cast<std::uint64_t>(length) << 8 | static_cast<std::uint64_t>(faceDown));
+    constexpr std::uint64_t Multiplier = 0x9E3779B97F4A7C15ULL;
+    std::uint64_t hash = static_cast<std::uint64_t>(length) << 8 | static_cast<std::uint64_t>(faceDown);
     int i = 0;
     for (; i + 8 <= length; i += 8) {
         std::uint64_t word;
         std::memcpy(&word, cards + i, 8);
-        hash = Mix(hash ^ word);
+        hash = std::rotl((hash ^ word) * Multiplier, 29);
     }
     if (i < length) {
         std::uint64_t word = 0;
         std::memcpy(&word, cards + i, static_cast<std::size_t>(length - i));
-        hash = Mix(hash ^ word);
+        hash = std::rotl((hash ^ word) * Multiplier, 29);
     }
-    return hash;
+    return Mix(hash);
 }
 
 }  // namespace
@@ -57,14 +60,14 @@ int SolverState::Offset(int column) const {
     return offset;
 }
 
-int SolverState::MovableRun(int column) const {
-    const int length = _length[column];
-    if (length == 0 || _faceDown[column] == length) {
+int SolverState::MovableRun(int column) const { return RunAtEnd(Cards(column), _length[column], _faceDown[column]); }
+
+int SolverState::RunAtEnd(const SolverCard* cards, int length, int faceDown) {
+    if (length == faceDown) {
         return 0;
     }
-    const SolverCard* cards = Cards(column);
     int run = 1;
-    while (run < length - _faceDown[column] && ContinuesRun(cards[length - run - 1], cards[length - run])) {
+    while (run < length - faceDown && ContinuesRun(cards[length - run - 1], cards[length - run])) {
         ++run;
     }
     return run;
@@ -73,17 +76,20 @@ int SolverState::MovableRun(int column) const {
 int SolverState::CardsOnBoard() const { return Offset(ColumnCount); }
 
 bool SolverState::HasCompleteRun(int runLength) const {
+    const SolverCard* cards = _cards.data();
     for (int c = 0; c < ColumnCount; ++c) {
-        if (IsCompleteRunAtEnd(c, runLength)) {
+        if (IsCompleteRunAtEnd(cards, c, runLength)) {
             return true;
         }
+        cards += _length[c];
     }
     return false;
 }
 
-bool SolverState::IsCompleteRunAtEnd(int column, int runLength) const {
+bool SolverState::IsCompleteRunAtEnd(const SolverCard* cards, int column, int runLength) const {
     const int length = _length[column];
-    return length - _faceDown[column] >= runLength && CardValue(Last(column)) == 1 && MovableRun(column) >= runLength;
+    return length - _faceDown[column] >= runLength && CardValue(cards[length - 1]) == 1 &&
+           RunAtEnd(cards, length, _faceDown[column]) >= runLength;
 }
 
 SolverState SolverState::Apply(SolverMove move, const SolverGame& game) const {
@@ -140,13 +146,14 @@ void SolverState::TurnUpLastCard(int column) {
 }
 
 void SolverState::LiftCompleteRuns(int runLength) {
-    for (int c = 0; c < ColumnCount; ++c) {
-        if (!IsCompleteRunAtEnd(c, runLength)) {
+    int offset = 0;
+    for (int c = 0; c < ColumnCount; offset += _length[c], ++c) {
+        if (!IsCompleteRunAtEnd(_cards.data() + offset, c, runLength)) {
             continue;
         }
         const int length = _length[c];
         const int total = CardsOnBoard();
-        const int end = Offset(c) + length;
+        const int end = offset + length;
         std::memmove(_cards.data() + end - runLength, _cards.data() + end, static_cast<std::size_t>(total - end));
         std::memset(_cards.data() + total - runLength, 0, static_cast<std::size_t>(runLength));
         _length[c] = static_cast<std::uint8_t>(length - runLength);

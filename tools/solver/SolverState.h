@@ -26,6 +26,7 @@ public:
     SolverCard Last(int column) const { return Cards(column)[_length[column] - 1]; }
     // Length of the face-up run of one suit at the column's end: the cards that may be picked up.
     int MovableRun(int column) const;
+    static int RunAtEnd(const SolverCard* cards, int length, int faceDown);
 
     // A complete run that still waits at a column's end: only a dealt position can hold one, since the game lifts
     // runs after a move.
@@ -46,7 +47,7 @@ private:
     void Deal(const SolverGame& game);
     void TurnUpLastCard(int column);
     void LiftCompleteRuns(int runLength);
-    bool IsCompleteRunAtEnd(int column, int runLength) const;
+    bool IsCompleteRunAtEnd(const SolverCard* cards, int column, int runLength) const;
 
     std::array<SolverCard, MaxCards> _cards{};
     std::array<std::uint8_t, ColumnCount> _length{};
