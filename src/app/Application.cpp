@@ -1,16 +1,79 @@
 #include "app/Application.h"
 
+#include "engine/Log.h"
+#include "engine/RenderBackend.h"
+
 namespace tenfold {
 
-Application::Application(const ApplicationPaths& paths)
+Application::Application(const ApplicationPaths& paths, const ApplicationOptions& options)
     : _storage(paths.playerFolder / "tenfold.db"),
-      _remoteConfig(paths.dataFolder / "remote_config.json", paths.playerFolder / "remote_config_override.json") {
+      _remoteConfig(paths.dataFolder / "remote_config.json", paths.playerFolder / "remote_config_override.json"),
+      _window(options.window),
+      _assets(_dispatcher, _window.IsOpen() ? &_window.Backend() : nullptr, paths.assetsFolder),
+      _art(_window.IsOpen() ? UIArt::Make(_window.Backend()) : UIArt{}),
+      _localization(_languageVariable, paths.dataFolder / "localization") {
+    _storage.Track(_languageVariable);
+    for (Resource* resource : _inventory.All()) {
+        _storage.Track(resource->ValueVariable());
+    }
     _remoteConfig.Fetch();
+    _events.RefreshScreen();
+    BuildLayers();
+    BuildViews();
+    WireFrame();
+    _gameState.Activate();
+}
+
+Application::~Application() {
+    Shutdown();
+    _uiStatesHandler.reset();
+    _informationPopup.reset();
+    _demo.reset();
+    _tweens.KillAll();
+    _routines.KillAll();
+}
+
+void Application::Shutdown() { _storage.SaveDirty(); }
+
+void Application::WireFrame() {
+    _events.onBack = [this] { _uiSystem.OnBack(); };
+    _events.onQuit = [this] { _frameLoop.RequestQuit(); };
+    _frameLoop.AddHook(FramePhase::Input, [this](float) { _events.Pump(); });
+    _frameLoop.AddHook(FramePhase::Update, [this](float deltaTime) { _scene.Update(deltaTime); });
+    _frameLoop.AddHook(FramePhase::Animate, [this](float deltaTime) { _tweens.Update(deltaTime); });
+    _frameLoop.AddHook(FramePhase::Render, [this](float) {
+        if (!_window.IsOpen()) {
+            return;
+        }
+        // Tweens of this frame may have moved anchored positions; lay out once more before drawing.
+        _scene.UI().LayoutAll();
+        _scene.Render(_window.Backend());
+        _window.Backend().Present();
+    });
     _frameLoop.AddHook(FramePhase::EndOfFrame, [this](float) { _storage.SaveDirty(); });
 }
 
-Application::~Application() { Shutdown(); }
+void Application::BuildLayers() {
+    Canvas& canvas = _scene.UI();
+    _screensLayer = &canvas.AddChild<UINode>("Screens");
+    _screensLayer->Stretch();
+    _popupsLayer = &canvas.AddChild<UINode>("Popups");
+    _popupsLayer->Stretch();
+}
 
-void Application::Shutdown() { _storage.SaveDirty(); }
+void Application::BuildViews() {
+    _demo = std::make_unique<DemoScreen>(DemoScreen::Refs{_uiSystem, _gameState, _scene, *_screensLayer, _fonts, _art,
+                                                          _tweens, _random, _assets, _localization,
+                                                          _informationPopupEvent});
+    _informationPopup = std::make_unique<Popup_Information>(Popup_Information::Refs{
+        _uiSystem, _tweens, _fonts, _art, *_popupsLayer, _informationState, _informationPopupEvent, _localization});
+    _uiStatesHandler = std::make_unique<UIStatesHandler>(UIStatesHandler::Refs{
+        _uiSystem, _routines, _localization, UIStatesHandler::EventUnlocks{}, _noInternetConnectionState,
+        _noAdsState, _jigsawLockedEventState, _jigsawNewEventState, _journeysLockedEventState, _gameState,
+        _informationPopupEvent, _onGameStateFocused});
+    _demo->Enable();
+    _informationPopup->Enable();
+    _uiStatesHandler->OnEnable();
+}
 
 }  // namespace tenfold

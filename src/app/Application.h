@@ -3,13 +3,33 @@
 #include <filesystem>
 #include <memory>
 
+#include "app/DemoScreen.h"
+#include "engine/AssetStore.h"
+#include "engine/AudioDevice.h"
 #include "engine/Clock.h"
 #include "engine/Dispatcher.h"
+#include "engine/EventPump.h"
+#include "engine/FontLibrary.h"
 #include "engine/FrameLoop.h"
+#include "engine/PointerInput.h"
 #include "engine/RandomSource.h"
 #include "engine/RoutineRunner.h"
+#include "engine/Scene.h"
 #include "engine/StorageService.h"
+#include "engine/Window.h"
+#include "engine/tween/TweenManager.h"
+#include "framework/Variables.h"
+#include "services/AppReviewSystem.h"
+#include "services/InformationPopupEvent.h"
+#include "services/Inventory.h"
+#include "services/LocalizationSystem.h"
 #include "services/RemoteConfigService.h"
+#include "services/UIState.h"
+#include "services/UIStatePopup.h"
+#include "services/UISystem.h"
+#include "shell/Popup_Information.h"
+#include "shell/UIArt.h"
+#include "shell/UIStatesHandler.h"
 
 namespace tenfold {
 
@@ -17,17 +37,25 @@ namespace tenfold {
 struct ApplicationPaths {
     std::filesystem::path playerFolder;
     std::filesystem::path dataFolder;
+    // The art drawn at build time (card faces, backs, tables).
+    std::filesystem::path assetsFolder;
+};
+
+struct ApplicationOptions {
+    WindowSettings window;
 };
 
 // The composition root: creates every service, manager, variable and channel once and wires them.
+// Each frame: window events, the dispatcher, routines, scene updates, tweens, drawing and the save of changed values.
 class Application {
 public:
-    explicit Application(const ApplicationPaths& paths);
+    Application(const ApplicationPaths& paths, const ApplicationOptions& options = {});
     Application(const Application&) = delete;
     Application& operator=(const Application&) = delete;
     ~Application();
 
     void Step(float deltaTime) { _frameLoop.Step(deltaTime); }
+    bool QuitRequested() const { return _frameLoop.QuitRequested(); }
     // Writes what is still unsaved; the frame loop's end-of-frame save does the same every frame.
     void Shutdown();
 
@@ -38,8 +66,23 @@ public:
     RandomSource& Random() { return _random; }
     StorageService& Storage() { return _storage; }
     RemoteConfigService& RemoteConfig() { return _remoteConfig; }
+    Window& MainWindow() { return _window; }
+    Scene& MainScene() { return _scene; }
+    TweenManager& Tweens() { return _tweens; }
+    UISystem& UI() { return _uiSystem; }
+    LocalizationSystem& Localization() { return _localization; }
+    Inventory& PlayerInventory() { return _inventory; }
+    AssetStore& Assets() { return _assets; }
+    InformationPopupEvent& InformationPopup() { return _informationPopupEvent; }
+    Popup_Information& InformationPopupView() { return *_informationPopup; }
+    UIStatePopup& NoAdsState() { return _noAdsState; }
+    DemoScreen& Demo() { return *_demo; }
 
 private:
+    void WireFrame();
+    void BuildLayers();
+    void BuildViews();
+
     Dispatcher _dispatcher;
     RoutineRunner _routines;
     FrameLoop _frameLoop{_dispatcher, _routines};
@@ -47,6 +90,38 @@ private:
     RandomSource _random;
     StorageService _storage;
     RemoteConfigService _remoteConfig;
+
+    Window _window;
+    AudioDevice _audio;
+    FontLibrary _fonts;
+    Scene _scene;
+    TweenManager _tweens;
+    PointerInput _pointers{_scene};
+    EventPump _events{_window, _scene, _pointers};
+    AssetStore _assets;
+    UIArt _art;
+
+    StringVariable _languageVariable{_dispatcher, "language", LocalizationSystem::kFallbackLanguage};
+    LocalizationSystem _localization;
+    Inventory _inventory{_dispatcher};
+    AppReviewSystem _appReview;
+
+    UISystem _uiSystem;
+    InformationPopupEvent _informationPopupEvent;
+    SimpleEvent _onGameStateFocused;
+    UIState _gameState{_uiSystem, "Game"};
+    UIStatePopup _informationState{_uiSystem, "Popup_Information"};
+    UIStatePopup _noInternetConnectionState{_uiSystem, "NoInternetConnection"};
+    UIStatePopup _noAdsState{_uiSystem, "NoAds"};
+    UIStatePopup _jigsawLockedEventState{_uiSystem, "JigsawLockedEvent"};
+    UIStatePopup _jigsawNewEventState{_uiSystem, "JigsawNewEvent"};
+    UIStatePopup _journeysLockedEventState{_uiSystem, "JourneysLockedEvent"};
+
+    UINode* _screensLayer = nullptr;
+    UINode* _popupsLayer = nullptr;
+    std::unique_ptr<DemoScreen> _demo;
+    std::unique_ptr<Popup_Information> _informationPopup;
+    std::unique_ptr<UIStatesHandler> _uiStatesHandler;
 };
 
 }  // namespace tenfold

@@ -9,9 +9,9 @@
 namespace {
 
 constexpr const char* kOwner = "Main";
-constexpr int kWindowWidth = 720;
-constexpr int kWindowHeight = 1280;
 constexpr float kLongestFrame = 0.1f;
+// Without vsync (the software renderer) the loop rests to about 60 frames a second.
+constexpr Uint64 kFrameMilliseconds = 16;
 
 std::filesystem::path PlayerFolder() {
     if (char* path = SDL_GetPrefPath("Tenfold", "Tenfold")) {
@@ -22,61 +22,46 @@ std::filesystem::path PlayerFolder() {
     return std::filesystem::temp_directory_path() / "tenfold";
 }
 
-std::filesystem::path DataFolder() {
+std::filesystem::path BaseFolder() {
+    std::filesystem::path folder;
     if (char* base = SDL_GetBasePath()) {
-        std::filesystem::path shipped = std::filesystem::path(base) / "data";
+        folder = base;
         SDL_free(base);
-        if (std::filesystem::exists(shipped / "remote_config.json")) {
-            return shipped;
-        }
+    }
+    return folder;
+}
+
+std::filesystem::path DataFolder() {
+    const std::filesystem::path shipped = BaseFolder() / "data";
+    if (std::filesystem::exists(shipped / "remote_config.json")) {
+        return shipped;
     }
     return TENFOLD_SOURCE_DATA_DIR;
 }
 
+// The art tool writes next to the binaries' folder: build/<preset>/assets beside build/<preset>/bin.
+std::filesystem::path AssetsFolder() { return BaseFolder() / ".." / "assets"; }
+
 }  // namespace
 
 int main(int, char**) {
-    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-        tenfold::Log::Error(kOwner, std::string("SDL could not start: ") + SDL_GetError());
+    tenfold::Application application({PlayerFolder(), DataFolder(), AssetsFolder()});
+    if (!application.MainWindow().IsOpen()) {
+        tenfold::Log::Error(kOwner, "no window could be opened; nothing to show");
         return 1;
     }
-    SDL_Window* window = SDL_CreateWindow("Tenfold", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kWindowWidth,
-                                          kWindowHeight, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-    if (!window) {
-        tenfold::Log::Error(kOwner, std::string("no window: ") + SDL_GetError());
-        SDL_Quit();
-        return 1;
-    }
-    SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_PRESENTVSYNC);
-    {
-        tenfold::Application application({PlayerFolder(), DataFolder()});
-        Uint64 previous = SDL_GetPerformanceCounter();
-        while (!application.Frames().QuitRequested()) {
-            SDL_Event event;
-            while (SDL_PollEvent(&event)) {
-                if (event.type == SDL_QUIT) {
-                    application.Frames().RequestQuit();
-                }
-            }
-            const Uint64 now = SDL_GetPerformanceCounter();
-            const float deltaTime = static_cast<float>(now - previous) / static_cast<float>(SDL_GetPerformanceFrequency());
-            previous = now;
-            application.Step(deltaTime < kLongestFrame ? deltaTime : kLongestFrame);
-            if (renderer) {
-                SDL_SetRenderDrawColor(renderer, 16, 92, 58, 255);
-                SDL_RenderClear(renderer);
-                SDL_RenderPresent(renderer);
-            } else {
-                SDL_Delay(16);
-            }
+    Uint64 previous = SDL_GetTicks64();
+    while (!application.QuitRequested()) {
+        const Uint64 now = SDL_GetTicks64();
+        const float deltaTime = static_cast<float>(now - previous) / 1000.0f;
+        previous = now;
+        application.Step(deltaTime < kLongestFrame ? deltaTime : kLongestFrame);
+        const Uint64 spent = SDL_GetTicks64() - now;
+        if (spent < kFrameMilliseconds) {
+            SDL_Delay(static_cast<Uint32>(kFrameMilliseconds - spent));
         }
-        application.Shutdown();
     }
-    if (renderer) {
-        SDL_DestroyRenderer(renderer);
-    }
-    SDL_DestroyWindow(window);
-    SDL_Quit();
+    application.Shutdown();
     tenfold::Log::Info(kOwner, "closed cleanly");
     return 0;
 }

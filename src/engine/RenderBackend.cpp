@@ -19,6 +19,11 @@ void ApplyTint(SDL_Texture* texture, const Color& tint) {
 
 }  // namespace
 
+RenderBackend::RenderBackend(SDL_Renderer* renderer) : _renderer(renderer) {
+    SDL_RendererInfo info;
+    _cacheTransforms = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
+
 Vector2 RenderBackend::OutputSize() const {
     int width = 0;
     int height = 0;
@@ -72,6 +77,45 @@ void RenderBackend::Present() {
     SDL_RenderPresent(_renderer);
     _drawCallsLastFrame = _drawCalls;
     _drawCalls = 0;
+    ++_frame;
+    EvictUnused();
+}
+
+void RenderBackend::EvictUnused() {
+    constexpr std::uint64_t kKeepFrames = 90;
+    if (_frame % 30 != 0) {
+        return;
+    }
+    std::erase_if(_cache, [this](const auto& entry) { return entry.second.lastFrame + kKeepFrames < _frame; });
+}
+
+std::shared_ptr<Texture> RenderBackend::Bake(const Texture& texture, const CacheKey& key) {
+    const float radians = static_cast<float>(key.centiDegrees) / 100.0f * std::numbers::pi_v<float> / 180.0f;
+    const float cosine = std::abs(std::cos(radians));
+    const float sine = std::abs(std::sin(radians));
+    const int boxWidth = static_cast<int>(std::ceil(key.width * cosine + key.height * sine)) + 2;
+    const int boxHeight = static_cast<int>(std::ceil(key.width * sine + key.height * cosine)) + 2;
+    auto baked = CreateRenderTarget(boxWidth, boxHeight);
+    if (!baked) {
+        return nullptr;
+    }
+    SDL_Texture* previous = SDL_GetRenderTarget(_renderer);
+    SDL_SetRenderTarget(_renderer, baked->Handle());
+    SDL_RenderSetClipRect(_renderer, nullptr);
+    SDL_SetRenderDrawColor(_renderer, 0, 0, 0, 0);
+    SDL_RenderClear(_renderer);
+    // Copied as they are, alpha included, so edges keep their colour when the baked picture is blended later.
+    SDL_SetTextureBlendMode(texture.Handle(), SDL_BLENDMODE_NONE);
+    ApplyTint(texture.Handle(), Color::White());
+    const SDL_Rect src{key.sourceX, key.sourceY, key.sourceWidth, key.sourceHeight};
+    const SDL_FRect dst{(boxWidth - key.width) * 0.5f, (boxHeight - key.height) * 0.5f, float(key.width),
+                        float(key.height)};
+    SDL_RenderCopyExF(_renderer, texture.Handle(), &src, &dst, key.centiDegrees / 100.0, nullptr,
+                      key.mirrored ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
+    SDL_SetTextureBlendMode(texture.Handle(), SDL_BLENDMODE_BLEND);
+    SDL_SetRenderTarget(_renderer, previous);
+    ApplyClip();
+    return baked;
 }
 
 void RenderBackend::DrawQuad(const Texture& texture, const Rect& source, Vector2 topLeft, Vector2 topRight,
@@ -86,13 +130,33 @@ void RenderBackend::DrawQuad(const Texture& texture, const Rect& source, Vector2
     if (width <= 0.0f || height <= 0.0f) {
         return;
     }
-    ApplyTint(texture.Handle(), tint);
     const SDL_Rect src{static_cast<int>(std::lround(source.x)), static_cast<int>(std::lround(source.y)),
                        static_cast<int>(std::lround(source.width)), static_cast<int>(std::lround(source.height))};
     ++_drawCalls;
     const bool axisAligned = std::abs(across.y) < 1e-3f && std::abs(down.x) < 1e-3f;
     if (axisAligned && across.x > 0 && down.y > 0) {
-        const SDL_FRect dst{topLeft.x, topLeft.y, width, height};
+        // Whole pixels, rounded edge by edge, so pieces drawn side by side (a nine-sliced panel) meet exactly.
+        const float left = std::round(topLeft.x);
+        const float top = std::round(topLeft.y);
+        const SDL_FRect dst{left, top, std::round(topLeft.x + width) - left, std::round(topLeft.y + height) - top};
+        if (dst.w <= 0 || dst.h <= 0) {
+            return;
+        }
+        if (&texture == _white.get()) {
+            FillRect({dst.x, dst.y, dst.w, dst.h}, tint);
+            return;
+        }
+        const bool unscaled = int(dst.w) == src.w && int(dst.h) == src.h;
+        if (!unscaled && _cacheTransforms) {
+            const CacheKey key{texture.Serial(), src.x, src.y, src.w, src.h, int(dst.w), int(dst.h), 0, false};
+            if (auto baked = Cached(texture, key)) {
+                ApplyTint(baked->Handle(), tint);
+                const SDL_FRect at{dst.x - 1, dst.y - 1, float(baked->Width()), float(baked->Height())};
+                SDL_RenderCopyF(_renderer, baked->Handle(), nullptr, &at);
+                return;
+            }
+        }
+        ApplyTint(texture.Handle(), tint);
         SDL_RenderCopyF(_renderer, texture.Handle(), &src, &dst);
         return;
     }
@@ -100,9 +164,44 @@ void RenderBackend::DrawQuad(const Texture& texture, const Rect& source, Vector2
     const bool mirrored = across.x * down.y - across.y * down.x < 0.0f;
     const float angle = std::atan2(across.y, across.x) * 180.0f / std::numbers::pi_v<float>;
     const Vector2 center = topLeft + across * 0.5f + down * 0.5f;
+    if (_cacheTransforms) {
+        const CacheKey key{texture.Serial(),
+                           src.x,
+                           src.y,
+                           src.w,
+                           src.h,
+                           static_cast<int>(std::lround(width)),
+                           static_cast<int>(std::lround(height)),
+                           static_cast<int>(std::lround(angle * 100.0f)),
+                           mirrored};
+        if (auto baked = Cached(texture, key)) {
+            ApplyTint(baked->Handle(), tint);
+            const SDL_FRect at{std::round(center.x - baked->Width() * 0.5f), std::round(center.y - baked->Height() * 0.5f),
+                               float(baked->Width()), float(baked->Height())};
+            SDL_RenderCopyF(_renderer, baked->Handle(), nullptr, &at);
+            return;
+        }
+    }
+    ApplyTint(texture.Handle(), tint);
     const SDL_FRect dst{center.x - width * 0.5f, center.y - height * 0.5f, width, height};
     SDL_RenderCopyExF(_renderer, texture.Handle(), &src, &dst, angle, nullptr,
                       mirrored ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
+}
+
+std::shared_ptr<Texture> RenderBackend::Cached(const Texture& texture, const CacheKey& key) {
+    CacheEntry& entry = _cache[key];
+    if (entry.baked) {
+        entry.lastFrame = _frame;
+        return entry.baked;
+    }
+    // Baked only once it has been asked for on two frames in a row, so a picture in motion is not baked anew
+    // every frame.
+    entry.streak = entry.lastFrame + 1 >= _frame ? entry.streak + (entry.lastFrame != _frame) : 1;
+    entry.lastFrame = _frame;
+    if (entry.streak >= 2) {
+        entry.baked = Bake(texture, key);
+    }
+    return entry.baked;
 }
 
 void RenderBackend::DrawGeometry(const Texture* texture, const std::vector<GeometryVertex>& vertices,

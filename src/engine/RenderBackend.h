@@ -1,7 +1,10 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
+#include <map>
 #include <memory>
+#include <tuple>
 #include <vector>
 
 #include "engine/Color.h"
@@ -22,9 +25,13 @@ struct GeometryVertex {
 };
 
 // The drawing calls of the game over SDL_Renderer. Positions are window pixels, y down.
+//
+// The software renderer scales and rotates pictures slowly, every frame anew. So on it, a picture drawn at the same
+// size and angle two frames running is drawn once into a texture of exactly that size, which later frames copy
+// pixel for pixel; pictures unused for a while are dropped.
 class RenderBackend {
 public:
-    explicit RenderBackend(SDL_Renderer* renderer) : _renderer(renderer) {}
+    explicit RenderBackend(SDL_Renderer* renderer);
     RenderBackend(const RenderBackend&) = delete;
     RenderBackend& operator=(const RenderBackend&) = delete;
 
@@ -58,13 +65,35 @@ public:
 
     // Draw calls of the last presented frame, for the frame-time figures.
     int DrawCallsLastFrame() const { return _drawCallsLastFrame; }
+    bool CachesTransforms() const { return _cacheTransforms; }
+    std::size_t CachedPictureCount() const { return _cache.size(); }
 
 private:
+    struct CacheKey {
+        std::uint64_t texture;
+        int sourceX, sourceY, sourceWidth, sourceHeight;
+        int width, height;
+        int centiDegrees;
+        bool mirrored;
+        auto operator<=>(const CacheKey&) const = default;
+    };
+    struct CacheEntry {
+        std::shared_ptr<Texture> baked;
+        std::uint64_t lastFrame = 0;
+        int streak = 0;
+    };
+
     void ApplyClip();
+    std::shared_ptr<Texture> Bake(const Texture& texture, const CacheKey& key);
+    std::shared_ptr<Texture> Cached(const Texture& texture, const CacheKey& key);
+    void EvictUnused();
 
     SDL_Renderer* _renderer;
     std::vector<Rect> _clips;
     std::shared_ptr<Texture> _white;
+    bool _cacheTransforms = false;
+    std::map<CacheKey, CacheEntry> _cache;
+    std::uint64_t _frame = 2;
     int _drawCalls = 0;
     int _drawCallsLastFrame = 0;
 };

@@ -70,8 +70,10 @@ void Text::Rebuild(RenderBackend& backend, const Settings& settings) const {
     if (_cachedLayout.width <= 0 || _cachedLayout.height <= 0 || _cachedLayout.runs.empty()) {
         return;
     }
-    SDL_Surface* canvas = SDL_CreateRGBSurfaceWithFormat(0, _cachedLayout.width, _cachedLayout.height, 32,
-                                                         SDL_PIXELFORMAT_ARGB8888);
+    // Room past the measured box for glyphs that reach beyond their advance (italics, a final "p").
+    const int padding = std::max(2, settings.pixelSize / 4);
+    SDL_Surface* canvas = SDL_CreateRGBSurfaceWithFormat(0, _cachedLayout.width + padding,
+                                                         _cachedLayout.height + padding, 32, SDL_PIXELFORMAT_ARGB8888);
     if (!canvas) {
         return;
     }
@@ -121,15 +123,16 @@ void Text::Draw(RenderBackend& backend, const DrawState& state) const {
     auto toScreen = [&](float x, float y) { return state.toScreen.Apply({x, y}); };
     if (_cachedTexture) {
         const Rect source{0, 0, float(_cachedTexture->Width()), float(_cachedTexture->Height())};
+        const Vector2 drawn = Vector2{source.width, source.height} / state.pixelsPerUnit;
         if (_shadowColor.a > 0.0f) {
             const Vector2 offset = _shadowOffset;
             backend.DrawQuad(*_cachedTexture, source, toScreen(left + offset.x, top + offset.y),
-                             toScreen(left + offset.x + size.x, top + offset.y),
-                             toScreen(left + offset.x, top + offset.y - size.y),
+                             toScreen(left + offset.x + drawn.x, top + offset.y),
+                             toScreen(left + offset.x, top + offset.y - drawn.y),
                              _shadowColor.WithAlpha(_shadowColor.a * alpha));
         }
-        backend.DrawQuad(*_cachedTexture, source, toScreen(left, top), toScreen(left + size.x, top),
-                         toScreen(left, top - size.y), Color::White().WithAlpha(alpha));
+        backend.DrawQuad(*_cachedTexture, source, toScreen(left, top), toScreen(left + drawn.x, top),
+                         toScreen(left, top - drawn.y), Color::White().WithAlpha(alpha));
     }
     if (!_inlineSprites) {
         return;

@@ -5,12 +5,7 @@ namespace tenfold {
 Popup::Popup(UISystem& system, TweenManager& tweens, Node& root, std::vector<UIStateBase*> states)
     : UIBehaviour(system, root, std::move(states)), _tweens(tweens) {}
 
-Popup::~Popup() {
-    _tweens.Kill(&Root());
-    if (_panel) {
-        _tweens.Kill(_panel);
-    }
-}
+Popup::~Popup() { StopTransitions(); }
 
 void Popup::OnOpened() {
     UIBehaviour::OnOpened();
@@ -28,29 +23,44 @@ void Popup::OnClosed() {
 
 void Popup::PlayShowTransition(std::function<void()> done) {
     Node& root = Root();
-    _tweens.Kill(&root);
+    StopTransitions();
     CanvasGroup& group = root.EnsureGroup();
-    group.alpha = 0.0f;
     group.blocksRaycasts = true;
-    _tweens.Fade(root, 1.0f, kFadeInDuration)->SetEase(Ease::Linear);
-    if (_panel) {
-        _tweens.Kill(_panel);
-        _panel->SetLocalScale({kPanelClosedScale, kPanelClosedScale});
-        _tweens.Scale(*_panel, 1.0f, kPanelOpenDuration)->SetEase(Ease::OutBack).OnComplete(std::move(done));
-    } else {
-        _tweens.Delay(kFadeInDuration, std::move(done));
+    if (!_panel || !_fader) {
+        group.alpha = 0.0f;
+        _tweens.Fade(root, 1.0f, kFadeInDuration)->SetEase(Ease::Linear).OnComplete(std::move(done));
+        return;
     }
+    group.alpha = 1.0f;
+    _fader->SetAlpha(0.0f);
+    _tweens.Fade(*_fader, _faderAlpha, kFadeInDuration)->SetEase(Ease::Linear);
+    _panel->EnsureGroup().alpha = 0.0f;
+    _tweens.Fade(*_panel, 1.0f, kFadeInDuration * 0.6f)->SetEase(Ease::Linear);
+    _panel->SetLocalScale({kPanelClosedScale, kPanelClosedScale});
+    _tweens.Scale(*_panel, 1.0f, kPanelOpenDuration)->SetEase(Ease::OutBack).OnComplete(std::move(done));
 }
 
 void Popup::PlayHideTransition(std::function<void()> done) {
     Node& root = Root();
-    _tweens.Kill(&root);
+    StopTransitions();
     // A closing popup no longer takes taps, so a quick second tap reaches what is under it.
     root.EnsureGroup().blocksRaycasts = false;
-    _tweens.Fade(root, 0.0f, kFadeOutDuration)->SetEase(Ease::Linear).OnComplete(std::move(done));
+    if (!_panel || !_fader) {
+        _tweens.Fade(root, 0.0f, kFadeOutDuration)->SetEase(Ease::Linear).OnComplete(std::move(done));
+        return;
+    }
+    _tweens.Fade(*_fader, 0.0f, kFadeOutDuration)->SetEase(Ease::Linear).OnComplete(std::move(done));
+    _tweens.Fade(*_panel, 0.0f, kFadeOutDuration)->SetEase(Ease::Linear);
+    _tweens.Scale(*_panel, 0.92f, kFadeOutDuration)->SetEase(Ease::InQuad);
+}
+
+void Popup::StopTransitions() {
+    _tweens.Kill(&Root());
     if (_panel) {
         _tweens.Kill(_panel);
-        _tweens.Scale(*_panel, 0.92f, kFadeOutDuration)->SetEase(Ease::InQuad);
+    }
+    if (_fader) {
+        _tweens.Kill(_fader);
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "engine/Image.h"
 #include "engine/tween/TweenManager.h"
 #include "services/UIBehaviour.h"
 
@@ -26,16 +27,25 @@ public:
     static constexpr float kPanelClosedScale = 0.85f;
 
 protected:
-    // The part that grows in on opening; the whole popup when none is set.
+    // The part that grows in on opening, and the dimmed background that fades in behind it. Without them the
+    // whole popup fades.
     void SetPanel(Node& panel) { _panel = &panel; }
+    void SetFader(Image& fader) {
+        _fader = &fader;
+        _faderAlpha = fader.GetColor().a;
+    }
     TweenManager& Tweens() const { return _tweens; }
 
     void PlayShowTransition(std::function<void()> done) override;
     void PlayHideTransition(std::function<void()> done) override;
 
 private:
+    void StopTransitions();
+
     TweenManager& _tweens;
     Node* _panel = nullptr;
+    Image* _fader = nullptr;
+    float _faderAlpha = 1.0f;
 };
 
 }  // namespace tenfold

@@ -46,6 +46,7 @@ void Popup_Information::Build(const UIArt& art) {
     auto& panel = root.AddChild<UINode>("Panel");
     panel.Place({0.5f, 0.5f}, {0, 30}, kPanelSize);
     SetPanel(panel);
+    SetFader(fader);
 
     auto& shadow = panel.AddChild<Image>("Shadow");
     shadow.Stretch(-70, -90, -70, -50);

@@ -46,7 +46,7 @@ public:
     const std::vector<std::unique_ptr<UIButton_GenericPopup>>& AcceptButtons() const { return _acceptButtons; }
     const std::vector<std::unique_ptr<UIButton_GenericPopup>>& DeclineButtons() const { return _declineButtons; }
 
-    static constexpr Vector2 kPanelSize{920, 1000};
+    static constexpr Vector2 kPanelSize{920, 900};
     static constexpr float kButtonSpacing = 36.0f;
 
 protected:

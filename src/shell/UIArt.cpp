@@ -57,6 +57,12 @@ UIArt UIArt::Make(RenderBackend& backend) {
         ShapeArt::Circle(128, {Color::FromRgb(0xFF6B5E), Color::FromRgb(0xD8342A)}, 7.0f, Color::White())));
     art.crossIcon = Sprite::Whole(backend.CreateTexture(ShapeArt::Cross(64, 13.0f, Color::White())));
     art.glow = Sprite::Whole(backend.CreateTexture(ShapeArt::Glow(64, Color{1.0f, 0.95f, 0.75f, 1.0f})));
+    PixelImage back = ShapeArt::RoundedRect(300, 450, 26.0f, {Color::White(), Color::FromRgb(0xEDEDED)}, 3.0f,
+                                            Color::FromRgb(0xBDBDBD));
+    ShapeArt::Compose(back, ShapeArt::RoundedRect(256, 406, 16.0f, {Color::FromRgb(0x4069B8), Color::FromRgb(0x1F3A78)},
+                                                  5.0f, Color::FromRgb(0xA9C0EC)),
+                      22, 22);
+    art.cardBack = Sprite::Whole(backend.CreateTexture(back));
     art.backdrop = Sprite::Whole(backend.CreateTexture(
         ShapeArt::Backdrop(270, 480, Color::FromRgb(0x1F7A4F), Color::FromRgb(0x0E4A30), 0.55f)));
     return art;

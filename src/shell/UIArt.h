@@ -17,6 +17,7 @@ struct UIArt {
     Sprite closeButton;
     Sprite crossIcon;
     Sprite glow;
+    Sprite cardBack;
     Sprite backdrop;
 
     static UIArt Make(RenderBackend& backend);

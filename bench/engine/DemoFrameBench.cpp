@@ -1,0 +1,40 @@
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <vector>
+
+#include "app/HeadlessDriver.h"
+
+namespace tenfold {
+namespace {
+
+// Frame time of the demo scene with its information popup open, software renderer, 720 by 1280: every frame steps
+// the whole loop (events, routines, tweens, particles, layout, drawing and present). Reports the median and the
+// worst of 600 frames.
+void DemoSceneFrame(benchmark::State& state) {
+    HeadlessDriver driver({720, 1280, {}, {}});
+    driver.Step(60);
+    if (state.range(0) == 1) {
+        driver.Tap(driver.PointOf(driver.App().Demo().MessageButton()));
+        driver.Step(30);
+    }
+    std::vector<double> frames;
+    for (auto _ : state) {
+        frames.clear();
+        for (int i = 0; i < 600; ++i) {
+            const auto start = std::chrono::steady_clock::now();
+            driver.Step();
+            frames.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+        }
+    }
+    std::sort(frames.begin(), frames.end());
+    state.counters["median_ms"] = frames[frames.size() / 2];
+    state.counters["worst_ms"] = frames.back();
+}
+BENCHMARK(DemoSceneFrame)->Arg(0)->Arg(1)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace tenfold
+
+BENCHMARK_MAIN();

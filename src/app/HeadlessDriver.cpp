@@ -1,0 +1,127 @@
+#include "app/HeadlessDriver.h"
+
+#include <SDL.h>
+#include <unistd.h>
+
+#include <random>
+
+#include "engine/RenderBackend.h"
+#include "engine/SdlContext.h"
+
+namespace tenfold {
+namespace {
+
+constexpr SDL_TouchID kTouchDevice = 1;
+constexpr SDL_FingerID kFinger = 1;
+
+std::filesystem::path MakeTemporaryFolder() {
+    const auto folder = std::filesystem::temp_directory_path() /
+                        ("tenfold-headless-" + std::to_string(::getpid()) + "-" +
+                         std::to_string(std::random_device{}()));
+    std::filesystem::create_directories(folder);
+    return folder;
+}
+
+}  // namespace
+
+HeadlessDriver::HeadlessDriver(const HeadlessOptions& options) {
+    SdlContext::PreferHeadlessDrivers();
+    ApplicationPaths paths;
+    if (options.playerFolder.empty()) {
+        _temporaryFolder = MakeTemporaryFolder();
+        paths.playerFolder = _temporaryFolder;
+    } else {
+        paths.playerFolder = options.playerFolder;
+    }
+    paths.dataFolder = TENFOLD_SOURCE_DATA_DIR;
+    paths.assetsFolder = options.assetsFolder.empty() ? paths.playerFolder / "no-assets" : options.assetsFolder;
+    ApplicationOptions application;
+    application.window = WindowSettings{"Tenfold", options.width, options.height, true, false};
+    _application = std::make_unique<Application>(paths, application);
+    Step();
+}
+
+HeadlessDriver::~HeadlessDriver() {
+    _application.reset();
+    if (!_temporaryFolder.empty()) {
+        std::error_code error;
+        std::filesystem::remove_all(_temporaryFolder, error);
+    }
+}
+
+void HeadlessDriver::Step(int frames, float deltaTime) {
+    for (int i = 0; i < frames; ++i) {
+        _application->Step(deltaTime);
+    }
+}
+
+void HeadlessDriver::Push(int type, Vector2 point, bool touch) {
+    SDL_Event event{};
+    event.type = static_cast<Uint32>(type);
+    Window& window = _application->MainWindow();
+    if (touch) {
+        const Vector2 size = window.LogicalSize();
+        event.tfinger.touchId = kTouchDevice;
+        event.tfinger.fingerId = kFinger;
+        event.tfinger.x = point.x / size.x;
+        event.tfinger.y = point.y / size.y;
+        event.tfinger.pressure = 1.0f;
+        event.tfinger.windowID = window.Id();
+    } else if (type == SDL_MOUSEMOTION) {
+        event.motion.windowID = window.Id();
+        event.motion.x = static_cast<Sint32>(point.x);
+        event.motion.y = static_cast<Sint32>(point.y);
+        event.motion.state = SDL_BUTTON_LMASK;
+    } else {
+        event.button.windowID = window.Id();
+        event.button.button = SDL_BUTTON_LEFT;
+        event.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+        event.button.clicks = 1;
+        event.button.x = static_cast<Sint32>(point.x);
+        event.button.y = static_cast<Sint32>(point.y);
+    }
+    SDL_PushEvent(&event);
+}
+
+void HeadlessDriver::Tap(Vector2 point, bool touch) {
+    Push(touch ? SDL_FINGERDOWN : SDL_MOUSEBUTTONDOWN, point, touch);
+    Step();
+    Push(touch ? SDL_FINGERUP : SDL_MOUSEBUTTONUP, point, touch);
+    Step();
+}
+
+void HeadlessDriver::Drag(Vector2 from, Vector2 to, int steps, bool touch) {
+    Push(touch ? SDL_FINGERDOWN : SDL_MOUSEBUTTONDOWN, from, touch);
+    Step();
+    for (int i = 1; i <= steps; ++i) {
+        Push(touch ? SDL_FINGERMOTION : SDL_MOUSEMOTION, Vector2::Lerp(from, to, float(i) / float(steps)), touch);
+        Step();
+    }
+    Push(touch ? SDL_FINGERUP : SDL_MOUSEBUTTONUP, to, touch);
+    Step();
+}
+
+void HeadlessDriver::PressBack() {
+    SDL_Event event{};
+    event.type = SDL_KEYDOWN;
+    event.key.windowID = _application->MainWindow().Id();
+    event.key.state = SDL_PRESSED;
+    event.key.keysym.sym = SDLK_ESCAPE;
+    event.key.keysym.scancode = SDL_SCANCODE_ESCAPE;
+    SDL_PushEvent(&event);
+    event.type = SDL_KEYUP;
+    event.key.state = SDL_RELEASED;
+    SDL_PushEvent(&event);
+    Step();
+}
+
+Vector2 HeadlessDriver::PointOf(const UINode& node) const {
+    const Vector2 pixels = _application->MainScene().NodeToScreen(node).Apply(node.LocalRect().Center());
+    return pixels / _application->MainWindow().PixelRatio();
+}
+
+PixelImage HeadlessDriver::Capture() { return _application->MainWindow().Backend().ReadPixels(); }
+
+bool HeadlessDriver::Screenshot(const std::filesystem::path& file) { return Capture().SavePng(file); }
+
+}  // namespace tenfold

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+
+#include "app/Application.h"
+#include "engine/PixelImage.h"
+
+namespace tenfold {
+
+struct HeadlessOptions {
+    int width = 720;
+    int height = 1280;
+    // The build-time art; none by default, so pictures do not depend on it.
+    std::filesystem::path assetsFolder;
+    // Where the player's data goes; a fresh temporary folder, removed afterwards, when empty.
+    std::filesystem::path playerFolder;
+};
+
+// The whole game in a hidden window on the offscreen video driver, for tests: frames are stepped by hand and input
+// goes onto SDL's event queue at window points, so it takes exactly the path of a real mouse, finger or key.
+class HeadlessDriver {
+public:
+    explicit HeadlessDriver(const HeadlessOptions& options = {});
+    HeadlessDriver(const HeadlessDriver&) = delete;
+    HeadlessDriver& operator=(const HeadlessDriver&) = delete;
+    ~HeadlessDriver();
+
+    Application& App() { return *_application; }
+
+    static constexpr float kFrameTime = 1.0f / 60.0f;
+    void Step(int frames = 1, float deltaTime = kFrameTime);
+
+    // A press and a release at one window point, a frame apart; with touch, as a finger instead of the mouse.
+    void Tap(Vector2 point, bool touch = false);
+    // Press at `from`, `steps` moves a frame apart to `to`, then release there.
+    void Drag(Vector2 from, Vector2 to, int steps, bool touch = false);
+    // The device's back button (Escape on desktop).
+    void PressBack();
+    // The centre of a UI node in window points, for taps.
+    Vector2 PointOf(const UINode& node) const;
+
+    PixelImage Capture();
+    bool Screenshot(const std::filesystem::path& file);
+
+private:
+    void Push(int type, Vector2 point, bool touch);
+
+    std::filesystem::path _temporaryFolder;
+    std::unique_ptr<Application> _application;
+};
+
+}  // namespace tenfold
