@@ -163,11 +163,20 @@ void SolverState::LiftCompleteRuns(int runLength) {
 }
 
 std::uint64_t SolverState::Hash(bool columnsInterchangeable) const {
+    if (!columnsInterchangeable) {
+        // The bytes past the last card stay zero, so equal positions have equal bytes.
+        std::uint64_t words[sizeof(SolverState) / 8];
+        std::memcpy(words, this, sizeof(SolverState));
+        std::uint64_t hash = 0;
+        for (const std::uint64_t word : words) {
+            hash = std::rotl((hash ^ word) * 0x9E3779B97F4A7C15ULL, 29);
+        }
+        return Mix(hash);
+    }
     std::uint64_t hash = Mix(static_cast<std::uint64_t>(_dealsDone) << 8 | _runsLifted);
     const SolverCard* cards = _cards.data();
     for (int c = 0; c < ColumnCount; ++c) {
-        const std::uint64_t column = HashColumn(cards, _length[c], _faceDown[c]);
-        hash = columnsInterchangeable ? hash + column : Mix(hash ^ (column + static_cast<std::uint64_t>(c)));
+        hash += HashColumn(cards, _length[c], _faceDown[c]);
         cards += _length[c];
     }
     return hash;
