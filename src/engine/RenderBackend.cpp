@@ -82,7 +82,7 @@ void RenderBackend::Present() {
 }
 
 void RenderBackend::EvictUnused() {
-    constexpr std::uint64_t kKeepFrames = 90;
+    static constexpr std::uint64_t kKeepFrames = 90;
     if (_frame % 30 != 0) {
         return;
     }
