@@ -11,6 +11,8 @@ namespace tenfold {
 namespace {
 
 constexpr const char* kOwner = "RenderBackend";
+// A cached picture unused for this many frames is let go.
+constexpr std::uint64_t kKeepFrames = 90;
 
 void ApplyTint(SDL_Texture* texture, const Color& tint) {
     SDL_SetTextureColorMod(texture, Color::ToByte(tint.r), Color::ToByte(tint.g), Color::ToByte(tint.b));
@@ -82,7 +84,6 @@ void RenderBackend::Present() {
 }
 
 void RenderBackend::EvictUnused() {
-    static constexpr std::uint64_t kKeepFrames = 90;
     if (_frame % 30 != 0) {
         return;
     }
