@@ -66,6 +66,9 @@ void Image::DrawSliced(RenderBackend& backend, const DrawState& state, const Col
                               region.y + region.height};
     for (int row = 0; row < 3; ++row) {
         for (int column = 0; column < 3; ++column) {
+            if (row == 1 && column == 1 && !_fillCenter) {
+                continue;
+            }
             const Rect source{sourceX[column], sourceY[row], sourceX[column + 1] - sourceX[column],
                               sourceY[row + 1] - sourceY[row]};
             const Rect local{localX[column], localY[row + 1], localX[column + 1] - localX[column],

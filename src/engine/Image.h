@@ -29,6 +29,8 @@ public:
     void SetFillReversed(bool reversed) { _fillReversed = reversed; }
     float FillAmount() const { return _fillAmount; }
     void SetFillAmount(float amount);
+    // A sliced image may leave out its middle, for a frame or a shadow whose middle is covered anyway.
+    void SetFillCenter(bool fill) { _fillCenter = fill; }
     // Sprite pixels per canvas unit of a sliced border; larger shows the border smaller.
     void SetBorderPixelsPerUnit(float pixelsPerUnit) { _borderPixelsPerUnit = pixelsPerUnit; }
 
@@ -53,6 +55,7 @@ private:
     bool _fillReversed = false;
     float _fillAmount = 1.0f;
     float _borderPixelsPerUnit = 1.0f;
+    bool _fillCenter = true;
 };
 
 }  // namespace tenfold

@@ -35,7 +35,8 @@ void ParticleEmitter::Spawn() {
     const float angle = _random.Range(_settings.angleMin, _settings.angleMax) * std::numbers::pi_v<float> / 180.0f;
     const float speed = _random.Range(_settings.speedMin, _settings.speedMax);
     particle.velocity = Vector2{std::cos(angle), std::sin(angle)} * speed;
-    particle.rotation = _random.Range(0.0f, 360.0f);
+    // Round sparks look the same at any angle; only spinning ones start turned.
+    particle.rotation = _settings.spinMin != 0.0f || _settings.spinMax != 0.0f ? _random.Range(0.0f, 360.0f) : 0.0f;
     particle.spin = _random.Range(_settings.spinMin, _settings.spinMax);
     particle.lifetime = std::max(0.01f, _random.Range(_settings.lifetimeMin, _settings.lifetimeMax));
     _particles.push_back(particle);

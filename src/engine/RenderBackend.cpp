@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -14,9 +15,35 @@ constexpr const char* kOwner = "RenderBackend";
 // A cached picture unused for this many frames is let go.
 constexpr std::uint64_t kKeepFrames = 90;
 
-void ApplyTint(SDL_Texture* texture, const Color& tint) {
-    SDL_SetTextureColorMod(texture, Color::ToByte(tint.r), Color::ToByte(tint.g), Color::ToByte(tint.b));
-    SDL_SetTextureAlphaMod(texture, Color::ToByte(tint.a));
+void ApplyTint(const Texture& texture, const Color& tint) {
+    SDL_Texture* handle = texture.Handle();
+    SDL_SetTextureColorMod(handle, Color::ToByte(tint.r), Color::ToByte(tint.g), Color::ToByte(tint.b));
+    const std::uint8_t alpha = Color::ToByte(tint.a);
+    SDL_SetTextureAlphaMod(handle, alpha);
+    SDL_SetTextureBlendMode(handle, texture.Opaque() && alpha == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+}
+
+bool IsOpaque(SDL_Surface* surface) {
+    if (!SDL_ISPIXELFORMAT_ALPHA(surface->format->format)) {
+        return true;
+    }
+    SDL_Surface* converted = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
+    if (!converted) {
+        return false;
+    }
+    bool opaque = true;
+    for (int y = 0; y < converted->h && opaque; ++y) {
+        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(converted->pixels) +
+                                                          std::size_t(y) * converted->pitch);
+        for (int x = 0; x < converted->w; ++x) {
+            if ((row[x] >> 24) != 0xFF) {
+                opaque = false;
+                break;
+            }
+        }
+    }
+    SDL_FreeSurface(converted);
+    return opaque;
 }
 
 }  // namespace
@@ -43,7 +70,9 @@ std::shared_ptr<Texture> RenderBackend::CreateTexture(SDL_Surface* surface) cons
         return nullptr;
     }
     SDL_SetTextureBlendMode(handle, SDL_BLENDMODE_BLEND);
-    return std::make_shared<Texture>(handle, surface->w, surface->h);
+    auto texture = std::make_shared<Texture>(handle, surface->w, surface->h);
+    texture->SetOpaque(IsOpaque(surface));
+    return texture;
 }
 
 std::shared_ptr<Texture> RenderBackend::CreateTexture(const PixelImage& image) const {
@@ -91,11 +120,16 @@ void RenderBackend::EvictUnused() {
 }
 
 std::shared_ptr<Texture> RenderBackend::Bake(const Texture& texture, const CacheKey& key) {
+    if (key.solidColor != 0) {
+        return BakeSolid(key);
+    }
     const float radians = static_cast<float>(key.centiDegrees) / 100.0f * std::numbers::pi_v<float> / 180.0f;
     const float cosine = std::abs(std::cos(radians));
     const float sine = std::abs(std::sin(radians));
-    const int boxWidth = static_cast<int>(std::ceil(key.width * cosine + key.height * sine)) + 2;
-    const int boxHeight = static_cast<int>(std::ceil(key.width * sine + key.height * cosine)) + 2;
+    // A turned picture gets a pixel of room on each side for its smoothed edges.
+    const int margin = key.centiDegrees == 0 ? 0 : 2;
+    const int boxWidth = static_cast<int>(std::ceil(key.width * cosine + key.height * sine)) + margin;
+    const int boxHeight = static_cast<int>(std::ceil(key.width * sine + key.height * cosine)) + margin;
     auto baked = CreateRenderTarget(boxWidth, boxHeight);
     if (!baked) {
         return nullptr;
@@ -106,8 +140,8 @@ std::shared_ptr<Texture> RenderBackend::Bake(const Texture& texture, const Cache
     SDL_SetRenderDrawColor(_renderer, 0, 0, 0, 0);
     SDL_RenderClear(_renderer);
     // Copied as they are, alpha included, so edges keep their colour when the baked picture is blended later.
+    ApplyTint(texture, Color::White());
     SDL_SetTextureBlendMode(texture.Handle(), SDL_BLENDMODE_NONE);
-    ApplyTint(texture.Handle(), Color::White());
     const SDL_Rect src{key.sourceX, key.sourceY, key.sourceWidth, key.sourceHeight};
     const SDL_FRect dst{(boxWidth - key.width) * 0.5f, (boxHeight - key.height) * 0.5f, float(key.width),
                         float(key.height)};
@@ -116,6 +150,7 @@ std::shared_ptr<Texture> RenderBackend::Bake(const Texture& texture, const Cache
     SDL_SetTextureBlendMode(texture.Handle(), SDL_BLENDMODE_BLEND);
     SDL_SetRenderTarget(_renderer, previous);
     ApplyClip();
+    baked->SetOpaque(margin == 0 && (texture.Opaque() || IsTargetOpaque(*baked)));
     return baked;
 }
 
@@ -144,20 +179,20 @@ void RenderBackend::DrawQuad(const Texture& texture, const Rect& source, Vector2
             return;
         }
         if (&texture == _white.get()) {
-            FillRect({dst.x, dst.y, dst.w, dst.h}, tint);
+            DrawSolid({dst.x, dst.y, dst.w, dst.h}, tint);
             return;
         }
         const bool unscaled = int(dst.w) == src.w && int(dst.h) == src.h;
         if (!unscaled && _cacheTransforms) {
             const CacheKey key{texture.Serial(), src.x, src.y, src.w, src.h, int(dst.w), int(dst.h), 0, false};
             if (auto baked = Cached(texture, key)) {
-                ApplyTint(baked->Handle(), tint);
-                const SDL_FRect at{dst.x - 1, dst.y - 1, float(baked->Width()), float(baked->Height())};
+                ApplyTint(*baked, tint);
+                const SDL_FRect at{dst.x, dst.y, float(baked->Width()), float(baked->Height())};
                 SDL_RenderCopyF(_renderer, baked->Handle(), nullptr, &at);
                 return;
             }
         }
-        ApplyTint(texture.Handle(), tint);
+        ApplyTint(texture, tint);
         SDL_RenderCopyF(_renderer, texture.Handle(), &src, &dst);
         return;
     }
@@ -176,17 +211,65 @@ void RenderBackend::DrawQuad(const Texture& texture, const Rect& source, Vector2
                            static_cast<int>(std::lround(angle * 100.0f)),
                            mirrored};
         if (auto baked = Cached(texture, key)) {
-            ApplyTint(baked->Handle(), tint);
+            ApplyTint(*baked, tint);
             const SDL_FRect at{std::round(center.x - baked->Width() * 0.5f), std::round(center.y - baked->Height() * 0.5f),
                                float(baked->Width()), float(baked->Height())};
             SDL_RenderCopyF(_renderer, baked->Handle(), nullptr, &at);
             return;
         }
     }
-    ApplyTint(texture.Handle(), tint);
+    ApplyTint(texture, tint);
     const SDL_FRect dst{center.x - width * 0.5f, center.y - height * 0.5f, width, height};
     SDL_RenderCopyExF(_renderer, texture.Handle(), &src, &dst, angle, nullptr,
                       mirrored ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
+}
+
+std::shared_ptr<Texture> RenderBackend::BakeSolid(const CacheKey& key) {
+    // Without an alpha channel, so the block is blended at one alpha for all its pixels, SDL's fastest blend.
+    SDL_Texture* handle =
+        SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STATIC, key.width, key.height);
+    if (!handle) {
+        return nullptr;
+    }
+    const Uint32 pixel = (key.solidColor >> 8) & 0xFFFFFF;
+    std::vector<Uint32> row(std::size_t(key.width), pixel);
+    for (int y = 0; y < key.height; ++y) {
+        const SDL_Rect line{0, y, key.width, 1};
+        SDL_UpdateTexture(handle, &line, row.data(), key.width * 4);
+    }
+    auto baked = std::make_shared<Texture>(handle, key.width, key.height);
+    baked->SetOpaque(true);
+    return baked;
+}
+
+bool RenderBackend::IsTargetOpaque(const Texture& target) {
+    // The middle of a nine-sliced panel is solid even when its corners are not; copying it beats blending it.
+    SDL_Texture* previous = SDL_GetRenderTarget(_renderer);
+    SDL_SetRenderTarget(_renderer, target.Handle());
+    std::vector<Uint32> pixels(std::size_t(target.Width()) * target.Height());
+    const bool read = SDL_RenderReadPixels(_renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(),
+                                           target.Width() * 4) == 0;
+    SDL_SetRenderTarget(_renderer, previous);
+    ApplyClip();
+    return read && std::all_of(pixels.begin(), pixels.end(), [](Uint32 pixel) { return (pixel >> 24) == 0xFF; });
+}
+
+void RenderBackend::DrawSolid(const Rect& rect, const Color& color) {
+    if (_cacheTransforms) {
+        // A blended fill runs pixel by pixel in software; a picture of the block in its colour blends much faster.
+        // The colour without its alpha (a fade reuses the block), with the lowest bit set so it is never 0.
+        const std::uint32_t packed = (std::uint32_t(Color::ToByte(color.r)) << 24) |
+                                     (std::uint32_t(Color::ToByte(color.g)) << 16) |
+                                     (std::uint32_t(Color::ToByte(color.b)) << 8) | 1u;
+        const CacheKey key{_white->Serial(), 0, 0, 0, 0, int(rect.width), int(rect.height), 0, false, packed};
+        if (auto baked = Cached(*_white, key)) {
+            ApplyTint(*baked, Color::White().WithAlpha(color.a));
+            const SDL_FRect at{rect.x, rect.y, float(baked->Width()), float(baked->Height())};
+            SDL_RenderCopyF(_renderer, baked->Handle(), nullptr, &at);
+            return;
+        }
+    }
+    FillRect(rect, color);
 }
 
 std::shared_ptr<Texture> RenderBackend::Cached(const Texture& texture, const CacheKey& key) {

@@ -75,6 +75,8 @@ private:
         int width, height;
         int centiDegrees;
         bool mirrored;
+        // A plain colour block carries its colour in the picture (0 for textures, tinted when drawn).
+        std::uint32_t solidColor = 0;
         auto operator<=>(const CacheKey&) const = default;
     };
     struct CacheEntry {
@@ -86,6 +88,9 @@ private:
     void ApplyClip();
     std::shared_ptr<Texture> Bake(const Texture& texture, const CacheKey& key);
     std::shared_ptr<Texture> Cached(const Texture& texture, const CacheKey& key);
+    void DrawSolid(const Rect& rect, const Color& color);
+    std::shared_ptr<Texture> BakeSolid(const CacheKey& key);
+    bool IsTargetOpaque(const Texture& target);
     void EvictUnused();
 
     SDL_Renderer* _renderer;

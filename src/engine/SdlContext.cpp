@@ -52,7 +52,7 @@ SdlContext::~SdlContext() {
 }
 
 void SdlContext::PreferHeadlessDrivers() {
-    setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    setenv("SDL_VIDEODRIVER", "dummy", 0);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
     setenv("SDL_RENDER_DRIVER", "software", 0);
 }

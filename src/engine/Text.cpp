@@ -5,6 +5,7 @@
 
 #include <cmath>
 
+#include "engine/PixelImage.h"
 #include "engine/RenderBackend.h"
 
 namespace tenfold {
@@ -29,6 +30,12 @@ Text::Settings Text::CurrentSettings(float pixelsPerUnit) const {
     settings.upperCase = _upperCase;
     settings.lineSpacing = _lineSpacing;
     settings.rgb = PackRgb(_color);
+    if (_shadowColor.a > 0.0f) {
+        settings.shadowAlpha = Color::ToByte(_shadowColor.a);
+        settings.shadowRgb = PackRgb(_shadowColor);
+        settings.shadowX = static_cast<int>(std::lround(_shadowOffset.x * pixelsPerUnit));
+        settings.shadowY = static_cast<int>(std::lround(-_shadowOffset.y * pixelsPerUnit));
+    }
     if (_autoShrink) {
         // Shrink in steps until the text fits its rectangle both ways, but never below half its size.
         const int floor = std::max(1, settings.pixelSize / 2);
@@ -70,14 +77,14 @@ void Text::Rebuild(RenderBackend& backend, const Settings& settings) const {
     if (_cachedLayout.width <= 0 || _cachedLayout.height <= 0 || _cachedLayout.runs.empty()) {
         return;
     }
-    // Room past the measured box for glyphs that reach beyond their advance (italics, a final "p").
+    // Room past the measured box for glyphs that reach beyond their advance (italics, a final "p"), and for the
+    // shadow, which is drawn into the same picture so the text costs one blend a frame.
     const int padding = std::max(2, settings.pixelSize / 4);
-    SDL_Surface* canvas = SDL_CreateRGBSurfaceWithFormat(0, _cachedLayout.width + padding,
-                                                         _cachedLayout.height + padding, 32, SDL_PIXELFORMAT_ARGB8888);
-    if (!canvas) {
-        return;
-    }
-    SDL_FillRect(canvas, nullptr, 0);
+    PixelImage canvas(_cachedLayout.width + padding + std::abs(settings.shadowX),
+                      _cachedLayout.height + padding + std::abs(settings.shadowY));
+    const int originX = std::max(0, -settings.shadowX);
+    const int originY = std::max(0, -settings.shadowY);
+    std::vector<std::pair<LaidOutRun, PixelImage>> rendered;
     for (const auto& run : _cachedLayout.runs) {
         TTF_Font* font = _fonts.Get(run.face, settings.pixelSize);
         if (!font || run.text.empty()) {
@@ -88,14 +95,33 @@ void Text::Rebuild(RenderBackend& backend, const Settings& settings) const {
         if (!glyphs) {
             continue;
         }
-        // Runs never overlap, so copying keeps the glyphs' own alpha instead of darkening their edges.
-        SDL_SetSurfaceBlendMode(glyphs, SDL_BLENDMODE_NONE);
-        SDL_Rect target{run.x, run.y, glyphs->w, glyphs->h};
-        SDL_BlitSurface(glyphs, nullptr, canvas, &target);
+        rendered.emplace_back(run, PixelImage::FromSurface(glyphs));
         SDL_FreeSurface(glyphs);
     }
+    if (settings.shadowAlpha > 0) {
+        const Color shadow = _shadowColor.WithAlpha(1.0f);
+        const float strength = static_cast<float>(settings.shadowAlpha) / 255.0f;
+        for (const auto& [run, glyphs] : rendered) {
+            for (int y = 0; y < glyphs.Height(); ++y) {
+                for (int x = 0; x < glyphs.Width(); ++x) {
+                    const float coverage = glyphs.GetPixel(x, y).a * strength;
+                    if (coverage > 0.0f) {
+                        canvas.BlendPixel(originX + run.x + x + settings.shadowX,
+                                          originY + run.y + y + settings.shadowY, shadow.WithAlpha(coverage));
+                    }
+                }
+            }
+        }
+    }
+    for (const auto& [run, glyphs] : rendered) {
+        for (int y = 0; y < glyphs.Height(); ++y) {
+            for (int x = 0; x < glyphs.Width(); ++x) {
+                canvas.BlendPixel(originX + run.x + x, originY + run.y + y, glyphs.GetPixel(x, y));
+            }
+        }
+    }
+    _cachedOrigin = {static_cast<float>(originX), static_cast<float>(originY)};
     _cachedTexture = backend.CreateTexture(canvas);
-    SDL_FreeSurface(canvas);
 }
 
 void Text::Draw(RenderBackend& backend, const DrawState& state) const {
@@ -124,15 +150,10 @@ void Text::Draw(RenderBackend& backend, const DrawState& state) const {
     if (_cachedTexture) {
         const Rect source{0, 0, float(_cachedTexture->Width()), float(_cachedTexture->Height())};
         const Vector2 drawn = Vector2{source.width, source.height} / state.pixelsPerUnit;
-        if (_shadowColor.a > 0.0f) {
-            const Vector2 offset = _shadowOffset;
-            backend.DrawQuad(*_cachedTexture, source, toScreen(left + offset.x, top + offset.y),
-                             toScreen(left + offset.x + drawn.x, top + offset.y),
-                             toScreen(left + offset.x, top + offset.y - drawn.y),
-                             _shadowColor.WithAlpha(_shadowColor.a * alpha));
-        }
-        backend.DrawQuad(*_cachedTexture, source, toScreen(left, top), toScreen(left + drawn.x, top),
-                         toScreen(left, top - drawn.y), Color::White().WithAlpha(alpha));
+        const float x = left - _cachedOrigin.x / state.pixelsPerUnit;
+        const float y = top + _cachedOrigin.y / state.pixelsPerUnit;
+        backend.DrawQuad(*_cachedTexture, source, toScreen(x, y), toScreen(x + drawn.x, y), toScreen(x, y - drawn.y),
+                         Color::White().WithAlpha(alpha));
     }
     if (!_inlineSprites) {
         return;

@@ -63,6 +63,11 @@ private:
         bool upperCase = false;
         float lineSpacing = 1.0f;
         std::uint32_t rgb = 0;
+        std::uint32_t shadowRgb = 0;
+        int shadowAlpha = 0;
+        // Shadow offset in pixels, y down.
+        int shadowX = 0;
+        int shadowY = 0;
         bool operator==(const Settings&) const = default;
     };
 
@@ -88,6 +93,8 @@ private:
     mutable Settings _cachedSettings;
     mutable TextLayoutResult _cachedLayout;
     mutable std::shared_ptr<Texture> _cachedTexture;
+    // Where the text's own top-left lies in the cached picture, in pixels.
+    mutable Vector2 _cachedOrigin;
 };
 
 }  // namespace tenfold

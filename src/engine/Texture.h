@@ -21,6 +21,9 @@ public:
     int Height() const { return _height; }
     // Unique for the whole run, unlike the handle, which SDL may hand out again after this texture is gone.
     std::uint64_t Serial() const { return _serial; }
+    // Every pixel fully covers what is below, so it can be copied instead of blended.
+    bool Opaque() const { return _opaque; }
+    void SetOpaque(bool opaque) { _opaque = opaque; }
 
 private:
     static std::uint64_t NextSerial() {
@@ -32,6 +35,7 @@ private:
     int _width;
     int _height;
     std::uint64_t _serial;
+    bool _opaque = false;
 };
 
 }  // namespace tenfold

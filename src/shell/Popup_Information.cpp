@@ -52,6 +52,8 @@ void Popup_Information::Build(const UIArt& art) {
     shadow.Stretch(-70, -90, -70, -50);
     shadow.SetSprite(art.panelShadow);
     shadow.SetType(ImageType::Sliced);
+    // The panel covers the shadow's middle.
+    shadow.SetFillCenter(false);
     shadow.SetColor(art.panelShadow.IsValid() ? Color::White() : Color{0, 0, 0, 0.3f});
 
     auto& body = panel.AddChild<Image>("Body");
