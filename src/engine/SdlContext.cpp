@@ -26,6 +26,9 @@ SdlContext::SdlContext() {
         SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
         SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
         SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+        // The software renderer draws into the window's own pixels; putting a GL renderer under them only adds a
+        // copy per frame (and, headless, a whole software GL stack).
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
         gStarted = SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) == 0;
         if (!gStarted) {
             Log::Error("SdlContext", std::string("SDL did not start: ") + SDL_GetError());
