@@ -17,6 +17,12 @@ void Put32(std::vector<std::uint8_t>& out, std::uint32_t value) {
     }
 }
 
+void PutTag(std::vector<std::uint8_t>& out, const char (&tag)[5]) {
+    for (int i = 0; i < 4; ++i) {
+        out.push_back(static_cast<std::uint8_t>(tag[i]));
+    }
+}
+
 void Put16(std::vector<std::uint8_t>& out, std::uint16_t value) {
     out.push_back(static_cast<std::uint8_t>(value));
     out.push_back(static_cast<std::uint8_t>(value >> 8));
@@ -26,9 +32,11 @@ void Put16(std::vector<std::uint8_t>& out, std::uint16_t value) {
 std::vector<std::uint8_t> WaveFile(const std::vector<std::int16_t>& samples, int sampleRate) {
     std::vector<std::uint8_t> out;
     const auto dataBytes = static_cast<std::uint32_t>(samples.size() * 2);
-    out.insert(out.end(), {'R', 'I', 'F', 'F'});
+    out.reserve(44 + dataBytes);
+    PutTag(out, "RIFF");
     Put32(out, 36 + dataBytes);
-    out.insert(out.end(), {'W', 'A', 'V', 'E', 'f', 'm', 't', ' '});
+    PutTag(out, "WAVE");
+    PutTag(out, "fmt ");
     Put32(out, 16);
     Put16(out, 1);
     Put16(out, 1);
@@ -36,7 +44,7 @@ std::vector<std::uint8_t> WaveFile(const std::vector<std::int16_t>& samples, int
     Put32(out, static_cast<std::uint32_t>(sampleRate * 2));
     Put16(out, 2);
     Put16(out, 16);
-    out.insert(out.end(), {'d', 'a', 't', 'a'});
+    PutTag(out, "data");
     Put32(out, dataBytes);
     for (std::int16_t sample : samples) {
         Put16(out, static_cast<std::uint16_t>(sample));

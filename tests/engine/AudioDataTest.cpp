@@ -1,0 +1,65 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+#include "engine/AudioData.h"
+#include "engine/Log.h"
+#include "engine/SdlContext.h"
+
+namespace tenfold {
+namespace {
+
+std::vector<std::int16_t> Tone(int samples) {
+    std::vector<std::int16_t> wave;
+    for (int i = 0; i < samples; ++i) {
+        wave.push_back(static_cast<std::int16_t>(8000 * std::sin(i * 0.05)));
+    }
+    return wave;
+}
+
+class AudioDataTest : public ::testing::Test {
+protected:
+    SdlContext sdl;
+    AudioDevice device;
+    RoutineRunner routines;
+};
+
+TEST_F(AudioDataTest, PlayStartsAtOnceAndStopSilences) {
+    ASSERT_TRUE(device.IsOpen()) << "the dummy audio driver opens";
+    AudioData sound(device, routines, Tone(44100), 44100);
+    sound.Play();
+    EXPECT_TRUE(sound.IsLoaded());
+    EXPECT_TRUE(sound.IsPlaying());
+    sound.Stop();
+    EXPECT_FALSE(sound.IsPlaying());
+}
+
+TEST_F(AudioDataTest, ADelayedStartWaitsAndStopDropsIt) {
+    AudioData sound(device, routines, Tone(44100), 44100);
+    sound.PlayDelayed(0.5f);
+    routines.Update(0.3f);
+    EXPECT_FALSE(sound.IsPlaying());
+    routines.Update(0.3f);
+    EXPECT_TRUE(sound.IsPlaying());
+    sound.Stop();
+    sound.PlayDelayed(0.5f);
+    sound.Stop();
+    routines.Update(1.0f);
+    EXPECT_FALSE(sound.IsPlaying());
+}
+
+TEST_F(AudioDataTest, AMissingFileIsSilentAndReportedOnce) {
+    std::vector<std::string> lines;
+    auto previous = Log::SetSink([&](LogLevel, const std::string& line) { lines.push_back(line); });
+    AudioData sound(device, routines, "/nonexistent/click.wav");
+    sound.Play();
+    sound.Play();
+    sound.Stop();
+    Log::SetSink(previous);
+    EXPECT_FALSE(sound.IsPlaying());
+    EXPECT_EQ(lines.size(), 1u);
+}
+
+}  // namespace
+}  // namespace tenfold
