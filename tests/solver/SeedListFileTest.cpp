@@ -26,7 +26,10 @@ protected:
 
     void Write(const std::string& text) { std::ofstream(path) << text; }
 
-    const std::filesystem::path path = std::filesystem::temp_directory_path() / "tenfold_seed_list_test.json";
+    // One file per test, since CTest may run the tests of this fixture at the same time.
+    const std::filesystem::path path =
+        std::filesystem::temp_directory_path() /
+        ("tenfold_seed_list_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + ".json");
     std::vector<std::string> errors;
 
 private:
