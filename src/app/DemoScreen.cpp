@@ -32,12 +32,12 @@ DemoScreen::DemoScreen(const Refs& refs)
 
 DemoScreen::~DemoScreen() {
     Disable();
-    for (auto* card : _cards) {
-        _refs.tweens.Kill(card);
-    }
-    if (auto owned = _refs.scene.World().DetachChild(_table)) {
-        owned.reset();
-    }
+    // The buttons let go of their nodes before the nodes go.
+    _messageButton.reset();
+    _choiceButton.reset();
+    _cards.clear();
+    _refs.scene.World().DetachChild(_table);
+    _refs.layer.DetachChild(Root());
 }
 
 void DemoScreen::BuildUI() {
@@ -132,8 +132,10 @@ void DemoScreen::LoadArt() {
         card->SetSize(kCardSize);
         card->SetColor(_refs.art.cardBack.IsValid() ? Color::White() : Color::FromRgb(0x2B4C8C));
     }
-    _refs.assets.LoadTextureAsync("CardBacks/default.png", [this](std::shared_ptr<Texture> texture) {
-        if (!texture) {
+    // The screen may be gone when a load comes back.
+    const auto alive = _table.Lifetime();
+    _refs.assets.LoadTextureAsync("CardBacks/default.png", [this, alive](std::shared_ptr<Texture> texture) {
+        if (!texture || alive.expired()) {
             return;
         }
         for (auto* card : _cards) {
@@ -141,8 +143,8 @@ void DemoScreen::LoadArt() {
             card->SetColor(Color::White());
         }
     });
-    _refs.assets.LoadTextureAsync("Backgrounds/default.png", [this](std::shared_ptr<Texture> texture) {
-        if (texture) {
+    _refs.assets.LoadTextureAsync("Backgrounds/default.png", [this, alive](std::shared_ptr<Texture> texture) {
+        if (texture && !alive.expired()) {
             _background->SetSprite(Sprite::Whole(texture));
             _background->SetColor(Color::White());
         }

@@ -132,16 +132,27 @@ void Image::DrawRadial(RenderBackend& backend, const DrawState& state, const Tex
         return GeometryVertex{state.toScreen.Apply(local), uv};
     };
     const float total = _fillAmount * 2.0f * std::numbers::pi_v<float>;
+    // Even steps, plus the corners the sweep passes, so the filled shape keeps the rectangle's corners.
+    std::vector<float> angles;
     const int steps = std::max(1, static_cast<int>(std::ceil(_fillAmount * 72.0f)));
-    std::vector<GeometryVertex> vertices;
-    vertices.reserve(std::size_t(steps) * 3);
-    for (int i = 0; i < steps; ++i) {
-        float from = total * float(i) / float(steps);
-        float to = total * float(i + 1) / float(steps);
-        if (_fillReversed) {
-            from = -from;
-            to = -to;
+    for (int i = 0; i <= steps; ++i) {
+        angles.push_back(total * float(i) / float(steps));
+    }
+    const float cornerAngle = std::atan2(halfW, halfH);
+    for (float corner : {cornerAngle, std::numbers::pi_v<float> - cornerAngle,
+                         std::numbers::pi_v<float> + cornerAngle, 2.0f * std::numbers::pi_v<float> - cornerAngle}) {
+        // Clockwise from the top for a normal fill, anticlockwise for a reversed one.
+        const float swept = _fillReversed ? 2.0f * std::numbers::pi_v<float> - corner : corner;
+        if (swept < total) {
+            angles.push_back(swept);
         }
+    }
+    std::sort(angles.begin(), angles.end());
+    std::vector<GeometryVertex> vertices;
+    vertices.reserve(angles.size() * 3);
+    for (std::size_t i = 0; i + 1 < angles.size(); ++i) {
+        const float from = _fillReversed ? -angles[i] : angles[i];
+        const float to = _fillReversed ? -angles[i + 1] : angles[i + 1];
         vertices.push_back(vertex(center));
         vertices.push_back(vertex(edgePoint(from)));
         vertices.push_back(vertex(edgePoint(to)));

@@ -37,16 +37,22 @@ Text::Settings Text::CurrentSettings(float pixelsPerUnit) const {
         settings.shadowY = static_cast<int>(std::lround(-_shadowOffset.y * pixelsPerUnit));
     }
     if (_autoShrink) {
-        // Shrink in steps until the text fits its rectangle both ways, but never below half its size.
-        const int floor = std::max(1, settings.pixelSize / 2);
         const Vector2 box = RectSize() * pixelsPerUnit;
-        while (settings.pixelSize > floor) {
-            const TextLayoutResult layout = LayoutFor(settings);
-            if (layout.width <= box.x + 0.5f && layout.height <= box.y + 0.5f) {
-                break;
+        if (!(settings == _shrinkInput) || box != _shrinkBox) {
+            _shrinkInput = settings;
+            _shrinkBox = box;
+            // Shrink in steps until the text fits its rectangle both ways, but never below half its size.
+            const int floor = std::max(1, settings.pixelSize / 2);
+            while (settings.pixelSize > floor) {
+                const TextLayoutResult layout = LayoutFor(settings);
+                if (layout.width <= box.x + 0.5f && layout.height <= box.y + 0.5f) {
+                    break;
+                }
+                settings.pixelSize = std::max(floor, settings.pixelSize * 9 / 10);
             }
-            settings.pixelSize = std::max(floor, settings.pixelSize * 9 / 10);
+            _shrunkPixelSize = settings.pixelSize;
         }
+        settings.pixelSize = _shrunkPixelSize;
     }
     return settings;
 }

@@ -90,6 +90,10 @@ private:
     Color _shadowColor = Color::Clear();
     Vector2 _shadowOffset;
 
+    // The last fit of an auto-shrinking text, so it is not measured again every frame.
+    mutable Settings _shrinkInput;
+    mutable Vector2 _shrinkBox;
+    mutable int _shrunkPixelSize = 0;
     mutable Settings _cachedSettings;
     mutable TextLayoutResult _cachedLayout;
     mutable std::shared_ptr<Texture> _cachedTexture;

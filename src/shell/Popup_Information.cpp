@@ -27,13 +27,20 @@ UINode& Popup_Information::MakeRoot(UINode& layer) {
 
 Popup_Information::Popup_Information(const Refs& refs)
     : Popup(refs.uiSystem, refs.tweens, MakeRoot(refs.layer), {&refs.state}),
+      _layer(refs.layer),
       _fonts(refs.fonts),
       _popupEvent(refs.popupEvent),
       _localizationSystem(refs.localizationSystem) {
     Build(refs.art);
 }
 
-Popup_Information::~Popup_Information() { Disable(); }
+Popup_Information::~Popup_Information() {
+    Disable();
+    // The pooled buttons let go of their nodes before the popup's nodes go.
+    _acceptButtons.clear();
+    _declineButtons.clear();
+    _layer.DetachChild(Root());
+}
 
 void Popup_Information::Build(const UIArt& art) {
     auto& root = static_cast<UINode&>(Root());

@@ -59,6 +59,7 @@ private:
     UIButton_GenericPopup& TakeFromPool(std::vector<std::unique_ptr<UIButton_GenericPopup>>& pool);
     void ArrangeButtons();
 
+    UINode& _layer;
     FontLibrary& _fonts;
     InformationPopupEvent& _popupEvent;
     LocalizationSystem& _localizationSystem;

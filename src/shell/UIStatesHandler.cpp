@@ -34,6 +34,10 @@ void UIStatesHandler::OnDisable() {
         _refs.uiSystem.onStateChanged.Unsubscribe(_subscription);
         _subscription = 0;
     }
+    for (RoutineHandle handle : _pending) {
+        _refs.routines.Kill(handle);
+    }
+    _pending.clear();
 }
 
 void UIStatesHandler::OnUiStateChanged(UIStateBase* state, bool) {
@@ -64,12 +68,14 @@ void UIStatesHandler::OnUiStateChanged(UIStateBase* state, bool) {
 
 void UIStatesHandler::ReplaceByInformationPopup(const std::string& title, const std::string& description,
                                                 bool localized, std::function<void()> action) {
-    _refs.routines.Start(NextFrameThen([this, title, description, localized, action = std::move(action)] {
+    std::erase_if(_pending, [this](RoutineHandle handle) { return !_refs.routines.IsRunning(handle); });
+    _pending.push_back(_refs.routines.Start(NextFrameThen([this, title, description, localized,
+                                                           action = std::move(action)] {
         _refs.uiSystem.OnBack();
         _refs.informationPopupEvent.Invoke(title, description, localized,
                                            {InformationPopupButton{InformationPopupButton::Type::Decline, "OK",
                                                                    action}});
-    }));
+    })));
 }
 
 }  // namespace tenfold

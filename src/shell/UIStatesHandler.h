@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/RoutineRunner.h"
 #include "framework/Events.h"
@@ -52,6 +53,8 @@ public:
 private:
     Refs _refs;
     SubscriptionId _subscription = 0;
+    // Replacements waiting for their frame; dropped when the handler is disabled.
+    std::vector<RoutineHandle> _pending;
 };
 
 }  // namespace tenfold
