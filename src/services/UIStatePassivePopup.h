@@ -4,8 +4,8 @@
 
 namespace tenfold {
 
-// A popup shown beside the screen rather than over it (the main menu's header bar): it stays shown while the
-// screen is, and does not hide the screen's views.
+// A popup shown beside the screen rather than over it (the main menu's header bar), without taking the focus from
+// the screen below.
 class UIStatePassivePopup : public UIStatePopup {
 public:
     using UIStatePopup::UIStatePopup;

@@ -147,8 +147,8 @@ bool UISystem::IsShown(const UIStateBase* state) const {
     if (*lastScreen == state) {
         return true;
     }
-    // Passive popups opened after the screen stay beside it.
-    return state->IsPassive() && std::find(_states.rbegin(), lastScreen, state) != lastScreen;
+    // Popups opened after the screen stay on screen, each over the ones before it.
+    return state->IsPopup() && std::find(_states.rbegin(), lastScreen, state) != lastScreen;
 }
 
 void UISystem::RegisterView(UIBehaviour& view) {

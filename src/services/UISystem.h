@@ -19,8 +19,8 @@ struct UIConfiguration {
 // The one state machine of screens and popups. It keeps the history of activated states (oldest first) and the
 // current state, tells listeners of every change, and shows and hides the views whose states are on screen.
 //
-// On screen are: the current state, the last screen of the history under it, and the passive popups opened after
-// that screen.
+// On screen are: the current state, the last screen of the history, and the popups opened after that screen, the
+// newest on top.
 class UISystem {
 public:
     UISystem();

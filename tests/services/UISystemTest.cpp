@@ -218,7 +218,7 @@ TEST_F(UISystemTest, ViewsRunTheirHooksEachTimeTheirStateIsShownOrHidden) {
     game.Activate();
     header.Activate();
     settings.Activate();
-    // The screen stays shown under its popups, and so does a passive popup.
+    // The screen stays shown under its popups, and so do the popups under the newest.
     EXPECT_TRUE(gameView.IsShown());
     EXPECT_TRUE(headerView.IsShown());
     EXPECT_TRUE(settingsNodes.ActiveSelf());
@@ -234,6 +234,30 @@ TEST_F(UISystemTest, ViewsRunTheirHooksEachTimeTheirStateIsShownOrHidden) {
     themes.Activate();
     EXPECT_EQ(log, (Names{"game deactivate", "game closed", "settings deactivate", "part deactivated",
                           "settings closed"}));
+}
+
+TEST_F(UISystemTest, APopupOverAPopupLeavesBothShownWithTheNewestOnTop) {
+    Node layer;
+    Node& settingsNodes = layer.AddChild<Node>("settings");
+    Node& infoNodes = layer.AddChild<Node>("info");
+    std::vector<std::string> log;
+    RecordingView settingsView(system, settingsNodes, {&settings}, log, "settings");
+    RecordingView infoView(system, infoNodes, {&info}, log, "info");
+    settingsView.Enable();
+    infoView.Enable();
+    game.Activate();
+    info.Activate();
+    system.OnBack();
+    settings.Activate();
+    info.Activate();
+    EXPECT_TRUE(settingsView.IsShown());
+    EXPECT_TRUE(infoView.IsShown());
+    EXPECT_EQ(layer.Children().back().get(), &infoNodes);
+    system.OnBack();
+    EXPECT_TRUE(settingsView.IsShown());
+    EXPECT_FALSE(infoView.IsShown());
+    system.OnBackAll();
+    EXPECT_FALSE(settingsView.IsShown());
 }
 
 }  // namespace
