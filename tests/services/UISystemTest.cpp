@@ -238,8 +238,8 @@ TEST_F(UISystemTest, ViewsRunTheirHooksEachTimeTheirStateIsShownOrHidden) {
 
 TEST_F(UISystemTest, APopupOverAPopupLeavesBothShownWithTheNewestOnTop) {
     Node layer;
-    Node& settingsNodes = layer.AddChild<Node>("settings");
     Node& infoNodes = layer.AddChild<Node>("info");
+    Node& settingsNodes = layer.AddChild<Node>("settings");
     std::vector<std::string> log;
     RecordingView settingsView(system, settingsNodes, {&settings}, log, "settings");
     RecordingView infoView(system, infoNodes, {&info}, log, "info");
