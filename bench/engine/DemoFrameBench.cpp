@@ -9,13 +9,15 @@
 namespace tenfold {
 namespace {
 
-// Frame time of the demo scene with its information popup open, software renderer, 720 by 1280: every frame steps
-// the whole loop (events, routines, tweens, particles, layout, drawing and present). Reports the median and the
-// worst of 600 frames.
+enum Scene { kScreen = 0, kPopupOpen = 1, kPopupOpeningAndClosing = 2 };
+
+// Frame time of the demo scene, software renderer, 720 by 1280: every frame steps the whole loop (events, routines,
+// tweens, particles, layout, drawing and present). Reports the median and the worst of 600 frames: the screen alone,
+// with the information popup open, and with the popup opened and closed again every 60 frames.
 void DemoSceneFrame(benchmark::State& state) {
     HeadlessDriver driver({720, 1280, {}, {}});
     driver.Step(60);
-    if (state.range(0) == 1) {
+    if (state.range(0) == kPopupOpen) {
         driver.Tap(driver.PointOf(driver.App().Demo().MessageButton()));
         driver.Step(30);
     }
@@ -23,6 +25,13 @@ void DemoSceneFrame(benchmark::State& state) {
     for (auto _ : state) {
         frames.clear();
         for (int i = 0; i < 600; ++i) {
+            if (state.range(0) == kPopupOpeningAndClosing && i % 60 == 0) {
+                if (i % 120 == 0) {
+                    driver.App().Demo().ShowMessage();
+                } else {
+                    driver.App().UI().OnBack();
+                }
+            }
             const auto start = std::chrono::steady_clock::now();
             driver.Step();
             frames.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
@@ -32,7 +41,8 @@ void DemoSceneFrame(benchmark::State& state) {
     state.counters["median_ms"] = frames[frames.size() / 2];
     state.counters["worst_ms"] = frames.back();
 }
-BENCHMARK(DemoSceneFrame)->Arg(0)->Arg(1)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(DemoSceneFrame)->Arg(kScreen)->Arg(kPopupOpen)->Arg(kPopupOpeningAndClosing)->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace tenfold
