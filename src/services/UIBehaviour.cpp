@@ -45,12 +45,32 @@ void UIBehaviour::AddComponent(UIBehaviour_Component& component) {
 
 void UIBehaviour::RemoveComponent(UIBehaviour_Component& component) { std::erase(_components, &component); }
 
+namespace {
+
+void WhenDone(const std::shared_ptr<Tween>& motion, std::function<void()> done) {
+    if (motion && motion->IsActive()) {
+        motion->OnComplete(std::move(done));
+    } else {
+        done();
+    }
+}
+
+}  // namespace
+
+void UIBehaviour::PlayShowTransition(std::function<void()> done) {
+    WhenDone(_transition ? _transition->Activate(*this) : nullptr, std::move(done));
+}
+
+void UIBehaviour::PlayHideTransition(std::function<void()> done) {
+    WhenDone(_transition ? _transition->Deactivate(*this) : nullptr, std::move(done));
+}
+
 void UIBehaviour::SetShown(bool shown) {
     if (shown == _shown) {
         return;
     }
     _shown = shown;
-    const unsigned transition = ++_transition;
+    const unsigned transition = ++_transitionCount;
     const auto components = _components;
     if (shown) {
         _root.SetActive(true);
@@ -59,7 +79,7 @@ void UIBehaviour::SetShown(bool shown) {
             component->Activated();
         }
         PlayShowTransition([this, transition] {
-            if (transition == _transition) {
+            if (transition == _transitionCount) {
                 OnOpened();
             }
         });
@@ -70,7 +90,7 @@ void UIBehaviour::SetShown(bool shown) {
         component->Deactivated();
     }
     PlayHideTransition([this, transition] {
-        if (transition == _transition) {
+        if (transition == _transitionCount) {
             _root.SetActive(false);
             OnClosed();
         }

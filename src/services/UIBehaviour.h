@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/Node.h"
+#include "services/TransitionBase.h"
 #include "services/UIStateBase.h"
 
 namespace tenfold {
@@ -35,6 +36,9 @@ public:
     void Enable();
     void Disable();
 
+    // Shows and hides the view with this motion instead of at once; the view does not own it.
+    void SetTransition(TransitionBase* transition) { _transition = transition; }
+
     void AddComponent(UIBehaviour_Component& component);
     void RemoveComponent(UIBehaviour_Component& component);
 
@@ -50,17 +54,18 @@ public:
 protected:
     virtual void OnEnabled() {}
     virtual void OnDisabled() {}
-    // Transitions end by calling done; the default ones are instant.
-    virtual void PlayShowTransition(std::function<void()> done) { done(); }
-    virtual void PlayHideTransition(std::function<void()> done) { done(); }
+    // Transitions end by calling done; without a transition set they are instant.
+    virtual void PlayShowTransition(std::function<void()> done);
+    virtual void PlayHideTransition(std::function<void()> done);
 
 private:
     Node& _root;
+    TransitionBase* _transition = nullptr;
     std::vector<UIBehaviour_Component*> _components;
     bool _shown = false;
     bool _enabled = false;
     // Counts transitions, so the end of a hide overtaken by a new show does not hide the view again.
-    unsigned _transition = 0;
+    unsigned _transitionCount = 0;
 };
 
 }  // namespace tenfold

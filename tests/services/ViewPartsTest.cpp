@@ -5,8 +5,14 @@
 
 #include "engine/Canvas.h"
 #include "engine/Dispatcher.h"
+#include "engine/Image.h"
 #include "framework/Variables.h"
 #include "services/AnimationController.h"
+#include "services/Anim_BaseTarget.h"
+#include "services/Param_Fade.h"
+#include "services/UIBehaviour.h"
+#include "services/UIState.h"
+#include "services/UISystem.h"
 #include "services/UI_ScrollView.h"
 #include "services/_VariableBehaviour.h"
 
@@ -97,6 +103,106 @@ TEST(AnimationControllerTest, PlayReportsWhileRunningAndStopLeavesTheViewAtRest)
     EXPECT_NE(badge.LocalScale(), (Vector2{1, 1}));
     controller.Stop();
     EXPECT_EQ(badge.LocalScale(), (Vector2{1, 1}));
+}
+
+// A slide in from the right and out again, as a screen transition would be written.
+class SlideTransition : public TransitionBase {
+public:
+    explicit SlideTransition(TweenManager& tweens) : _tweens(tweens) { duration = 0.5f; }
+    std::shared_ptr<Tween> Activate(UIBehaviour& view) override {
+        view.Root().SetLocalPosition({1000, 0});
+        return _tweens.Move(view.Root(), {0, 0}, duration);
+    }
+    std::shared_ptr<Tween> Deactivate(UIBehaviour& view) override {
+        return _tweens.Move(view.Root(), {1000, 0}, duration);
+    }
+    void InstantShow(UIBehaviour& view) override { view.Root().SetLocalPosition({0, 0}); }
+    void InstantHide(UIBehaviour& view) override { view.Root().SetLocalPosition({1000, 0}); }
+
+private:
+    TweenManager& _tweens;
+};
+
+class OpenCloseView : public UIBehaviour {
+public:
+    using UIBehaviour::UIBehaviour;
+    void OnOpened() override { ++opened; }
+    void OnClosed() override { ++closed; }
+    int opened = 0;
+    int closed = 0;
+};
+
+TEST(TransitionTest, AViewReportsOpenedAndClosedWhenItsMotionEnds) {
+    TweenManager tweens;
+    UISystem ui;
+    UIState menu{ui, "Menu"};
+    UIState game{ui, "Game"};
+    Node root;
+    OpenCloseView view(ui, root, {&menu});
+    SlideTransition slide(tweens);
+    view.SetTransition(&slide);
+    view.Enable();
+    menu.Activate();
+    EXPECT_TRUE(root.ActiveSelf());
+    tweens.Update(0.25f);
+    EXPECT_EQ(view.opened, 0);
+    EXPECT_NEAR(root.LocalPosition().x, 250.0f, 1.0f);
+    tweens.Update(0.3f);
+    EXPECT_EQ(view.opened, 1);
+    game.Activate();
+    tweens.Update(0.25f);
+    // Still on screen while it slides away.
+    EXPECT_TRUE(root.ActiveSelf());
+    tweens.Update(0.3f);
+    EXPECT_FALSE(root.ActiveSelf());
+    EXPECT_EQ(view.closed, 1);
+}
+
+// A fade step in the manner of the game's own steps.
+class FadeStep : public Anim_BaseTarget {
+public:
+    FadeStep(TweenManager& tweens, Image* image) : Anim_BaseTarget(tweens, image), _image(image) {}
+    bool CheckParameter(const Param_Base& parameter) const override {
+        return dynamic_cast<const Param_Fade*>(&parameter) != nullptr;
+    }
+    std::shared_ptr<Tween> Play(const Param_Base& parameter) override {
+        const auto* fade = dynamic_cast<const Param_Fade*>(&parameter);
+        if (!_image || !fade) {
+            return nullptr;
+        }
+        return WithCommonSettings(Tweens().Tint(*_image, fade->EndColor, fade->Duration));
+    }
+    void ResetAnimation(const Param_Base& parameter) override {
+        const auto* fade = dynamic_cast<const Param_Fade*>(&parameter);
+        _image->SetColor(fade && fade->StartValue == TweenStartPosition::Override ? fade->StartColor : _cached);
+    }
+    void SetStartValue() override { _cached = _image->GetColor(); }
+
+private:
+    Image* _image;
+    Color _cached;
+};
+
+TEST(AnimBaseTargetTest, AStepPlaysItsParametersAndResetsToWhereItStarted) {
+    TweenManager tweens;
+    Image image;
+    image.SetColor(Color::FromRgb(0x336699));
+    FadeStep step(tweens, &image);
+    Param_Fade fade;
+    fade.Duration = 0.2f;
+    fade.EndColor = Color::Black();
+    Param_Base other;
+    EXPECT_TRUE(step.CheckParameter(fade));
+    EXPECT_FALSE(step.CheckParameter(other));
+    EXPECT_EQ(step.Play(other), nullptr);
+    step.SetStartValue();
+    auto running = step.Play(fade);
+    ASSERT_NE(running, nullptr);
+    EXPECT_EQ(running->GetEase(), Anim_BaseTarget::kEase);
+    tweens.Update(0.3f);
+    EXPECT_EQ(image.GetColor(), Color::Black());
+    step.ResetAnimation(fade);
+    EXPECT_EQ(image.GetColor(), Color::FromRgb(0x336699));
 }
 
 }  // namespace
