@@ -34,8 +34,6 @@ void Popup::PlayShowTransition(std::function<void()> done) {
     group.alpha = 1.0f;
     _fader->SetAlpha(0.0f);
     _tweens.Fade(*_fader, _faderAlpha, kFadeInDuration)->SetEase(Ease::Linear);
-    _panel->EnsureGroup().alpha = 0.0f;
-    _tweens.Fade(*_panel, 1.0f, kFadeInDuration * 0.6f)->SetEase(Ease::Linear);
     _panel->SetLocalScale({kPanelClosedScale, kPanelClosedScale});
     _tweens.Scale(*_panel, 1.0f, kPanelOpenDuration)->SetEase(Ease::OutBack).OnComplete(std::move(done));
 }
@@ -50,8 +48,7 @@ void Popup::PlayHideTransition(std::function<void()> done) {
         return;
     }
     _tweens.Fade(*_fader, 0.0f, kFadeOutDuration)->SetEase(Ease::Linear).OnComplete(std::move(done));
-    _tweens.Fade(*_panel, 0.0f, kFadeOutDuration)->SetEase(Ease::Linear);
-    _tweens.Scale(*_panel, 0.92f, kFadeOutDuration)->SetEase(Ease::InQuad);
+    _tweens.Scale(*_panel, 0.0f, kFadeOutDuration)->SetEase(Ease::InBack);
 }
 
 void Popup::StopTransitions() {

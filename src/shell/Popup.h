@@ -22,9 +22,11 @@ public:
     void OnClosed() override;
 
     static constexpr float kFadeInDuration = 0.2f;
-    static constexpr float kFadeOutDuration = 0.15f;
+    static constexpr float kFadeOutDuration = 0.18f;
+    // The panel pops in from smaller, overshooting, and shrinks away on close. It is never see-through: a
+    // see-through panel costs the software renderer several times as much to draw.
     static constexpr float kPanelOpenDuration = 0.3f;
-    static constexpr float kPanelClosedScale = 0.85f;
+    static constexpr float kPanelClosedScale = 0.7f;
 
 protected:
     // The part that grows in on opening, and the dimmed background that fades in behind it. Without them the
