@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -37,6 +38,39 @@ void PixelImage::BlendPixel(int x, int y, const Color& color) {
     }
     auto mix = [&](float top, float bottom) { return (top * color.a + bottom * below.a * (1.0f - color.a)) / alpha; };
     SetPixel(x, y, {mix(color.r, below.r), mix(color.g, below.g), mix(color.b, below.b), alpha});
+}
+
+void PixelImage::DrawOver(const PixelImage& layer, int x, int y, float alphaScale, const Color* solid) {
+    const int scale = static_cast<int>(std::lround(std::clamp(alphaScale, 0.0f, 1.0f) * 255.0f));
+    const std::uint8_t solidRgb[3] = {solid ? Color::ToByte(solid->r) : std::uint8_t(0),
+                                      solid ? Color::ToByte(solid->g) : std::uint8_t(0),
+                                      solid ? Color::ToByte(solid->b) : std::uint8_t(0)};
+    for (int row = 0; row < layer._height; ++row) {
+        const int targetY = y + row;
+        if (targetY < 0 || targetY >= _height) {
+            continue;
+        }
+        for (int column = 0; column < layer._width; ++column) {
+            const int targetX = x + column;
+            if (targetX < 0 || targetX >= _width) {
+                continue;
+            }
+            const std::uint8_t* top = &layer._rgba[(std::size_t(row) * layer._width + column) * 4];
+            const int topAlpha = top[3] * scale / 255;
+            if (topAlpha == 0) {
+                continue;
+            }
+            std::uint8_t* below = &_rgba[(std::size_t(targetY) * _width + targetX) * 4];
+            const std::uint8_t* topRgb = solid ? solidRgb : top;
+            const int belowAlpha = below[3] * (255 - topAlpha) / 255;
+            const int outAlpha = topAlpha + belowAlpha;
+            for (int channel = 0; channel < 3; ++channel) {
+                below[channel] =
+                    static_cast<std::uint8_t>((topRgb[channel] * topAlpha + below[channel] * belowAlpha) / outAlpha);
+            }
+            below[3] = static_cast<std::uint8_t>(outAlpha);
+        }
+    }
 }
 
 SDL_Surface* PixelImage::ToSurface() const {

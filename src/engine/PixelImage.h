@@ -27,6 +27,10 @@ public:
     // Lays a colour over a pixel with straight-alpha blending.
     void BlendPixel(int x, int y, const Color& color);
 
+    // Lays another picture over this one at a pixel position, its alpha scaled; with `solid`, only the other
+    // picture's alpha is used and painted in that colour (a shadow of a text). Clipped to this picture.
+    void DrawOver(const PixelImage& layer, int x, int y, float alphaScale = 1.0f, const Color* solid = nullptr);
+
     bool SavePng(const std::filesystem::path& file) const;
     static std::optional<PixelImage> LoadPng(const std::filesystem::path& file);
     static PixelImage FromSurface(SDL_Surface* surface);

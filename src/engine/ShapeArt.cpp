@@ -125,13 +125,7 @@ PixelImage Backdrop(int width, int height, Color top, Color bottom, float vignet
     return image;
 }
 
-void Compose(PixelImage& target, const PixelImage& layer, int x, int y) {
-    for (int row = 0; row < layer.Height(); ++row) {
-        for (int column = 0; column < layer.Width(); ++column) {
-            target.BlendPixel(x + column, y + row, layer.GetPixel(column, row));
-        }
-    }
-}
+void Compose(PixelImage& target, const PixelImage& layer, int x, int y) { target.DrawOver(layer, x, y); }
 
 SpriteBorder BorderFor(float radius) {
     const float edge = std::ceil(radius) + 1.0f;

@@ -105,26 +105,15 @@ void Text::Rebuild(RenderBackend& backend, const Settings& settings) const {
         SDL_FreeSurface(glyphs);
     }
     if (settings.shadowAlpha > 0) {
-        const Color shadow = _shadowColor.WithAlpha(1.0f);
+        const Color shadow = _shadowColor;
         const float strength = static_cast<float>(settings.shadowAlpha) / 255.0f;
         for (const auto& [run, glyphs] : rendered) {
-            for (int y = 0; y < glyphs.Height(); ++y) {
-                for (int x = 0; x < glyphs.Width(); ++x) {
-                    const float coverage = glyphs.GetPixel(x, y).a * strength;
-                    if (coverage > 0.0f) {
-                        canvas.BlendPixel(originX + run.x + x + settings.shadowX,
-                                          originY + run.y + y + settings.shadowY, shadow.WithAlpha(coverage));
-                    }
-                }
-            }
+            canvas.DrawOver(glyphs, originX + run.x + settings.shadowX, originY + run.y + settings.shadowY, strength,
+                            &shadow);
         }
     }
     for (const auto& [run, glyphs] : rendered) {
-        for (int y = 0; y < glyphs.Height(); ++y) {
-            for (int x = 0; x < glyphs.Width(); ++x) {
-                canvas.BlendPixel(originX + run.x + x, originY + run.y + y, glyphs.GetPixel(x, y));
-            }
-        }
+        canvas.DrawOver(glyphs, originX + run.x, originY + run.y);
     }
     _cachedOrigin = {static_cast<float>(originX), static_cast<float>(originY)};
     _cachedTexture = backend.CreateTexture(canvas);
