@@ -120,7 +120,14 @@ Vector2 HeadlessDriver::PointOf(const UINode& node) const {
     return pixels / _application->MainWindow().PixelRatio();
 }
 
-PixelImage HeadlessDriver::Capture() { return _application->MainWindow().Backend().ReadPixels(); }
+PixelImage HeadlessDriver::Capture() {
+    // Drawn again rather than read after the last present: what a presented frame leaves behind is the renderer's
+    // business (a GPU swaps it away).
+    RenderBackend& backend = _application->MainWindow().Backend();
+    _application->MainScene().UI().LayoutAll();
+    _application->MainScene().Render(backend);
+    return backend.ReadPixels();
+}
 
 bool HeadlessDriver::Screenshot(const std::filesystem::path& file) { return Capture().SavePng(file); }
 
