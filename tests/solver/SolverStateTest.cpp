@@ -69,6 +69,11 @@ TEST(SolverStateTest, HashTellsColumnOrderApartOnlyWhileTheStockLasts) {
     EXPECT_NE(first.Hash(false), second.Hash(false));
     EXPECT_EQ(first.Hash(true), second.Hash(true));
     EXPECT_NE(first.Hash(true), SolverState::FromLayout(Layout(13, {"9h", "3c", "1s"})).Hash(true));
+    // A face-down card more and a first card one lower must not cancel out.
+    for (const bool interchangeable : {false, true}) {
+        EXPECT_NE(SolverState::FromLayout(Layout(13, {"5s | 9h"})).Hash(interchangeable),
+                  SolverState::FromLayout(Layout(13, {"4s 9h"})).Hash(interchangeable));
+    }
 }
 
 }  // namespace

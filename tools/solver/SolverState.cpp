@@ -20,7 +20,9 @@ std::uint64_t Mix(std::uint64_t value) {
 // One multiply and rotate a word, one full mix at the end: the table needs spread, not strength.
 std::uint64_t HashColumn(const SolverCard* cards, int length, int faceDown) {
     constexpr std::uint64_t Multiplier = 0x9E3779B97F4A7C15ULL;
-    std::uint64_t hash = static_cast<std::uint64_t>(length) << 8 | static_cast<std::uint64_t>(faceDown);
+    // The counts are mixed on their own: xored straight into the first cards they would mistake one column for
+    // another.
+    std::uint64_t hash = Mix(static_cast<std::uint64_t>(length) << 8 | static_cast<std::uint64_t>(faceDown));
     int i = 0;
     for (; i + 8 <= length; i += 8) {
         std::uint64_t word;
