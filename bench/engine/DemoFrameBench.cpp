@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/HeadlessDriver.h"
+#include "engine/RenderBackend.h"
 
 namespace tenfold {
 namespace {
@@ -40,6 +41,9 @@ void DemoSceneFrame(benchmark::State& state) {
     std::sort(frames.begin(), frames.end());
     state.counters["median_ms"] = frames[frames.size() / 2];
     state.counters["worst_ms"] = frames.back();
+    RenderBackend& backend = driver.App().MainWindow().Backend();
+    state.counters["draw_calls"] = backend.DrawCallsLastFrame();
+    state.counters["kept_pictures"] = static_cast<double>(backend.CachedPictureCount());
 }
 BENCHMARK(DemoSceneFrame)->Arg(kScreen)->Arg(kPopupOpen)->Arg(kPopupOpeningAndClosing)->Iterations(1)
     ->Unit(benchmark::kMillisecond);

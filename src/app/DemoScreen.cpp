@@ -59,7 +59,9 @@ void DemoScreen::BuildUI() {
     subtitle.SetAutoShrink(true);
     subtitle.SetText(_refs.localization.Localize("demo_subtitle"));
 
+    _inlineSprites.emplace("card", _refs.art.cardBack);
     _status = &root.AddChild<Text>(_refs.fonts, "Status");
+    _status->SetInlineSprites(&_inlineSprites);
     _status->Place({0.5f, 0.0f}, {0, 560}, {960, 80});
     _status->SetFontSize(40);
     _status->SetColor(kSubtitleColor.WithAlpha(0.9f));

@@ -72,6 +72,7 @@ private:
     std::unique_ptr<UIButton_GenericPopup> _messageButton;
     std::unique_ptr<UIButton_GenericPopup> _choiceButton;
     std::vector<SpriteRenderer*> _cards;
+    InlineSpriteSet _inlineSprites;
     ParticleEmitter* _sparkles = nullptr;
 };
 

@@ -46,8 +46,8 @@ void Image::DrawSliced(RenderBackend& backend, const DrawState& state, const Col
     const Rect rect = LocalRect();
     const SpriteBorder& border = _sprite.border;
     const Rect& region = _sprite.region;
-    // Borders shrink together when the rectangle is smaller than both of them.
-    float scale = 1.0f / _borderPixelsPerUnit;
+    // A sprite pixel of border is a canvas unit; borders shrink together when the rectangle is smaller than both.
+    float scale = 1.0f;
     const float needX = (border.left + border.right) * scale;
     const float needY = (border.top + border.bottom) * scale;
     if (needX > rect.width && needX > 0) {

@@ -23,7 +23,6 @@ public:
 
     ImageType Type() const { return _type; }
     void SetType(ImageType type) { _type = type; }
-    FillMethod GetFillMethod() const { return _fillMethod; }
     void SetFillMethod(FillMethod method) { _fillMethod = method; }
     // Horizontal fills from the left unless reversed; vertical from the bottom; radial clockwise from the top.
     void SetFillReversed(bool reversed) { _fillReversed = reversed; }
@@ -31,8 +30,6 @@ public:
     void SetFillAmount(float amount);
     // A sliced image may leave out its middle, for a frame or a shadow whose middle is covered anyway.
     void SetFillCenter(bool fill) { _fillCenter = fill; }
-    // Sprite pixels per canvas unit of a sliced border; larger shows the border smaller.
-    void SetBorderPixelsPerUnit(float pixelsPerUnit) { _borderPixelsPerUnit = pixelsPerUnit; }
 
     void Draw(RenderBackend& backend, const DrawState& state) const override;
 
@@ -54,7 +51,6 @@ private:
     FillMethod _fillMethod = FillMethod::Horizontal;
     bool _fillReversed = false;
     float _fillAmount = 1.0f;
-    float _borderPixelsPerUnit = 1.0f;
     bool _fillCenter = true;
 };
 

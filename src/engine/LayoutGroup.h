@@ -12,7 +12,6 @@ public:
     explicit LayoutGroup(LayoutAxis axis, float spacing = 0.0f, std::string name = {})
         : UINode(std::move(name)), _axis(axis), _spacing(spacing) {}
 
-    void SetSpacing(float spacing) { _spacing = spacing; }
     void LayoutChildren() override;
 
 private:

@@ -27,7 +27,6 @@ public:
 
     // Pixels a pointer must travel before a drag starts.
     void SetDragThreshold(float pixels) { _dragThreshold = pixels; }
-    bool IsPressed(int pointerId) const { return _pointers.contains(pointerId); }
 
 private:
     struct Pointer {

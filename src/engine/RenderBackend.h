@@ -65,7 +65,6 @@ public:
 
     // Draw calls of the last presented frame, for the frame-time figures.
     int DrawCallsLastFrame() const { return _drawCallsLastFrame; }
-    bool CachesTransforms() const { return _cacheTransforms; }
     std::size_t CachedPictureCount() const { return _cache.size(); }
 
 private:

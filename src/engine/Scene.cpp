@@ -137,7 +137,7 @@ void Scene::Update(float deltaTime) {
 }
 
 void Scene::Render(RenderBackend& backend) {
-    backend.Clear(_background);
+    backend.Clear(Color::Black());
     std::vector<WorldItem> items;
     CollectWorld(_world, _camera.WorldToScreen(), 1.0f, _camera.PixelsPerUnit(), items);
     std::stable_sort(items.begin(), items.end(), [](const WorldItem& a, const WorldItem& b) {

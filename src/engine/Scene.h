@@ -20,12 +20,10 @@ public:
     const Canvas& UI() const { return _canvas; }
     Camera& MainCamera() { return _camera; }
     const Camera& MainCamera() const { return _camera; }
-    void SetBackground(const Color& color) { _background = color; }
 
     // The window's drawable size in pixels and its safe area (pixels, y down).
     void SetScreen(Vector2 pixelSize, Rect safeAreaPixels);
     void SetScreen(Vector2 pixelSize) { SetScreen(pixelSize, {0, 0, pixelSize.x, pixelSize.y}); }
-    Vector2 ScreenSize() const { return _canvas.ScreenPixels(); }
 
     // Runs every active node's per-frame update, then lays the UI out.
     void Update(float deltaTime);
@@ -46,7 +44,6 @@ private:
     Node _world{"World"};
     Canvas _canvas;
     Camera _camera;
-    Color _background = Color::Black();
 };
 
 }  // namespace tenfold

@@ -20,10 +20,8 @@ void SpriteRenderer::Draw(RenderBackend& backend, const DrawState& state) const 
     const Rect source = _sprite.IsValid() ? _sprite.region
                                           : Rect{0, 0, float(texture.Width()), float(texture.Height())};
     const Vector2 half = _size * 0.5f;
-    const float left = _flipX ? half.x : -half.x;
-    const float right = -left;
-    backend.DrawQuad(texture, source, state.toScreen.Apply({left, half.y}), state.toScreen.Apply({right, half.y}),
-                     state.toScreen.Apply({left, -half.y}), tint);
+    backend.DrawQuad(texture, source, state.toScreen.Apply({-half.x, half.y}), state.toScreen.Apply({half.x, half.y}),
+                     state.toScreen.Apply({-half.x, -half.y}), tint);
 }
 
 }  // namespace tenfold

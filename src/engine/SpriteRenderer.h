@@ -19,7 +19,6 @@ public:
     void SetSize(Vector2 size) { _size = size; }
     const Color& GetColor() const { return _color; }
     void SetColor(const Color& color) { _color = color; }
-    void SetFlipX(bool flip) { _flipX = flip; }
     // A collider the size of the sprite.
     void FitCollider() { SetCollider(Collider{_size, {}}); }
 
@@ -29,7 +28,6 @@ private:
     Sprite _sprite;
     Vector2 _size{1.0f, 1.0f};
     Color _color;
-    bool _flipX = false;
 };
 
 }  // namespace tenfold

@@ -66,6 +66,14 @@ TextLayoutResult Text::LayoutFor(const Settings& settings) const {
     layout.lineSpacing = settings.lineSpacing;
     layout.upperCase = settings.upperCase;
     layout.defaultColor = _color.WithAlpha(1.0f);
+    if (_inlineSprites) {
+        layout.spriteAspect = [sprites = _inlineSprites](const std::string& name) {
+            auto it = sprites->find(name);
+            return it == sprites->end() || it->second.region.height <= 0
+                       ? 0.0f
+                       : it->second.region.width / it->second.region.height;
+        };
+    }
     return LayoutText(ParseRichText(settings.text), _fonts, layout);
 }
 
@@ -160,9 +168,10 @@ void Text::Draw(RenderBackend& backend, const DrawState& state) const {
         }
         const float x = left + float(placed.x) / state.pixelsPerUnit;
         const float y = top - float(placed.y) / state.pixelsPerUnit;
-        const float side = float(placed.size) / state.pixelsPerUnit;
-        backend.DrawQuad(*it->second.texture, it->second.region, toScreen(x, y), toScreen(x + side, y),
-                         toScreen(x, y - side), Color::White().WithAlpha(alpha));
+        const float width = float(placed.width) / state.pixelsPerUnit;
+        const float height = float(placed.height) / state.pixelsPerUnit;
+        backend.DrawQuad(*it->second.texture, it->second.region, toScreen(x, y), toScreen(x + width, y),
+                         toScreen(x, y - height), Color::White().WithAlpha(alpha));
     }
 }
 

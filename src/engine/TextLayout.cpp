@@ -40,6 +40,17 @@ int Measure(FontLibrary& fonts, FontFace face, int pixelSize, const std::string&
     return width;
 }
 
+int SpriteHeight(FontLibrary& fonts, const TextLayoutSettings& settings) {
+    TTF_Font* font = fonts.Get(settings.face, settings.pixelSize);
+    return std::max(1, font ? TTF_FontAscent(font) : settings.pixelSize);
+}
+
+int SpriteWidth(FontLibrary& fonts, const TextLayoutSettings& settings, const std::string& name) {
+    const float aspect = settings.spriteAspect ? settings.spriteAspect(name) : 0.0f;
+    const int height = SpriteHeight(fonts, settings);
+    return std::max(1, static_cast<int>(std::lround(height * (aspect > 0.0f ? aspect : 1.0f))));
+}
+
 std::vector<Token> Tokenize(const std::vector<RichTextSpan>& spans, FontLibrary& fonts,
                             const TextLayoutSettings& settings) {
     std::vector<Token> tokens;
@@ -47,7 +58,7 @@ std::vector<Token> Tokenize(const std::vector<RichTextSpan>& spans, FontLibrary&
         const Color color = span.color.value_or(settings.defaultColor);
         const FontFace face = span.bold ? Emboldened(settings.face) : settings.face;
         if (span.isSprite) {
-            tokens.push_back(Token{span.text, true, false, false, color, face, settings.pixelSize});
+            tokens.push_back(Token{span.text, true, false, false, color, face, SpriteWidth(fonts, settings, span.text)});
             continue;
         }
         const std::string text = settings.upperCase ? ToUpperUtf8(span.text) : span.text;
@@ -126,8 +137,9 @@ TextLayoutResult LayoutText(const std::vector<RichTextSpan>& spans, FontLibrary&
                                                               : 0;
         for (const auto& token : lines[index]) {
             if (token.isSprite) {
-                const int size = std::max(1, ascent);
-                result.sprites.push_back(LaidOutSprite{token.text, x, y + (lineSkip - size) / 2, size});
+                const int height = std::max(1, ascent);
+                result.sprites.push_back(
+                    LaidOutSprite{token.text, x, y + (lineSkip - height) / 2, token.width, height});
             } else if (!result.runs.empty() && result.runs.back().y == y && result.runs.back().face == token.face &&
                        result.runs.back().color == token.color &&
                        result.runs.back().x + result.runs.back().width == x) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,8 @@ struct TextLayoutSettings {
     float lineSpacing = 1.0f;
     bool upperCase = false;
     Color defaultColor = Color::White();
+    // Width over height of an inline sprite by name; square when not given or unknown (0).
+    std::function<float(const std::string&)> spriteAspect;
 };
 
 // A stretch of one line in one style, positioned in pixels from the text's top-left.
@@ -32,12 +35,13 @@ struct LaidOutRun {
     int width = 0;
 };
 
-// An inline sprite, a square as high as the font's ascent, drawn in its own colours.
+// An inline sprite as high as the font's ascent, in its own shape and colours.
 struct LaidOutSprite {
     std::string name;
     int x = 0;
     int y = 0;
-    int size = 0;
+    int width = 0;
+    int height = 0;
 };
 
 struct TextLayoutResult {

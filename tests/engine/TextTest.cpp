@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "engine/FontLibrary.h"
 #include "engine/RichText.h"
 #include "engine/SdlContext.h"
@@ -75,7 +77,19 @@ TEST_F(TextLayoutTest, CentredLinesAndInlineSpritesArePlacedOnTheLine) {
     const int right = 400 - (layout.runs.back().x + layout.runs.back().width);
     EXPECT_NEAR(left, right, 1);
     EXPECT_GT(layout.sprites[0].x, layout.runs.front().x + layout.runs.front().width - 1);
-    EXPECT_LT(layout.sprites[0].x + layout.sprites[0].size, layout.runs.back().x + 1);
+    EXPECT_LT(layout.sprites[0].x + layout.sprites[0].width, layout.runs.back().x + 1);
+    EXPECT_EQ(layout.sprites[0].width, layout.sprites[0].height);
+}
+
+TEST_F(TextLayoutTest, InlineSpritesKeepTheirShape) {
+    TextLayoutSettings settings;
+    settings.pixelSize = 40;
+    settings.spriteAspect = [](const std::string& name) { return name == "card" ? 2.0f / 3.0f : 0.0f; };
+    const auto layout = LayoutText(ParseRichText("<sprite name=card><sprite name=unknown>"), fonts, settings);
+    ASSERT_EQ(layout.sprites.size(), 2u);
+    EXPECT_NEAR(layout.sprites[0].width, layout.sprites[0].height * 2 / 3, 1);
+    EXPECT_EQ(layout.sprites[1].width, layout.sprites[1].height);
+    EXPECT_EQ(layout.sprites[1].x, layout.sprites[0].width);
 }
 
 TEST_F(TextLayoutTest, UpperCaseAndExplicitLineBreaks) {
