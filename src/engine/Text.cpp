@@ -77,7 +77,11 @@ TextLayoutResult Text::LayoutFor(const Settings& settings) const {
     return LayoutText(ParseRichText(settings.text), _fonts, layout);
 }
 
-TextLayoutResult Text::Measure(float pixelsPerUnit) const { return LayoutFor(CurrentSettings(pixelsPerUnit)); }
+TextLayoutResult Text::Measure(float pixelsPerUnit) const {
+    Settings natural = CurrentSettings(pixelsPerUnit);
+    natural.pixelSize = std::max(1, static_cast<int>(std::lround(_fontSize * pixelsPerUnit)));
+    return LayoutFor(natural);
+}
 
 Vector2 Text::PreferredSize(float pixelsPerUnit) const {
     const TextLayoutResult layout = Measure(pixelsPerUnit);

@@ -46,7 +46,7 @@ public:
         _shadowOffset = offset;
     }
 
-    // The layout at a given scale (pixels per canvas unit), as it would be drawn.
+    // The layout at a given scale (pixels per canvas unit) at the full font size, before any shrinking.
     TextLayoutResult Measure(float pixelsPerUnit) const;
     // The size the text needs in canvas units at that scale.
     Vector2 PreferredSize(float pixelsPerUnit) const;

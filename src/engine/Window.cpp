@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+
 #include "engine/Log.h"
 
 namespace tenfold {
@@ -17,8 +19,18 @@ Window::Window(const WindowSettings& settings) {
     }
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     flags |= settings.hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN;
-    _window = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, settings.width,
-                               settings.height, flags);
+    int width = settings.width;
+    int height = settings.height;
+    SDL_Rect usable;
+    if (!settings.hidden && SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.w > 0 && usable.h > 0 &&
+        (width > usable.w || height > usable.h)) {
+        // A phone-shaped window taller than a laptop's screen keeps its shape and fits the screen instead.
+        const double fit = std::min(double(usable.w) / width, double(usable.h) / height);
+        width = static_cast<int>(width * fit);
+        height = static_cast<int>(height * fit);
+    }
+    _window = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                               flags);
     if (!_window) {
         Log::Error(kOwner, std::string("cannot open the window: ") + SDL_GetError());
         return;

@@ -200,11 +200,23 @@ void Popup_Information::ArrangeButtons() {
         return;
     }
     const float count = static_cast<float>(shown.size());
+    const float fitted = (kButtonRowWidth - kButtonSpacing * (count - 1.0f)) / count;
+    // One caption size for the whole row, small enough for the longest caption, so the buttons read as a set.
+    float captionScale = 1.0f;
+    for (auto* view : shown) {
+        Text& caption = view->TextView();
+        caption.SetFontSize(view->Style().fontSize);
+        const float room = std::min(view->Style().size.x, fitted) - 2.0f * UIButton_GenericPopup::kCaptionMargin;
+        const float needed = caption.PreferredSize(1.0f).x;
+        if (needed > room && needed > 0.0f) {
+            captionScale = std::min(captionScale, room / needed);
+        }
+    }
     for (auto* view : shown) {
         Button& control = view->ThisButton();
         control.SetAsLastSibling();
-        const float fitted = (kButtonRowWidth - kButtonSpacing * (count - 1.0f)) / count;
         control.SetSizeDelta({std::min(view->Style().size.x, fitted), view->Style().size.y});
+        view->TextView().SetFontSize(view->Style().fontSize * captionScale);
     }
 }
 

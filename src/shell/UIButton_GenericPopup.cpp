@@ -5,7 +5,6 @@ namespace {
 
 // The caption sits on the button's face, above its lip.
 constexpr float kCaptionLift = 6.0f;
-constexpr float kCaptionMargin = 28.0f;
 
 }  // namespace
 

@@ -28,6 +28,9 @@ public:
     Text& TextView() const { return *_textView; }
     const GenericPopupButtonStyle& Style() const { return _style; }
 
+    // Canvas units kept free on each side of the caption.
+    static constexpr float kCaptionMargin = 28.0f;
+
     // A new button of the same look under the same parent.
     std::unique_ptr<UIButton_GenericPopup> CloneUnderParent() const;
 
