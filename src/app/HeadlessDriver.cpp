@@ -115,6 +115,11 @@ void HeadlessDriver::PressBack() {
     Step();
 }
 
+void HeadlessDriver::Resize(int width, int height) {
+    SDL_SetWindowSize(_application->MainWindow().Handle(), width, height);
+    Step();
+}
+
 Vector2 HeadlessDriver::PointOf(const UINode& node) const {
     const Vector2 pixels = _application->MainScene().NodeToScreen(node).Apply(node.LocalRect().Center());
     return pixels / _application->MainWindow().PixelRatio();

@@ -37,6 +37,9 @@ public:
     void Drag(Vector2 from, Vector2 to, int steps, bool touch = false);
     // The device's back button (Escape on desktop).
     void PressBack();
+    // Gives the window another size, as a player dragging its edge (or another phone's shape) would, and lets a
+    // frame take the change in.
+    void Resize(int width, int height);
     // The centre of a UI node in window points, for taps.
     Vector2 PointOf(const UINode& node) const;
 

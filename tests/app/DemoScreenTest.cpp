@@ -92,6 +92,17 @@ TEST_F(DemoScreenTest, TheTopmostCardTakesTheTapAndADragAwayIsNoTap) {
     EXPECT_EQ(cards[0]->LocalScale(), (Vector2{1, 1}));
 }
 
+TEST_F(DemoScreenTest, AResizedWindowLaysTheScreenOutAgainAndTapsStillLand) {
+    Settle();
+    driver.Resize(540, 1170);
+    const Canvas& canvas = App().MainScene().UI();
+    EXPECT_FLOAT_EQ(canvas.ScreenPixels().x, 540.0f);
+    // The reference width stays; a taller shape gives a taller canvas.
+    EXPECT_NEAR(canvas.RectSize().y, 1170.0f * 1080.0f / 540.0f, 0.5f);
+    Open(App().Demo().MessageButton());
+    EXPECT_TRUE(PopupOpen());
+}
+
 TEST_F(DemoScreenTest, PlayerDataOutlivesTheRun) {
     const auto folder = std::filesystem::temp_directory_path() /
                         ("tenfold-app-" + std::to_string(::getpid()) + "-" + std::to_string(std::random_device{}()));
