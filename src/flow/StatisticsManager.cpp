@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "flow/FormatTime.h"
+#include "services/Utils.h"
 
 namespace tenfold {
 
@@ -131,7 +131,7 @@ std::string StatisticsManager::GetStatString(GameModes gameMode, Stats stat) con
         case Stats::CurrentMoves:
             return std::to_string(_refs.movesVariable.Value());
         case Stats::CurrentTime:
-            return Utils::FormatTime(static_cast<float>(_refs.timeVariable.Value()));
+            return Utils::FormatTime(static_cast<double>(_refs.timeVariable.Value()));
         default:
             break;
     }
@@ -150,7 +150,7 @@ std::string StatisticsManager::GetStatString(GameModes gameMode, Stats stat) con
         case Stats::BestWinStreak:
             return std::to_string(stats.BestWinStreak);
         case Stats::ShortestTime:
-            return Utils::FormatTime(static_cast<float>(stats.ShortestTime));
+            return Utils::FormatTime(static_cast<double>(stats.ShortestTime));
         case Stats::GamesWinRate:
             return std::to_string(static_cast<long>(std::lround(stats.GamesWinRate()))) + "%";
         default:
