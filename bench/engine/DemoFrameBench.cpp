@@ -43,7 +43,7 @@ void DemoSceneFrame(benchmark::State& state) {
     state.counters["worst_ms"] = frames.back();
     RenderBackend& backend = driver.App().MainWindow().Backend();
     state.counters["draw_calls"] = backend.DrawCallsLastFrame();
-    state.counters["kept_pictures"] = static_cast<double>(backend.CachedPictureCount());
+    state.counters["kept_megapixels"] = static_cast<double>(backend.CachedPixels()) / 1e6;
 }
 BENCHMARK(DemoSceneFrame)->Arg(kScreen)->Arg(kPopupOpen)->Arg(kPopupOpeningAndClosing)->Iterations(1)
     ->Unit(benchmark::kMillisecond);

@@ -14,6 +14,11 @@ namespace {
 constexpr const char* kOwner = "RenderBackend";
 // A cached picture unused for this many frames is let go.
 constexpr std::uint64_t kKeepFrames = 90;
+// About 64 MB of kept pictures at most: a few screens' worth.
+constexpr std::size_t kPixelBudget = std::size_t(16) << 20;
+// A picture is kept once it has been drawn at the same size and angle on this many frames in a row, so one in
+// motion (slowing down at the end of an ease) is not kept anew every frame.
+constexpr int kFramesBeforeBaking = 3;
 
 void ApplyTint(const Texture& texture, const Color& tint) {
     SDL_Texture* handle = texture.Handle();
@@ -21,6 +26,10 @@ void ApplyTint(const Texture& texture, const Color& tint) {
     const std::uint8_t alpha = Color::ToByte(tint.a);
     SDL_SetTextureAlphaMod(handle, alpha);
     SDL_SetTextureBlendMode(handle, texture.Opaque() && alpha == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+}
+
+std::size_t PixelsOf(const std::shared_ptr<Texture>& texture) {
+    return texture ? std::size_t(texture->Width()) * std::size_t(texture->Height()) : 0;
 }
 
 bool IsOpaque(SDL_Surface* surface) {
@@ -116,7 +125,30 @@ void RenderBackend::EvictUnused() {
     if (_frame % 30 != 0) {
         return;
     }
-    std::erase_if(_cache, [this](const auto& entry) { return entry.second.lastFrame + kKeepFrames < _frame; });
+    std::erase_if(_cache, [this](const auto& entry) {
+        if (entry.second.lastFrame + kKeepFrames >= _frame) {
+            return false;
+        }
+        _cachedPixels -= PixelsOf(entry.second.baked);
+        return true;
+    });
+}
+
+void RenderBackend::EvictOverBudget() {
+    while (_cachedPixels > kPixelBudget) {
+        auto oldest = _cache.end();
+        for (auto it = _cache.begin(); it != _cache.end(); ++it) {
+            if (it->second.baked && (oldest == _cache.end() || it->second.lastFrame < oldest->second.lastFrame)) {
+                oldest = it;
+            }
+        }
+        if (oldest == _cache.end()) {
+            _cachedPixels = 0;
+            return;
+        }
+        _cachedPixels -= PixelsOf(oldest->second.baked);
+        _cache.erase(oldest);
+    }
 }
 
 std::shared_ptr<Texture> RenderBackend::Bake(const Texture& texture, const CacheKey& key) {
@@ -278,12 +310,15 @@ std::shared_ptr<Texture> RenderBackend::Cached(const Texture& texture, const Cac
         entry.lastFrame = _frame;
         return entry.baked;
     }
-    // Baked only once it has been asked for on two frames in a row, so a picture in motion is not baked anew
-    // every frame.
     entry.streak = entry.lastFrame + 1 >= _frame ? entry.streak + (entry.lastFrame != _frame) : 1;
     entry.lastFrame = _frame;
-    if (entry.streak >= 2) {
+    if (entry.streak >= kFramesBeforeBaking) {
         entry.baked = Bake(texture, key);
+        _cachedPixels += PixelsOf(entry.baked);
+        // The entry just baked is the newest, so it is never the one evicted.
+        std::shared_ptr<Texture> baked = entry.baked;
+        EvictOverBudget();
+        return baked;
     }
     return entry.baked;
 }

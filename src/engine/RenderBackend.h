@@ -28,7 +28,8 @@ struct GeometryVertex {
 //
 // The software renderer scales and rotates pictures slowly, every frame anew. So on it, a picture drawn at the same
 // size and angle two frames running is drawn once into a texture of exactly that size, which later frames copy
-// pixel for pixel; pictures unused for a while are dropped.
+// pixel for pixel; pictures unused for a while are dropped, and the least recently used ones go first when they
+// take too much memory.
 class RenderBackend {
 public:
     explicit RenderBackend(SDL_Renderer* renderer);
@@ -65,7 +66,8 @@ public:
 
     // Draw calls of the last presented frame, for the frame-time figures.
     int DrawCallsLastFrame() const { return _drawCallsLastFrame; }
-    std::size_t CachedPictureCount() const { return _cache.size(); }
+    // Pixels held by kept pictures.
+    std::size_t CachedPixels() const { return _cachedPixels; }
 
 private:
     struct CacheKey {
@@ -91,12 +93,14 @@ private:
     std::shared_ptr<Texture> BakeSolid(const CacheKey& key);
     bool IsTargetOpaque(const Texture& target);
     void EvictUnused();
+    void EvictOverBudget();
 
     SDL_Renderer* _renderer;
     std::vector<Rect> _clips;
     std::shared_ptr<Texture> _white;
     bool _cacheTransforms = false;
     std::map<CacheKey, CacheEntry> _cache;
+    std::size_t _cachedPixels = 0;
     std::uint64_t _frame = 2;
     int _drawCalls = 0;
     int _drawCallsLastFrame = 0;

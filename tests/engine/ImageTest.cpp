@@ -3,6 +3,7 @@
 #include "engine/FontLibrary.h"
 #include "engine/Image.h"
 #include "engine/ParticleEmitter.h"
+#include "engine/RenderBackend.h"
 #include "engine/Scene.h"
 #include "engine/ShapeArt.h"
 #include "engine/SpriteRenderer.h"
@@ -114,6 +115,27 @@ TEST_F(RenderTest, TextDrawsItsColourTagsInTheirColours) {
     }
     EXPECT_GT(green, 200);
     EXPECT_GT(white, 200);
+}
+
+TEST_F(RenderTest, AScaledPictureIsKeptWhileDrawnAndLetGoAfterwards) {
+    RenderBackend& backend = window.Backend();
+    const Sprite sprite = Sprite::Whole(backend.CreateTexture(ShapeArt::Circle(16, {Color::White(), Color::White()})));
+    auto& image = Block(Color::White());
+    image.SetSprite(sprite);
+    const PixelImage direct = Render();
+    for (int frame = 0; frame < 3; ++frame) {
+        Render();
+        backend.Present();
+    }
+    EXPECT_EQ(backend.CachedPixels(), std::size_t(270 * 480));
+    // The kept picture looks like the scaled drawing it stands for.
+    EXPECT_LT(*PixelImage::MeanDifference(Render(), direct), 1.0);
+    image.SetActive(false);
+    for (int frame = 0; frame < 120; ++frame) {
+        Render();
+        backend.Present();
+    }
+    EXPECT_EQ(backend.CachedPixels(), 0u);
 }
 
 TEST(ParticleEmitterTest, SpawnsAtItsRateAndLetsParticlesDie) {
