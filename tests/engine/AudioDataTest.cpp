@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/AudioData.h"
@@ -59,6 +62,29 @@ TEST_F(AudioDataTest, AMissingFileIsSilentAndReportedOnce) {
     Log::SetSink(previous);
     EXPECT_FALSE(sound.IsPlaying());
     EXPECT_EQ(lines.size(), 1u);
+}
+
+TEST(AudioDeviceTest, WithoutADeviceEverySoundIsSilent) {
+    SdlContext sdl;
+    const char* named = std::getenv("SDL_AUDIODRIVER");
+    const std::optional<std::string> previous = named ? std::optional<std::string>(named) : std::nullopt;
+    setenv("SDL_AUDIODRIVER", "no_such_driver", 1);
+    {
+        AudioDevice device;
+        RoutineRunner routines;
+        EXPECT_FALSE(device.IsOpen());
+        AudioData sound(device, routines, Tone(100), 44100);
+        sound.Play();
+        sound.PlayDelayed(0.1f);
+        routines.Update(0.2f);
+        EXPECT_FALSE(sound.IsPlaying());
+        sound.Stop();
+    }
+    if (previous) {
+        setenv("SDL_AUDIODRIVER", previous->c_str(), 1);
+    } else {
+        unsetenv("SDL_AUDIODRIVER");
+    }
 }
 
 }  // namespace
