@@ -1,0 +1,34 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+namespace tenfold {
+
+// The interstitial advert before a new game. onClose runs also when no advert is shown.
+class IInterstitialAdvertiser {
+public:
+    virtual ~IInterstitialAdvertiser() = default;
+    virtual void ShowInterstitialIfPossible(const std::string& placement, std::function<void()> onClose) = 0;
+};
+
+// What the game flow asks of the journey level beyond what the rules ask.
+class IJourneyGameFlow {
+public:
+    virtual ~IJourneyGameFlow() = default;
+    // The level's end was already reported.
+    virtual bool LevelEndEventSent() const = 0;
+    // Puts the goal record back to the level's start and saves it, for a retry.
+    virtual void ResetGoal() = 0;
+    // False once the level's limit (moves or time) has run out.
+    virtual bool IsJourneyGoalLimitCompleted(bool afterMove) const = 0;
+};
+
+// Starts the day's challenge record when its deal begins.
+class IDailyChallengeActivation {
+public:
+    virtual ~IDailyChallengeActivation() = default;
+    virtual void ActivateChallenge() = 0;
+};
+
+}  // namespace tenfold

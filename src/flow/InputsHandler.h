@@ -1,0 +1,45 @@
+#pragma once
+
+#include <string>
+
+#include "framework/ProcessesVariable.h"
+#include "framework/Variables.h"
+#include "rules/IInputLock.h"
+#include "rules/IJourneyGameplay.h"
+#include "services/UISystem.h"
+
+namespace tenfold {
+
+// The input lock: the screen lock and the named reasons that block input, read together.
+class InputsHandler : public IInputLock {
+public:
+    struct Refs {
+        BoolVariable& screenLockedVariable;
+        ProcessesVariable& inputsBlockProcesses;
+        UISystem& uiSystem;
+        const UIStateBase& gameState;
+        IJourneyGameplay& journeysGameplayLogic;
+    };
+
+    explicit InputsHandler(Refs refs) : _refs(refs) {}
+
+    bool IsInputsLocked() const override;
+    // Cards answer only on the board screen (or with no popup open), with nothing blocking, in a running game.
+    bool CardInteractionsBlocked() const;
+
+    void LockInputs(const std::string& id, int amount = 1);
+    void UnlockInputs(const std::string& id, int amount = 1);
+
+    // A listener of both the screen lock and the block set; returns the two subscriptions to give back.
+    struct Subscription {
+        SubscriptionId lock = 0;
+        SubscriptionId processes = 0;
+    };
+    Subscription Subscribe(const std::function<void()>& action);
+    void Unsubscribe(const Subscription& subscription);
+
+private:
+    Refs _refs;
+};
+
+}  // namespace tenfold
