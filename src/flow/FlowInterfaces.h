@@ -22,6 +22,8 @@ public:
     virtual void ResetGoal() = 0;
     // False once the level's limit (moves or time) has run out.
     virtual bool IsJourneyGoalLimitCompleted(bool afterMove) const = 0;
+    // The journey event of the saved level is still the one running and still open to the player.
+    virtual bool IsSavedJourneyEventAvailable() const = 0;
 };
 
 // Starts the day's challenge record when its deal begins.

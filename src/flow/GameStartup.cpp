@@ -1,0 +1,54 @@
+#include "flow/GameStartup.h"
+
+namespace tenfold {
+
+GameStartup::~GameStartup() {
+    if (_themesSubscription != 0) {
+        _refs.onThemesInitialized.Unsubscribe(_themesSubscription);
+    }
+}
+
+void GameStartup::Begin(std::function<void()> loadThemes) {
+    _refs.loadingState.Activate();
+    _themesSubscription = _refs.onThemesInitialized.Subscribe([this] {
+        _refs.onThemesInitialized.Unsubscribe(_themesSubscription);
+        _themesSubscription = 0;
+        _refs.routines.CallAfter(0.0f, [this] { PrepareGameplay(); });
+    });
+    _refs.routines.CallAfter(ThemesLoadDelay, std::move(loadThemes));
+}
+
+bool GameStartup::ShouldStartNewGame() {
+    if (_refs.cardsManager.CheckDataCorrupted(false) || !_refs.gameManager.IsGameInProgress()) {
+        return true;
+    }
+    if (_refs.cardsManager.GetCountOfCardsInFoundation() >= _refs.cardsManager.TotalCardsCount()) {
+        return true;
+    }
+    if (_refs.gameManager.IsJourneyGame()) {
+        return _refs.journeysGameplayLogic.IsJourneyGameFinished() ||
+               !_refs.journeyGameFlow.IsSavedJourneyEventAvailable();
+    }
+    return false;
+}
+
+void GameStartup::PrepareGameplay() {
+    _refs.onGameLoadedEvent.Invoke();
+    _refs.onMainScreenLoadedPerformanceEvent.Invoke();
+    if (ShouldStartNewGame()) {
+        _refs.gameTypeVariable.SetValue(GameTypes::Regular);
+        _refs.onNewGameStartedEvent.Invoke();
+    } else {
+        if (_refs.gameManager.IsJourneyGame() && _refs.journeysGameplayLogic.IsQuickGameGoal()) {
+            _refs.boardSettingsVariable.Edit().CountOfCardsInFoundation = _refs.journeysGameplayLogic.GoalSubGoalValue();
+            _refs.boardSettingsVariable.ForceSerialize();
+        }
+        _refs.onGameRestoredEvent.Invoke();
+    }
+    _refs.routines.CallAfter(BoardScreenDelay, [this] {
+        _refs.uiSystem.OnBack();
+        _refs.gameState.Activate();
+    });
+}
+
+}  // namespace tenfold

@@ -1,0 +1,54 @@
+#include "flow/GameStartup.h"
+
+#include <gtest/gtest.h>
+
+#include "FlowFixture.h"
+#include "services/UIStatePopup.h"
+
+namespace tenfold {
+namespace {
+
+class GameStartupTest : public FlowFixture {
+protected:
+    void SetUp() override {
+        FlowFixture::SetUp();
+        onNewGameStarted.Subscribe([this] { outcome = "new"; });
+        onGameRestored.Subscribe([this] { outcome = "restored"; });
+    }
+    void RunStartup() {
+        startup.Begin([this] { themesRequested = true; });
+        Frames(2);
+        EXPECT_FALSE(themesRequested) << "themes start loading 0.3 s after the loading popup";
+        Frames(2);
+        ASSERT_TRUE(themesRequested);
+        onThemesInitialized.Invoke();
+        Frames(1);
+    }
+
+    UIStatePopup loadingState{ui, "loading"};
+    SimpleEvent onThemesInitialized, onGameLoaded, onMainScreenLoaded, onGameRestored;
+    GameStartup startup{{ui, loadingState, gameState, game.cardsManager, manager, gameType, game.boardSettingsVariable,
+                         game.journey, journeyFlow, game.routines, onThemesInitialized, onGameLoaded,
+                         onMainScreenLoaded, onNewGameStarted, onGameRestored}};
+    bool themesRequested = false;
+    std::string outcome;
+};
+
+TEST_F(GameStartupTest, AGameWithCardsInPlayIsRestoredAndTheBoardShowsHalfASecondLater) {
+    RunStartup();
+    EXPECT_EQ(outcome, "restored");
+    EXPECT_EQ(ui.CurrentState(), &loadingState);
+    Frames(5);
+    EXPECT_EQ(ui.CurrentState(), &gameState);
+}
+
+TEST_F(GameStartupTest, ADamagedOrFinishedSavedGameIsReplacedByANewRegularGame) {
+    game.PlayByHints();
+    gameType.SetValue(GameTypes::DailyChallenge);
+    RunStartup();
+    EXPECT_EQ(outcome, "new");
+    EXPECT_EQ(gameType.Value(), GameTypes::Regular);
+}
+
+}  // namespace
+}  // namespace tenfold
