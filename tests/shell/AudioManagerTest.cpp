@@ -1,0 +1,68 @@
+#include "shell/AudioManager.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/SdlContext.h"
+
+namespace tenfold {
+namespace {
+
+struct SimulationFlag : IGameSimulation {
+    bool playing = false;
+    bool SimulationInProgress() const override { return playing; }
+    void ParseMove(const Move&) override {}
+    void SimulateGameResult(bool, std::function<void()>) override {}
+};
+
+std::vector<std::int16_t> Click() { return std::vector<std::int16_t>(22050, 4000); }
+
+class AudioManagerTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(device.IsOpen()) << "the dummy audio driver opens";
+        audio.OnEnable();
+    }
+    Move MoveOf(MoveType type, CardLocation from) {
+        return Move(type, CardIdList{1}, from, CardLocation::Board, 0, 1, 0, false);
+    }
+
+    SdlContext sdl;
+    AudioDevice device;
+    RoutineRunner routines;
+    SimulationFlag simulation;
+    SimpleEvent onGameLoaded;
+    MoveEvent onMoveCompleted;
+    AudioData music{device, routines, Click(), 44100};
+    AudioData card{device, routines, Click(), 44100};
+    AudioManager audio{{simulation, onGameLoaded, onMoveCompleted, music, card}};
+};
+
+TEST_F(AudioManagerTest, TheMusicStartsWhenTheGameHasLoaded) {
+    EXPECT_FALSE(music.IsPlaying());
+    onGameLoaded.Invoke();
+    EXPECT_TRUE(music.IsPlaying());
+}
+
+TEST_F(AudioManagerTest, TheCardSnapsForBoardAndWildCardMovesButNotForDealsOrSimulations) {
+    const struct {
+        const char* name;
+        MoveType type;
+        CardLocation from;
+        bool simulating;
+        bool sound;
+    } cases[] = {
+        {"a board move", MoveType::General, CardLocation::Board, false, true},
+        {"a stock deal", MoveType::General, CardLocation::Stock, false, false},
+        {"wild cards from the stock", MoveType::WildCards, CardLocation::Stock, false, true},
+        {"a simulated move", MoveType::General, CardLocation::Board, true, false},
+    };
+    for (const auto& c : cases) {
+        card.Stop();
+        simulation.playing = c.simulating;
+        onMoveCompleted.Invoke(MoveOf(c.type, c.from));
+        EXPECT_EQ(card.IsPlaying(), c.sound) << c.name;
+    }
+}
+
+}  // namespace
+}  // namespace tenfold
