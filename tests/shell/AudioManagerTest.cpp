@@ -2,10 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include "engine/SdlContext.h"
 
 namespace tenfold {
 namespace {
+
+// A plain ctest run has no audio variables set; the dummy driver still mixes, so the sounds can be asked about.
+const bool kDummyAudio = (setenv("SDL_AUDIODRIVER", "dummy", 0), true);
 
 struct SimulationFlag : IGameSimulation {
     bool playing = false;
@@ -19,7 +24,7 @@ std::vector<std::int16_t> Click() { return std::vector<std::int16_t>(22050, 4000
 class AudioManagerTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(device.IsOpen()) << "the dummy audio driver opens";
+        ASSERT_TRUE(kDummyAudio && device.IsOpen()) << "the dummy audio driver opens";
         audio.OnEnable();
     }
     Move MoveOf(MoveType type, CardLocation from) {
