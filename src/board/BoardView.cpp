@@ -1,0 +1,521 @@
+#include "board/BoardView.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "engine/Log.h"
+
+namespace tenfold {
+namespace {
+
+constexpr int kCardViewPool = 104;
+constexpr int kStockContainers = 5;
+constexpr float kDealInterval = 0.03f;
+constexpr float kDealSettle = 0.5f;
+constexpr float kMagicWandStagger = 0.1f;
+constexpr float kDragDepth = 8.0f;
+constexpr float kCardWidth = Card::CardBackWidth / 100.0f;
+constexpr float kCardHeight = Card::CardBackHeight / 100.0f;
+const Vector2 kDown{0.0f, -1.0f};
+
+}  // namespace
+
+BoardView::BoardView(Refs refs)
+    : _refs(std::move(refs)), _content(_refs.scene.World().AddChild<Node>("BoardContent")) {
+    BuildTable();
+}
+
+BoardView::~BoardView() {
+    OnDisable();
+    _refs.routines.Kill(_deal);
+    _stock.reset();
+    _foundation.reset();
+    _columns.clear();
+    _cards.clear();
+    _refs.scene.World().DetachChild(_content);
+}
+
+void BoardView::BuildTable() {
+    const float scale = _refs.boardSettingsVariable.Value().CardScaleCoef;
+    const float cardHeight = kCardHeight * scale;
+    const float topRowY = 16.0f - TopRowGap - cardHeight * 0.5f;
+    const float columnsY = topRowY - cardHeight - ColumnsGap;
+    const float firstColumnX = -ColumnSpacing * 4.5f;
+    const auto slot = [&](const std::string& name, Vector2 at, int order) -> SpriteRenderer& {
+        auto& sprite = _content.AddChild<SpriteRenderer>(name);
+        sprite.SetLocalPosition(at);
+        sprite.SetLocalScale({scale, scale});
+        sprite.SetSize({kCardWidth, kCardHeight});
+        sprite.SetSorting(-1, order);
+        (name.starts_with("Foundation") ? _foundationSlots : _pileSlots).push_back(&sprite);
+        return sprite;
+    };
+    for (int i = 0; i < 10; ++i) {
+        SpriteRenderer& placeholder = slot("Column" + std::to_string(i),
+                                           {firstColumnX + ColumnSpacing * float(i), columnsY}, 0);
+        _columns.push_back(std::make_unique<ColumnView>(
+            ColumnView::Refs{_refs.cardsManager, _refs.distanceBetweenOpenedCardsVariable,
+                             _refs.distanceBetweenClosedCardsVariable, _refs.cardsOffsetCoefVariable,
+                             _refs.wildCardsMovesData},
+            i, placeholder));
+    }
+    std::vector<SpriteRenderer*> stock;
+    const float lastColumnX = firstColumnX + ColumnSpacing * 9.0f;
+    for (int i = 0; i < kStockContainers; ++i) {
+        stock.push_back(&slot("Stock" + std::to_string(i),
+                              {lastColumnX - StockFan * float(kStockContainers - 1 - i), topRowY}, i));
+    }
+    _stock = std::make_unique<StockView>(
+        StockView::Refs{_refs.cardsManager, _refs.wildCardsMovesData, _refs.boardSettingsVariable,
+                        _refs.onStockClickedEvent, _refs.routines},
+        std::move(stock));
+    std::vector<SpriteRenderer*> foundation;
+    for (int i = 0; i < _refs.boardSettingsVariable.Value().CountOfColumnsInFoundation; ++i) {
+        foundation.push_back(&slot("Foundation" + std::to_string(i), {firstColumnX + FoundationFan * float(i), topRowY}, i));
+    }
+    _foundation = std::make_unique<FoundationView>(_refs.cardsManager, _refs.boardSettingsVariable, std::move(foundation));
+    _magicWandColumnPosition = {0.0f, columnsY};
+    const Vector2 start = _stock->GetLatestContainer().LocalPosition();
+    _startCardsPosition = WorldVector{start.x, start.y, 0.0f};
+
+    for (int i = 0; i < kCardViewPool; ++i) {
+        CardView::Refs cardRefs{_refs.tweens,
+                                _refs.routines,
+                                _refs.skin,
+                                _refs.boardSettingsVariable,
+                                _refs.gameResultSimulator,
+                                _refs.inputsHandler,
+                                _onCardClick,
+                                _onCardDragStarted,
+                                _onCardDrag,
+                                _onCardDrop,
+                                _startCardsPosition,
+                                [this](Card& card) {
+                                    if (card.Column() >= 0 && card.Column() < int(_columns.size())) {
+                                        _columns[std::size_t(card.Column())]->SwitchCollapsed();
+                                    }
+                                },
+                                [this] { _stock->Click(); }};
+        auto view = std::make_unique<CardView>(std::move(cardRefs), "Card" + std::to_string(i));
+        view->SetLocalScale({scale, scale});
+        view->SetSize({kCardWidth, kCardHeight});
+        view->FitCollider();
+        view->Hide();
+        _cards.push_back(view.get());
+        _content.AdoptChild(std::move(view));
+    }
+    FitCardsToScreen();
+}
+
+void BoardView::FitCardsToScreen() {
+    const float ppu = _refs.scene.MainCamera().PixelsPerUnit();
+    const float scale = _refs.boardSettingsVariable.Value().CardScaleCoef;
+    const int pixels = std::max(8, static_cast<int>(std::lround(kCardWidth * scale * ppu)));
+    if (_refs.backend == nullptr || pixels == _refs.skin.BuiltWidth()) {
+        return;
+    }
+    _refs.skin.Build(*_refs.backend, pixels);
+    // Sized to whole pixels of the built pictures, so each is copied without scaling.
+    const float height = std::round(pixels * float(CardSkin::ArtHeight) / float(CardSkin::ArtWidth));
+    const Vector2 size{float(pixels) / (ppu * scale), height / (ppu * scale)};
+    for (CardView* card : _cards) {
+        card->SetSize(size);
+        card->FitCollider();
+        card->ReloadCardFace(card->CardData() == nullptr);
+    }
+    for (SpriteRenderer* slot : _pileSlots) {
+        slot->SetSprite(_refs.skin.PileSlot());
+        slot->SetSize(size);
+    }
+    for (SpriteRenderer* slot : _foundationSlots) {
+        slot->SetSprite(_refs.skin.FoundationSlot());
+        slot->SetSize(size);
+    }
+}
+
+void BoardView::OnEnable() {
+    if (!_simpleSubscriptions.empty()) {
+        return;
+    }
+    const auto simple = [this](SimpleEvent& event, std::function<void()> handler) {
+        _simpleSubscriptions.emplace_back(&event, event.Subscribe(std::move(handler)));
+    };
+    simple(_refs.onNewGameStartedEvent, [this] { PrepareForGame(true, false); });
+    simple(_refs.onDailyChallengeGameStartedEvent, [this] { PrepareForGame(true, false); });
+    simple(_refs.onRetryGameEvent, [this] { PrepareForGame(false, false); });
+    simple(_refs.onGameRestoredEvent, [this] { PrepareForGame(false, true); });
+    const auto card = [this](CardEvent& event, std::function<void(Card&)> handler) {
+        _cardSubscriptions.emplace_back(&event, event.Subscribe(std::move(handler)));
+    };
+    card(_onCardClick, [this](Card& clicked) {
+        OnCardInteraction();
+        OnCardClicked(clicked);
+    });
+    card(_onCardDragStarted, [this](Card&) { OnCardInteraction(); });
+    card(_onCardDrag, [this](Card& dragged) { OnDrag(dragged); });
+    card(_onCardDrop, [this](Card& dropped) { OnDragFinished(dropped); });
+    _moveSubscriptions.emplace_back(&_refs.onMoveCompletedEvent,
+                                    _refs.onMoveCompletedEvent.Subscribe([this](const Move& move) {
+                                        for (CardView* view : _cards) {
+                                            view->OnMoveCompleted(move);
+                                        }
+                                        ReloadBoard(move);
+                                    }));
+    _moveSubscriptions.emplace_back(&_refs.onPreviousMoveCompletedEvent,
+                                    _refs.onPreviousMoveCompletedEvent.Subscribe(
+                                        [this](const Move& move) { CompletePreviousMove(move); }));
+}
+
+void BoardView::OnDisable() {
+    for (auto& [event, id] : _simpleSubscriptions) {
+        event->Unsubscribe(id);
+    }
+    for (auto& [event, id] : _moveSubscriptions) {
+        event->Unsubscribe(id);
+    }
+    for (auto& [event, id] : _cardSubscriptions) {
+        event->Unsubscribe(id);
+    }
+    _simpleSubscriptions.clear();
+    _moveSubscriptions.clear();
+    _cardSubscriptions.clear();
+}
+
+CardView* BoardView::ViewOf(const Card& card) const {
+    const int id = card.ID();
+    return id >= 0 && id < int(_cards.size()) ? _cards[std::size_t(id)] : nullptr;
+}
+
+void BoardView::PrepareForGame(bool isNewGame, bool isGameRestored) {
+    _refs.onGameReadyToBeInitializedEvent.Invoke(isGameRestored);
+    _refs.isGameReplayedVariable.SetValue(!(isNewGame || isGameRestored));
+    _refs.routines.Kill(_deal);
+    _deal = _refs.routines.Start(DealCards(isNewGame, isGameRestored));
+}
+
+Routine BoardView::DealCards(bool isNewGame, bool isGameRestored) {
+    _refs.screenLockedVariable.SetValue(true);
+    _refs.boardInitializedVariable.SetValue(false);
+    for (int i = 0; i < 3; ++i) {
+        co_await NextFrame{};
+    }
+    const Vector2 start = _stock->GetLatestContainer().LocalPosition();
+    _startCardsPosition = WorldVector{start.x, start.y, 0.0f};
+    for (const char* key : {AnimationKey_MoveToFoundation, "journey_goal_place_foundation",
+                            "journey_goal_sequence_of_cards", "journey_goal_empty_columns", "journey_goal_uncover"}) {
+        _refs.animationsProcessesVariable.RemoveProcess(key, std::numeric_limits<int>::max());
+    }
+    _isProcessingToFoundationAnimation = false;
+    if (isNewGame) {
+        _refs.cardsManager.Reset();
+    }
+    if (!isGameRestored) {
+        _refs.movesManager.Reset();
+    }
+    _refs.cardsManager.InitializeCards(isNewGame, isGameRestored);
+    const int total = _refs.cardsManager.TotalCardsCount();
+    for (int i = 0; i < int(_cards.size()); ++i) {
+        CardView& view = *_cards[std::size_t(i)];
+        Card* card = i < total ? _refs.cardsManager.GetCardWithId(i) : nullptr;
+        if (card == nullptr) {
+            view.Hide();
+            continue;
+        }
+        view.Initialize(*card);
+        view.ReloadCardFace(!isGameRestored);
+    }
+    for (auto& column : _columns) {
+        column->OnGameInitialized();
+    }
+    _refs.onGameInitializedEvent.Invoke(isGameRestored);
+    CalculateColumnsOffset();
+
+    if (!isGameRestored) {
+        if (_refs.gameManager.IsJourneyGame()) {
+            bool simulated = false;
+            _refs.gameResultSimulator.SimulateGame(true, true, [&simulated] { simulated = true; });
+            co_await WaitUntil{[&simulated] { return simulated; }};
+            _refs.journeyGameStartedEvent.Invoke();
+        }
+        co_await WaitSeconds{kDealSettle};
+        const BoardSettings& settings = Settings();
+        const int closedCards = settings.InitialCountOfClosedCardsOnBoard();
+        std::vector<Card*> onBoard = _refs.cardsManager.GetCardsOnBoard();
+        std::sort(onBoard.begin(), onBoard.end(), [](const Card* a, const Card* b) { return a->ID() < b->ID(); });
+        const float coef = _refs.cardsOffsetCoefVariable.Value();
+        for (Card* card : onBoard) {
+            const int n = card->ID();
+            const int column = n % settings.CountOfColumnsOnBoard;
+            const int row = n / settings.CountOfColumnsOnBoard;
+            const Vector2 at = _columns[std::size_t(column)]->Position() +
+                               kDown * (coef * _refs.distanceBetweenClosedCardsVariable.Value() * float(row));
+            card->SetPosition(WorldVector{at.x, at.y, 0.0f});
+            card->SetIsOpened(false);
+            if (n >= closedCards) {
+                card->SetIsOpened(true);
+            }
+            card->SetUncovered(n >= closedCards);
+            card->SetIsVisible(true);
+            co_await WaitSeconds{kDealInterval};
+        }
+        co_await WaitSeconds{kDealSettle};
+    }
+
+    ReloadAllColumns();
+    ReloadStock();
+    ReloadFoundation();
+    for (CardView* view : _cards) {
+        view->SetAnimatable();
+    }
+    co_await WaitSeconds{kDealSettle};
+    _refs.screenLockedVariable.SetValue(false);
+    _refs.boardInitializedVariable.SetValue(true);
+    if (!isGameRestored) {
+        _refs.onCardsDealCompletedEvent.Invoke();
+    }
+    const auto free = [this] {
+        return !_refs.inputLock.IsInputsLocked() && !_refs.inputsHandler.CardInteractionsBlocked();
+    };
+    co_await NextFrame{};
+    co_await WaitUntil{free};
+    _refs.appReviewSystem.AskForReview();
+    co_await NextFrame{};
+    co_await WaitUntil{free};
+    _refs.onGameplayStartedEvent.Invoke();
+}
+
+void BoardView::ReloadAllColumns() {
+    for (int i = 0; i < int(_columns.size()); ++i) {
+        ReloadColumn(i);
+    }
+}
+
+void BoardView::ReloadColumn(int columnId) {
+    if (columnId < 0 || columnId >= int(_columns.size())) {
+        return;
+    }
+    _refs.cardsManager.OpenLastCardInColumn(columnId);
+    _refs.cardsManager.SetupCardsInteractable(columnId);
+    _columns[std::size_t(columnId)]->ReloadView();
+}
+
+float BoardView::CardHeight() const {
+    return _cards.empty() ? kCardHeight : _cards.front()->Size().y * std::abs(_cards.front()->DefaultScale().y);
+}
+
+void BoardView::CalculateColumnsOffset() {
+    float longest = 0.0f;
+    for (const auto& column : _columns) {
+        longest = std::max(longest, column->GetTotalOffsetValue());
+    }
+    // The height the columns may take: from their top edge down to the top of the bottom buttons, seen through the
+    // camera, so a notch or a tall phone is taken into account.
+    const Camera& camera = _refs.scene.MainCamera();
+    const Canvas& canvas = _refs.scene.UI();
+    Vector2 corners[4];
+    _refs.buttonsArea.GetWorldCorners(corners);
+    const float buttonsTop = camera.ScreenToWorldPoint(canvas.CanvasToScreen().Apply(corners[1])).y;
+    const float columnsTop = _columns.front()->Position().y + CardHeight() * 0.5f;
+    const float available = columnsTop - buttonsTop;
+    const float coef = std::min(1.0f, (available - FitMargin) / (longest + CardHeight()));
+    if (std::abs(coef - _refs.cardsOffsetCoefVariable.Value()) > std::numeric_limits<float>::denorm_min()) {
+        _refs.cardsOffsetCoefVariable.SetValue(coef);
+    }
+}
+
+void BoardView::ReloadBoard(const Move& move) {
+    if (move.IsMagicWandUsed() && move.ToLocation() == CardLocation::Foundation) {
+        ReloadBoardAfterMagicWand(move);
+        return;
+    }
+    ReloadBoardAfterMove(move);
+}
+
+void BoardView::ReloadBoardAfterMove(const Move& move) {
+    CalculateColumnsOffset();
+    const bool toFoundation = move.ToLocation() == CardLocation::Foundation;
+    if (move.IsWildCardsUsed() || move.FromLocation() == CardLocation::Stock ||
+        move.ToLocation() == CardLocation::Stock) {
+        ReloadStock();
+        ReloadAllColumns();
+    }
+    if (move.FromLocation() == CardLocation::Board && !toFoundation) {
+        ReloadColumn(move.FromColumnId());
+        ReloadColumn(move.ToColumnId());
+        AwardCardRevealScore(move);
+    }
+    if (move.IsMagicWandUsed() || !toFoundation) {
+        return;
+    }
+    _isProcessingToFoundationAnimation = true;
+    if (Simulating()) {
+        ReloadFoundation();
+        CompletePreviousMove(move);
+        return;
+    }
+    _refs.animationsProcessesVariable.AddProcess(AnimationKey_MoveToFoundation, 1);
+    _refs.routines.CallAfter(Settings().MoveDuration, [this, move] {
+        AnimateCardsInFoundation(move, [this, move] { CompletePreviousMove(move); });
+        _refs.animationsProcessesVariable.RemoveProcess(AnimationKey_MoveToFoundation, 1);
+    });
+}
+
+void BoardView::ReloadBoardAfterMagicWand(const Move& move) {
+    _refs.screenLockedVariable.SetValue(true);
+    const Card* moved = move.CardIds().empty() ? nullptr : _refs.cardsManager.GetCardWithId(move.CardIds().front());
+    if (moved == nullptr) {
+        return;
+    }
+    const int index = Settings().CountOfCardsInFoundation - moved->ValueNumber();
+    const int toColumn = move.ToColumnId();
+    // The wand's run gathers in a staging column in the middle of the board, King first, before it flies home.
+    _refs.routines.CallAfter(float(index) * kMagicWandStagger, [this, toColumn, index] {
+        const auto& cards = _refs.cardsManager.GetCardsInFoundationColumn(toColumn);
+        const int position = int(cards.size()) - 1 - index;
+        if (position < 0 || position >= int(cards.size())) {
+            return;
+        }
+        const float step = _refs.distanceBetweenOpenedCardsVariable.Value() * _refs.cardsOffsetCoefVariable.Value();
+        const Vector2 at = _magicWandColumnPosition + kDown * (step * float(index));
+        cards[std::size_t(position)]->SetPosition(WorldVector{at.x, at.y, -1.0f});
+    });
+    if (moved->Value() != CardValue::Ace) {
+        return;
+    }
+    _refs.animationsProcessesVariable.AddProcess(AnimationKey_MoveToFoundation, 1);
+    _refs.routines.CallAfter(float(index) * kMagicWandStagger + Settings().MoveDuration, [this, move] {
+        AnimateCardsInFoundation(move, [this] {
+            CalculateColumnsOffset();
+            ReloadStock();
+            ReloadAllColumns();
+            _refs.animationsProcessesVariable.RemoveProcess(AnimationKey_MoveToFoundation, 1);
+        });
+    });
+}
+
+void BoardView::CompletePreviousMove(const Move& move) {
+    if (!_isProcessingToFoundationAnimation) {
+        return;
+    }
+    ReloadColumn(move.FromColumnId());
+    ReloadColumn(move.ToColumnId());
+    AwardCardRevealScore(move);
+    _isProcessingToFoundationAnimation = false;
+}
+
+void BoardView::AwardCardRevealScore(const Move& move) {
+    if (Simulating() || move.IsUndo || move.IsMagicWandUsed() || !move.ShouldOpenCard()) {
+        return;
+    }
+    const auto& source = _refs.cardsManager.GetCardsInColumn(move.FromColumnId());
+    if (source.empty()) {
+        return;
+    }
+    const CardPtr revealed = source.back();
+    _refs.routines.CallAfter(Settings().HalfFlipDuration, [this, revealed] {
+        _refs.onScoreEvent.Invoke(_refs.cardRevealScore(), *revealed);
+    });
+}
+
+void BoardView::AnimateCardsInFoundation(const Move& move, std::function<void()> onComplete) {
+    const auto& cards = _refs.cardsManager.GetCardsInFoundationColumn(move.ToColumnId());
+    const int king = Settings().CountOfCardsInFoundation;
+    if (cards.empty()) {
+        onComplete();
+        return;
+    }
+    for (const CardPtr& card : cards) {
+        CardView* view = ViewOf(*card);
+        if (view == nullptr) {
+            continue;
+        }
+        const bool last = card->ValueNumber() == king;
+        view->AnimateForFoundation([this, last, move, onComplete] {
+            if (!last) {
+                return;
+            }
+            ReloadFoundation();
+            _refs.screenLockedVariable.SetValue(false);
+            const BoardSettings& settings = Settings();
+            const float runLength = float(settings.CountOfCardsInFoundation);
+            _refs.routines.CallAfter(settings.MoveToFoundationDuration + settings.MoveToFoundationDelay * runLength,
+                                     onComplete);
+            for (const CardPtr& landed : _refs.cardsManager.GetCardsInFoundationColumn(move.ToColumnId())) {
+                const float delay = settings.MoveToFoundationDuration +
+                                    settings.MoveToFoundationDelay * float(landed->ValueNumber());
+                _refs.routines.CallAfter(delay, [this, landed] {
+                    _refs.onScoreEvent.Invoke(_refs.cardCompleteScore(), *landed);
+                });
+            }
+        });
+    }
+}
+
+void BoardView::OnCardInteraction() {
+    for (CardView* view : _cards) {
+        const Card* card = view->CardData();
+        if (card != nullptr && !card->IsCompleted() && !card->IsMoving()) {
+            view->SetSortingOrder(0);
+        }
+    }
+}
+
+void BoardView::OnCardClicked(Card& card) {
+    if (std::optional<Move> move = _refs.hintsManager.GetNextMoveForCard(card)) {
+        _refs.movesManager.DoMove(*move, false);
+        return;
+    }
+    if (CardView* view = ViewOf(card)) {
+        view->Wobble();
+    }
+    _refs.movesManager.CheckBoardState(0);
+}
+
+void BoardView::OnDrag(Card& card) {
+    CardView* grabbed = ViewOf(card);
+    if (grabbed == nullptr) {
+        return;
+    }
+    const Vector2 point = _refs.scene.ScreenToWorld(grabbed->PointerPosition());
+    const float step = _refs.distanceBetweenOpenedCardsVariable.Value() * _refs.cardsOffsetCoefVariable.Value();
+    const std::vector<Card*> stack = _refs.cardsManager.GetCardsForMove(card);
+    for (std::size_t i = 0; i < stack.size(); ++i) {
+        CardView* view = ViewOf(*stack[i]);
+        if (view == nullptr) {
+            continue;
+        }
+        view->StopFlight();
+        view->SetLocalPosition(point + kDown * (float(i) * step));
+        view->SetDepth(-0.1f * float(i) - kDragDepth);
+    }
+}
+
+void BoardView::OnDragFinished(Card& card) {
+    CardView* view = ViewOf(card);
+    ColumnView* target = view != nullptr ? GetDropPointColumn(*view) : nullptr;
+    const bool allowed = !_refs.inputsHandler.CardInteractionsBlocked() && target != nullptr &&
+                         target->Id() != card.Column() &&
+                         _refs.cardsManager.CanMoveCardToColumn(card, target->Id(), false);
+    if (allowed) {
+        _refs.movesManager.DoMoveToColumn(card, target->Id(), MoveType::General);
+        return;
+    }
+    ReloadColumn(card.Column());
+}
+
+ColumnView* BoardView::GetDropPointColumn(const CardView& view) const {
+    ColumnView* nearest = nullptr;
+    float best = std::numeric_limits<float>::max();
+    const float x = view.WorldPosition().x;
+    for (const auto& column : _columns) {
+        const float distance = std::abs(column->Position().x - x);
+        if (distance < best) {
+            best = distance;
+            nearest = column.get();
+        }
+    }
+    return nearest;
+}
+
+}  // namespace tenfold

@@ -1,0 +1,152 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "board/CardSkin.h"
+#include "board/CardView.h"
+#include "board/ColumnView.h"
+#include "board/FoundationView.h"
+#include "board/ICardInteractions.h"
+#include "board/StockView.h"
+#include "engine/Scene.h"
+#include "engine/UINode.h"
+#include "flow/ScoreEvent.h"
+#include "framework/ProcessesVariable.h"
+#include "rules/GameResultSimulator.h"
+#include "rules/HintsManager.h"
+#include "rules/IGameSession.h"
+#include "rules/IInputLock.h"
+#include "rules/MovesManager.h"
+#include "services/AppReviewSystem.h"
+
+namespace tenfold {
+
+// The play area: one card view per card, the ten columns, the stock and the foundations. Turns the card model into
+// world positions, deals every game, re-lays columns after each move, fits the longest column between the bars,
+// flies completed runs home, and turns taps and drops into moves.
+class BoardView {
+public:
+    struct Refs {
+        Scene& scene;
+        TweenManager& tweens;
+        RoutineRunner& routines;
+        CardSkin& skin;
+        // None without a window: the cards keep their art's size.
+        RenderBackend* backend;
+        // The UI rectangles the columns fit between: the area above the columns and the bottom buttons.
+        const UINode& viewsParent;
+        const UINode& topArea;
+        const UINode& buttonsArea;
+        CardsManager& cardsManager;
+        MovesManager& movesManager;
+        HintsManager& hintsManager;
+        GameResultSimulator& gameResultSimulator;
+        IGameSession& gameManager;
+        const IInputLock& inputLock;
+        const ICardInteractions& inputsHandler;
+        AppReviewSystem& appReviewSystem;
+        std::function<int()> cardRevealScore;
+        std::function<int()> cardCompleteScore;
+        FloatVariable& distanceBetweenOpenedCardsVariable;
+        FloatVariable& distanceBetweenClosedCardsVariable;
+        FloatVariable& cardsOffsetCoefVariable;
+        BoolVariable& screenLockedVariable;
+        BoolVariable& boardInitializedVariable;
+        BoolVariable& isGameReplayedVariable;
+        ProcessesVariable& animationsProcessesVariable;
+        BoardSettingsVariable& boardSettingsVariable;
+        DictionaryVariable_IntCard& wildCardsMovesData;
+        SimpleEvent& onNewGameStartedEvent;
+        SimpleEvent& onDailyChallengeGameStartedEvent;
+        SimpleEvent& onRetryGameEvent;
+        SimpleEvent& onGameRestoredEvent;
+        BoolEvent& onGameReadyToBeInitializedEvent;
+        BoolEvent& onGameInitializedEvent;
+        MoveEvent& onMoveCompletedEvent;
+        MoveEvent& onPreviousMoveCompletedEvent;
+        SimpleEvent& onCardsDealCompletedEvent;
+        SimpleEvent& onGameplayStartedEvent;
+        SimpleEvent& journeyGameStartedEvent;
+        SimpleEvent& onStockClickedEvent;
+        ScoreEvent& onScoreEvent;
+    };
+
+    explicit BoardView(Refs refs);
+    BoardView(const BoardView&) = delete;
+    BoardView& operator=(const BoardView&) = delete;
+    ~BoardView();
+
+    void OnEnable();
+    void OnDisable();
+
+    const std::vector<CardView*>& CardViews() const { return _cards; }
+    const std::vector<std::unique_ptr<ColumnView>>& ColumnViews() const { return _columns; }
+    CardView* ViewOf(const Card& card) const;
+    StockView& Stock() { return *_stock; }
+    const BoardSettings& Settings() const { return _refs.boardSettingsVariable.Value(); }
+    Node& Content() { return _content; }
+
+    void PrepareForGame(bool isNewGame, bool isGameRestored);
+    void ReloadBoard(const Move& move);
+    void ReloadColumn(int columnId);
+    void ReloadStock() { _stock->ReloadView(); }
+    void ReloadFoundation() { _foundation->ReloadView(); }
+    void CalculateColumnsOffset();
+    void AnimateCardsInFoundation(const Move& move, std::function<void()> onComplete);
+    ColumnView* GetDropPointColumn(const CardView& view) const;
+    // Sizes the card pictures and card views for the camera's current scale.
+    void FitCardsToScreen();
+
+    void OnCardClicked(Card& card);
+    void OnDrag(Card& card);
+    void OnDragFinished(Card& card);
+
+    static constexpr const char* AnimationKey_MoveToFoundation = "move_to_foundation_animation";
+    // Scene settings of the table, in world units; the camera shows 16 across with y = 16 just below the top bar.
+    static constexpr float ColumnSpacing = 1.6f;
+    static constexpr float TopRowGap = 0.3f;
+    static constexpr float ColumnsGap = 0.35f;
+    static constexpr float StockFan = 0.3f;
+    static constexpr float FoundationFan = 0.45f;
+    static constexpr float OpenedStep = 0.62f;
+    static constexpr float ClosedStep = 0.3f;
+    static constexpr float FitMargin = 1.0f;
+
+private:
+    Routine DealCards(bool isNewGame, bool isGameRestored);
+    Routine WaitSecondsThen(float seconds, std::function<void()> action);
+    void BuildTable();
+    void ReloadAllColumns();
+    void ReloadBoardAfterMove(const Move& move);
+    void ReloadBoardAfterMagicWand(const Move& move);
+    void CompletePreviousMove(const Move& move);
+    void AwardCardRevealScore(const Move& move);
+    void OnCardInteraction();
+    float CardHeight() const;
+    bool Simulating() const { return _refs.gameResultSimulator.SimulationInProgress(); }
+
+    Refs _refs;
+    Node& _content;
+    WorldVector _startCardsPosition;
+    CardEvent _onCardClick;
+    CardEvent _onCardDragStarted;
+    CardEvent _onCardDrag;
+    CardEvent _onCardDrop;
+    // Owned by the content node, which draws them.
+    std::vector<CardView*> _cards;
+    std::vector<std::unique_ptr<ColumnView>> _columns;
+    std::unique_ptr<StockView> _stock;
+    std::unique_ptr<FoundationView> _foundation;
+    std::vector<SpriteRenderer*> _pileSlots;
+    std::vector<SpriteRenderer*> _foundationSlots;
+    Vector2 _magicWandColumnPosition;
+    bool _isProcessingToFoundationAnimation = false;
+    RoutineHandle _deal;
+    std::vector<std::pair<Event<>*, SubscriptionId>> _simpleSubscriptions;
+    std::vector<std::pair<MoveEvent*, SubscriptionId>> _moveSubscriptions;
+    std::vector<std::pair<CardEvent*, SubscriptionId>> _cardSubscriptions;
+};
+
+}  // namespace tenfold

@@ -1,0 +1,128 @@
+#include "board/CardSkin.h"
+
+#include <cmath>
+#include <string>
+
+#include "board/AreaFilter.h"
+#include "engine/Log.h"
+#include "engine/ShapeArt.h"
+#include "engine/SpriteAtlasFile.h"
+
+namespace tenfold {
+namespace {
+
+constexpr const char* kOwner = "CardSkin";
+constexpr const char* kSuitNames[] = {"spades", "hearts", "clubs", "diamonds"};
+constexpr const char* kCourtNames[] = {"jack", "queen", "king"};
+
+std::optional<PixelImage> LoadArt(const std::filesystem::path& file) {
+    auto image = PixelImage::LoadPng(file);
+    if (!image) {
+        Log::Error(kOwner, "card art missing or unreadable: " + file.filename().string() + "; plain cards drawn");
+    }
+    return image;
+}
+
+PixelImage Crop(const PixelImage& source, const AtlasSprite& part) {
+    PixelImage image(part.width, part.height);
+    for (int y = 0; y < part.height; ++y) {
+        for (int x = 0; x < part.width; ++x) {
+            image.SetPixel(x, y, source.GetPixel(part.x + x, part.y + y));
+        }
+    }
+    return image;
+}
+
+int Index(int value, CardSuit suit) { return static_cast<int>(suit) * 13 + (value - 1); }
+
+}  // namespace
+
+CardSkin::CardSkin(const std::filesystem::path& assetsFolder)
+    : _faceAtlas(LoadArt(assetsFolder / "CardFaces" / "default.png")),
+      _backArt(LoadArt(assetsFolder / "CardBacks" / "default.png")),
+      _foundationArt(LoadArt(assetsFolder / "Board" / "foundation_placeholder.png")),
+      _pileArt(LoadArt(assetsFolder / "Board" / "pile_placeholder.png")) {
+    MakeFallbacks();
+    const SpriteAtlasFile atlas = SpriteAtlasFile::Load(assetsFolder / "CardFaces" / "default.atlas.json");
+    if (!_faceAtlas || atlas.IsEmpty()) {
+        _faceAtlas.reset();
+    }
+    for (int suit = 0; suit < 4; ++suit) {
+        for (int value = 1; value <= 13; ++value) {
+            PixelImage& face = _composedFaces[std::size_t(Index(value, CardSuit(suit)))];
+            face = ShapeArt::RoundedRect(ArtWidth, ArtHeight, 24.0f, {}, 3.0f, Color::FromRgb(0x9A9A9A));
+            if (!_faceAtlas) {
+                continue;
+            }
+            const std::string suitName = kSuitNames[suit];
+            const std::string mark = value > 10 ? suitName + "_" + kCourtNames[value - 11] : suitName + "_big";
+            const std::string index = std::to_string(value) + (suit % 2 == 1 ? "_r" : "_b");
+            // Each part is placed by its pivot at the card point it belongs to: blank at the centre, index at the
+            // top-left corner, small suit at the top-right, big mark or court picture at the bottom centre.
+            const std::pair<std::string, Vector2> parts[] = {{"blank", {ArtWidth * 0.5f, ArtHeight * 0.5f}},
+                                                             {mark, {ArtWidth * 0.5f, float(ArtHeight)}},
+                                                             {suitName + "_small", {float(ArtWidth), 0.0f}},
+                                                             {index, {0.0f, 0.0f}}};
+            bool first = true;
+            for (const auto& [name, anchor] : parts) {
+                const AtlasSprite* part = atlas.Find(name);
+                if (part == nullptr) {
+                    Log::Warning(kOwner, "card face part missing from the atlas: " + name);
+                    continue;
+                }
+                const PixelImage layer = Crop(*_faceAtlas, *part);
+                const int x = static_cast<int>(std::lround(anchor.x - part->pivotX * part->width));
+                const int y = static_cast<int>(std::lround(anchor.y - part->pivotY * part->height));
+                if (first) {
+                    face = PixelImage(ArtWidth, ArtHeight);
+                    first = false;
+                }
+                ShapeArt::Compose(face, layer, x, y);
+            }
+        }
+    }
+}
+
+void CardSkin::MakeFallbacks() {
+    if (!_backArt) {
+        _backArt = ShapeArt::RoundedRect(ArtWidth, ArtHeight, 24.0f, {Color::FromRgb(0x2F5FA8), Color::FromRgb(0x1D3F78)},
+                                         10.0f, Color::White());
+    }
+    const Color slot = Color{1.0f, 1.0f, 1.0f, 0.18f};
+    if (!_foundationArt) {
+        _foundationArt = ShapeArt::RoundedRect(ArtWidth, ArtHeight, 24.0f, {slot, slot});
+    }
+    if (!_pileArt) {
+        _pileArt = ShapeArt::RoundedRect(ArtWidth, ArtHeight, 24.0f, {slot, slot});
+    }
+}
+
+void CardSkin::Build(RenderBackend& backend, int cardPixelWidth) {
+    if (cardPixelWidth <= 0 || cardPixelWidth == _builtWidth) {
+        return;
+    }
+    _builtWidth = cardPixelWidth;
+    const int height = static_cast<int>(std::lround(cardPixelWidth * double(ArtHeight) / ArtWidth));
+    const auto shrink = [&](const PixelImage& art) {
+        const PixelImage small =
+            art.Width() == cardPixelWidth && art.Height() == height ? art : AreaFilter(art, cardPixelWidth, height);
+        return Sprite::Whole(backend.CreateTexture(small));
+    };
+    for (std::size_t i = 0; i < _faces.size(); ++i) {
+        _faces[i] = shrink(_composedFaces[i]);
+    }
+    _back = shrink(*_backArt);
+    _foundationSlot = shrink(*_foundationArt);
+    _pileSlot = shrink(*_pileArt);
+}
+
+const Sprite& CardSkin::Face(CardValue value, CardSuit suit) const {
+    const int number = static_cast<int>(value);
+    const int suitIndex = static_cast<int>(suit);
+    if (number < 1 || number > 13 || suitIndex < 0 || suitIndex > 3) {
+        return _back;
+    }
+    return _faces[std::size_t(Index(number, suit))];
+}
+
+}  // namespace tenfold

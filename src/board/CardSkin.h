@@ -1,0 +1,52 @@
+#pragma once
+
+#include <array>
+#include <filesystem>
+#include <optional>
+
+#include "engine/PixelImage.h"
+#include "engine/RenderBackend.h"
+#include "engine/Sprite.h"
+#include "rules/CardSuit.h"
+#include "rules/CardValue.h"
+
+namespace tenfold {
+
+// The card art as the board draws it: every face composed once from the face atlas's parts (blank, corner index,
+// small and big suit marks or court picture) and, like the back and the slot placeholders, shrunk with an area
+// filter to the card's size on this screen. A card is then one picture copied pixel for pixel each frame.
+class CardSkin {
+public:
+    // Reads the art from the asset store's folder; missing or damaged art gives plain drawn cards and a log line.
+    explicit CardSkin(const std::filesystem::path& assetsFolder);
+
+    // Makes the pictures for a card of this many window pixels across; nothing when the size is unchanged.
+    void Build(RenderBackend& backend, int cardPixelWidth);
+
+    const Sprite& Back() const { return _back; }
+    const Sprite& Face(CardValue value, CardSuit suit) const;
+    const Sprite& FoundationSlot() const { return _foundationSlot; }
+    const Sprite& PileSlot() const { return _pileSlot; }
+    int BuiltWidth() const { return _builtWidth; }
+
+    // The art's size: 300 by 450 pixels for a card of 1.5 by 2.25 world units.
+    static constexpr int ArtWidth = 300;
+    static constexpr int ArtHeight = 450;
+
+private:
+    PixelImage ComposeFace(int value, CardSuit suit) const;
+    void MakeFallbacks();
+
+    std::optional<PixelImage> _faceAtlas;
+    std::optional<PixelImage> _backArt;
+    std::optional<PixelImage> _foundationArt;
+    std::optional<PixelImage> _pileArt;
+    std::array<PixelImage, 52> _composedFaces;
+    std::array<Sprite, 52> _faces;
+    Sprite _back;
+    Sprite _foundationSlot;
+    Sprite _pileSlot;
+    int _builtWidth = 0;
+};
+
+}  // namespace tenfold

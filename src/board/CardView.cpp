@@ -1,0 +1,353 @@
+#include "board/CardView.h"
+
+#include <cmath>
+
+namespace tenfold {
+namespace {
+
+constexpr float kDealStagger = 0.1f;
+constexpr float kLandingSettle = 0.1f;
+constexpr float kFlipAfterLanding = 0.3f;
+constexpr float kScaleDuration = 0.3f;
+constexpr float kPopScale = 1.5f;
+constexpr float kPopDuration = 0.12f;
+constexpr float kPopStagger = 0.025f;
+constexpr float kWobbleDegrees = 10.0f;
+constexpr float kWobbleDuration = 0.5f;
+constexpr float kFaceDownDepth = 1.0f;
+constexpr float kFlightDepth = 5.0f;
+// A greyed card: face up but not movable.
+constexpr float kDimmedTint = 0.5f;
+
+bool Near(Vector2 a, Vector2 b) { return std::abs(a.x - b.x) < 1e-4f && std::abs(a.y - b.y) < 1e-4f; }
+
+}  // namespace
+
+CardView::CardView(Refs refs, std::string name) : SpriteRenderer(std::move(name)), _refs(std::move(refs)) {
+    _defaultScale = LocalScale();
+    SetPointerHandler(this);
+}
+
+CardView::~CardView() {
+    Unbind();
+    _refs.tweens.Kill(&_moveTween);
+    _refs.tweens.Kill(&_flipTween);
+    _refs.tweens.Kill(&_scaleTween);
+    _refs.tweens.Kill(this);
+}
+
+void CardView::Initialize(Card& card) {
+    _refs.tweens.Kill(&_moveTween);
+    _refs.tweens.Kill(&_flipTween);
+    _refs.tweens.Kill(&_scaleTween);
+    _refs.tweens.Kill(this);
+    ++_flightSerial;
+    _defaultScale = Vector2{std::abs(_defaultScale.x), _defaultScale.y};
+    SetLocalScale(_defaultScale);
+    SetLocalRotation(0.0f);
+    _cardData = &card;
+    Reset();
+    Bind();
+    SetColor();
+}
+
+void CardView::Bind() {
+    Card& card = *_cardData;
+    card.ResetEvents();
+    card.OnOpenedStateChanged = [this] { SetOpened(); };
+    card.OnInteractableStateChanged = [this] { SetColor(); };
+    card.OnPositionChanged = [this](const WorldVector& position) { SetPosition(position); };
+    card.OnScaleChanged = [this](const WorldVector& scale) { SetScale(scale); };
+    card.OnSortingOrderChanged = [this](int order) { SetSortingOrder(order); };
+    card.OnLocationChanged = [this] { SetColor(); };
+}
+
+void CardView::Unbind() {
+    if (_cardData != nullptr) {
+        _cardData->ResetEvents();
+    }
+}
+
+void CardView::Reset() {
+    SetVisible(true);
+    ReloadCardSprite();
+    SetSortingOrder(0);
+    const WorldVector& start = _refs.startCardsPosition;
+    SetLocalPosition({start.x, start.y});
+    SetDepth(start.z);
+}
+
+void CardView::ReloadCardSprite() {
+    if (Simulating() || _cardData == nullptr) {
+        return;
+    }
+    ReloadCardFace(false);
+}
+
+void CardView::ReloadCardFace(bool forceClosed) {
+    const Vector2 size = Size();
+    const bool faceUp = _cardData != nullptr && !forceClosed && _cardData->IsOpened();
+    SetSprite(faceUp ? _refs.skin.Face(_cardData->Value(), _cardData->Suit()) : _refs.skin.Back());
+    SetSize(size);
+}
+
+void CardView::SetVisible(bool state) { SetActive(state); }
+
+void CardView::Hide() {
+    _refs.tweens.Kill(&_scaleTween);
+    SetLocalScale({0.0f, 0.0f});
+}
+
+void CardView::SetAnimatable() {
+    if (_cardData != nullptr) {
+        _cardData->SetAnimatable(true);
+    }
+}
+
+void CardView::SetColor() {
+    if (Simulating() || _cardData == nullptr) {
+        return;
+    }
+    const Card& card = *_cardData;
+    const float tint = card.IsOpened() && !card.IsInteractable() && !card.IsCompleted() ? kDimmedTint : 1.0f;
+    SpriteRenderer::SetColor(Color{tint, tint, tint, 1.0f});
+}
+
+void CardView::SetSortingOrder(int order) {
+    _order = order;
+    SetDepth(_depth);
+}
+
+void CardView::SetDepth(float z) {
+    _depth = z;
+    // The engine sorts by layer, then order: the card's sorting order is the layer and the depth orders within it.
+    SetSorting(_order, static_cast<int>(std::lround(-z * 100.0f)));
+}
+
+void CardView::SetPosition(const WorldVector& target) {
+    if (Simulating() || _cardData == nullptr) {
+        return;
+    }
+    Card& card = *_cardData;
+    const float z = target.z + (card.IsOpened() ? 0.0f : kFaceDownDepth);
+    const Vector2 to{target.x, target.y};
+    if (Near(LocalPosition(), to) && !_refs.tweens.IsTweening(&_moveTween)) {
+        SetLocalPosition(to);
+        SetDepth(z);
+        return;
+    }
+    _refs.tweens.Kill(&_moveTween);
+    const int serial = ++_flightSerial;
+    if (!card.Animatable()) {
+        SetLocalPosition(to);
+        SetDepth(z);
+        SetVisible(card.IsVisible());
+        return;
+    }
+    SetDepth(z - kFlightDepth);
+    const BoardSettings& settings = _refs.boardSettingsVariable.Value();
+    const bool fromStock = card.PreviousLocation() == CardLocation::Stock && card.MoveType() != MoveType::WildCards;
+    const bool toFoundation = card.IsCompleted();
+    const float duration = toFoundation ? settings.MoveToFoundationDuration : settings.MoveDuration;
+    float delay = 0.0f;
+    if (toFoundation) {
+        delay = settings.MoveToFoundationDelay * float(card.ValueNumber() - 1);
+    } else if (fromStock) {
+        delay = float(card.Column()) * kDealStagger;
+    }
+    card.SetIsMoving(true);
+    auto tween = _refs.tweens.Move(*this, to, duration);
+    tween->SetId(&_moveTween).SetGuard(Lifetime()).SetDelay(delay);
+    tween->OnComplete([this, to, z, fromStock, serial] {
+        Card* landed = _cardData;
+        if (landed == nullptr) {
+            return;
+        }
+        if (!fromStock) {
+            landed->SetIsMoving(false);
+        }
+        SetLocalPosition(to);
+        SetDepth(z);
+        _refs.routines.CallAfter(kLandingSettle, [this, fromStock, serial, alive = Lifetime()] {
+            if (alive.expired() || serial != _flightSerial || _cardData == nullptr) {
+                return;
+            }
+            SetVisible(_cardData->IsVisible());
+            if (fromStock) {
+                _cardData->SetIsMoving(false);
+                _cardData->SetPreviousLocation(_cardData->Location());
+            }
+        });
+    });
+}
+
+void CardView::SetOpened() {
+    if (Simulating() || _cardData == nullptr) {
+        return;
+    }
+    Flip([this] {
+        ReloadCardSprite();
+        SetColor();
+    }, [] {});
+}
+
+void CardView::Flip(std::function<void()> onMidPoint, std::function<void()> onComplete) {
+    Card& card = *_cardData;
+    _refs.tweens.Kill(&_flipTween);
+    const Vector2 rest{_defaultScale.x, LocalScale().y};
+    if (!card.Animatable() || card.PreviousLocation() == CardLocation::Foundation) {
+        onMidPoint();
+        onComplete();
+        SetLocalRotation(0.0f);
+        return;
+    }
+    const BoardSettings& settings = _refs.boardSettingsVariable.Value();
+    const float half = settings.HalfFlipDuration;
+    const bool fromStock = card.PreviousLocation() == CardLocation::Stock && card.MoveType() != MoveType::WildCards;
+    const float wait = fromStock ? settings.MoveDuration + float(card.Column()) * kDealStagger + kFlipAfterLanding : 0.0f;
+    // Turning about the vertical axis seen head-on: the card narrows to its edge and widens again.
+    auto first = _refs.tweens.Scale(*this, Vector2{0.0f, rest.y}, half);
+    first->SetEase(Ease::Linear).SetDelay(wait).SetId(&_flipTween).SetGuard(Lifetime());
+    first->OnComplete([this, rest, half, onMidPoint = std::move(onMidPoint), onComplete = std::move(onComplete)] {
+        onMidPoint();
+        auto second = _refs.tweens.Scale(*this, rest, half);
+        second->SetEase(Ease::Linear).SetId(&_flipTween).SetGuard(Lifetime());
+        second->OnComplete(onComplete);
+    });
+}
+
+void CardView::SetScale(const WorldVector& scale) {
+    if (Simulating()) {
+        return;
+    }
+    _refs.tweens.Complete(&_scaleTween);
+    Vector2 target{scale.x, scale.y};
+    if (scale.x <= DefaultScaleRequest || scale.y <= DefaultScaleRequest) {
+        target = _defaultScale;
+    }
+    target.x = std::copysign(std::abs(target.x), LocalScale().x == 0.0f ? 1.0f : LocalScale().x);
+    _refs.tweens.Scale(*this, target, kScaleDuration)->SetId(&_scaleTween).SetGuard(Lifetime());
+}
+
+bool CardView::IsAnimating() const {
+    return _refs.tweens.IsTweening(&_moveTween) || _refs.tweens.IsTweening(&_flipTween) ||
+           _refs.tweens.IsTweening(&_scaleTween) || _refs.tweens.IsTweening(this);
+}
+
+void CardView::StopFlight() {
+    if (_refs.tweens.IsTweening(&_moveTween)) {
+        _refs.tweens.Kill(&_moveTween);
+        ++_flightSerial;
+        if (_cardData != nullptr) {
+            _cardData->SetIsMoving(false);
+        }
+    }
+}
+
+void CardView::Wobble() {
+    if (Simulating() || IsAnimating()) {
+        return;
+    }
+    _refs.tweens.PunchRotation(*this, kWobbleDegrees, kWobbleDuration, 10, 1.0f)->SetId(this).SetGuard(Lifetime());
+}
+
+void CardView::AnimateForFoundation(std::function<void()> onComplete) {
+    if (Simulating() || _cardData == nullptr) {
+        onComplete();
+        return;
+    }
+    _refs.tweens.Complete(&_scaleTween);
+    const Vector2 rest = _defaultScale;
+    auto grow = _refs.tweens.Scale(*this, rest * kPopScale, kPopDuration);
+    grow->SetDelay(float(_cardData->ValueNumber() - 1) * kPopStagger).SetId(&_scaleTween).SetGuard(Lifetime());
+    grow->OnComplete([this, rest, onComplete = std::move(onComplete)] {
+        auto shrink = _refs.tweens.Scale(*this, rest, kPopDuration);
+        shrink->SetId(&_scaleTween).SetGuard(Lifetime());
+        shrink->OnComplete(onComplete);
+    });
+}
+
+void CardView::OnMoveCompleted(const Move& move) {
+    if (_cardData == nullptr) {
+        return;
+    }
+    const CardIdList& ids = move.CardIds();
+    const bool contains = std::find(ids.begin(), ids.end(), _cardData->ID()) != ids.end();
+    if (contains) {
+        SetVisible(true);
+        if (move.ToLocation() == CardLocation::Foundation) {
+            SetSortingOrder(3);
+        } else if (move.FromLocation() == CardLocation::Foundation || (move.IsUndo && move.IsWildCardsUsed())) {
+            SetSortingOrder(0);
+        } else {
+            SetSortingOrder(2);
+        }
+    } else if (move.IsUndo && !move.IsMagicWandUsed() && !_cardData->IsCompleted() && !_cardData->IsMoving()) {
+        SetSortingOrder(0);
+    }
+}
+
+bool CardView::CanTouch() const {
+    return _cardData != nullptr && !_refs.inputsHandler.CardInteractionsBlocked() && _cardData->IsInteractable();
+}
+
+bool CardView::OnPointerDown(const PointerEvent& event) {
+    _pointerPosition = event.position;
+    if (!CanTouch()) {
+        // Still taken, so a release over it can fold its column.
+        _isClicking = false;
+        return _cardData != nullptr;
+    }
+    _isDragging = false;
+    _isClicking = true;
+    return true;
+}
+
+bool CardView::OnBeginDrag(const PointerEvent& event) {
+    if (!CanTouch()) {
+        return false;
+    }
+    _pointerPosition = event.position;
+    _isDragging = true;
+    _isClicking = false;
+    _refs.onCardDragStarted.Invoke(*_cardData);
+    _refs.onCardDrag.Invoke(*_cardData);
+    return true;
+}
+
+void CardView::OnDrag(const PointerEvent& event) {
+    _pointerPosition = event.position;
+    if (_isDragging && CanTouch()) {
+        _refs.onCardDrag.Invoke(*_cardData);
+    }
+}
+
+void CardView::OnEndDrag(const PointerEvent& event) {
+    _pointerPosition = event.position;
+    // Always handed on: the board lands the stack or, when input is held now, sends it home.
+    if (_isDragging && _cardData != nullptr) {
+        _refs.onCardDrop.Invoke(*_cardData);
+    }
+}
+
+void CardView::OnPointerClick(const PointerEvent& event) {
+    _pointerPosition = event.position;
+    if (_cardData == nullptr || _refs.inputsHandler.CardInteractionsBlocked()) {
+        return;
+    }
+    if (_cardData->IsInStock()) {
+        if (_refs.onStockTapped) {
+            _refs.onStockTapped();
+        }
+        return;
+    }
+    if (_cardData->IsInteractable()) {
+        if (_isClicking) {
+            _refs.onCardClick.Invoke(*_cardData);
+        }
+    } else if (_cardData->IsOnBoard() && _refs.onSwitchCollapsed) {
+        _refs.onSwitchCollapsed(*_cardData);
+    }
+}
+
+}  // namespace tenfold

@@ -1,0 +1,109 @@
+#pragma once
+
+#include <functional>
+
+#include "board/CardSkin.h"
+#include "board/ICardInteractions.h"
+#include "engine/Camera.h"
+#include "engine/PointerEvent.h"
+#include "engine/RoutineRunner.h"
+#include "engine/SpriteRenderer.h"
+#include "engine/tween/TweenManager.h"
+#include "rules/BoardSettings.h"
+#include "rules/Card.h"
+#include "rules/IGameSimulation.h"
+#include "rules/Move.h"
+
+namespace tenfold {
+
+// One card on the table: draws its card, flies, flips, pops and wobbles when the card's model says so, and turns a
+// press, drag and release on it into the board's card events. Bound to a card id at every deal; never re-created.
+class CardView : public SpriteRenderer, private PointerHandler {
+public:
+    struct Refs {
+        TweenManager& tweens;
+        RoutineRunner& routines;
+        const CardSkin& skin;
+        const BoardSettingsVariable& boardSettingsVariable;
+        const IGameSimulation& gameResultSimulator;
+        const ICardInteractions& inputsHandler;
+        CardEvent& onCardClick;
+        CardEvent& onCardDragStarted;
+        CardEvent& onCardDrag;
+        CardEvent& onCardDrop;
+        // Where cards wait before their first flight: the stock's last container.
+        const WorldVector& startCardsPosition;
+        // A tap on a board card that cannot move: its column folds or unfolds.
+        std::function<void(Card&)> onSwitchCollapsed;
+        // A tap on a card of the stock deals, as a tap on the stock itself does.
+        std::function<void()> onStockTapped;
+    };
+
+    CardView(Refs refs, std::string name);
+    ~CardView() override;
+
+    void Initialize(Card& card);
+    Card* CardData() const { return _cardData; }
+    int CardId() const { return _cardData ? _cardData->ID() : -1; }
+    Vector2 DefaultScale() const { return _defaultScale; }
+
+    void Reset();
+    void ReloadCardSprite();
+    // Draws the card face down whatever its state: a dealt card before its flip.
+    void ReloadCardFace(bool forceClosed);
+    void SetVisible(bool state);
+    void Hide();
+    void SetAnimatable();
+    void SetColor();
+    void SetSortingOrder(int order);
+    int CurrentSortingOrder() const { return _order; }
+    // The depth along the view axis: smaller is nearer and drawn in front within one sorting order.
+    float Depth() const { return _depth; }
+    void SetDepth(float z);
+
+    void SetOpened();
+    void SetPosition(const WorldVector& target);
+    void SetScale(const WorldVector& scale);
+    void Wobble();
+    void AnimateForFoundation(std::function<void()> onComplete);
+    bool IsAnimating() const;
+    // A held card stops where the finger has it.
+    void StopFlight();
+
+    void OnMoveCompleted(const Move& move);
+    // The pointer's last window position while this card is held.
+    Vector2 PointerPosition() const { return _pointerPosition; }
+
+    // Asks SetScale for the default scale.
+    static constexpr float DefaultScaleRequest = -2147483648.0f;
+
+private:
+    void Flip(std::function<void()> onMidPoint, std::function<void()> onComplete);
+    void Bind();
+    void Unbind();
+    bool Simulating() const { return _refs.gameResultSimulator.SimulationInProgress(); }
+    bool CanTouch() const;
+
+    bool OnPointerDown(const PointerEvent& event) override;
+    bool OnBeginDrag(const PointerEvent& event) override;
+    void OnDrag(const PointerEvent& event) override;
+    void OnEndDrag(const PointerEvent& event) override;
+    void OnPointerClick(const PointerEvent& event) override;
+
+    Refs _refs;
+    Card* _cardData = nullptr;
+    Vector2 _defaultScale;
+    float _depth = 0.0f;
+    int _order = 0;
+    bool _isDragging = false;
+    bool _isClicking = false;
+    Vector2 _pointerPosition;
+    // Tween ids, so a flight, a flip and a scale each replace only their own kind.
+    const char _moveTween = 0;
+    const char _flipTween = 0;
+    const char _scaleTween = 0;
+    // Landings scheduled for a flight that a newer flight has replaced do nothing.
+    int _flightSerial = 0;
+};
+
+}  // namespace tenfold

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/SpriteRenderer.h"
+#include "rules/BoardSettings.h"
+#include "rules/CardsManager.h"
+
+namespace tenfold {
+
+// The eight slots completed runs rest in; only each run's King shows.
+class FoundationView {
+public:
+    FoundationView(CardsManager& cardsManager, const BoardSettingsVariable& boardSettingsVariable,
+                   std::vector<SpriteRenderer*> containers)
+        : _cardsManager(cardsManager), _boardSettingsVariable(boardSettingsVariable), _containers(std::move(containers)) {}
+
+    void ReloadView();
+    Vector2 ContainerPosition(int columnId) const;
+
+private:
+    CardsManager& _cardsManager;
+    const BoardSettingsVariable& _boardSettingsVariable;
+    std::vector<SpriteRenderer*> _containers;
+};
+
+}  // namespace tenfold

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/RoutineRunner.h"
+#include "engine/SpriteRenderer.h"
+#include "framework/Events.h"
+#include "rules/BoardSettings.h"
+#include "rules/CardsManager.h"
+#include "rules/DictionaryVariable_IntCard.h"
+
+namespace tenfold {
+
+// The stock's piles, one container each, slightly fanned; a tap deals the next ten cards.
+class StockView : private PointerHandler {
+public:
+    struct Refs {
+        CardsManager& cardsManager;
+        DictionaryVariable_IntCard& wildCardsMovesData;
+        const BoardSettingsVariable& boardSettingsVariable;
+        SimpleEvent& onStockClickedEvent;
+        RoutineRunner& routines;
+    };
+
+    StockView(Refs refs, std::vector<SpriteRenderer*> containers);
+
+    void ReloadView();
+    SpriteRenderer& GetLatestContainer() const { return *_containersViews.back(); }
+    void Click() { _refs.onStockClickedEvent.Invoke(); }
+
+private:
+    bool OnPointerDown(const PointerEvent&) override { return true; }
+    void OnPointerClick(const PointerEvent&) override { Click(); }
+
+    Refs _refs;
+    std::vector<SpriteRenderer*> _containersViews;
+    RoutineHandle _pending;
+};
+
+}  // namespace tenfold
