@@ -1,0 +1,186 @@
+#include "shell/Popup_Stats.h"
+
+#include <string>
+
+#include "services/UISystem.h"
+
+namespace tenfold {
+namespace {
+
+constexpr float kFaderAlpha = 0.62f;
+constexpr float kTitleBandHeight = 150.0f;
+constexpr float kTabTop = 200.0f;
+constexpr float kTabHeight = 112.0f;
+constexpr float kTabGap = 14.0f;
+constexpr float kRowsTop = kTabTop + kTabHeight + 40.0f;
+constexpr float kRowHeight = 96.0f;
+constexpr float kSideInset = 60.0f;
+constexpr float kCloseButtonSize = 124.0f;
+const Color kLabelColor = Color::FromRgb(0x4A4458);
+const Color kValueColor = Color::FromRgb(0x1F3F8F);
+const Color kStripeColor = Color{0.16f, 0.25f, 0.55f, 0.07f};
+const Color kTabColor = Color::FromRgb(0xE6E1F0);
+const Color kTabSelectedColor = Color::FromRgb(0x2F66C4);
+const Color kTabTextColor = Color::FromRgb(0x6A6378);
+
+const char* TabKey(GameModes mode) {
+    switch (mode) {
+        case GameModes::TwoSuits:
+            return "two_suits";
+        case GameModes::ThreeSuits:
+            return "three_suits";
+        case GameModes::FourSuits:
+            return "four_suits";
+        default:
+            return "one_suit";
+    }
+}
+
+std::string RowKey(Stats stat) { return "stat_" + std::to_string(static_cast<int>(stat)); }
+
+}  // namespace
+
+UINode& Popup_Stats::MakeRoot(UINode& layer) {
+    auto& root = layer.AddChild<UINode>("Popup_Stats");
+    root.Stretch();
+    return root;
+}
+
+Popup_Stats::Popup_Stats(const Refs& refs)
+    : Popup(refs.uiSystem, refs.tweens, MakeRoot(refs.layer), {&refs.state}),
+      _layer(refs.layer),
+      _statsSuitVariable(refs.statsSuitVariable) {
+    Build(refs);
+}
+
+Popup_Stats::~Popup_Stats() {
+    Disable();
+    _tabs.clear();
+    _rows.clear();
+    _resetButton.reset();
+    _layer.DetachChild(Root());
+}
+
+void Popup_Stats::Build(const Refs& refs) {
+    auto& root = static_cast<UINode&>(Root());
+    auto& fader = root.AddChild<Button>("Fader");
+    fader.Stretch();
+    fader.SetColor(Color{0.02f, 0.04f, 0.06f, kFaderAlpha});
+    fader.SetPressedScale(1.0f);
+    fader.onClick.AddListener([this] { uiSystem.OnBack(); });
+    SetFader(fader);
+
+    auto& panel = root.AddChild<UINode>("Panel");
+    panel.Place({0.5f, 0.5f}, {0, 20}, kPanelSize);
+    SetPanel(panel);
+    auto& body = panel.AddChild<Image>("Body");
+    body.Stretch();
+    body.SetSprite(refs.art.panel);
+    body.SetType(ImageType::Sliced);
+    body.SetRaycastTarget(true);
+
+    auto& band = panel.AddChild<Image>("TitleBand");
+    band.SetAnchors({0, 1}, {1, 1});
+    band.SetPivot({0.5f, 0.5f});
+    band.SetAnchoredPosition({0, -12});
+    band.SetSizeDelta({-180, kTitleBandHeight});
+    band.SetSprite(refs.art.titleBand);
+    band.SetType(ImageType::Sliced);
+    if (!refs.art.titleBand.IsValid()) {
+        band.SetColor(kTabSelectedColor);
+    }
+    auto& title = band.AddChild<Text>(refs.fonts, "Title");
+    title.Stretch(40, 16, 40, 10);
+    title.SetFontSize(64);
+    title.SetFace(FontFace::SansBold);
+    title.SetShadow(Color{0, 0, 0, 0.35f}, {0, -5});
+    title.SetText(refs.localizationSystem.Localize("stats_title"));
+
+    BuildTabs(refs, panel);
+    BuildRows(refs, panel);
+
+    auto& reset = panel.AddChild<Button>("Reset");
+    reset.Place({0.5f, 0}, {0, 70 + 75}, {420, 150});
+    reset.SetSprite(refs.art.declineButton);
+    if (!refs.art.declineButton.IsValid()) {
+        reset.SetColor(Color::FromRgb(0xF0772E));
+    }
+    auto& caption = reset.AddChild<Text>(refs.fonts, "Caption");
+    caption.Stretch(28, 10, 28, 10);
+    caption.SetFontSize(54);
+    caption.SetFace(FontFace::SansBold);
+    caption.SetShadow(Color{0, 0, 0, 0.3f}, {0, -4});
+    caption.SetText(refs.localizationSystem.Localize("reset_stats", TextCase::Upper));
+    _resetButton = std::make_unique<UIButton_ResetStats>(reset, refs.popupEvent, refs.statisticsManager);
+
+    auto& close = panel.AddChild<Button>("Close");
+    close.Place({1, 1}, {-30, -30}, {kCloseButtonSize, kCloseButtonSize});
+    close.SetSprite(refs.art.closeButton);
+    if (!refs.art.closeButton.IsValid()) {
+        close.SetColor(Color::FromRgb(0xD8342A));
+    }
+    auto& cross = close.AddChild<Image>("Cross");
+    cross.Place({0.5f, 0.5f}, {0, 0}, {kCloseButtonSize * 0.46f, kCloseButtonSize * 0.46f});
+    cross.SetSprite(refs.art.crossIcon);
+    close.onClick.AddListener([this] { uiSystem.OnBack(); });
+    _closeButton = &close;
+}
+
+void Popup_Stats::BuildTabs(const Refs& refs, UINode& panel) {
+    const GameModes modes[] = {GameModes::OneSuit, GameModes::TwoSuits, GameModes::ThreeSuits, GameModes::FourSuits};
+    const float width = (kPanelSize.x - 2 * kSideInset - 3 * kTabGap) / 4.0f;
+    for (int i = 0; i < 4; ++i) {
+        auto& tab = panel.AddChild<Button>(std::string("Tab") + std::to_string(i + 1));
+        const float x = -kPanelSize.x / 2 + kSideInset + width / 2 + static_cast<float>(i) * (width + kTabGap);
+        tab.Place({0.5f, 1}, {x, -kTabTop - kTabHeight / 2}, {width, kTabHeight});
+        tab.SetColor(kTabColor);
+        auto& label = tab.AddChild<Text>(refs.fonts, "Label");
+        label.Stretch(8, 6, 8, 6);
+        label.SetFontSize(42);
+        label.SetFace(FontFace::SansBold);
+        label.SetColor(kTabTextColor);
+        label.SetText(refs.localizationSystem.Localize(TabKey(modes[i])));
+
+        auto& selected = tab.AddChild<Image>("Selected");
+        selected.Stretch();
+        selected.SetColor(kTabSelectedColor);
+        auto& selectedLabel = selected.AddChild<Text>(refs.fonts, "Label");
+        selectedLabel.Stretch(8, 6, 8, 6);
+        selectedLabel.SetFontSize(42);
+        selectedLabel.SetFace(FontFace::SansBold);
+        selectedLabel.SetShadow(Color{0, 0, 0, 0.3f}, {0, -3});
+        selectedLabel.SetText(label.GetText());
+        _tabs.push_back(std::make_unique<UIButton_StatsSuit>(tab, modes[i], selected, refs.statsSuitVariable));
+    }
+}
+
+void Popup_Stats::BuildRows(const Refs& refs, UINode& panel) {
+    float top = kRowsTop;
+    bool striped = false;
+    for (Stats stat : kRows) {
+        auto& row = panel.AddChild<Image>("Row" + RowKey(stat));
+        row.SetAnchors({0, 1}, {1, 1});
+        row.SetPivot({0.5f, 1});
+        row.SetAnchoredPosition({0, -top});
+        row.SetSizeDelta({-2 * kSideInset, kRowHeight});
+        row.SetColor(striped ? kStripeColor : Color{0, 0, 0, 0});
+        auto& label = row.AddChild<Text>(refs.fonts, "Label");
+        label.Stretch(30, 0, 300, 0);
+        label.SetFontSize(44);
+        label.SetColor(kLabelColor);
+        label.SetAlignment(TextAlignment::Left);
+        label.SetText(refs.localizationSystem.Localize(RowKey(stat)));
+        auto& value = row.AddChild<Text>(refs.fonts, "Value");
+        value.Stretch(500, 0, 30, 0);
+        value.SetFontSize(48);
+        value.SetFace(FontFace::SansBold);
+        value.SetColor(kValueColor);
+        value.SetAlignment(TextAlignment::Right);
+        _rows.push_back(std::make_unique<StatView>(*this, stat, value, refs.statsSuitVariable, refs.statisticsManager,
+                                                   refs.onStatsResetEvent));
+        top += kRowHeight;
+        striped = !striped;
+    }
+}
+
+}  // namespace tenfold

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "engine/Node.h"
+#include "rules/GameModes.h"
+#include "services/_ButtonElement.h"
+
+namespace tenfold {
+
+// A tab of the statistics popup: choosing it shows that number of suits. The chosen tab shows its highlighted
+// title and takes no clicks.
+class UIButton_StatsSuit : public _ButtonElement {
+public:
+    UIButton_StatsSuit(Button& button, GameModes gameMode, Node& titleView, GameModeVariable& statsSuitVariable);
+    ~UIButton_StatsSuit() override;
+
+    void OnButtonClick() override { _statsSuitVariable.SetValue(_gameMode); }
+    void Refresh();
+
+private:
+    GameModes _gameMode;
+    Node& _titleView;
+    GameModeVariable& _statsSuitVariable;
+    SubscriptionId _subscription = 0;
+};
+
+}  // namespace tenfold
