@@ -1,0 +1,174 @@
+#include "board/buttons/BarArt.h"
+
+#include "board/buttons/IconPainter.h"
+#include "engine/RenderBackend.h"
+#include "engine/ShapeArt.h"
+
+namespace tenfold {
+namespace {
+
+using P = IconPainter;
+
+constexpr int kGlyphSize = 160;
+constexpr int kFaceSize = 180;
+constexpr float kFaceRadius = 52.0f;
+const Color kGlyphColor = Color::White();
+const Color kGlyphShadow{0.0f, 0.0f, 0.08f, 0.35f};
+const Color kGold = Color::FromRgb(0xFFD54A);
+
+// A button face: a rounded key with a lighter rim, a darker lip below and a shine across its upper half.
+PixelImage Face(Color light, Color dark) {
+    constexpr int kLip = 12;
+    PixelImage face = ShapeArt::RoundedRect(kFaceSize, kFaceSize, kFaceRadius, {dark * Color{0.7f, 0.7f, 0.7f, 1}, dark * Color{0.55f, 0.55f, 0.55f, 1}});
+    ShapeArt::Compose(face,
+                      ShapeArt::RoundedRect(kFaceSize, kFaceSize - kLip, kFaceRadius, {light, dark}, 4.0f,
+                                            Color{1, 1, 1, 0.45f}),
+                      0, 0);
+    ShapeArt::Compose(face,
+                      ShapeArt::RoundedRect(kFaceSize - 28, (kFaceSize - kLip) / 2 - 10, kFaceRadius - 16,
+                                            {Color{1, 1, 1, 0.30f}, Color{1, 1, 1, 0.02f}}),
+                      14, 9);
+    return face;
+}
+
+PixelImage UndoGlyph() {
+    P painter(kGlyphSize);
+    const Vector2 centre{92, 84};
+    painter.FillWithShadow(P::Union({P::Arc(centre, 26, 44, -90, 90),
+                                     P::Box({68, 119}, {26, 9}, 8), P::Box({68, 49}, {18, 9}, 8),
+                                     P::Polygon({{24, 49}, {62, 18}, {62, 80}})}),
+                           kGlyphColor, 6, kGlyphShadow);
+    return painter.Image();
+}
+
+PixelImage HintGlyph() {
+    P painter(kGlyphSize);
+    const auto bulb = P::Union({P::Circle({80, 66}, 40), P::Polygon({{54, 88}, {106, 88}, {98, 112}, {62, 112}})});
+    painter.FillWithShadow(P::Union({bulb, P::Box({80, 122}, {20, 6}, 6), P::Box({80, 138}, {14, 6}, 6)}),
+                           kGlyphColor, 6, kGlyphShadow);
+    // A glint on the glass and a filament in the bulb's colour.
+    painter.Fill(P::Arc({80, 66}, 24, 31, 195, 255), Color::FromRgb(0xFFB020, 0.9f));
+    painter.Fill(P::Union({P::Capsule({70, 80}, {76, 96}, 4), P::Capsule({90, 80}, {84, 96}, 4)}),
+                 Color::FromRgb(0xF08A00, 0.9f));
+    return painter.Image();
+}
+
+PixelImage WandGlyph() {
+    P painter(kGlyphSize);
+    painter.FillWithShadow(P::Capsule({36, 130}, {100, 66}, 10), kGlyphColor, 6, kGlyphShadow);
+    painter.Fill(P::Capsule({86, 80}, {100, 66}, 10), Color::FromRgb(0x3A2A70, 0.55f));
+    painter.FillWithShadow(P::Star({112, 46}, 4, 34, 10), kGold, 5, kGlyphShadow);
+    painter.Fill(P::Star({62, 34}, 4, 14, 4), kGold);
+    painter.Fill(P::Star({136, 98}, 4, 12, 3.5f), kGold);
+    return painter.Image();
+}
+
+PixelImage WildCardsGlyph() {
+    P painter(kGlyphSize);
+    painter.FillWithShadow(P::Box({62, 84}, {30, 44}, 8, -16), Color{1, 1, 1, 0.75f}, 6, kGlyphShadow);
+    painter.FillWithShadow(P::Box({96, 82}, {32, 46}, 8, 12), kGlyphColor, 6, kGlyphShadow);
+    painter.Fill(P::Star({96, 82}, 5, 22, 9, 12), Color::FromRgb(0x1FA37F));
+    return painter.Image();
+}
+
+PixelImage AutocompleteGlyph() {
+    P painter(kGlyphSize);
+    painter.FillWithShadow(P::Polygon({{98, 14}, {40, 92}, {76, 92}, {62, 148}, {122, 64}, {86, 64}, {106, 14}}),
+                           kGlyphColor, 6, kGlyphShadow);
+    return painter.Image();
+}
+
+PixelImage MenuGlyph() {
+    P painter(kGlyphSize);
+    painter.FillWithShadow(P::Union({P::Capsule({38, 46}, {122, 46}, 11), P::Capsule({38, 80}, {122, 80}, 11),
+                                     P::Capsule({38, 114}, {122, 114}, 11)}),
+                           kGlyphColor, 6, kGlyphShadow);
+    return painter.Image();
+}
+
+PixelImage ScoreGlyph() {
+    P painter(kGlyphSize);
+    painter.FillWithShadow(P::Star({80, 84}, 5, 70, 30), kGold, 6, kGlyphShadow);
+    painter.Fill(P::Star({80, 84}, 5, 44, 19), Color::FromRgb(0xFFE98A, 0.8f));
+    return painter.Image();
+}
+
+PixelImage MovesGlyph() {
+    P painter(kGlyphSize);
+    const Color color = Color::FromRgb(0x9FE3FF);
+    painter.FillWithShadow(P::Union({P::Box({70, 50}, {44, 10}, 9), P::Polygon({{104, 22}, {146, 50}, {104, 78}}),
+                                     P::Box({90, 110}, {44, 10}, 9), P::Polygon({{56, 82}, {14, 110}, {56, 138}})}),
+                           color, 6, kGlyphShadow);
+    return painter.Image();
+}
+
+PixelImage TimeGlyph() {
+    P painter(kGlyphSize);
+    const Color color = Color::FromRgb(0xB8F5A6);
+    const Vector2 centre{80, 84};
+    painter.FillWithShadow(P::Union({P::Ring(centre, 50, 66), P::Box({80, 12}, {16, 8}, 5),
+                                     P::Capsule(centre, {80, 46}, 8), P::Capsule(centre, {106, 98}, 8)}),
+                           color, 6, kGlyphShadow);
+    return painter.Image();
+}
+
+PixelImage CounterBadge() {
+    return ShapeArt::Circle(96, {Color::FromRgb(0xFF5A4E), Color::FromRgb(0xD92B22)}, 7.0f, Color::White());
+}
+
+PixelImage AdvertBadge() {
+    PixelImage badge = ShapeArt::Circle(96, {Color::FromRgb(0x5EDB5A), Color::FromRgb(0x23A53A)}, 7.0f, Color::White());
+    P play(96);
+    play.Fill(P::Polygon({{38, 28}, {72, 48}, {38, 68}}), Color::White());
+    ShapeArt::Compose(badge, play.Image(), 0, 0);
+    return badge;
+}
+
+PixelImage Flare() {
+    PixelImage flare = ShapeArt::Glow(192, Color::FromRgb(0xFFF3B0));
+    ShapeArt::Compose(flare, ShapeArt::Glow(192, Color{1.0f, 1.0f, 1.0f, 0.6f}), 0, 0);
+    return flare;
+}
+
+Sprite Make(RenderBackend& backend, const PixelImage& image, SpriteBorder border = {}) {
+    return Sprite::Whole(backend.CreateTexture(image), border);
+}
+
+}  // namespace
+
+BarArt BarArt::Make(RenderBackend* backend) {
+    BarArt art;
+    if (!backend) {
+        return art;
+    }
+    auto& b = *backend;
+    art.barBackground = tenfold::Make(
+        b, ShapeArt::RoundedRect(200, 200, 48.0f, {Color::FromRgb(0x1B2F4A, 0.92f), Color::FromRgb(0x0E1B2E, 0.96f)},
+                                 4.0f, Color::FromRgb(0x4C6F9E, 0.8f)),
+        ShapeArt::BorderFor(48.0f));
+    art.statChip = tenfold::Make(
+        b, ShapeArt::RoundedRect(160, 120, 40.0f, {Color{0, 0, 0, 0.30f}, Color{0, 0, 0, 0.42f}}, 3.0f,
+                                 Color{1, 1, 1, 0.16f}),
+        ShapeArt::BorderFor(40.0f));
+    art.undoFace = tenfold::Make(b, Face(Color::FromRgb(0x5FA8FF), Color::FromRgb(0x2A66D9)));
+    art.hintFace = tenfold::Make(b, Face(Color::FromRgb(0xFFC94A), Color::FromRgb(0xF08A10)));
+    art.wandFace = tenfold::Make(b, Face(Color::FromRgb(0xB98CFF), Color::FromRgb(0x6B3FD1)));
+    art.wildCardsFace = tenfold::Make(b, Face(Color::FromRgb(0x4FE0B5), Color::FromRgb(0x14A07A)));
+    art.autocompleteFace = tenfold::Make(b, Face(Color::FromRgb(0x8EE35A), Color::FromRgb(0x3BA52A)));
+    art.menuFace = tenfold::Make(b, Face(Color::FromRgb(0x6F8BB3), Color::FromRgb(0x3A5580)));
+    art.undoGlyph = tenfold::Make(b, UndoGlyph());
+    art.hintGlyph = tenfold::Make(b, HintGlyph());
+    art.wandGlyph = tenfold::Make(b, WandGlyph());
+    art.wildCardsGlyph = tenfold::Make(b, WildCardsGlyph());
+    art.autocompleteGlyph = tenfold::Make(b, AutocompleteGlyph());
+    art.menuGlyph = tenfold::Make(b, MenuGlyph());
+    art.scoreGlyph = tenfold::Make(b, ScoreGlyph());
+    art.movesGlyph = tenfold::Make(b, MovesGlyph());
+    art.timeGlyph = tenfold::Make(b, TimeGlyph());
+    art.counterBadge = tenfold::Make(b, CounterBadge());
+    art.advertBadge = tenfold::Make(b, AdvertBadge());
+    art.flare = tenfold::Make(b, Flare());
+    return art;
+}
+
+}  // namespace tenfold

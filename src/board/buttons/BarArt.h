@@ -1,0 +1,41 @@
+#pragma once
+
+#include "engine/Sprite.h"
+
+namespace tenfold {
+
+class RenderBackend;
+
+// The pictures of the board's two bars, drawn in code once when the board is built: button faces, the white
+// glyphs on them, badges and the bars' backgrounds. Without a renderer (unit tests) every sprite is empty and the
+// views fall back to plain blocks of colour.
+struct BarArt {
+    Sprite barBackground;
+    Sprite statChip;
+
+    Sprite undoFace;
+    Sprite hintFace;
+    Sprite wandFace;
+    Sprite wildCardsFace;
+    Sprite autocompleteFace;
+    Sprite menuFace;
+
+    Sprite undoGlyph;
+    Sprite hintGlyph;
+    Sprite wandGlyph;
+    Sprite wildCardsGlyph;
+    Sprite autocompleteGlyph;
+    Sprite menuGlyph;
+
+    Sprite scoreGlyph;
+    Sprite movesGlyph;
+    Sprite timeGlyph;
+
+    Sprite counterBadge;
+    Sprite advertBadge;
+    Sprite flare;
+
+    static BarArt Make(RenderBackend* backend);
+};
+
+}  // namespace tenfold

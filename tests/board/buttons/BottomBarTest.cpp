@@ -1,0 +1,93 @@
+#include "BarsFixture.h"
+
+namespace tenfold::test {
+namespace {
+
+class BottomBarTest : public BarsFixture {};
+
+TEST_F(BottomBarTest, UndoIsPressableOnlyWithAMoveToTakeBackAndUndoSwitchedOn) {
+    UIButton_Undo& undo = bottomBar->Undo();
+    EXPECT_FALSE(undo.IsPressable());
+    EXPECT_FLOAT_EQ(undo.ContentAlpha(), UI_BarButton::kNotPressableAlpha);
+    // A tap on a button that is not pressable changes nothing.
+    TapOn(undo.ThisButton());
+    EXPECT_TRUE(game.movesManager.CompletedMoves().empty());
+
+    game.movesManager.UseCardsFromStock();
+    Settle();
+    EXPECT_TRUE(undo.IsPressable());
+    EXPECT_FLOAT_EQ(undo.ContentAlpha(), 1.0f);
+
+    undoEnabledVariable.SetValue(false);
+    Settle();
+    EXPECT_FALSE(undo.IsPressable());
+    undoEnabledVariable.SetValue(true);
+    Settle();
+
+    TapOn(undo.ThisButton());
+    EXPECT_TRUE(game.movesManager.CompletedMoves().empty());
+    EXPECT_EQ(game.movesManager.TotalUndosUsed(), 1);
+    EXPECT_FALSE(undo.IsPressable());
+}
+
+TEST_F(BottomBarTest, HintsCountDownAndAnEmptyCounterOffersAnAdvertThatRefillsIt) {
+    UIButton_Hint& hint = bottomBar->Hint();
+    Resource& hints = App().PlayerInventory().Hints();
+    int shown = 0;
+    game.onHintUsedEvent.Subscribe([&shown](const Move&, bool, bool) { ++shown; });
+    ASSERT_TRUE(hint.CounterShown());
+    EXPECT_EQ(hint.CounterText(), "2");
+    EXPECT_FALSE(hint.AdvertBadgeShown());
+
+    TapOn(hint.ThisButton());
+    TapOn(hint.ThisButton());
+    EXPECT_EQ(shown, 2);
+    EXPECT_EQ(hints.Value(), 0);
+    EXPECT_FALSE(hint.CounterShown());
+    EXPECT_TRUE(hint.AdvertBadgeShown());
+
+    // An advert closed early earns nothing and shows no hint.
+    TapOn(hint.ThisButton());
+    ASSERT_TRUE(ads.IsShowing());
+    EXPECT_EQ(ads.CurrentPlacement(), UIButton_Hint::kAdPlacement);
+    TapOn(ads.CloseButton());
+    EXPECT_EQ(hints.Value(), 0);
+    EXPECT_EQ(shown, 2);
+
+    TapOn(hint.ThisButton());
+    WatchAdvertToTheEnd();
+    EXPECT_EQ(hints.Value(), hintsPerAdRewardConfig.Value());
+    EXPECT_EQ(shown, 2) << "the player presses again for the hint";
+    EXPECT_TRUE(hint.CounterShown());
+    EXPECT_EQ(hint.CounterText(), std::to_string(hintsPerAdRewardConfig.Value()));
+
+    // With rewarded hints off the counter is neither shown nor spent.
+    hintsRewardedAdsActiveConfig.SetValue(false);
+    Settle();
+    EXPECT_FALSE(hint.CounterShown());
+    EXPECT_FALSE(hint.AdvertBadgeShown());
+    TapOn(hint.ThisButton());
+    EXPECT_EQ(shown, 3);
+    EXPECT_EQ(hints.Value(), hintsPerAdRewardConfig.Value());
+}
+
+TEST_F(BottomBarTest, AnAdvertThatDoesNotLoadChangesNothing) {
+    App().PlayerInventory().Hints().SetValue(0);
+    ads.SetOffline(true);
+    Settle();
+    TapOn(bottomBar->Hint().ThisButton());
+    EXPECT_FALSE(ads.IsShowing());
+    EXPECT_EQ(App().PlayerInventory().Hints().Value(), 0);
+}
+
+TEST_F(BottomBarTest, Pictures) {
+    game.movesManager.UseCardsFromStock();
+    Settle();
+    Screenshot("bottom-720");
+    driver.Resize(1080, 2400);
+    Settle();
+    Screenshot("bottom-1080");
+}
+
+}  // namespace
+}  // namespace tenfold::test
