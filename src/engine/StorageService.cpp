@@ -119,6 +119,8 @@ bool StorageService::Execute(const char* sql) {
     return true;
 }
 
+void StorageService::Untrack(IStoredValue& value) { std::erase(_tracked, &value); }
+
 void StorageService::Track(IStoredValue& value) {
     _tracked.push_back(&value);
     if (auto it = _stored.find(value.Key()); it != _stored.end()) {

@@ -26,6 +26,8 @@ public:
     ~StorageService();
 
     void Track(IStoredValue& value);
+    // For values that go before the service does (a game torn down while the application stays); save them first.
+    void Untrack(IStoredValue& value);
     // Writes the dirty tracked values; returns how many were written.
     int SaveDirty();
 
