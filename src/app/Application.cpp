@@ -19,7 +19,7 @@ Application::Application(const ApplicationPaths& paths, const ApplicationOptions
     _remoteConfig.Fetch();
     _events.RefreshScreen();
     BuildLayers();
-    BuildViews();
+    BuildViews(options.demo);
     WireFrame();
     _gameState.Activate();
 }
@@ -61,17 +61,19 @@ void Application::BuildLayers() {
     _popupsLayer->Stretch();
 }
 
-void Application::BuildViews() {
-    _demo = std::make_unique<DemoScreen>(DemoScreen::Refs{_uiSystem, _gameState, _scene, *_screensLayer, _fonts, _art,
+void Application::BuildViews(bool demo) {
+    if (demo) {
+        _demo = std::make_unique<DemoScreen>(DemoScreen::Refs{_uiSystem, _gameState, _scene, *_screensLayer, _fonts, _art,
                                                           _tweens, _random, _assets, _localization,
                                                           _informationPopupEvent});
+        _demo->Enable();
+    }
     _informationPopup = std::make_unique<Popup_Information>(Popup_Information::Refs{
         _uiSystem, _tweens, _fonts, _art, *_popupsLayer, _informationState, _informationPopupEvent, _localization});
     _uiStatesHandler = std::make_unique<UIStatesHandler>(UIStatesHandler::Refs{
         _uiSystem, _routines, _localization, UIStatesHandler::EventUnlocks{}, _noInternetConnectionState,
         _noAdsState, _jigsawLockedEventState, _jigsawNewEventState, _journeysLockedEventState, _gameState,
         _informationPopupEvent, _onGameStateFocused});
-    _demo->Enable();
     _informationPopup->Enable();
     _uiStatesHandler->OnEnable();
 }

@@ -43,6 +43,8 @@ struct ApplicationPaths {
 
 struct ApplicationOptions {
     WindowSettings window;
+    // The engine's demonstration screen on the game state; off when the game itself takes the screen.
+    bool demo = true;
 };
 
 // The composition root: creates every service, manager, variable and channel once and wires them.
@@ -77,11 +79,13 @@ public:
     Popup_Information& InformationPopupView() { return *_informationPopup; }
     UIStatePopup& NoAdsState() { return _noAdsState; }
     DemoScreen& Demo() { return *_demo; }
+    UIState& GameState() { return _gameState; }
+    AppReviewSystem& AppReview() { return _appReview; }
 
 private:
     void WireFrame();
     void BuildLayers();
-    void BuildViews();
+    void BuildViews(bool demo);
 
     Dispatcher _dispatcher;
     RoutineRunner _routines;

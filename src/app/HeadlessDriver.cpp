@@ -37,11 +37,16 @@ HeadlessDriver::HeadlessDriver(const HeadlessOptions& options) {
     paths.assetsFolder = options.assetsFolder.empty() ? paths.playerFolder / "no-assets" : options.assetsFolder;
     ApplicationOptions application;
     application.window = WindowSettings{"Tenfold", options.width, options.height, true, false};
+    application.demo = !options.game;
     _application = std::make_unique<Application>(paths, application);
+    if (options.game) {
+        _game = std::make_unique<GameComposition>(*_application, paths.assetsFolder);
+    }
     Step();
 }
 
 HeadlessDriver::~HeadlessDriver() {
+    _game.reset();
     _application.reset();
     if (!_temporaryFolder.empty()) {
         std::error_code error;

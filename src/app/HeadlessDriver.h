@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "app/Application.h"
+#include "app/GameComposition.h"
 #include "engine/PixelImage.h"
 
 namespace tenfold {
@@ -15,6 +16,8 @@ struct HeadlessOptions {
     std::filesystem::path assetsFolder;
     // Where the player's data goes; a fresh temporary folder, removed afterwards, when empty.
     std::filesystem::path playerFolder;
+    // The game on the board screen instead of the engine's demonstration.
+    bool game = false;
 };
 
 // The whole game in a hidden window on the offscreen video driver, for tests: frames are stepped by hand and input
@@ -27,6 +30,8 @@ public:
     ~HeadlessDriver();
 
     Application& App() { return *_application; }
+    // Only with `HeadlessOptions::game`.
+    GameComposition& Game() { return *_game; }
 
     static constexpr float kFrameTime = 1.0f / 60.0f;
     void Step(int frames = 1, float deltaTime = kFrameTime);
@@ -51,6 +56,7 @@ private:
 
     std::filesystem::path _temporaryFolder;
     std::unique_ptr<Application> _application;
+    std::unique_ptr<GameComposition> _game;
 };
 
 }  // namespace tenfold

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/Application.h"
+#include "app/GameComposition.h"
 #include "engine/Log.h"
 
 namespace {
@@ -45,7 +46,10 @@ std::filesystem::path AssetsFolder() { return BaseFolder() / ".." / "assets"; }
 }  // namespace
 
 int main(int, char**) {
-    tenfold::Application application({PlayerFolder(), DataFolder(), AssetsFolder()});
+    tenfold::ApplicationOptions options;
+    options.demo = false;
+    tenfold::Application application({PlayerFolder(), DataFolder(), AssetsFolder()}, options);
+    tenfold::GameComposition game(application, AssetsFolder());
     if (!application.MainWindow().IsOpen()) {
         tenfold::Log::Error(kOwner, "no window could be opened; nothing to show");
         return 1;

@@ -1,0 +1,192 @@
+#include "app/GameComposition.h"
+
+#include "board/BarsLayout.h"
+#include "engine/Log.h"
+#include "services/SeedListFile.h"
+
+namespace tenfold {
+namespace {
+
+constexpr const char* kOwner = "GameComposition";
+const Color kTableColor = Color::FromRgb(0x1F6B45);
+
+}  // namespace
+
+GameComposition::GameComposition(Application& application, const std::filesystem::path& assetsFolder)
+    : _app(application),
+      _dispatcher(application.MainThread()),
+      _routines(application.Routines()),
+      _cardsManager(CardsManager::Refs{_gameModeVariable, _cardsDataVariable, _boardSettingsVariable, *this, *this,
+                                       *this, _seedVariable, *this}),
+      _movesManager(MovesManager::Refs{_movesDataVariable,
+                                       _cardsDataVariable,
+                                       _boardSettingsVariable,
+                                       _cardsManager,
+                                       _hintsManager,
+                                       *this,
+                                       _inputsHandler,
+                                       *this,
+                                       *this,
+                                       *this,
+                                       *this,
+                                       _routines,
+                                       application.Random(),
+                                       _inGameChestProcessingVariable,
+                                       _animationsProcessesVariable,
+                                       _currentAnimationSpeedVariable,
+                                       _autoNoMovesPopupConfig,
+                                       _debugWinJourneyGameVariable,
+                                       _wildCardsAmountConfig,
+                                       _wildCardsMovesData,
+                                       _onUndoClickedEvent,
+                                       _onStockClickedEvent,
+                                       _onHintUsedEvent,
+                                       _onAutocompleteClickedEvent,
+                                       _onMoveCompletedEvent,
+                                       _onPreviousMoveCompletedEvent,
+                                       _onLevelCompletionChangedEvent,
+                                       _onBoardRefreshedEvent,
+                                       _onSeriesPlacedEvent,
+                                       _onGameCompletedEvent,
+                                       _onGameFinishedPerformanceEvent}),
+      _hintsManager(HintsManager::Refs{_movesManager, _cardsManager, _boardSettingsVariable, _onHintUsedEvent,
+                                       _onHintCanceled, *this}),
+      _simulator(GameResultSimulator::Refs{_onNewGameStartedEvent, _onCardsDealCompletedEvent, _cardsManager,
+                                           _movesManager, _hintsManager, {&_gameModeVariable}, _debugSeedVariable,
+                                           *this, _boardSettingsVariable, _routines, application.Random()}),
+      _inputsHandler(InputsHandler::Refs{_screenLockedVariable, _inputsBlockProcesses, application.UI(),
+                                         application.GameState(), *this}),
+      _skin(assetsFolder) {
+    for (int suits = 1; suits <= 4; ++suits) {
+        auto seeds = std::make_unique<GameSeedsVariable>(_dispatcher, "winnable_seeds_" + std::to_string(suits),
+                                                         std::vector<std::int32_t>{});
+        const std::vector<int> list = SeedListFile::Load(SeedListFile::DefaultFolder() / SeedListFile::WinnableFileName(suits));
+        seeds->SetDefaultValue(std::vector<std::int32_t>(list.begin(), list.end()));
+        _winnableSeedsVariables.push_back(std::move(seeds));
+    }
+    for (IStoredValue* value : StoredValues()) {
+        application.Storage().Track(*value);
+    }
+    BuildScreen();
+    Wire();
+    StartFirstGame();
+}
+
+std::vector<IStoredValue*> GameComposition::StoredValues() {
+    return {&_gameModeVariable, &_cardsDataVariable, &_boardSettingsVariable, &_movesDataVariable, &_seedVariable};
+}
+
+GameComposition::~GameComposition() {
+    _app.Frames().RemoveHook(_frameHook);
+    _app.Storage().SaveDirty();
+    for (IStoredValue* value : StoredValues()) {
+        _app.Storage().Untrack(*value);
+    }
+    _board->OnDisable();
+    _cameraResize->OnDisable();
+    _movesManager.OnDisable();
+    _simulator.OnDisable();
+    _board.reset();
+    _cameraResize.reset();
+    if (_background != nullptr) {
+        _app.MainScene().World().DetachChild(*_background);
+    }
+}
+
+void GameComposition::BuildScreen() {
+    Scene& scene = _app.MainScene();
+    _background = &scene.World().AddChild<ScreenBackdrop>("TableBackground");
+    _background->SetColor(kTableColor);
+    _background->SetSorting(-100, 0);
+    const auto alive = _background->Lifetime();
+    _app.Assets().LoadTextureAsync("Backgrounds/default.png", [this, alive](std::shared_ptr<Texture> texture) {
+        if (texture && !alive.expired()) {
+            _background->SetSprite(Sprite::Whole(texture));
+            _background->SetColor(Color::White());
+        }
+    });
+    _screen = &scene.UI().AddChild<UINode>("BoardScreen");
+    _screen->Stretch();
+    _topBar = &_screen->AddChild<UINode>("TopBar");
+    _topBar->Place({0.5f, 1.0f}, {0.0f, 0.0f}, {1080.0f, BarsLayout::TopBarHeight});
+    _topBar->SetPivot({0.5f, 1.0f});
+    _bottomBar = &_screen->AddChild<UINode>("BottomBar");
+    _bottomBar->Place({0.5f, 0.0f}, {0.0f, 0.0f}, {1080.0f, BarsLayout::BottomBarHeight});
+    _bottomBar->SetPivot({0.5f, 0.0f});
+}
+
+void GameComposition::Wire() {
+    Scene& scene = _app.MainScene();
+    _cameraResize = std::make_unique<CameraResize>(CameraResize::Refs{
+        scene.MainCamera(), scene.UI(), *_topBar, _cardsTopOffsetVariable, _routines, {&_onScreenChangedEvent}});
+    _board = std::make_unique<BoardView>(BoardView::Refs{scene,
+                                                         _app.Tweens(),
+                                                         _routines,
+                                                         _skin,
+                                                         _app.MainWindow().IsOpen() ? &_app.MainWindow().Backend() : nullptr,
+                                                         *_screen,
+                                                         *_topBar,
+                                                         *_bottomBar,
+                                                         _cardsManager,
+                                                         _movesManager,
+                                                         _hintsManager,
+                                                         _simulator,
+                                                         *this,
+                                                         _inputsHandler,
+                                                         *this,
+                                                         _app.AppReview(),
+                                                         [] { return 5; },
+                                                         [] { return 10; },
+                                                         _distanceBetweenOpenedCardsVariable,
+                                                         _distanceBetweenClosedCardsVariable,
+                                                         _cardsOffsetCoefVariable,
+                                                         _screenLockedVariable,
+                                                         _boardInitializedVariable,
+                                                         _isGameReplayedVariable,
+                                                         _animationsProcessesVariable,
+                                                         _boardSettingsVariable,
+                                                         _wildCardsMovesData,
+                                                         _onNewGameStartedEvent,
+                                                         _onDailyChallengeGameStartedEvent,
+                                                         _onRetryGameEvent,
+                                                         _onGameRestoredEvent,
+                                                         _onGameReadyToBeInitializedEvent,
+                                                         _onGameInitializedEvent,
+                                                         _onMoveCompletedEvent,
+                                                         _onPreviousMoveCompletedEvent,
+                                                         _onCardsDealCompletedEvent,
+                                                         _onGameplayStartedEvent,
+                                                         _journeyGameStartedEvent,
+                                                         _onStockClickedEvent,
+                                                         _onScoreEvent});
+    _movesManager.OnEnable();
+    _simulator.OnEnable();
+    _cameraResize->OnEnable();
+    _board->OnEnable();
+    // A new window shape refits the camera, then the card pictures follow the camera's scale.
+    _frameHook = _app.Frames().AddHook(FramePhase::Update, [this](float) {
+        const Vector2 screen = _app.MainScene().UI().ScreenPixels();
+        if (screen != _lastScreen) {
+            _lastScreen = screen;
+            _onScreenChangedEvent.Invoke();
+        }
+        _board->FitCardsToScreen();
+    });
+}
+
+void GameComposition::StartFirstGame() {
+    const bool stored = !_cardsDataVariable.Value().AvailableCards.empty() && !_cardsManager.CheckDataCorrupted(true);
+    Log::Info(kOwner, stored ? "restoring the stored game" : "dealing a new game");
+    (stored ? _onGameRestoredEvent : _onNewGameStartedEvent).Invoke();
+}
+
+int GameComposition::GetSeed() {
+    const int mode = std::clamp(static_cast<int>(_gameModeVariable.Value()), 1, 4);
+    const std::vector<std::int32_t>& seeds = _winnableSeedsVariables[std::size_t(mode - 1)]->Value();
+    if (seeds.empty()) {
+        return _app.Random().Range(1, 1 << 30);
+    }
+    return seeds[std::size_t(_app.Random().Range(0, int(seeds.size())))];
+}
+
+}  // namespace tenfold

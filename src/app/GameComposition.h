@@ -1,0 +1,152 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+
+#include "app/Application.h"
+#include "board/BoardView.h"
+#include "board/CameraResize.h"
+#include "board/CardSkin.h"
+#include "engine/ScreenBackdrop.h"
+#include "flow/InputsHandler.h"
+#include "rules/CardsManager.h"
+#include "rules/DictionaryVariable_IntCard.h"
+#include "rules/GameResultSimulator.h"
+#include "rules/GameSeedsVariable.h"
+#include "rules/HintsManager.h"
+#include "rules/MovesManager.h"
+
+namespace tenfold {
+
+// The game itself on top of the application's services: the rules managers, their variables and channels, the
+// board and its screen fitting, every played value tracked by the storage, and the start of the first game, which
+// restores the stored one when there is one.
+class GameComposition : private IDealSeedSource,
+                        private IDailyChallengeState,
+                        private IGameSession,
+                        private IGamePopups,
+                        private IJourneyGameplay,
+                        private IGameSimulation,
+                        private ICardInteractions {
+public:
+    GameComposition(Application& application, const std::filesystem::path& assetsFolder);
+    GameComposition(const GameComposition&) = delete;
+    GameComposition& operator=(const GameComposition&) = delete;
+    ~GameComposition() override;
+
+    BoardView& Board() { return *_board; }
+    CardsManager& Cards() { return _cardsManager; }
+    MovesManager& Moves() { return _movesManager; }
+    HintsManager& Hints() { return _hintsManager; }
+    InputsHandler& Inputs() { return _inputsHandler; }
+    BoolVariable& ScreenLocked() { return _screenLockedVariable; }
+    BoolVariable& BoardInitialized() { return _boardInitializedVariable; }
+    FloatVariable& CardsOffsetCoef() { return _cardsOffsetCoefVariable; }
+    SimpleEvent& UndoClicked() { return _onUndoClickedEvent; }
+    SimpleEvent& NewGameStarted() { return _onNewGameStartedEvent; }
+    SimpleEvent& GameCompleted() { return _onGameCompletedEvent; }
+    UINode& TopBar() { return *_topBar; }
+    UINode& BottomBar() { return *_bottomBar; }
+
+private:
+    void BuildScreen();
+    void Wire();
+    void StartFirstGame();
+    std::vector<IStoredValue*> StoredValues();
+
+    int GetSeed() override;
+    bool IsActive() const override { return false; }
+    int Seed() const override { return 0; }
+    void CompleteChallenge() override {}
+    bool IsJourneyGame() const override { return false; }
+    void StopTimer() override {}
+    void ShowNoMovesPopup() override {}
+    void ShowWildCardsSelectionPopup() override {}
+    bool IsQuickGameGoal() const override { return false; }
+    bool IsUncoverGoal() const override { return false; }
+    int GoalSubGoalValue() const override { return 13; }
+    int GoalSeed() const override { return 0; }
+    int GoalTotalMoves() const override { return 0; }
+    CardValue GoalCardValue() const override { return CardValue::Ace; }
+    CardSuit GoalCardSuit() const override { return CardSuit::Spade; }
+    bool IsJourneyGameWon() const override { return false; }
+    bool IsJourneyGameFinished() const override { return false; }
+    void OnJourneyGameCompleted() override {}
+    void InitializeGoal(const CardsManager&, const GameSimulationData&) override {}
+    void SaveGoal() override {}
+    bool SimulationInProgress() const override { return _simulator.SimulationInProgress(); }
+    void ParseMove(const Move& move) override { _simulator.ParseMove(move); }
+    void SimulateGameResult(bool resetToInitialState, std::function<void()> onComplete) override {
+        _simulator.SimulateGameResult(resetToInitialState, std::move(onComplete));
+    }
+    bool CardInteractionsBlocked() const override { return _inputsHandler.CardInteractionsBlocked(); }
+
+    Application& _app;
+    Dispatcher& _dispatcher;
+    RoutineRunner& _routines;
+
+    GameModeVariable _gameModeVariable{_dispatcher, "game_mode", GameModes::OneSuit};
+    CardsDataVariable _cardsDataVariable{_dispatcher, "cards_data"};
+    BoardSettingsVariable _boardSettingsVariable{_dispatcher, "board_settings"};
+    MovesDataVariable _movesDataVariable{_dispatcher, "moves_data"};
+    IntVariable _seedVariable{_dispatcher, "seed", 0};
+    BoolVariable _inGameChestProcessingVariable{_dispatcher, "in_game_chest_processing", false};
+    ProcessesVariable _animationsProcessesVariable{_routines};
+    ProcessesVariable _inputsBlockProcesses{_routines};
+    FloatVariable _currentAnimationSpeedVariable{_dispatcher, "current_animation_speed", 1.0f};
+    BoolVariable _autoNoMovesPopupConfig{_dispatcher, "auto_no_moves_popup", false};
+    BoolVariable _debugWinJourneyGameVariable{_dispatcher, "debug_win_journey_game", false};
+    IntVariable _wildCardsAmountConfig{_dispatcher, "wild_cards_amount", 3};
+    IntVariable _debugSeedVariable{_dispatcher, "force_seed", 0};
+    DictionaryVariable_IntCard _wildCardsMovesData{_dispatcher, "wild_cards_moves_data"};
+    std::vector<std::unique_ptr<GameSeedsVariable>> _winnableSeedsVariables;
+    FloatVariable _distanceBetweenOpenedCardsVariable{_dispatcher, "distance_opened_cards", BoardView::OpenedStep};
+    FloatVariable _distanceBetweenClosedCardsVariable{_dispatcher, "distance_closed_cards", BoardView::ClosedStep};
+    FloatVariable _cardsOffsetCoefVariable{_dispatcher, "cards_offset_coef", 1.0f};
+    FloatVariable _cardsTopOffsetVariable{_dispatcher, "cards_top_offset", 0.0f};
+    BoolVariable _screenLockedVariable{_dispatcher, "screen_locked", false};
+    BoolVariable _boardInitializedVariable{_dispatcher, "board_initialized", false};
+    BoolVariable _isGameReplayedVariable{_dispatcher, "is_game_replayed", false};
+
+    SimpleEvent _onUndoClickedEvent;
+    SimpleEvent _onStockClickedEvent;
+    HintEvent _onHintUsedEvent;
+    SimpleEvent _onHintCanceled;
+    SimpleEvent _onAutocompleteClickedEvent;
+    MoveEvent _onMoveCompletedEvent;
+    MoveEvent _onPreviousMoveCompletedEvent;
+    SimpleEvent _onLevelCompletionChangedEvent;
+    SimpleEvent _onBoardRefreshedEvent;
+    IntBoolEvent _onSeriesPlacedEvent;
+    SimpleEvent _onGameCompletedEvent;
+    SimpleEvent _onGameFinishedPerformanceEvent;
+    SimpleEvent _onNewGameStartedEvent;
+    SimpleEvent _onDailyChallengeGameStartedEvent;
+    SimpleEvent _onRetryGameEvent;
+    SimpleEvent _onGameRestoredEvent;
+    BoolEvent _onGameReadyToBeInitializedEvent;
+    BoolEvent _onGameInitializedEvent;
+    SimpleEvent _onCardsDealCompletedEvent;
+    SimpleEvent _onGameplayStartedEvent;
+    SimpleEvent _journeyGameStartedEvent;
+    SimpleEvent _onScreenChangedEvent;
+    ScoreEvent _onScoreEvent;
+
+    CardsManager _cardsManager;
+    MovesManager _movesManager;
+    HintsManager _hintsManager;
+    GameResultSimulator _simulator;
+    InputsHandler _inputsHandler;
+
+    CardSkin _skin;
+    UINode* _screen = nullptr;
+    UINode* _topBar = nullptr;
+    UINode* _bottomBar = nullptr;
+    ScreenBackdrop* _background = nullptr;
+    std::unique_ptr<BoardView> _board;
+    std::unique_ptr<CameraResize> _cameraResize;
+    Vector2 _lastScreen;
+    FrameLoop::HookId _frameHook{};
+};
+
+}  // namespace tenfold

@@ -1,0 +1,185 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <random>
+
+#include "app/HeadlessDriver.h"
+
+namespace tenfold {
+namespace {
+
+// The whole game in a hidden window, played through SDL's event queue as a player would.
+class GamePlayTest : public ::testing::Test {
+protected:
+    static HeadlessOptions Options(const std::filesystem::path& folder, int width = 720, int height = 1280) {
+        HeadlessOptions options;
+        options.width = width;
+        options.height = height;
+        options.game = true;
+        options.assetsFolder = TENFOLD_TEST_ASSETS_DIR;
+        options.playerFolder = folder;
+        return options;
+    }
+
+    GamePlayTest()
+        : folder(std::filesystem::temp_directory_path() / ("tenfold-play-" + std::to_string(std::random_device{}()))) {
+        std::filesystem::create_directories(folder);
+        driver = std::make_unique<HeadlessDriver>(Options(folder));
+        WaitForBoard(*driver);
+    }
+    ~GamePlayTest() override {
+        driver.reset();
+        std::filesystem::remove_all(folder);
+    }
+
+    static void WaitForBoard(HeadlessDriver& game) {
+        for (int i = 0; i < 900 && !game.Game().BoardInitialized().Value(); ++i) {
+            game.Step();
+        }
+        game.Step(30);
+    }
+    GameComposition& Game() { return driver->Game(); }
+    Vector2 ScreenOf(const Card& card) {
+        const CardView* view = Game().Board().ViewOf(card);
+        return driver->App().MainScene().MainCamera().WorldToScreenPoint(view->WorldPosition());
+    }
+    // The first face-up last card of a column that another column takes, with that column.
+    std::optional<std::pair<Card*, int>> LegalSingleMove() {
+        CardsManager& cards = Game().Cards();
+        for (int from = 0; from < 10; ++from) {
+            const auto& column = cards.GetCardsInColumn(from);
+            if (column.empty()) {
+                continue;
+            }
+            Card& last = *column.back();
+            for (int to = 0; to < 10; ++to) {
+                if (to != from && !cards.GetCardsInColumn(to).empty() && cards.CanMoveCardToColumn(last, to, false)) {
+                    return std::make_pair(&last, to);
+                }
+            }
+        }
+        return std::nullopt;
+    }
+    std::vector<int> ColumnIds(int column) {
+        std::vector<int> ids;
+        for (const CardPtr& card : Game().Cards().GetCardsInColumn(column)) {
+            ids.push_back(card->ID());
+        }
+        return ids;
+    }
+
+    std::filesystem::path folder;
+    std::unique_ptr<HeadlessDriver> driver;
+};
+
+TEST_F(GamePlayTest, DealLaysOutTheBoardAndUnlocks) {
+    EXPECT_EQ(Game().Cards().GetCardsOnBoard().size(), 54u);
+    EXPECT_FALSE(Game().ScreenLocked().Value());
+    for (const CardPtr& card : Game().Cards().GetCardsInColumn(3)) {
+        const Vector2 at = Game().Board().ViewOf(*card)->LocalPosition();
+        EXPECT_NEAR(at.x, card->Position().x, 1e-3f);
+        EXPECT_NEAR(at.y, card->Position().y, 1e-3f);
+    }
+}
+
+TEST_F(GamePlayTest, DraggedCardLandsOnALegalColumnAndFliesBackFromAnIllegalOne) {
+    auto legal = LegalSingleMove();
+    ASSERT_TRUE(legal) << "the seeded deal has a single-card move";
+    auto [card, to] = *legal;
+    const int from = card->Column();
+    // An illegal drop first: onto a column that does not take it (or its own), the stack returns and nothing changes.
+    int illegal = -1;
+    for (int column = 0; column < 10; ++column) {
+        if (column != from && !Game().Cards().CanMoveCardToColumn(*card, column, false)) {
+            illegal = column;
+            break;
+        }
+    }
+    ASSERT_GE(illegal, 0);
+    const auto before = ColumnIds(illegal);
+    const auto fromBefore = ColumnIds(from);
+    const Vector2 start = ScreenOf(*card);
+    const Vector2 illegalPoint = ScreenOf(*Game().Cards().GetCardsInColumn(illegal).back());
+    driver->Drag(start, illegalPoint, 8);
+    driver->Step(40);
+    EXPECT_EQ(ColumnIds(illegal), before);
+    EXPECT_EQ(ColumnIds(from), fromBefore);
+    EXPECT_NEAR(Game().Board().ViewOf(*card)->LocalPosition().x, card->Position().x, 1e-3f);
+    EXPECT_TRUE(Game().Moves().CompletedMoves().empty());
+
+    const Vector2 target = ScreenOf(*Game().Cards().GetCardsInColumn(to).back());
+    driver->Drag(ScreenOf(*card), target, 8);
+    driver->Step(40);
+    EXPECT_EQ(card->Column(), to);
+    EXPECT_EQ(Game().Moves().CompletedMoves().size(), 1u);
+    EXPECT_NEAR(Game().Board().ViewOf(*card)->LocalPosition().x, card->Position().x, 1e-3f);
+}
+
+TEST_F(GamePlayTest, TapPerformsTheHintedMoveOfTheCard) {
+    auto legal = LegalSingleMove();
+    ASSERT_TRUE(legal);
+    Card* card = legal->first;
+    auto expected = Game().Hints().GetNextMoveForCard(*card);
+    ASSERT_TRUE(expected);
+    driver->Tap(ScreenOf(*card));
+    driver->Step(40);
+    EXPECT_EQ(card->Column(), expected->ToColumnId());
+    ASSERT_EQ(Game().Moves().CompletedMoves().size(), 1u);
+}
+
+TEST_F(GamePlayTest, StockTapDealsTenAndUndoReturnsThem) {
+    const std::size_t stock = Game().Cards().GetCardsInStock().size();
+    const Card* top = Game().Cards().GetCardsInStock().back();
+    driver->Tap(ScreenOf(*top));
+    driver->Step(90);
+    EXPECT_EQ(Game().Cards().GetCardsInStock().size(), stock - 10);
+    EXPECT_EQ(Game().Cards().GetCardsOnBoard().size(), 64u);
+    Game().UndoClicked().Invoke();
+    driver->Step(90);
+    EXPECT_EQ(Game().Cards().GetCardsInStock().size(), stock);
+    EXPECT_EQ(Game().Cards().GetCardsOnBoard().size(), 54u);
+}
+
+TEST_F(GamePlayTest, InputIsIgnoredWhileTheDealRuns) {
+    Game().NewGameStarted().Invoke();
+    driver->Step(50);
+    ASSERT_TRUE(Game().ScreenLocked().Value());
+    const Card* top = Game().Cards().GetCardsInStock().back();
+    const std::size_t stock = Game().Cards().GetCardsInStock().size();
+    driver->Tap(ScreenOf(*top));
+    driver->Step(2);
+    EXPECT_EQ(Game().Cards().GetCardsInStock().size(), stock);
+}
+
+TEST_F(GamePlayTest, RestartRestoresLayoutAndHistory) {
+    auto legal = LegalSingleMove();
+    ASSERT_TRUE(legal);
+    driver->Tap(ScreenOf(*legal->first));
+    driver->Step(40);
+    std::vector<std::vector<int>> columns;
+    for (int column = 0; column < 10; ++column) {
+        columns.push_back(ColumnIds(column));
+    }
+    const std::size_t moves = Game().Moves().CompletedMoves().size();
+    driver.reset();
+    driver = std::make_unique<HeadlessDriver>(Options(folder));
+    WaitForBoard(*driver);
+    for (int column = 0; column < 10; ++column) {
+        EXPECT_EQ(ColumnIds(column), columns[std::size_t(column)]) << "column " << column;
+    }
+    EXPECT_EQ(Game().Moves().CompletedMoves().size(), moves);
+}
+
+TEST_F(GamePlayTest, ScreenshotsShowTheLongestColumnAboveTheBottomBar) {
+    driver->Screenshot(std::filesystem::path(TENFOLD_TEST_OUTPUT_DIR) / "board_720x1280.png");
+    for (const CardView* view : Game().Board().CardViews()) {
+        if (view->CardData() != nullptr && view->CardData()->IsOnBoard()) {
+            const float bottom = view->WorldPosition().y - view->Size().y * view->DefaultScale().y * 0.5f;
+            const Vector2 screen = driver->App().MainScene().MainCamera().WorldToScreenPoint({0, bottom});
+            EXPECT_LT(screen.y, 1280.0f - 250.0f * 720.0f / 1080.0f);
+        }
+    }
+}
+
+}  // namespace
+}  // namespace tenfold
