@@ -179,6 +179,9 @@ TEST_F(GamePlayTest, ScreenshotsShowTheLongestColumnAboveTheBottomBar) {
             EXPECT_LT(screen.y, 1280.0f - 250.0f * 720.0f / 1080.0f);
         }
     }
+    driver->Resize(1080, 2400);
+    driver->Step(30);
+    driver->Screenshot(std::filesystem::path(TENFOLD_TEST_OUTPUT_DIR) / "board_1080x2400.png");
 }
 
 }  // namespace
