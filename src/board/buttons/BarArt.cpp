@@ -112,6 +112,22 @@ PixelImage TimeGlyph() {
     return painter.Image();
 }
 
+// A pointing hand seen from the back of the fingers, the index finger pointing down at what to tap.
+PixelImage PointerGlyph() {
+    P painter(kGlyphSize);
+    const Color skin = Color::FromRgb(0xFFE0B8);
+    const Color outline = Color::FromRgb(0x3B2A1E);
+    const auto hand = P::Union({P::Capsule({80, 44}, {80, 142}, 15), P::Box({88, 44}, {40, 30}, 18),
+                                P::Capsule({110, 30}, {110, 58}, 13), P::Capsule({58, 30}, {58, 60}, 13),
+                                P::Capsule({86, 24}, {86, 58}, 13), P::Capsule({46, 56}, {30, 84}, 12)});
+    const auto grown = [hand](float x, float y) {
+        return hand(x, y) || hand(x + 4, y) || hand(x - 4, y) || hand(x, y + 4) || hand(x, y - 4);
+    };
+    painter.FillWithShadow(grown, outline, 6, kGlyphShadow);
+    painter.Fill(hand, skin);
+    return painter.Image();
+}
+
 PixelImage CounterBadge() {
     return ShapeArt::Circle(96, {Color::FromRgb(0xFF5A4E), Color::FromRgb(0xD92B22)}, 7.0f, Color::White());
 }
@@ -168,6 +184,28 @@ BarArt BarArt::Make(RenderBackend* backend) {
     art.counterBadge = tenfold::Make(b, CounterBadge());
     art.advertBadge = tenfold::Make(b, AdvertBadge());
     art.flare = tenfold::Make(b, Flare());
+    art.pointerGlyph = tenfold::Make(b, PointerGlyph());
+    art.popupPanel = tenfold::Make(b,
+                                   ShapeArt::RoundedRect(160, 400, 56.0f, {Color::FromRgb(0xFFFDF7), Color::FromRgb(0xF1E6D2)},
+                                                         6.0f, Color::FromRgb(0xE0CFAF)),
+                                   ShapeArt::BorderFor(56.0f));
+    art.popupTitleBand = tenfold::Make(
+        b, ShapeArt::RoundedRect(200, 150, 44.0f, {Color::FromRgb(0x8B5CF0), Color::FromRgb(0x5A32B8)}, 5.0f,
+                                 Color::FromRgb(0x48279A)),
+        ShapeArt::BorderFor(44.0f));
+    PixelImage button = ShapeArt::RoundedRect(200, 150, 44.0f, {Color::FromRgb(0x2A7A24), Color::FromRgb(0x2A7A24)});
+    ShapeArt::Compose(button,
+                      ShapeArt::RoundedRect(200, 138, 44.0f, {Color::FromRgb(0x7ED957), Color::FromRgb(0x3FA535)}, 3.0f,
+                                            Color{1, 1, 1, 0.35f}),
+                      0, 0);
+    art.popupButton = tenfold::Make(b, button, ShapeArt::BorderFor(44.0f));
+    art.closeButton = tenfold::Make(
+        b, ShapeArt::Circle(128, {Color::FromRgb(0xFF6B5E), Color::FromRgb(0xD8342A)}, 7.0f, Color::White()));
+    art.crossIcon = tenfold::Make(b, ShapeArt::Cross(64, 13.0f, Color::White()));
+    art.miniCard = tenfold::Make(b,
+                                 ShapeArt::RoundedRect(150, 225, 16.0f, {Color::White(), Color::FromRgb(0xF2F2F2)}, 3.0f,
+                                                       Color::FromRgb(0xBDBDBD)),
+                                 ShapeArt::BorderFor(16.0f));
     return art;
 }
 

@@ -34,6 +34,14 @@ struct BarArt {
     Sprite counterBadge;
     Sprite advertBadge;
     Sprite flare;
+    Sprite pointerGlyph;
+
+    Sprite popupPanel;
+    Sprite popupTitleBand;
+    Sprite popupButton;
+    Sprite closeButton;
+    Sprite crossIcon;
+    Sprite miniCard;
 
     static BarArt Make(RenderBackend* backend);
 };

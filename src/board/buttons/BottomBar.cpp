@@ -10,7 +10,10 @@ namespace {
 // The bar's panel reaches past the screen's sides and bottom, so only its rounded top edge shows.
 constexpr float kPanelOverhang = 40.0f;
 constexpr float kButtonLift = 6.0f;
+// The UI layer is always the reference width across, whatever the screen's shape.
 constexpr float kReferenceWidth = 1080.0f;
+// Where a button out of play waits: past the right edge.
+constexpr float kOutOfViewX = kReferenceWidth / 2 + UI_BarButton::kSize.x;
 
 }  // namespace
 
@@ -31,12 +34,26 @@ BottomBar::BottomBar(const Refs& refs) : _refs(refs) {
     panel.SetRaycastTarget(true);
 
     const BarButtonParts parts{root, refs.fonts, refs.art};
-    _undo = std::make_unique<UIButton_Undo>(parts, refs.localization.Localize("undo_button"), refs.undo);
-    _hint = std::make_unique<UIButton_Hint>(parts, refs.localization.Localize("hint_button"), refs.hint);
+    LocalizationSystem& text = refs.localization;
+    _undo = std::make_unique<UIButton_Undo>(parts, text.Localize("undo_button"), refs.undo);
+    _hint = std::make_unique<UIButton_Hint>(parts, text.Localize("hint_button"), refs.hint);
+    _autocomplete =
+        std::make_unique<UIButton_Autocomplete>(parts, text.Localize("autocomplete_button"), refs.autocomplete);
+    _wildCards = std::make_unique<UIButton_WildCards>(parts, text.Localize("wild_cards_button"),
+                                                      refs.wildCardsPowerUp,
+                                                      refs.wildCards, false);
+    _wand = std::make_unique<UIButton_MagicWand>(parts, text.Localize("magic_wand_button"), refs.wandPowerUp,
+                                                 refs.wand, false);
+    _autocomplete->onContentShownChanged = [this] { Arrange(true); };
+    _wildCards->onInPlayChanged = [this] { Arrange(true); };
+    _wand->onInPlayChanged = [this] { Arrange(true); };
     Arrange(false);
 }
 
 BottomBar::~BottomBar() {
+    _wand.reset();
+    _wildCards.reset();
+    _autocomplete.reset();
     _hint.reset();
     _undo.reset();
     _refs.parent.DetachChild(*_root);
@@ -44,19 +61,28 @@ BottomBar::~BottomBar() {
 
 void BottomBar::Arrange(bool animated) {
     std::vector<Button*> inPlay{&_undo->ThisButton(), &_hint->ThisButton()};
-    // The UI layer is always the reference width across, whatever the screen's shape.
+    std::vector<Button*> outOfPlay;
+    (_autocomplete->ContentShown() ? inPlay : outOfPlay).push_back(&_autocomplete->ThisButton());
+    (_wildCards->InPlay() ? inPlay : outOfPlay).push_back(&_wildCards->ThisButton());
+    (_wand->InPlay() ? inPlay : outOfPlay).push_back(&_wand->ThisButton());
     const float slot = kReferenceWidth / float(inPlay.size());
-    for (std::size_t i = 0; i < inPlay.size(); ++i) {
-        Button& button = *inPlay[i];
+    auto place = [this, animated](Button& button, float x) {
         button.SetAnchor({0.5f, 0});
         button.SetPivot({0.5f, 0});
-        const Vector2 target{slot * (float(i) + 0.5f) - kReferenceWidth / 2, kButtonLift};
+        const Vector2 target{x, kButtonLift};
         _refs.tweens.Kill(&button);
         if (animated) {
             _refs.tweens.AnchoredMove(button, target, kSlideDuration)->SetEase(Ease::OutBack);
         } else {
             button.SetAnchoredPosition(target);
         }
+    };
+    for (std::size_t i = 0; i < inPlay.size(); ++i) {
+        place(*inPlay[i], slot * (float(i) + 0.5f) - kReferenceWidth / 2);
+    }
+    for (Button* button : outOfPlay) {
+        // The autocomplete button shows nothing while out of play; it waits where it will appear.
+        place(*button, button == &_autocomplete->ThisButton() ? 0.0f : kOutOfViewX);
     }
 }
 

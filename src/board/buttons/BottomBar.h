@@ -3,15 +3,19 @@
 #include <memory>
 
 #include "board/buttons/BarArt.h"
+#include "board/buttons/UIButton_Autocomplete.h"
 #include "board/buttons/UIButton_Hint.h"
+#include "board/buttons/UIButton_MagicWand.h"
 #include "board/buttons/UIButton_Undo.h"
+#include "board/buttons/UIButton_WildCards.h"
 #include "engine/tween/TweenManager.h"
 #include "services/LocalizationSystem.h"
 
 namespace tenfold {
 
 // The bar along the bottom of the board screen with the undo, hint, autocomplete and power-up buttons, spread
-// evenly over the bar's width; a button that is out of play leaves its room to the others.
+// evenly over the bar's width. A button out of play (autocomplete that does not apply, a wand not yet activated)
+// leaves its room to the others; the power-ups slide out past the right edge.
 class BottomBar {
 public:
     struct Refs {
@@ -22,6 +26,11 @@ public:
         TweenManager& tweens;
         UIButton_Undo::Refs undo;
         UIButton_Hint::Refs hint;
+        UIButton_Autocomplete::Refs autocomplete;
+        UI_PowerUpButton::Refs wandPowerUp;
+        UIButton_MagicWand::WandRefs wand;
+        UI_PowerUpButton::Refs wildCardsPowerUp;
+        UIButton_WildCards::WildCardsRefs wildCards;
     };
 
     explicit BottomBar(const Refs& refs);
@@ -32,6 +41,9 @@ public:
     UINode& Root() const { return *_root; }
     UIButton_Undo& Undo() const { return *_undo; }
     UIButton_Hint& Hint() const { return *_hint; }
+    UIButton_Autocomplete& Autocomplete() const { return *_autocomplete; }
+    UIButton_MagicWand& MagicWand() const { return *_wand; }
+    UIButton_WildCards& WildCards() const { return *_wildCards; }
 
     // Spreads the buttons in play over the bar, sliding them when `animated`.
     void Arrange(bool animated);
@@ -43,6 +55,9 @@ private:
     UINode* _root = nullptr;
     std::unique_ptr<UIButton_Undo> _undo;
     std::unique_ptr<UIButton_Hint> _hint;
+    std::unique_ptr<UIButton_Autocomplete> _autocomplete;
+    std::unique_ptr<UIButton_WildCards> _wildCards;
+    std::unique_ptr<UIButton_MagicWand> _wand;
 };
 
 }  // namespace tenfold

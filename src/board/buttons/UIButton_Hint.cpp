@@ -32,7 +32,9 @@ void UIButton_Hint::Refresh() {
 
 void UIButton_Hint::OnButtonClick() {
     UI_BarButton::OnButtonClick();
-    if (!_refs.hintsRewardedAdsActiveConfig.Value() || _refs.hintsResource.TrySpend(1, "hint")) {
+    // With nothing to suggest the press opens the no-moves popup; it costs no hint and asks for no advert.
+    const bool nothingToSuggest = !_refs.hintsManager.GetNextMoveHint().has_value();
+    if (!_refs.hintsRewardedAdsActiveConfig.Value() || nothingToSuggest || _refs.hintsResource.TrySpend(1, "hint")) {
         _refs.hintsManager.UseNextHint(false);
         return;
     }

@@ -73,9 +73,19 @@ UI_BarButton::~UI_BarButton() = default;
 
 float UI_BarButton::ContentAlpha() const { return ThisButton().Group()->alpha; }
 
-void UI_BarButton::SetPressable(bool pressable) {
-    ThisButton().SetInteractable(pressable);
+void UI_BarButton::SetPressable(bool pressable, bool takesTapsAnyway) {
+    _pressable = pressable;
+    _takesTaps = pressable || takesTapsAnyway;
+    ThisButton().SetInteractable(_takesTaps && ContentShown());
     ThisButton().EnsureGroup().alpha = pressable ? 1.0f : kNotPressableAlpha;
+}
+
+void UI_BarButton::ShowContent(bool shown) {
+    _face->SetActive(shown);
+    _caption->SetActive(shown);
+    ThisButton().SetInteractable(_takesTaps && shown);
+    // A hidden button lets taps through to whatever lies where it waits.
+    ThisButton().EnsureGroup().blocksRaycasts = shown;
 }
 
 void UI_BarButton::ShowCounter(bool shown, int value) {

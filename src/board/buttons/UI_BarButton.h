@@ -36,7 +36,8 @@ public:
     UI_BarButton(const BarButtonParts& parts, const BarButtonLook& look, const std::string& name);
     ~UI_BarButton() override;
 
-    bool IsPressable() const { return ThisButton().Interactable(); }
+    bool IsPressable() const { return _pressable; }
+    bool ContentShown() const { return _face->ActiveSelf(); }
     float ContentAlpha() const;
     Text& Caption() const { return *_caption; }
     bool CounterShown() const { return _counter->ActiveSelf(); }
@@ -48,7 +49,10 @@ public:
     static constexpr float kNotPressableAlpha = 0.5f;
 
 protected:
-    void SetPressable(bool pressable);
+    // A button that looks not pressable may still take taps, to tell the player why nothing happens.
+    void SetPressable(bool pressable, bool takesTapsAnyway = false);
+    // Hides the face and caption, and the button no longer takes taps.
+    void ShowContent(bool shown);
     void ShowCounter(bool shown, int value);
     void ShowAdvertBadge(bool shown);
 
@@ -70,6 +74,8 @@ private:
     Text* _counterText = nullptr;
     Image* _advertBadge = nullptr;
     bool _subscribed = false;
+    bool _pressable = true;
+    bool _takesTaps = true;
 };
 
 }  // namespace tenfold

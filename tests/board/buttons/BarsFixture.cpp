@@ -11,21 +11,54 @@ UINode& MakeLayer(Application& app) {
 
 }  // namespace
 
+UI_PowerUpButton::Refs BarsFixture::PowerUpRefs(Resource& resource, BoolVariable& adDirectly) {
+    return {game.movesManager, resource,         adDirectly, ads, App().UI(), noMoreMovesState,
+            onPowerUpUsedEvent, game.input};
+}
+
 BarsFixture::BarsFixture(int width, int height)
     : driver({width, height, {}, {}}),
       layer(MakeLayer(App())),
-      ads(HouseAdService::Refs{App().MainThread(), App().Routines(), App().Random(), fonts,
-                               App().Localization(), layer}) {
+      ads(HouseAdService::Refs{App().MainThread(), App().Routines(), App().Random(), fonts, App().Localization(),
+                               layer}) {
     App().Random().Seed(11);
     // The demonstration's buttons would cover the board's room; its table stays as the backdrop.
     App().Demo().Root().SetActive(false);
-    App().PlayerInventory().Hints().SetValue(2);
+    Inventory& inventory = App().PlayerInventory();
+    inventory.Hints().SetValue(2);
+    inventory.MagicWands().SetValue(1);
+    inventory.WildCards().SetValue(1);
     game.Deal(3, GameModes::OneSuit);
+    game.popups.noMoves = &noMoreMovesState;
+    game.popups.wildCardsSelection = &wildCardsSelectionState;
+
+    const UIButton_MagicWand::WandRefs wand{magicWandsActivated, magicWandsAvailableOnStartConfig};
     bottomBar = std::make_unique<BottomBar>(BottomBar::Refs{
         layer, fonts, art, App().Localization(), App().Tweens(),
         UIButton_Undo::Refs{game.movesManager, game.movesDataVariable, undoEnabledVariable, game.onUndoClickedEvent},
-        UIButton_Hint::Refs{game.hintsManager, App().PlayerInventory().Hints(), hintsRewardedAdsActiveConfig,
-                            hintsPerAdRewardConfig, ads}});
+        UIButton_Hint::Refs{game.hintsManager, inventory.Hints(), hintsRewardedAdsActiveConfig,
+                            hintsPerAdRewardConfig, ads},
+        UIButton_Autocomplete::Refs{game.movesManager, game.cardsManager, game.simulation, App().MainThread(),
+                                    game.onMoveCompletedEvent, onGameInitializedEvent,
+                                    game.onAutocompleteClickedEvent},
+        PowerUpRefs(inventory.MagicWands(), adForWandDirectlyConfig), wand,
+        PowerUpRefs(inventory.WildCards(), adForWildCardsDirectlyConfig),
+        UIButton_WildCards::WildCardsRefs{wildCardsEnabledConfig, game.onBoardRefreshedEvent, App().Tweens()}});
+
+    const UI_BoardPopup::Parts noMovesParts{App().UI(), App().Tweens(), fonts, art, layer, noMoreMovesState};
+    noMovesPopup = std::make_unique<Popup_NoMoves>(
+        noMovesParts, Popup_NoMoves::Refs{App().Localization(), game.movesManager, magicWandsActivated,
+                                          wildCardsEnabledConfig,
+                                          PowerUpRefs(inventory.MagicWands(), adForWandDirectlyConfig), wand,
+                                          [this] { ++newDealRequests; }});
+    // Ten columns across the screen, their ends a little above the middle.
+    selectionPopup = std::make_unique<Popup_WildCardsSelection>(Popup_WildCardsSelection::Refs{
+        App().UI(), App().Tweens(), fonts, art, layer, wildCardsSelectionState, game.movesManager,
+        game.wildCardsMovesData, [this](int column) {
+            return Vector2{108.0f * (float(column) + 0.5f), layer.RectSize().y * 0.55f};
+        }});
+    noMovesPopup->Enable();
+    selectionPopup->Enable();
     Settle();
 }
 

@@ -9,13 +9,16 @@
 #include "app/HeadlessDriver.h"
 #include "board/buttons/BarArt.h"
 #include "board/buttons/BottomBar.h"
+#include "board/buttons/Popup_NoMoves.h"
+#include "board/buttons/Popup_WildCardsSelection.h"
 #include "engine/RenderBackend.h"
 #include "services/HouseAdService.h"
+#include "services/UIStatePopup.h"
 
 namespace tenfold::test {
 
-// The whole application in a hidden window with the rules wired to its main thread and the bars laid over the
-// demonstration table, driven by taps at window points.
+// The whole application in a hidden window with the rules wired to its main thread and the bars and their popups
+// laid over the demonstration table, driven by taps at window points.
 class BarsFixture : public ::testing::Test {
 protected:
     explicit BarsFixture(int width = 720, int height = 1280);
@@ -29,6 +32,7 @@ protected:
     // Waits out the house advert's countdown and closes it.
     void WatchAdvertToTheEnd();
     void Screenshot(const std::string& name);
+    UIStateBase* CurrentState() { return App().UI().CurrentState(); }
 
     HeadlessDriver driver;
     FontLibrary fonts;
@@ -36,12 +40,28 @@ protected:
     BarArt art = BarArt::Make(&App().MainWindow().Backend());
     UINode& layer;
     HouseAdService ads;
+    UIStatePopup noMoreMovesState{App().UI(), "NoMoreMoves"};
+    UIStatePopup wildCardsSelectionState{App().UI(), "WildCardsSelection"};
 
-    BoolVariable undoEnabledVariable{App().MainThread(), "undo_enabled", true};
-    BoolVariable hintsRewardedAdsActiveConfig{App().MainThread(), "hints_rewarded_ads_active", true};
-    IntVariable hintsPerAdRewardConfig{App().MainThread(), "hints_per_ad_reward", 3};
+    Dispatcher& mainThread = App().MainThread();
+    BoolVariable undoEnabledVariable{mainThread, "undo_enabled", true};
+    BoolVariable hintsRewardedAdsActiveConfig{mainThread, "hints_rewarded_ads_active", true};
+    IntVariable hintsPerAdRewardConfig{mainThread, "hints_per_ad_reward", 3};
+    BoolVariable magicWandsActivated{mainThread, "magic_wands_activated", false};
+    BoolVariable magicWandsAvailableOnStartConfig{mainThread, "magic_wands_available_on_start", false};
+    BoolVariable adForWandDirectlyConfig{mainThread, "ad_for_wand_directly", false};
+    BoolVariable adForWildCardsDirectlyConfig{mainThread, "ad_for_wild_cards_directly", false};
+    BoolVariable wildCardsEnabledConfig{mainThread, "wild_cards_enabled", true};
+    SimpleEvent onPowerUpUsedEvent;
+    BoolEvent onGameInitializedEvent;
+    int newDealRequests = 0;
 
     std::unique_ptr<BottomBar> bottomBar;
+    std::unique_ptr<Popup_NoMoves> noMovesPopup;
+    std::unique_ptr<Popup_WildCardsSelection> selectionPopup;
+
+private:
+    UI_PowerUpButton::Refs PowerUpRefs(Resource& resource, BoolVariable& adDirectly);
 };
 
 }  // namespace tenfold::test

@@ -80,6 +80,25 @@ TEST_F(BottomBarTest, AnAdvertThatDoesNotLoadChangesNothing) {
     EXPECT_EQ(App().PlayerInventory().Hints().Value(), 0);
 }
 
+TEST_F(BottomBarTest, AutocompleteAppearsWhenNothingIsHiddenAndHidesWhileItPlays) {
+    UIButton_Autocomplete& autocomplete = bottomBar->Autocomplete();
+    const float hintX = bottomBar->Hint().ThisButton().AnchoredPosition().x;
+    EXPECT_FALSE(autocomplete.ContentShown());
+    EXPECT_FALSE(autocomplete.ThisButton().Interactable());
+
+    game.Layout({"Ks Qs Js Ts 9s 8s 7s", "6s 5s 4s 3s 2s As"}, {}, {});
+    onGameInitializedEvent.Invoke(false);
+    Settle();
+    ASSERT_TRUE(autocomplete.ContentShown());
+    EXPECT_TRUE(autocomplete.IsPressable());
+    // The bar made room for it.
+    EXPECT_NE(bottomBar->Hint().ThisButton().AnchoredPosition().x, hintX);
+
+    TapOn(autocomplete.ThisButton());
+    EXPECT_FALSE(game.cardsManager.HasUncompletedCards()) << "every card went to the foundations";
+    EXPECT_FALSE(autocomplete.ContentShown());
+}
+
 TEST_F(BottomBarTest, Pictures) {
     game.movesManager.UseCardsFromStock();
     Settle();

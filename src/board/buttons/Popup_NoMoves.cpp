@@ -1,0 +1,67 @@
+#include "board/buttons/Popup_NoMoves.h"
+
+#include "services/UISystem.h"
+
+namespace tenfold {
+namespace {
+
+constexpr float kWandScale = 1.4f;
+const Color kDescriptionColor = Color::FromRgb(0x4A4458);
+const Vector2 kNewDealSize{560, 150};
+
+}  // namespace
+
+Popup_NoMoves::Popup_NoMoves(const Parts& parts, const Refs& refs)
+    : UI_BoardPopup(parts, "Popup_NoMoves", kPanelSize), _refs(refs) {
+    UINode& panel = Panel();
+    auto& description = panel.AddChild<Text>(Fonts(), "Description");
+    description.Place({0.5f, 1}, {0, -290}, {760, 200});
+    description.SetFontSize(46);
+    description.SetColor(kDescriptionColor);
+    description.SetLineSpacing(1.15f);
+    description.SetAutoShrink(true);
+    description.SetText(refs.localization.Localize("no_more_moves_description"));
+    _description = &description;
+
+    _wand = std::make_unique<UIButton_MagicWand>(BarButtonParts{panel, Fonts(), parts.art},
+                                                 refs.localization.Localize("magic_wand"), refs.powerUps, refs.wand,
+                                                 true);
+    Button& wand = _wand->ThisButton();
+    wand.SetAnchor({0.5f, 0.5f});
+    wand.SetAnchoredPosition({0, -70});
+    wand.SetLocalScale({kWandScale, kWandScale});
+    _wand->Caption().SetColor(Color::FromRgb(0x5A32B8));
+    _wand->Caption().SetShadow(Color::Clear(), {});
+
+    auto& newDeal = panel.AddChild<Button>("NewDeal");
+    newDeal.Place({0.5f, 0}, {0, 150}, kNewDealSize);
+    newDeal.SetSprite(parts.art.popupButton);
+    newDeal.SetType(ImageType::Sliced);
+    newDeal.SetColor(parts.art.popupButton.IsValid() ? Color::White() : Color::FromRgb(0x3FA535));
+    auto& caption = newDeal.AddChild<Text>(Fonts(), "Caption");
+    caption.Stretch(28, 12, 28, 0);
+    caption.SetFontSize(54);
+    caption.SetFace(FontFace::SansBold);
+    caption.SetWrap(false);
+    caption.SetAutoShrink(true);
+    caption.SetShadow(Color{0, 0, 0, 0.3f}, {0, -4});
+    caption.SetText(refs.localization.Localize("new_deal", TextCase::Upper));
+    UISystem& system = uiSystem;
+    newDeal.onClick.AddListener([&system, this] {
+        system.OnBack();
+        if (_refs.onNewDealClicked) {
+            _refs.onNewDealClicked();
+        }
+    });
+    _newDeal = &newDeal;
+}
+
+Popup_NoMoves::~Popup_NoMoves() { _wand.reset(); }
+
+void Popup_NoMoves::ActivateContent() {
+    _refs.magicWandsActivated.SetValue(true);
+    const bool stuck = _refs.movesManager.IsStuck() || _refs.wildCardsEnabledConfig.Value();
+    TitleView().SetText(_refs.localization.Localize(stuck ? "no_more_moves" : "magic_wand"));
+}
+
+}  // namespace tenfold

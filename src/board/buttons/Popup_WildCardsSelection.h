@@ -1,0 +1,71 @@
+#pragma once
+
+#include <array>
+#include <functional>
+
+#include "board/buttons/BarArt.h"
+#include "engine/Button.h"
+#include "engine/FontLibrary.h"
+#include "engine/Text.h"
+#include "engine/tween/TweenManager.h"
+#include "rules/DictionaryVariable_IntCard.h"
+#include "rules/MovesManager.h"
+#include "services/UIBehaviour.h"
+
+namespace tenfold {
+
+// The wild cards' offer: each chosen card turns face up and floats in a glow over the column it fits, and a tap on
+// the glow drops it there. The popup closes when the last card is placed.
+class Popup_WildCardsSelection : public UIBehaviour {
+public:
+    struct Refs {
+        UISystem& uiSystem;
+        TweenManager& tweens;
+        FontLibrary& fonts;
+        const BarArt& art;
+        UINode& layer;
+        UIStateBase& state;
+        MovesManager& movesManager;
+        DictionaryVariable_IntCard& wildCardsMovesData;
+        // Where the end of a board column is, in the layer's units from its lower-left corner.
+        std::function<Vector2(int column)> columnEndPosition;
+    };
+
+    explicit Popup_WildCardsSelection(const Refs& refs);
+    ~Popup_WildCardsSelection() override;
+
+    void OnOpened() override;
+    void OnCardClicked(int column);
+
+    static constexpr int kColumns = 10;
+    Button& Flare(int column) const { return *_flareViews[std::size_t(column)].flare; }
+    bool IsFlareShown(int column) const;
+    UINode& HintHandView() const { return *_hintHandView; }
+
+    static constexpr float kStepDelay = 0.3f;
+    static constexpr float kFinalDelay = 1.0f;
+    static constexpr float kMotionDuration = 0.3f;
+    static constexpr float kCardScale = 1.5f;
+
+protected:
+    void PlayShowTransition(std::function<void()> done) override;
+
+private:
+    struct FlareView {
+        Button* flare = nullptr;
+        Image* glow = nullptr;
+        Image* card = nullptr;
+        Text* cardText = nullptr;
+    };
+
+    static UINode& MakeRoot(UINode& layer);
+    void BuildFlare(int column);
+    void PresentCard(int column, const Card& card, float delay);
+    void StopMotions();
+
+    Refs _refs;
+    std::array<FlareView, kColumns> _flareViews{};
+    Image* _hintHandView = nullptr;
+};
+
+}  // namespace tenfold
