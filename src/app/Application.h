@@ -81,6 +81,7 @@ public:
     DemoScreen& Demo() { return *_demo; }
     UIState& GameState() { return _gameState; }
     AppReviewSystem& AppReview() { return _appReview; }
+    AudioDevice& Audio() { return _audio; }
 
 private:
     void WireFrame();

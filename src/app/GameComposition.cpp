@@ -2,7 +2,6 @@
 
 #include "board/BarsLayout.h"
 #include "engine/Log.h"
-#include "services/SeedListFile.h"
 
 namespace tenfold {
 namespace {
@@ -16,14 +15,35 @@ GameComposition::GameComposition(Application& application, const std::filesystem
     : _app(application),
       _dispatcher(application.MainThread()),
       _routines(application.Routines()),
-      _cardsManager(CardsManager::Refs{_gameModeVariable, _cardsDataVariable, _boardSettingsVariable, *this, *this,
-                                       *this, _seedVariable, *this}),
+      _flow(GameFlowComposition::Refs{application,
+                                      _cardsManager,
+                                      _movesManager,
+                                      *this,
+                                      *this,
+                                      *this,
+                                      _movesDataVariable,
+                                      _gameModeVariable,
+                                      _seedVariable,
+                                      _debugSeedVariable,
+                                      _screenLockedVariable,
+                                      _onNewGameStartedEvent,
+                                      _onDailyChallengeGameStartedEvent,
+                                      _onRetryGameEvent,
+                                      _onGameCompletedEvent,
+                                      _onGameFinishedPerformanceEvent,
+                                      _onMoveCompletedEvent,
+                                      _onScoreEvent,
+                                      _onGameReadyToBeInitializedEvent,
+                                      _onCardsDealCompletedEvent},
+            assetsFolder),
+      _cardsManager(CardsManager::Refs{_gameModeVariable, _cardsDataVariable, _boardSettingsVariable, *this,
+                                       _flow.Difficulty(), _flow.Game(), _seedVariable, *this}),
       _movesManager(MovesManager::Refs{_movesDataVariable,
                                        _cardsDataVariable,
                                        _boardSettingsVariable,
                                        _cardsManager,
                                        _hintsManager,
-                                       *this,
+                                       _flow.Game(),
                                        _inputsHandler,
                                        *this,
                                        *this,
@@ -57,13 +77,6 @@ GameComposition::GameComposition(Application& application, const std::filesystem
       _inputsHandler(InputsHandler::Refs{_screenLockedVariable, _inputsBlockProcesses, application.UI(),
                                          application.GameState(), *this}),
       _skin(assetsFolder) {
-    for (int suits = 1; suits <= 4; ++suits) {
-        auto seeds = std::make_unique<GameSeedsVariable>(_dispatcher, "winnable_seeds_" + std::to_string(suits),
-                                                         std::vector<std::int32_t>{});
-        const std::vector<int> list = SeedListFile::Load(SeedListFile::DefaultFolder() / SeedListFile::WinnableFileName(suits));
-        seeds->SetDefaultValue(std::vector<std::int32_t>(list.begin(), list.end()));
-        _winnableSeedsVariables.push_back(std::move(seeds));
-    }
     for (IStoredValue* value : StoredValues()) {
         application.Storage().Track(*value);
     }
@@ -73,7 +86,12 @@ GameComposition::GameComposition(Application& application, const std::filesystem
 }
 
 std::vector<IStoredValue*> GameComposition::StoredValues() {
-    return {&_gameModeVariable, &_cardsDataVariable, &_boardSettingsVariable, &_movesDataVariable, &_seedVariable};
+    std::vector<IStoredValue*> values{&_gameModeVariable, &_cardsDataVariable, &_boardSettingsVariable,
+                                      &_movesDataVariable, &_seedVariable};
+    for (IStoredValue* value : _flow.StoredValues()) {
+        values.push_back(value);
+    }
+    return values;
 }
 
 GameComposition::~GameComposition() {
@@ -86,6 +104,7 @@ GameComposition::~GameComposition() {
     _cameraResize->OnDisable();
     _movesManager.OnDisable();
     _simulator.OnDisable();
+    _flow.OnDisable();
     _board.reset();
     _cameraResize.reset();
     if (_background != nullptr) {
@@ -131,12 +150,12 @@ void GameComposition::Wire() {
                                                          _movesManager,
                                                          _hintsManager,
                                                          _simulator,
-                                                         *this,
+                                                         _flow.Game(),
                                                          _inputsHandler,
                                                          *this,
                                                          _app.AppReview(),
-                                                         [] { return 5; },
-                                                         [] { return 10; },
+                                                         [this] { return _flow.Scoring().CardRevealScore(); },
+                                                         [this] { return _flow.Scoring().CardCompleteScore(); },
                                                          _distanceBetweenOpenedCardsVariable,
                                                          _distanceBetweenClosedCardsVariable,
                                                          _cardsOffsetCoefVariable,
@@ -159,6 +178,7 @@ void GameComposition::Wire() {
                                                          _journeyGameStartedEvent,
                                                          _onStockClickedEvent,
                                                          _onScoreEvent});
+    _flow.OnEnable();
     _movesManager.OnEnable();
     _simulator.OnEnable();
     _cameraResize->OnEnable();
@@ -178,15 +198,7 @@ void GameComposition::StartFirstGame() {
     const bool stored = !_cardsDataVariable.Value().AvailableCards.empty() && !_cardsManager.CheckDataCorrupted(true);
     Log::Info(kOwner, stored ? "restoring the stored game" : "dealing a new game");
     (stored ? _onGameRestoredEvent : _onNewGameStartedEvent).Invoke();
-}
-
-int GameComposition::GetSeed() {
-    const int mode = std::clamp(static_cast<int>(_gameModeVariable.Value()), 1, 4);
-    const std::vector<std::int32_t>& seeds = _winnableSeedsVariables[std::size_t(mode - 1)]->Value();
-    if (seeds.empty()) {
-        return _app.Random().Range(1, 1 << 30);
-    }
-    return seeds[std::size_t(_app.Random().Range(0, int(seeds.size())))];
+    _flow.GameLoaded().Invoke();
 }
 
 }  // namespace tenfold

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "app/Application.h"
+#include "app/GameFlowComposition.h"
 #include "board/BoardView.h"
 #include "board/CameraResize.h"
 #include "board/CardSkin.h"
@@ -21,9 +22,7 @@ namespace tenfold {
 // The game itself on top of the application's services: the rules managers, their variables and channels, the
 // board and its screen fitting, every played value tracked by the storage, and the start of the first game, which
 // restores the stored one when there is one.
-class GameComposition : private IDealSeedSource,
-                        private IDailyChallengeState,
-                        private IGameSession,
+class GameComposition : private IDailyChallengeState,
                         private IGamePopups,
                         private IJourneyGameplay,
                         private IGameSimulation,
@@ -45,6 +44,7 @@ public:
     SimpleEvent& UndoClicked() { return _onUndoClickedEvent; }
     SimpleEvent& NewGameStarted() { return _onNewGameStartedEvent; }
     SimpleEvent& GameCompleted() { return _onGameCompletedEvent; }
+    GameFlowComposition& Flow() { return _flow; }
     UINode& TopBar() { return *_topBar; }
     UINode& BottomBar() { return *_bottomBar; }
 
@@ -54,12 +54,9 @@ private:
     void StartFirstGame();
     std::vector<IStoredValue*> StoredValues();
 
-    int GetSeed() override;
     bool IsActive() const override { return false; }
     int Seed() const override { return 0; }
     void CompleteChallenge() override {}
-    bool IsJourneyGame() const override { return false; }
-    void StopTimer() override {}
     void ShowNoMovesPopup() override {}
     void ShowWildCardsSelectionPopup() override {}
     bool IsQuickGameGoal() const override { return false; }
@@ -99,7 +96,6 @@ private:
     IntVariable _wildCardsAmountConfig{_dispatcher, "wild_cards_amount", 3};
     IntVariable _debugSeedVariable{_dispatcher, "force_seed", 0};
     DictionaryVariable_IntCard _wildCardsMovesData{_dispatcher, "wild_cards_moves_data"};
-    std::vector<std::unique_ptr<GameSeedsVariable>> _winnableSeedsVariables;
     FloatVariable _distanceBetweenOpenedCardsVariable{_dispatcher, "distance_opened_cards", BoardView::OpenedStep};
     FloatVariable _distanceBetweenClosedCardsVariable{_dispatcher, "distance_closed_cards", BoardView::ClosedStep};
     FloatVariable _cardsOffsetCoefVariable{_dispatcher, "cards_offset_coef", 1.0f};
@@ -132,6 +128,8 @@ private:
     SimpleEvent _onScreenChangedEvent;
     ScoreEvent _onScoreEvent;
 
+    // Before the rules managers, which ask the game manager and the seed choice.
+    GameFlowComposition _flow;
     CardsManager _cardsManager;
     MovesManager _movesManager;
     HintsManager _hintsManager;

@@ -155,19 +155,28 @@ TEST_F(GamePlayTest, RestartRestoresLayoutAndHistory) {
     auto legal = LegalSingleMove();
     ASSERT_TRUE(legal);
     driver->Tap(ScreenOf(*legal->first));
-    driver->Step(40);
+    driver->Step(200);
     std::vector<std::vector<int>> columns;
     for (int column = 0; column < 10; ++column) {
         columns.push_back(ColumnIds(column));
     }
-    const std::size_t moves = Game().Moves().CompletedMoves().size();
+    const std::size_t history = Game().Moves().CompletedMoves().size();
+    auto& flow = Game().Flow();
+    const int moves = flow.Moves().Value();
+    const int seconds = flow.Time().Value();
+    const int score = flow.Score().Value();
+    ASSERT_EQ(moves, 1);
+    ASSERT_GE(seconds, 2) << "the clock started with the first move";
     driver.reset();
     driver = std::make_unique<HeadlessDriver>(Options(folder));
     WaitForBoard(*driver);
     for (int column = 0; column < 10; ++column) {
         EXPECT_EQ(ColumnIds(column), columns[std::size_t(column)]) << "column " << column;
     }
-    EXPECT_EQ(Game().Moves().CompletedMoves().size(), moves);
+    EXPECT_EQ(Game().Moves().CompletedMoves().size(), history);
+    EXPECT_EQ(Game().Flow().Moves().Value(), moves);
+    EXPECT_GE(Game().Flow().Time().Value(), seconds);
+    EXPECT_EQ(Game().Flow().Score().Value(), score);
 }
 
 TEST_F(GamePlayTest, ScreenshotsShowTheLongestColumnAboveTheBottomBar) {

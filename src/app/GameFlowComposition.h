@@ -1,0 +1,151 @@
+#pragma once
+
+#include <array>
+#include <climits>
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "app/Application.h"
+#include "engine/AudioData.h"
+#include "flow/FlowInterfaces.h"
+#include "flow/GameManager.h"
+#include "flow/GameOverHandler.h"
+#include "flow/ScoringHandler.h"
+#include "flow/StatisticsManager.h"
+#include "rules/DifficultyManager.h"
+#include "rules/MovesData.h"
+#include "services/UIStatePopup.h"
+#include "shell/AudioManager.h"
+
+namespace tenfold {
+
+// The game flow on top of the rules: the game manager with its clock and bookkeeping, the score, the statistics,
+// the choice of seeds, the sounds and the way from a won game to the next one, with every value they keep.
+class GameFlowComposition : private IJourneyGameFlow, private IDailyChallengeActivation, private IInterstitialAdvertiser {
+public:
+    struct Refs {
+        Application& app;
+        CardsManager& cardsManager;
+        MovesManager& movesManager;
+        IGameSimulation& gameResultSimulator;
+        IJourneyGameplay& journeysGameplayLogic;
+        IDailyChallengeState& dailyChallengesManager;
+        MovesDataVariable& movesDataVariable;
+        GameModeVariable& activeGameModeVariable;
+        IntVariable& seedVariable;
+        IntVariable& forceSeedVariable;
+        BoolVariable& screenLockedVariable;
+        SimpleEvent& onNewGameStartedEvent;
+        SimpleEvent& onDailyChallengeGameStartedEvent;
+        SimpleEvent& onRetryGameEvent;
+        SimpleEvent& onGameCompletedEvent;
+        SimpleEvent& onGameFinishedPerformanceEvent;
+        MoveEvent& onMoveCompletedEvent;
+        ScoreEvent& onScoreEvent;
+        BoolEvent& onGameReadyToBeInitializedEvent;
+        SimpleEvent& onCardsDealCompletedEvent;
+    };
+
+    GameFlowComposition(Refs refs, const std::filesystem::path& assetsFolder);
+    GameFlowComposition(const GameFlowComposition&) = delete;
+    GameFlowComposition& operator=(const GameFlowComposition&) = delete;
+    ~GameFlowComposition() override;
+
+    // Everything the player keeps between runs.
+    std::vector<IStoredValue*> StoredValues();
+    void OnEnable();
+    void OnDisable();
+
+    GameManager& Game() { return _gameManager; }
+    DifficultyManager& Difficulty() { return _difficultyManager; }
+    ScoringHandler& Scoring() { return _scoringHandler; }
+    StatisticsManager& Statistics() { return _statisticsManager; }
+    IntVariable& Score() { return _scoreVariable; }
+    IntVariable& Moves() { return _movesVariable; }
+    IntVariable& Time() { return _timeVariable; }
+    GameModeVariable& SettingsGameMode() { return _settingsGameModeVariable; }
+    GameModeVariable& StatsSuit() { return _statsSuitVariable; }
+    SimpleEvent& StatsReset() { return _onStatsResetEvent; }
+    UIStatePopup& GameOverPopupState() { return _gameOverPopupState; }
+    // Raised once, when the first board of the run is on screen.
+    SimpleEvent& GameLoaded() { return _onGameLoadedEvent; }
+
+private:
+    bool LevelEndEventSent() const override { return false; }
+    void ResetGoal() override {}
+    bool IsJourneyGoalLimitCompleted(bool) const override { return true; }
+    bool IsSavedJourneyEventAvailable() const override { return false; }
+    void ActivateChallenge() override {}
+    // No advertising network yet: the game goes on at once.
+    void ShowInterstitialIfPossible(const std::string&, std::function<void()> onClose) override { onClose(); }
+
+    void LoadSeedLists();
+    std::map<int, GameSeedsVariable*> QuickGameSeeds();
+    void OnUiStateChanged(UIStateBase* state);
+    void OfferNextGame();
+
+    Refs _refs;
+    Dispatcher& _dispatcher;
+    IRemoteConfigSource& _remote;
+
+    IntVariable _scoreVariable{_dispatcher, "score", 0};
+    IntVariable _movesVariable{_dispatcher, "moves", 0};
+    IntVariable _timeVariable{_dispatcher, "time", 0};
+    DateTimeVariable _latestWinDateVariable{_dispatcher, "latest_win_date"};
+    IntVariable _totalWinsTodayVariable{_dispatcher, "total_wins_today", 0};
+    IntVariable _bestScoreTodayVariable{_dispatcher, "best_score_today", 0};
+    // Larger than any real result, so the first win of a day always sets them.
+    IntVariable _fewestMovesTodayVariable{_dispatcher, "fewest_moves_today", INT_MAX};
+    IntVariable _fastestWinTodayVariable{_dispatcher, "fastest_win_today", INT_MAX};
+    GameTypeVariable _gameTypeVariable{_dispatcher, "game_type", GameTypes::Regular};
+    GameTypeVariable _previousGameTypeVariable{_dispatcher, "previous_game_type", GameTypes::Regular};
+    BoolVariable _gamePausedVariable{_dispatcher, "game_paused", false};
+    GameModeVariable _settingsGameModeVariable{_dispatcher, "settings_game_mode", GameModes::OneSuit};
+
+    IntVariable _winStreakVariable{_dispatcher, "win_streak", 0};
+    IntVariable _totalGamesPlayedVariable{_dispatcher, "total_games_played", 0};
+    IntVariable _totalGamesStartedVariable{_dispatcher, "total_games_started", 0};
+    StatsVariable _stats1{_dispatcher, "stats_1_suit"};
+    StatsVariable _stats2{_dispatcher, "stats_2_suits"};
+    StatsVariable _stats3{_dispatcher, "stats_3_suits"};
+    StatsVariable _stats4{_dispatcher, "stats_4_suits"};
+    GameModeVariable _statsSuitVariable{_dispatcher, "stats_suit", GameModes::OneSuit};
+
+    IntVariable_Configurable _cardRevealConfig{_remote, _dispatcher, "card_reveal_score", 5};
+    IntVariable_Configurable _cardCompleteConfig{_remote, _dispatcher, "card_complete_score", 10};
+    IntVariable_Configurable _timeBonusConfig{_remote, _dispatcher, "time_bonus_score", 300000};
+    IntVariable_Configurable _undoConfig{_remote, _dispatcher, "undo_score", -5};
+
+    GameSeedsVariable _randomSeedsVariable{_dispatcher, "random_seeds"};
+    GameSeedsVariable _winnableSeeds1{_dispatcher, "winnable_seeds_1"};
+    GameSeedsVariable _winnableSeeds2{_dispatcher, "winnable_seeds_2"};
+    GameSeedsVariable _winnableSeeds3{_dispatcher, "winnable_seeds_3"};
+    GameSeedsVariable _winnableSeeds4{_dispatcher, "winnable_seeds_4"};
+    std::map<int, std::unique_ptr<GameSeedsVariable>> _quickGameSeedsVariables;
+    IntArrayVariable _playedSeedsVariable{_dispatcher, "played_seeds"};
+    IntArrayVariable _forceFirstLevelConfig{_dispatcher, "first_level_seeds"};
+
+    BoolEvent _onGameLostEvent;
+    StringEvent _journeyGameLostEvent;
+    SimpleEvent _onGameStartedPerformanceEvent;
+    SimpleEvent _onStatsResetEvent;
+    SimpleEvent _onWinAnimationCompletedEvent;
+    SimpleEvent _onGameLoadedEvent;
+
+    UIState _winAnimationState;
+    UIState _gameOverSequenceState;
+    UIStatePopup _gameOverPopupState;
+
+    GameManager _gameManager;
+    ScoringHandler _scoringHandler;
+    StatisticsManager _statisticsManager;
+    DifficultyManager _difficultyManager;
+    GameOverHandler _gameOverHandler;
+    AudioData _music;
+    AudioData _cardSound;
+    AudioManager _audioManager;
+    SubscriptionId _stateSubscription = 0;
+};
+
+}  // namespace tenfold
