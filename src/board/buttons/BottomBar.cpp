@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "board/BarsLayout.h"
+#include "board/buttons/UI_SafeAreaBar.h"
 
 namespace tenfold {
 namespace {
@@ -10,6 +11,8 @@ namespace {
 // The bar's panel reaches past the screen's sides and bottom, so only its rounded top edge shows.
 constexpr float kPanelOverhang = 40.0f;
 constexpr float kButtonLift = 6.0f;
+// The panel also fills the strip below the safe area, whatever its height.
+constexpr float kRoomBelow = 300.0f;
 // The UI layer is always the reference width across, whatever the screen's shape.
 constexpr float kReferenceWidth = 1080.0f;
 // Where a button out of play waits: past the right edge.
@@ -18,15 +21,12 @@ constexpr float kOutOfViewX = kReferenceWidth / 2 + UI_BarButton::kSize.x;
 }  // namespace
 
 BottomBar::BottomBar(const Refs& refs) : _refs(refs) {
-    auto& root = refs.parent.AddChild<UINode>("BottomBar");
-    root.SetAnchors({0, 0}, {1, 0});
-    root.SetPivot({0.5f, 0});
-    root.SetAnchoredPosition({0, 0});
-    root.SetSizeDelta({0, BarsLayout::BottomBarHeight});
+    auto& root = refs.parent.AddChild<UI_SafeAreaBar>(UI_SafeAreaBar::Edge::Bottom, BarsLayout::BottomBarHeight,
+                                                      "BottomBar");
     _root = &root;
 
     auto& panel = root.AddChild<Image>("Panel");
-    panel.Stretch(-kPanelOverhang, -kPanelOverhang, -kPanelOverhang, 0);
+    panel.Stretch(-kPanelOverhang, -kPanelOverhang - kRoomBelow, -kPanelOverhang, 0);
     panel.SetSprite(refs.art.barBackground);
     panel.SetType(ImageType::Sliced);
     panel.SetColor(refs.art.barBackground.IsValid() ? Color::White() : Color::FromRgb(0x14243A, 0.94f));

@@ -45,6 +45,9 @@ BarsFixture::BarsFixture(int width, int height)
         PowerUpRefs(inventory.WildCards(), adForWildCardsDirectlyConfig),
         UIButton_WildCards::WildCardsRefs{wildCardsEnabledConfig, game.onBoardRefreshedEvent, App().Tweens()}});
 
+    topBar = std::make_unique<TopBar>(TopBar::Refs{layer, fonts, art, App().Localization(), scoreVariable,
+                                                   movesVariable, timeVariable, [this] { ++menuPresses; }});
+
     const UI_BoardPopup::Parts noMovesParts{App().UI(), App().Tweens(), fonts, art, layer, noMoreMovesState};
     noMovesPopup = std::make_unique<Popup_NoMoves>(
         noMovesParts, Popup_NoMoves::Refs{App().Localization(), game.movesManager, magicWandsActivated,

@@ -11,6 +11,7 @@
 #include "board/buttons/BottomBar.h"
 #include "board/buttons/Popup_NoMoves.h"
 #include "board/buttons/Popup_WildCardsSelection.h"
+#include "board/buttons/TopBar.h"
 #include "engine/RenderBackend.h"
 #include "services/HouseAdService.h"
 #include "services/UIStatePopup.h"
@@ -54,7 +55,13 @@ protected:
     BoolVariable wildCardsEnabledConfig{mainThread, "wild_cards_enabled", true};
     SimpleEvent onPowerUpUsedEvent;
     BoolEvent onGameInitializedEvent;
+    IntVariable scoreVariable{mainThread, "score", 0};
+    IntVariable movesVariable{mainThread, "moves", 0};
+    IntVariable timeVariable{mainThread, "time", 0};
     int newDealRequests = 0;
+    int menuPresses = 0;
+
+    std::unique_ptr<TopBar> topBar;
 
     std::unique_ptr<BottomBar> bottomBar;
     std::unique_ptr<Popup_NoMoves> noMovesPopup;

@@ -1,0 +1,90 @@
+#include "board/buttons/TopBar.h"
+
+#include "board/BarsLayout.h"
+
+namespace tenfold {
+namespace {
+
+constexpr float kPanelOverhang = 40.0f;
+// The panel also fills the strip above the safe area, behind the notch, whatever its height.
+constexpr float kRoomAbove = 300.0f;
+constexpr float kMargin = 28.0f;
+constexpr float kChipWidth = 276.0f;
+constexpr float kChipHeight = 112.0f;
+constexpr float kChipSpacing = 18.0f;
+constexpr float kChipGlyph = 76.0f;
+const Color kCaptionColor = Color::FromRgb(0xA9C3E6);
+
+}  // namespace
+
+TopBar::TopBar(const Refs& refs) : _refs(refs) {
+    auto& root = refs.parent.AddChild<UI_SafeAreaBar>(UI_SafeAreaBar::Edge::Top, BarsLayout::TopBarHeight, "TopBar");
+    _root = &root;
+    auto& panel = root.AddChild<Image>("Panel");
+    panel.Stretch(-kPanelOverhang, 0, -kPanelOverhang, -kRoomAbove);
+    panel.SetSprite(refs.art.barBackground);
+    panel.SetType(ImageType::Sliced);
+    panel.SetColor(refs.art.barBackground.IsValid() ? Color::White() : Color::FromRgb(0x14243A, 0.94f));
+    panel.SetRaycastTarget(true);
+
+    _menu = std::make_unique<UIButton_Menu>(root, refs.art, refs.onMenuClicked);
+    Button& menu = _menu->ThisButton();
+    menu.SetAnchor({0, 0.5f});
+    menu.SetPivot({0, 0.5f});
+    menu.SetAnchoredPosition({kMargin, 0});
+
+    LocalizationSystem& text = refs.localization;
+    _score = std::make_unique<ScoreView>(AddChip(0, refs.art.scoreGlyph, text.Localize("score_title", TextCase::Upper)),
+                                         refs.scoreVariable);
+    _moves = std::make_unique<MovesView>(AddChip(1, refs.art.movesGlyph, text.Localize("moves_title", TextCase::Upper)),
+                                         refs.movesVariable);
+    _time = std::make_unique<TimerView>(AddChip(2, refs.art.timeGlyph, text.Localize("time_title", TextCase::Upper)),
+                                        refs.timeVariable);
+}
+
+TopBar::~TopBar() {
+    _time.reset();
+    _moves.reset();
+    _score.reset();
+    _menu.reset();
+    _refs.parent.DetachChild(*_root);
+}
+
+Text& TopBar::AddChip(int index, const Sprite& glyph, const std::string& caption) {
+    auto& chip = _root->AddChild<Image>("Chip" + std::to_string(index));
+    chip.SetAnchor({1, 0.5f});
+    chip.SetPivot({1, 0.5f});
+    chip.SetAnchoredPosition({-kMargin - float(2 - index) * (kChipWidth + kChipSpacing), 0});
+    chip.SetSizeDelta({kChipWidth, kChipHeight});
+    chip.SetSprite(_refs.art.statChip);
+    chip.SetType(ImageType::Sliced);
+    chip.SetColor(_refs.art.statChip.IsValid() ? Color::White() : Color{0, 0, 0, 0.35f});
+
+    auto& icon = chip.AddChild<Image>("Icon");
+    icon.Place({0, 0.5f}, {14 + kChipGlyph / 2, 0}, {kChipGlyph, kChipGlyph});
+    icon.SetSprite(glyph);
+    icon.SetColor(glyph.IsValid() ? Color::White() : Color::Clear());
+
+    const float textLeft = 14 + kChipGlyph + 8;
+    auto& title = chip.AddChild<Text>(_refs.fonts, "Caption");
+    title.Stretch(textLeft, kChipHeight * 0.56f, 14, 8);
+    title.SetFontSize(26);
+    title.SetFace(FontFace::SansBold);
+    title.SetColor(kCaptionColor);
+    title.SetAlignment(TextAlignment::Left);
+    title.SetWrap(false);
+    title.SetAutoShrink(true);
+    title.SetText(caption);
+
+    auto& value = chip.AddChild<Text>(_refs.fonts, "Value");
+    value.Stretch(textLeft, 8, 14, kChipHeight * 0.40f);
+    value.SetFontSize(50);
+    value.SetFace(FontFace::SansBold);
+    value.SetAlignment(TextAlignment::Left);
+    value.SetWrap(false);
+    value.SetAutoShrink(true);
+    value.SetShadow(Color{0, 0, 0, 0.4f}, {0, -3});
+    return value;
+}
+
+}  // namespace tenfold

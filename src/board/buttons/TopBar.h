@@ -1,0 +1,55 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include "board/buttons/BarArt.h"
+#include "board/buttons/MovesView.h"
+#include "board/buttons/ScoreView.h"
+#include "board/buttons/TimerView.h"
+#include "board/buttons/UIButton_Menu.h"
+#include "board/buttons/UI_SafeAreaBar.h"
+#include "engine/FontLibrary.h"
+#include "services/LocalizationSystem.h"
+
+namespace tenfold {
+
+// The bar along the top of the board screen, below the notch: the menu button, then the score, the moves made and
+// the time played, each in a chip with its icon.
+class TopBar {
+public:
+    struct Refs {
+        // A layer covering the whole screen; the bar finds the safe area itself.
+        UINode& parent;
+        FontLibrary& fonts;
+        const BarArt& art;
+        LocalizationSystem& localization;
+        IntVariable& scoreVariable;
+        IntVariable& movesVariable;
+        IntVariable& timeVariable;
+        std::function<void()> onMenuClicked;
+    };
+
+    explicit TopBar(const Refs& refs);
+    TopBar(const TopBar&) = delete;
+    TopBar& operator=(const TopBar&) = delete;
+    ~TopBar();
+
+    UI_SafeAreaBar& Root() const { return *_root; }
+    UIButton_Menu& Menu() const { return *_menu; }
+    Text& ScoreText() const { return _score->ValueTextView(); }
+    Text& MovesText() const { return _moves->ValueTextView(); }
+    Text& TimeText() const { return _time->ValueTextView(); }
+
+private:
+    Text& AddChip(int index, const Sprite& glyph, const std::string& caption);
+
+    Refs _refs;
+    UI_SafeAreaBar* _root = nullptr;
+    std::unique_ptr<UIButton_Menu> _menu;
+    std::unique_ptr<ScoreView> _score;
+    std::unique_ptr<MovesView> _moves;
+    std::unique_ptr<TimerView> _time;
+};
+
+}  // namespace tenfold

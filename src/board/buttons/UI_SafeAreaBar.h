@@ -1,0 +1,27 @@
+#pragma once
+
+#include "engine/UINode.h"
+
+namespace tenfold {
+
+// A bar along the top or bottom edge of the screen that keeps clear of the notch and rounded corners: it moves in
+// by the part of the screen's edge outside the safe area each time it is laid out.
+class UI_SafeAreaBar : public UINode {
+public:
+    enum class Edge { Top, Bottom };
+
+    UI_SafeAreaBar(Edge edge, float height, std::string name);
+
+    // The inset applied at the last layout, in canvas units.
+    float Inset() const { return _inset; }
+
+    void Layout(const Rect& parentRect) override;
+
+private:
+    float FindInset() const;
+
+    Edge _edge;
+    float _inset = 0.0f;
+};
+
+}  // namespace tenfold
