@@ -112,19 +112,16 @@ PixelImage TimeGlyph() {
     return painter.Image();
 }
 
-// A pointing hand seen from the back of the fingers, the index finger pointing down at what to tap.
+// A bold arrow pointing down at what to tap, gold with a white rim so it reads on any table.
 PixelImage PointerGlyph() {
     P painter(kGlyphSize);
-    const Color skin = Color::FromRgb(0xFFE0B8);
-    const Color outline = Color::FromRgb(0x3B2A1E);
-    const auto hand = P::Union({P::Capsule({80, 44}, {80, 142}, 15), P::Box({88, 44}, {40, 30}, 18),
-                                P::Capsule({110, 30}, {110, 58}, 13), P::Capsule({58, 30}, {58, 60}, 13),
-                                P::Capsule({86, 24}, {86, 58}, 13), P::Capsule({46, 56}, {30, 84}, 12)});
-    const auto grown = [hand](float x, float y) {
-        return hand(x, y) || hand(x + 4, y) || hand(x - 4, y) || hand(x, y + 4) || hand(x, y - 4);
+    const auto arrow = [](float grow) {
+        return P::Union({P::Box({80, 46}, {22 + grow, 36 + grow}, 10 + grow),
+                         P::Polygon({{26 - grow * 1.6f, 76 - grow}, {134 + grow * 1.6f, 76 - grow}, {80, 146 + grow * 1.8f}})});
     };
-    painter.FillWithShadow(grown, outline, 6, kGlyphShadow);
-    painter.Fill(hand, skin);
+    painter.FillWithShadow(arrow(7), Color::White(), 7, kGlyphShadow);
+    painter.Fill(arrow(0), kGold);
+    painter.Fill(P::Box({72, 40}, {6, 24}, 5), Color{1, 1, 1, 0.45f});
     return painter.Image();
 }
 

@@ -36,6 +36,9 @@ void UIButton_Hint::OnButtonClick() {
     const bool nothingToSuggest = !_refs.hintsManager.GetNextMoveHint().has_value();
     if (!_refs.hintsRewardedAdsActiveConfig.Value() || nothingToSuggest || _refs.hintsResource.TrySpend(1, "hint")) {
         _refs.hintsManager.UseNextHint(false);
+        if (_refs.hintsAudioData) {
+            _refs.hintsAudioData->Play();
+        }
         return;
     }
     Resource& hints = _refs.hintsResource;

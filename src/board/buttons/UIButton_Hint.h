@@ -1,6 +1,7 @@
 #pragma once
 
 #include "board/buttons/UI_BarButton.h"
+#include "engine/AudioData.h"
 #include "framework/Variables.h"
 #include "rules/HintsManager.h"
 #include "services/HouseAdService.h"
@@ -18,6 +19,8 @@ public:
         BoolVariable& hintsRewardedAdsActiveConfig;
         IntVariable& hintsPerAdRewardConfig;
         HouseAdService& adsDisplayHandler;
+        // Played with each hint; may be unset.
+        AudioData* hintsAudioData = nullptr;
     };
 
     UIButton_Hint(const BarButtonParts& parts, const std::string& caption, const Refs& refs);

@@ -73,11 +73,15 @@ TEST_F(BottomBarTest, HintsCountDownAndAnEmptyCounterOffersAnAdvertThatRefillsIt
 
 TEST_F(BottomBarTest, AnAdvertThatDoesNotLoadChangesNothing) {
     App().PlayerInventory().Hints().SetValue(0);
-    ads.SetOffline(true);
-    Settle();
-    TapOn(bottomBar->Hint().ThisButton());
-    EXPECT_FALSE(ads.IsShowing());
-    EXPECT_EQ(App().PlayerInventory().Hints().Value(), 0);
+    // Offline, and online with nothing to fill the request.
+    for (const bool offline : {true, false}) {
+        ads.SetOffline(offline);
+        ads.SetFillRate(offline ? 1.0f : 0.0f);
+        Settle();
+        TapOn(bottomBar->Hint().ThisButton());
+        EXPECT_FALSE(ads.IsShowing());
+        EXPECT_EQ(App().PlayerInventory().Hints().Value(), 0);
+    }
 }
 
 TEST_F(BottomBarTest, AutocompleteAppearsWhenNothingIsHiddenAndHidesWhileItPlays) {

@@ -1,0 +1,66 @@
+#include "board/buttons/AutoHintsHandler.h"
+
+namespace tenfold {
+
+AutoHintsHandler::AutoHintsHandler(const Refs& refs) : _refs(refs) {}
+
+AutoHintsHandler::~AutoHintsHandler() { OnDisable(); }
+
+void AutoHintsHandler::OnEnable() {
+    if (_enabled) {
+        return;
+    }
+    _enabled = true;
+    _stateSubscription = _refs.uiSystem.onStateChanged.Subscribe([this](UIStateBase* state, bool) {
+        StopAutoHints();
+        if (state == &_refs.mainState) {
+            RunAutoHints();
+        }
+    });
+    _clickSubscription = _refs.onCardClick.Subscribe([this](Card&) { RunAutoHints(); });
+    _dragStartSubscription = _refs.onCardDragStarted.Subscribe([this](Card&) { StopAutoHints(); });
+    _dragEndSubscription = _refs.onCardDragFinished.Subscribe([this](Card&) { RunAutoHints(); });
+    _moveSubscription = _refs.onMoveCompleted.Subscribe([this](const Move&) { RunAutoHints(); });
+    // A hint the player asked for restarts the wait. An automatic one does not: restarting would take down the hint
+    // it has just put up.
+    _hintSubscription = _refs.onHintUsed.Subscribe([this](const Move&, bool, bool isAutoHint) {
+        if (!isAutoHint) {
+            RunAutoHints();
+        }
+    });
+    _initializedSubscription = _refs.onSystemsInitializedEvent.Subscribe([this] {
+        if (_refs.isFirstGameCondition.IsValid()) {
+            _refs.autoHintEnabledVariable.SetValue(_refs.autoHintEnabledByDefaultConfig.Value());
+        }
+    });
+}
+
+void AutoHintsHandler::OnDisable() {
+    if (!_enabled) {
+        return;
+    }
+    _enabled = false;
+    _refs.uiSystem.onStateChanged.Unsubscribe(_stateSubscription);
+    _refs.onCardClick.Unsubscribe(_clickSubscription);
+    _refs.onCardDragStarted.Unsubscribe(_dragStartSubscription);
+    _refs.onCardDragFinished.Unsubscribe(_dragEndSubscription);
+    _refs.onMoveCompleted.Unsubscribe(_moveSubscription);
+    _refs.onHintUsed.Unsubscribe(_hintSubscription);
+    _refs.onSystemsInitializedEvent.Unsubscribe(_initializedSubscription);
+    _refs.routines.Kill(_routine);
+}
+
+void AutoHintsHandler::StopAutoHints() {
+    _refs.routines.Kill(_routine);
+    _refs.hintsManager.CancelHint();
+}
+
+void AutoHintsHandler::RunAutoHints() {
+    StopAutoHints();
+    if (!_refs.autoHintEnabledVariable.Value() || _refs.hintsRewardedAdsActiveConfig.Value()) {
+        return;
+    }
+    _routine = _refs.routines.CallEvery(_autoHintPeriod, [this] { _refs.hintsManager.ShowAutoHint(); });
+}
+
+}  // namespace tenfold

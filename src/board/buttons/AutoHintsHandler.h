@@ -1,0 +1,61 @@
+#pragma once
+
+#include "engine/RoutineRunner.h"
+#include "framework/Condition.h"
+#include "framework/Events.h"
+#include "framework/Variables.h"
+#include "rules/Card.h"
+#include "rules/HintsManager.h"
+#include "services/UISystem.h"
+
+namespace tenfold {
+
+// Shows a hint by itself while the player is idle on the board: one period after the last action, and again every
+// period until the player acts. Off when the player switched it off, and when hints are paid for with adverts.
+class AutoHintsHandler {
+public:
+    struct Refs {
+        RoutineRunner& routines;
+        UISystem& uiSystem;
+        const UIStateBase& mainState;
+        BoolVariable& autoHintEnabledVariable;
+        HintsManager& hintsManager;
+        const Condition& isFirstGameCondition;
+        BoolVariable& autoHintEnabledByDefaultConfig;
+        BoolVariable& hintsRewardedAdsActiveConfig;
+        CardEvent& onCardClick;
+        CardEvent& onCardDragStarted;
+        CardEvent& onCardDragFinished;
+        MoveEvent& onMoveCompleted;
+        HintEvent& onHintUsed;
+        SimpleEvent& onSystemsInitializedEvent;
+    };
+
+    explicit AutoHintsHandler(const Refs& refs);
+    AutoHintsHandler(const AutoHintsHandler&) = delete;
+    AutoHintsHandler& operator=(const AutoHintsHandler&) = delete;
+    ~AutoHintsHandler();
+
+    void OnEnable();
+    void OnDisable();
+
+    void RunAutoHints();
+    void StopAutoHints();
+    bool IsRunning() const { return _refs.routines.IsRunning(_routine); }
+
+    float _autoHintPeriod = 2.0f;
+
+private:
+    Refs _refs;
+    RoutineHandle _routine;
+    bool _enabled = false;
+    SubscriptionId _stateSubscription = 0;
+    SubscriptionId _clickSubscription = 0;
+    SubscriptionId _dragStartSubscription = 0;
+    SubscriptionId _dragEndSubscription = 0;
+    SubscriptionId _moveSubscription = 0;
+    SubscriptionId _hintSubscription = 0;
+    SubscriptionId _initializedSubscription = 0;
+};
+
+}  // namespace tenfold

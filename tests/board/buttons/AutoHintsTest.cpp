@@ -1,0 +1,103 @@
+#include "BarsFixture.h"
+#include "board/buttons/AutoHintsHandler.h"
+
+namespace tenfold::test {
+namespace {
+
+class FirstGame : public Condition {
+public:
+    bool valid = true;
+    bool IsValid() const override { return valid; }
+};
+
+class AutoHintsTest : public BarsFixture {
+protected:
+    AutoHintsTest() {
+        hintsRewardedAdsActiveConfig.SetValue(false);
+        game.onHintUsedEvent.Subscribe([this](const Move&, bool, bool isAutoHint) {
+            (isAutoHint ? autoHints : askedHints) += 1;
+        });
+        game.onHintCanceled.Subscribe([this] { ++cancels; });
+        handler.OnEnable();
+        Settle(2);
+    }
+    ~AutoHintsTest() override { handler.OnDisable(); }
+
+    void Wait(float seconds) { driver.Step(int(seconds * 10.0f + 0.5f), 0.1f); }
+
+    UIStateBase& gameState = *App().UI().CurrentState();
+    FirstGame firstGame;
+    BoolVariable autoHintEnabledVariable{mainThread, "auto_hint_enabled", true};
+    BoolVariable autoHintEnabledByDefaultConfig{mainThread, "auto_hint_enabled_by_default", false};
+    CardEvent onCardClick;
+    CardEvent onCardDragStarted;
+    CardEvent onCardDragFinished;
+    SimpleEvent onSystemsInitializedEvent;
+    AutoHintsHandler handler{AutoHintsHandler::Refs{
+        App().Routines(), App().UI(), gameState, autoHintEnabledVariable, game.hintsManager, firstGame,
+        autoHintEnabledByDefaultConfig, hintsRewardedAdsActiveConfig, onCardClick, onCardDragStarted,
+        onCardDragFinished, game.onMoveCompletedEvent, game.onHintUsedEvent, onSystemsInitializedEvent}};
+    int autoHints = 0;
+    int askedHints = 0;
+    int cancels = 0;
+};
+
+TEST_F(AutoHintsTest, AnIdlePlayerSeesAHintEveryPeriodUntilActingAgain) {
+    game.movesManager.UseCardsFromStock();
+    Wait(1.9f);
+    EXPECT_EQ(autoHints, 0);
+    Wait(0.2f);
+    EXPECT_EQ(autoHints, 1);
+    Wait(2.0f);
+    EXPECT_EQ(autoHints, 2) << "it repeats while the player is idle";
+
+    Card& card = *game.cardsManager.GetCardsInColumn(0).back();
+    const int cancelsBefore = cancels;
+    onCardDragStarted.Invoke(card);
+    EXPECT_GT(cancels, cancelsBefore) << "a drag takes the hint down";
+    Wait(4.0f);
+    EXPECT_EQ(autoHints, 2);
+    onCardDragFinished.Invoke(card);
+    Wait(2.05f);
+    EXPECT_EQ(autoHints, 3);
+
+    // A hint asked for restarts the wait from then.
+    Wait(1.0f);
+    TapOn(bottomBar->Hint().ThisButton());
+    EXPECT_EQ(askedHints, 1);
+    const int before = autoHints;
+    Wait(1.2f);
+    EXPECT_EQ(autoHints, before);
+}
+
+TEST_F(AutoHintsTest, PopupsSwitchedOffAndRewardedHintsKeepThemAway) {
+    onCardClick.Invoke(*game.cardsManager.GetCardsInColumn(0).back());
+    noMoreMovesState.Activate();
+    Wait(5.0f);
+    EXPECT_EQ(autoHints, 0) << "not behind a popup";
+    App().UI().OnBack();
+    Wait(2.1f);
+    EXPECT_EQ(autoHints, 1) << "back on the board they start again";
+
+    autoHintEnabledVariable.SetValue(false);
+    handler.RunAutoHints();
+    Wait(5.0f);
+    EXPECT_EQ(autoHints, 1);
+    autoHintEnabledVariable.SetValue(true);
+    hintsRewardedAdsActiveConfig.SetValue(true);
+    handler.RunAutoHints();
+    Wait(5.0f);
+    EXPECT_EQ(autoHints, 1);
+}
+
+TEST_F(AutoHintsTest, TheFirstGameTakesTheDefaultSetting) {
+    onSystemsInitializedEvent.Invoke();
+    EXPECT_FALSE(autoHintEnabledVariable.Value());
+    autoHintEnabledVariable.SetValue(true);
+    firstGame.valid = false;
+    onSystemsInitializedEvent.Invoke();
+    EXPECT_TRUE(autoHintEnabledVariable.Value());
+}
+
+}  // namespace
+}  // namespace tenfold::test
