@@ -45,6 +45,7 @@ public:
     SimpleEvent& NewGameStarted() { return _onNewGameStartedEvent; }
     SimpleEvent& GameCompleted() { return _onGameCompletedEvent; }
     GameFlowComposition& Flow() { return _flow; }
+    ProcessesVariable& Animations() { return _animationsProcessesVariable; }
     UINode& TopBar() { return *_topBar; }
     UINode& BottomBar() { return *_bottomBar; }
 

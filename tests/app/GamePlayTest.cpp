@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <random>
 
@@ -42,6 +43,25 @@ protected:
     Vector2 ScreenOf(const Card& card) {
         const CardView* view = Game().Board().ViewOf(card);
         return driver->App().MainScene().MainCamera().WorldToScreenPoint(view->WorldPosition());
+    }
+    // A point on the strip of a card that stays in sight when cards lie over it.
+    Vector2 VisibleStripOf(const Card& card) {
+        const CardView* view = Game().Board().ViewOf(card);
+        const float top = view->WorldPosition().y + view->Size().y * view->DefaultScale().y * 0.5f;
+        return driver->App().MainScene().MainCamera().WorldToScreenPoint({view->WorldPosition().x, top - 0.15f});
+    }
+    // Input is free, no animation holds the board, and every card on the table has come to rest at its place.
+    bool Settled() {
+        if (Game().Inputs().IsInputsLocked() || !Game().Animations().IsEmpty()) {
+            return false;
+        }
+        for (const Card* card : Game().Cards().GetCardsOnBoard()) {
+            const Vector2 at = Game().Board().ViewOf(*card)->LocalPosition();
+            if (std::abs(at.x - card->Position().x) > 1e-3f || std::abs(at.y - card->Position().y) > 1e-3f) {
+                return false;
+            }
+        }
+        return true;
     }
     // The first face-up last card of a column that another column takes, with that column.
     std::optional<std::pair<Card*, int>> LegalSingleMove() {
@@ -177,6 +197,33 @@ TEST_F(GamePlayTest, RestartRestoresLayoutAndHistory) {
     EXPECT_EQ(Game().Flow().Moves().Value(), moves);
     EXPECT_GE(Game().Flow().Time().Value(), seconds);
     EXPECT_EQ(Game().Flow().Score().Value(), score);
+}
+
+TEST_F(GamePlayTest, AWholeGamePlayedByTheHintsEndsInTheWinMessage) {
+    // A new player's first deal is one of the easy ones, which the game's own hints win. Each hinted move is made
+    // by hand: the stock is tapped, and a run is dragged to the hinted column.
+    for (int turn = 0; turn < 400 && Game().Cards().GetCountOfCardsInFoundation() < 104; ++turn) {
+        const auto hint = Game().Hints().GetNextMoveHint();
+        ASSERT_TRUE(hint) << "stuck after " << turn << " moves";
+        if (hint->FromLocation() == CardLocation::Stock) {
+            driver->Tap(VisibleStripOf(*Game().Cards().GetNextStackCardsInStock().front()));
+        } else {
+            const Vector2 from = VisibleStripOf(*Game().Cards().GetCardWithId(hint->CardIds().front()));
+            const Vector2 column = driver->App().MainScene().MainCamera().WorldToScreenPoint(
+                Game().Board().ColumnViews()[std::size_t(hint->ToColumnId())]->Position());
+            driver->Drag(from, {column.x, from.y}, 6);
+        }
+        for (int frame = 0; frame < 600 && !Settled(); ++frame) {
+            driver->Step();
+        }
+    }
+    ASSERT_EQ(Game().Cards().GetCountOfCardsInFoundation(), 104);
+    driver->Step(150);
+    EXPECT_TRUE(Game().Flow().Game().IsGameCompleted);
+    EXPECT_EQ(driver->App().InformationPopupView().TitleView().GetText(),
+              driver->App().Localization().Localize("game_won_title"));
+    EXPECT_GE(Game().Flow().Statistics().TotalGamesWon(), 1);
+    driver->Screenshot(std::filesystem::path(TENFOLD_TEST_OUTPUT_DIR) / "game_won_720x1280.png");
 }
 
 TEST_F(GamePlayTest, ScreenshotsShowTheLongestColumnAboveTheBottomBar) {
