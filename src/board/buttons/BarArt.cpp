@@ -137,9 +137,14 @@ PixelImage AdvertBadge() {
     return badge;
 }
 
+// A warm glow with a bright ring where the offered card floats.
 PixelImage Flare() {
-    PixelImage flare = ShapeArt::Glow(192, Color::FromRgb(0xFFF3B0));
-    ShapeArt::Compose(flare, ShapeArt::Glow(192, Color{1.0f, 1.0f, 1.0f, 0.6f}), 0, 0);
+    PixelImage flare = ShapeArt::Glow(192, Color::FromRgb(0xFFD54A));
+    ShapeArt::Compose(flare, ShapeArt::Glow(192, Color::FromRgb(0xFFF3B0)), 0, 0);
+    P ring(192);
+    ring.Fill(P::Ring({96, 96}, 70, 76), Color{1.0f, 0.97f, 0.8f, 0.85f});
+    ring.Fill(P::Ring({96, 96}, 62, 84), Color{1.0f, 0.9f, 0.5f, 0.25f});
+    ShapeArt::Compose(flare, ring.Image(), 0, 0);
     return flare;
 }
 

@@ -66,12 +66,14 @@ void BottomBar::Arrange(bool animated) {
     (_wildCards->InPlay() ? inPlay : outOfPlay).push_back(&_wildCards->ThisButton());
     (_wand->InPlay() ? inPlay : outOfPlay).push_back(&_wand->ThisButton());
     const float slot = kReferenceWidth / float(inPlay.size());
-    auto place = [this, animated](Button& button, float x) {
+    Button* wildCards = &_wildCards->ThisButton();
+    auto place = [this, animated, wildCards](Button& button, float x) {
         button.SetAnchor({0.5f, 0});
         button.SetPivot({0.5f, 0});
         const Vector2 target{x, kButtonLift};
         _refs.tweens.Kill(&button);
-        if (animated) {
+        // The wild cards come and go where they stand; the others slide.
+        if (animated && &button != wildCards) {
             _refs.tweens.AnchoredMove(button, target, kSlideDuration)->SetEase(Ease::OutBack);
         } else {
             button.SetAnchoredPosition(target);

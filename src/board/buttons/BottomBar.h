@@ -15,7 +15,7 @@ namespace tenfold {
 
 // The bar along the bottom of the board screen with the undo, hint, autocomplete and power-up buttons, spread
 // evenly over the bar's width. A button out of play (autocomplete that does not apply, a wand not yet activated)
-// leaves its room to the others; the power-ups slide out past the right edge.
+// leaves its room to the others: the wand slides out past the right edge, the wild cards and autocomplete vanish.
 class BottomBar {
 public:
     struct Refs {

@@ -33,6 +33,8 @@ void UIButton_WildCards::Unsubscribe() {
 void UIButton_WildCards::Refresh() {
     UI_PowerUpButton::Refresh();
     SetPressable(CanUse(), true);
+    // Switched off, the button is not shown at all (it does not slide away as the wand does).
+    ShowContent(InPlay());
 }
 
 void UIButton_WildCards::Use(const std::function<void()>& onWillBeUsed) {

@@ -119,6 +119,7 @@ TEST_F(PowerUpsTest, WithNoCardToOfferWildCardsLookNotPressableAndShakeInsteadOf
 }
 
 TEST_F(PowerUpsTest, AnEmptyWildCardsCounterOpensTheNoMovesPopupAndADisabledOneLeavesTheBar) {
+    magicWandsActivated.SetValue(true);
     App().PlayerInventory().WildCards().SetValue(0);
     Settle();
     TapOn(bottomBar->WildCards().ThisButton());
@@ -126,10 +127,13 @@ TEST_F(PowerUpsTest, AnEmptyWildCardsCounterOpensTheNoMovesPopupAndADisabledOneL
     App().UI().OnBack();
     Settle();
 
-    EXPECT_TRUE(InView(bottomBar->WildCards()));
+    EXPECT_TRUE(bottomBar->WildCards().ContentShown());
+    const float wandX = bottomBar->MagicWand().ThisButton().AnchoredPosition().x;
     wildCardsEnabledConfig.SetValue(false);
     Settle();
-    EXPECT_FALSE(InView(bottomBar->WildCards()));
+    EXPECT_FALSE(bottomBar->WildCards().ContentShown());
+    EXPECT_FALSE(bottomBar->WildCards().ThisButton().Interactable());
+    EXPECT_NE(bottomBar->MagicWand().ThisButton().AnchoredPosition().x, wandX) << "the others close up";
 }
 
 }  // namespace
