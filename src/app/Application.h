@@ -82,6 +82,7 @@ public:
     UIState& GameState() { return _gameState; }
     AppReviewSystem& AppReview() { return _appReview; }
     AudioDevice& Audio() { return _audio; }
+    FontLibrary& Fonts() { return _fonts; }
 
 private:
     void WireFrame();

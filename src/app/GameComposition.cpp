@@ -8,6 +8,7 @@ namespace {
 
 constexpr const char* kOwner = "GameComposition";
 const Color kTableColor = Color::FromRgb(0x1F6B45);
+const Color kHintBoxColor{0.05f, 0.09f, 0.12f, 0.82f};
 
 }  // namespace
 
@@ -105,6 +106,8 @@ GameComposition::~GameComposition() {
     _movesManager.OnDisable();
     _simulator.OnDisable();
     _flow.OnDisable();
+    _hintBoxView.reset();
+    _hintView.reset();
     _board.reset();
     _cameraResize.reset();
     if (_background != nullptr) {
@@ -132,6 +135,14 @@ void GameComposition::BuildScreen() {
     _bottomBar = &_screen->AddChild<UINode>("BottomBar");
     _bottomBar->Place({0.5f, 0.0f}, {0.0f, 0.0f}, {1080.0f, BarsLayout::BottomBarHeight});
     _bottomBar->SetPivot({0.5f, 0.0f});
+    _hintBox = &_screen->AddChild<Image>("HintBox");
+    _hintBox->Place({0.5f, 0.0f}, {0.0f, BarsLayout::BottomBarHeight + 110.0f}, {960.0f, 130.0f});
+    _hintBox->SetColor(kHintBoxColor);
+    _hintBox->SetRaycastTarget(false);
+    _hintText = &_hintBox->AddChild<Text>(_app.Fonts(), "HintText");
+    _hintText->Stretch(30, 10, 30, 10);
+    _hintText->SetFontSize(46);
+    _hintText->SetFace(FontFace::SansBold);
 }
 
 void GameComposition::Wire() {
@@ -178,6 +189,13 @@ void GameComposition::Wire() {
                                                          _journeyGameStartedEvent,
                                                          _onStockClickedEvent,
                                                          _onScoreEvent});
+    _hintView = std::make_unique<HintView>(HintView::Refs{_app.Tweens(), *_board, _cardsManager, _skin,
+                                                          _cardsOffsetCoefVariable, _distanceBetweenOpenedCardsVariable,
+                                                          _onHintUsedEvent, _onStockClickedEvent, _onUndoClickedEvent,
+                                                          _onHintCanceled});
+    _hintBoxView = std::make_unique<HintBoxView>(HintBoxView::Refs{*_hintBox, *_hintText, _app.Tweens(), _cardsManager,
+                                                                   _app.Localization(), _board->OnCardDragStarted(),
+                                                                   _onMoveCompletedEvent, _onHintUsedEvent});
     _flow.OnEnable();
     _movesManager.OnEnable();
     _simulator.OnEnable();

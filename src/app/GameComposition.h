@@ -8,6 +8,8 @@
 #include "board/BoardView.h"
 #include "board/CameraResize.h"
 #include "board/CardSkin.h"
+#include "board/hints/HintBoxView.h"
+#include "board/hints/HintView.h"
 #include "engine/ScreenBackdrop.h"
 #include "flow/InputsHandler.h"
 #include "rules/CardsManager.h"
@@ -46,6 +48,9 @@ public:
     SimpleEvent& GameCompleted() { return _onGameCompletedEvent; }
     GameFlowComposition& Flow() { return _flow; }
     ProcessesVariable& Animations() { return _animationsProcessesVariable; }
+    HintView& Hint() { return *_hintView; }
+    HintBoxView& HintBox() { return *_hintBoxView; }
+    HintEvent& HintUsed() { return _onHintUsedEvent; }
     UINode& TopBar() { return *_topBar; }
     UINode& BottomBar() { return *_bottomBar; }
 
@@ -144,6 +149,10 @@ private:
     ScreenBackdrop* _background = nullptr;
     std::unique_ptr<BoardView> _board;
     std::unique_ptr<CameraResize> _cameraResize;
+    Image* _hintBox = nullptr;
+    Text* _hintText = nullptr;
+    std::unique_ptr<HintView> _hintView;
+    std::unique_ptr<HintBoxView> _hintBoxView;
     Vector2 _lastScreen;
     FrameLoop::HookId _frameHook{};
 };

@@ -87,6 +87,9 @@ public:
     StockView& Stock() { return *_stock; }
     const BoardSettings& Settings() const { return _refs.boardSettingsVariable.Value(); }
     Node& Content() { return _content; }
+    // Every tap and every drag start on a card, for the views that give way to the player's hand (the hint).
+    CardEvent& OnCardClick() { return _onCardClick; }
+    CardEvent& OnCardDragStarted() { return _onCardDragStarted; }
 
     void PrepareForGame(bool isNewGame, bool isGameRestored);
     void ReloadBoard(const Move& move);

@@ -226,6 +226,31 @@ TEST_F(GamePlayTest, AWholeGamePlayedByTheHintsEndsInTheWinMessage) {
     driver->Screenshot(std::filesystem::path(TENFOLD_TEST_OUTPUT_DIR) / "game_won_720x1280.png");
 }
 
+TEST_F(GamePlayTest, AHintGlidesGhostCardsToTheHintedColumnSaysItInWordsAndGoesOnATouch) {
+    const auto hint = Game().Hints().GetNextMoveHint();
+    ASSERT_TRUE(hint);
+    ASSERT_EQ(hint->FromLocation(), CardLocation::Board) << "the first deal has a board move";
+    Game().Hints().UseNextHint(false);
+    HintView& ghost = Game().Hint();
+    ASSERT_TRUE(ghost.IsShowing());
+    const Card& moved = *Game().Cards().GetCardWithId(hint->CardIds().front());
+    const Card& onto = *Game().Cards().GetCardsInColumn(hint->ToColumnId()).back();
+    EXPECT_NEAR(ghost.MainView().LocalPosition().x, Game().Board().ViewOf(moved)->LocalPosition().x, 1e-3f);
+    driver->Step(44);
+    EXPECT_NEAR(ghost.MainView().LocalPosition().x, Game().Board().ViewOf(onto)->LocalPosition().x, 1e-3f)
+        << "after the glide the ghost sits on the destination column";
+    EXPECT_GT(Game().HintBox().Alpha(), 0.5f);
+    driver->Screenshot(std::filesystem::path(TENFOLD_TEST_OUTPUT_DIR) / "hint_720x1280.png");
+    driver->Step(20);
+    EXPECT_FALSE(ghost.IsShowing()) << "the hint plays once";
+
+    Game().Hints().UseNextHint(false);
+    ASSERT_TRUE(ghost.IsShowing());
+    driver->Tap(VisibleStripOf(moved));
+    EXPECT_FALSE(ghost.IsShowing()) << "touching a card cancels the hint";
+    EXPECT_FLOAT_EQ(Game().HintBox().Alpha(), 0.0f);
+}
+
 TEST_F(GamePlayTest, ScreenshotsShowTheLongestColumnAboveTheBottomBar) {
     driver->Screenshot(std::filesystem::path(TENFOLD_TEST_OUTPUT_DIR) / "board_720x1280.png");
     for (const CardView* view : Game().Board().CardViews()) {
