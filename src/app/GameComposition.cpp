@@ -106,6 +106,7 @@ GameComposition::~GameComposition() {
     _movesManager.OnDisable();
     _simulator.OnDisable();
     _flow.OnDisable();
+    _scoreLabelHandler.reset();
     _hintBoxView.reset();
     _hintView.reset();
     _board.reset();
@@ -135,6 +136,8 @@ void GameComposition::BuildScreen() {
     _bottomBar = &_screen->AddChild<UINode>("BottomBar");
     _bottomBar->Place({0.5f, 0.0f}, {0.0f, 0.0f}, {1080.0f, BarsLayout::BottomBarHeight});
     _bottomBar->SetPivot({0.5f, 0.0f});
+    _scoreLabelsLayer = &_screen->AddChild<UINode>("ScoreLabels");
+    _scoreLabelsLayer->Stretch();
     _hintBox = &_screen->AddChild<Image>("HintBox");
     _hintBox->Place({0.5f, 0.0f}, {0.0f, BarsLayout::BottomBarHeight + 110.0f}, {960.0f, 130.0f});
     _hintBox->SetColor(kHintBoxColor);
@@ -196,6 +199,8 @@ void GameComposition::Wire() {
     _hintBoxView = std::make_unique<HintBoxView>(HintBoxView::Refs{*_hintBox, *_hintText, _app.Tweens(), _cardsManager,
                                                                    _app.Localization(), _board->OnCardDragStarted(),
                                                                    _onMoveCompletedEvent, _onHintUsedEvent});
+    _scoreLabelHandler = std::make_unique<ScoreLabelHandler>(ScoreLabelHandler::Refs{
+        *_board, _app.MainScene(), *_scoreLabelsLayer, _app.Fonts(), _app.Tweens(), &_onScoreEvent});
     _flow.OnEnable();
     _movesManager.OnEnable();
     _simulator.OnEnable();

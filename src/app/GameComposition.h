@@ -10,6 +10,7 @@
 #include "board/CardSkin.h"
 #include "board/hints/HintBoxView.h"
 #include "board/hints/HintView.h"
+#include "board/score/ScoreLabelHandler.h"
 #include "engine/ScreenBackdrop.h"
 #include "flow/InputsHandler.h"
 #include "rules/CardsManager.h"
@@ -51,6 +52,7 @@ public:
     HintView& Hint() { return *_hintView; }
     HintBoxView& HintBox() { return *_hintBoxView; }
     HintEvent& HintUsed() { return _onHintUsedEvent; }
+    ScoreLabelHandler& ScoreLabels() { return *_scoreLabelHandler; }
     UINode& TopBar() { return *_topBar; }
     UINode& BottomBar() { return *_bottomBar; }
 
@@ -153,6 +155,8 @@ private:
     Text* _hintText = nullptr;
     std::unique_ptr<HintView> _hintView;
     std::unique_ptr<HintBoxView> _hintBoxView;
+    UINode* _scoreLabelsLayer = nullptr;
+    std::unique_ptr<ScoreLabelHandler> _scoreLabelHandler;
     Vector2 _lastScreen;
     FrameLoop::HookId _frameHook{};
 };

@@ -251,6 +251,31 @@ TEST_F(GamePlayTest, AHintGlidesGhostCardsToTheHintedColumnSaysItInWordsAndGoesO
     EXPECT_FLOAT_EQ(Game().HintBox().Alpha(), 0.0f);
 }
 
+TEST_F(GamePlayTest, UncoveringACardScoresItsRevealPointsUnderARisingLabel) {
+    const auto hint = Game().Hints().GetNextMoveHint();
+    ASSERT_TRUE(hint && hint->ShouldOpenCard()) << "the first deal's first hint turns up a card";
+    const Vector2 from = VisibleStripOf(*Game().Cards().GetCardWithId(hint->CardIds().front()));
+    const Vector2 column = driver->App().MainScene().MainCamera().WorldToScreenPoint(
+        Game().Board().ColumnViews()[std::size_t(hint->ToColumnId())]->Position());
+    driver->Drag(from, {column.x, from.y}, 6);
+    driver->Step(30);
+    driver->Screenshot(std::filesystem::path(TENFOLD_TEST_OUTPUT_DIR) / "score_label_720x1280.png");
+    EXPECT_EQ(Game().Flow().Score().Value(), Game().Flow().Scoring().CardRevealScore());
+    ASSERT_EQ(Game().ScoreLabels().Labels().size(), 1u);
+    EXPECT_TRUE(Game().ScoreLabels().Labels()[0]->IsBusy());
+    EXPECT_EQ(Game().ScoreLabels().Labels()[0]->View().GetText(), "+" + std::to_string(Game().Flow().Scoring().CardRevealScore()));
+    driver->Step(90);
+    EXPECT_FALSE(Game().ScoreLabels().Labels()[0]->IsBusy());
+
+    // Two labels at once take two views; a later one reuses a free view.
+    Game().ScoreLabels().ShowScoreLabel(10, {0, 0});
+    Game().ScoreLabels().ShowScoreLabel(10, {1, 0});
+    EXPECT_EQ(Game().ScoreLabels().Labels().size(), 2u);
+    driver->Step(90);
+    Game().ScoreLabels().ShowScoreLabel(10, {2, 0});
+    EXPECT_EQ(Game().ScoreLabels().Labels().size(), 2u);
+}
+
 TEST_F(GamePlayTest, ScreenshotsShowTheLongestColumnAboveTheBottomBar) {
     driver->Screenshot(std::filesystem::path(TENFOLD_TEST_OUTPUT_DIR) / "board_720x1280.png");
     for (const CardView* view : Game().Board().CardViews()) {
