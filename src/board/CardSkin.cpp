@@ -1,7 +1,11 @@
 #include "board/CardSkin.h"
 
+#include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "board/AreaFilter.h"
 #include "engine/Log.h"
@@ -47,40 +51,54 @@ CardSkin::CardSkin(const std::filesystem::path& assetsFolder)
     if (!_faceAtlas || atlas.IsEmpty()) {
         _faceAtlas.reset();
     }
-    for (int suit = 0; suit < 4; ++suit) {
-        for (int value = 1; value <= 13; ++value) {
-            PixelImage& face = _composedFaces[std::size_t(Index(value, CardSuit(suit)))];
-            face = ShapeArt::RoundedRect(ArtWidth, ArtHeight, 24.0f, {}, 3.0f, Color::FromRgb(0x9A9A9A));
-            if (!_faceAtlas) {
-                continue;
-            }
-            const std::string suitName = kSuitNames[suit];
-            const std::string mark = value > 10 ? suitName + "_" + kCourtNames[value - 11] : suitName + "_big";
-            const std::string index = std::to_string(value) + (suit % 2 == 1 ? "_r" : "_b");
-            // Each part is placed by its pivot at the card point it belongs to: blank at the centre, index at the
-            // top-left corner, small suit at the top-right, big mark or court picture at the bottom centre.
-            const std::pair<std::string, Vector2> parts[] = {{"blank", {ArtWidth * 0.5f, ArtHeight * 0.5f}},
-                                                             {mark, {ArtWidth * 0.5f, float(ArtHeight)}},
-                                                             {suitName + "_small", {float(ArtWidth), 0.0f}},
-                                                             {index, {0.0f, 0.0f}}};
-            bool first = true;
-            for (const auto& [name, anchor] : parts) {
-                const AtlasSprite* part = atlas.Find(name);
-                if (part == nullptr) {
-                    Log::Warning(kOwner, "card face part missing from the atlas: " + name);
-                    continue;
-                }
-                const PixelImage layer = Crop(*_faceAtlas, *part);
-                const int x = static_cast<int>(std::lround(anchor.x - part->pivotX * part->width));
-                const int y = static_cast<int>(std::lround(anchor.y - part->pivotY * part->height));
-                if (first) {
-                    face = PixelImage(ArtWidth, ArtHeight);
-                    first = false;
-                }
-                ShapeArt::Compose(face, layer, x, y);
-            }
-        }
+    if (!_faceAtlas) {
+        const PixelImage plain = ShapeArt::RoundedRect(ArtWidth, ArtHeight, 24.0f, {}, 3.0f, Color::FromRgb(0x9A9A9A));
+        _composedFaces.fill(plain);
+        return;
     }
+    // The faces are independent pictures, so they are composed on every core at once.
+    std::atomic<int> next{0};
+    auto work = [&] {
+        for (int i = next++; i < 52; i = next++) {
+            _composedFaces[std::size_t(i)] = ComposeFace(i % 13 + 1, CardSuit(i / 13), atlas);
+        }
+    };
+    const unsigned helpers = std::clamp(std::thread::hardware_concurrency(), 1u, 8u) - 1;
+    std::vector<std::thread> threads;
+    for (unsigned i = 0; i < helpers; ++i) {
+        threads.emplace_back(work);
+    }
+    work();
+    for (auto& thread : threads) {
+        thread.join();
+    }
+}
+
+PixelImage CardSkin::ComposeFace(int value, CardSuit suit, const SpriteAtlasFile& atlas) const {
+    const std::string suitName = kSuitNames[static_cast<int>(suit)];
+    const std::string mark = value > 10 ? suitName + "_" + kCourtNames[value - 11] : suitName + "_big";
+    const std::string index = std::to_string(value) + (static_cast<int>(suit) % 2 == 1 ? "_r" : "_b");
+    // Each part is placed by its pivot at the card point it belongs to: blank at the centre, index at the top-left
+    // corner, small suit at the top-right, big mark or court picture at the bottom centre.
+    const std::pair<std::string, Vector2> parts[] = {{"blank", {ArtWidth * 0.5f, ArtHeight * 0.5f}},
+                                                     {mark, {ArtWidth * 0.5f, float(ArtHeight)}},
+                                                     {suitName + "_small", {float(ArtWidth), 0.0f}},
+                                                     {index, {0.0f, 0.0f}}};
+    PixelImage face(ArtWidth, ArtHeight);
+    bool anyPart = false;
+    for (const auto& [name, anchor] : parts) {
+        const AtlasSprite* part = atlas.Find(name);
+        if (part == nullptr) {
+            Log::Warning(kOwner, "card face part missing from the atlas: " + name);
+            continue;
+        }
+        anyPart = true;
+        const PixelImage layer = Crop(*_faceAtlas, *part);
+        const int x = static_cast<int>(std::lround(anchor.x - part->pivotX * part->width));
+        const int y = static_cast<int>(std::lround(anchor.y - part->pivotY * part->height));
+        ShapeArt::Compose(face, layer, x, y);
+    }
+    return anyPart ? face : ShapeArt::RoundedRect(ArtWidth, ArtHeight, 24.0f, {}, 3.0f, Color::FromRgb(0x9A9A9A));
 }
 
 void CardSkin::MakeFallbacks() {

@@ -7,6 +7,7 @@
 #include "engine/PixelImage.h"
 #include "engine/RenderBackend.h"
 #include "engine/Sprite.h"
+#include "engine/SpriteAtlasFile.h"
 #include "rules/CardSuit.h"
 #include "rules/CardValue.h"
 
@@ -34,7 +35,7 @@ public:
     static constexpr int ArtHeight = 450;
 
 private:
-    PixelImage ComposeFace(int value, CardSuit suit) const;
+    PixelImage ComposeFace(int value, CardSuit suit, const SpriteAtlasFile& atlas) const;
     void MakeFallbacks();
 
     std::optional<PixelImage> _faceAtlas;
