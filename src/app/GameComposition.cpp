@@ -106,6 +106,7 @@ GameComposition::~GameComposition() {
     _movesManager.OnDisable();
     _simulator.OnDisable();
     _flow.OnDisable();
+    _bars.reset();
     _scoreLabelHandler.reset();
     _hintBoxView.reset();
     _hintView.reset();
@@ -130,12 +131,14 @@ void GameComposition::BuildScreen() {
     });
     _screen = &scene.UI().AddChild<UINode>("BoardScreen");
     _screen->Stretch();
-    _topBar = &_screen->AddChild<UINode>("TopBar");
-    _topBar->Place({0.5f, 1.0f}, {0.0f, 0.0f}, {1080.0f, BarsLayout::TopBarHeight});
-    _topBar->SetPivot({0.5f, 1.0f});
-    _bottomBar = &_screen->AddChild<UINode>("BottomBar");
-    _bottomBar->Place({0.5f, 0.0f}, {0.0f, 0.0f}, {1080.0f, BarsLayout::BottomBarHeight});
-    _bottomBar->SetPivot({0.5f, 0.0f});
+    _bars = std::make_unique<BarsComposition>(BarsComposition::Refs{
+        _app, *_screen, _movesManager, _cardsManager, _hintsManager, _movesDataVariable, _wildCardsMovesData, *this,
+        _inputsHandler, _flow.Score(), _flow.Moves(), _flow.Time(), _onUndoClickedEvent, _onAutocompleteClickedEvent,
+        _onMoveCompletedEvent, _onBoardRefreshedEvent, _onGameInitializedEvent,
+        [this] { _flow.Game().StartGame(true, GameTypes::Regular, "new_game_clicked"); },
+        [this](int column) { return ColumnEndOnScreenLayer(column); }});
+    _topBar = &_bars->Top().Root();
+    _bottomBar = &_bars->Bottom().Root();
     _scoreLabelsLayer = &_screen->AddChild<UINode>("ScoreLabels");
     _scoreLabelsLayer->Stretch();
     _hintBox = &_screen->AddChild<Image>("HintBox");
@@ -215,6 +218,30 @@ void GameComposition::Wire() {
         }
         _board->FitCardsToScreen();
     });
+}
+
+void GameComposition::ShowNoMovesPopup() {
+    if (_bars) {
+        _bars->NoMoreMovesState().Activate();
+    }
+}
+
+void GameComposition::ShowWildCardsSelectionPopup() {
+    if (_bars) {
+        _bars->WildCardsSelectionState().Activate();
+    }
+}
+
+Vector2 GameComposition::ColumnEndOnScreenLayer(int column) const {
+    const auto& cards = _cardsManager.GetCardsInColumn(column);
+    Vector2 world = _board->ColumnViews()[std::size_t(column)]->Position();
+    if (!cards.empty()) {
+        if (const CardView* last = _board->ViewOf(*cards.back())) {
+            world = last->WorldPosition();
+        }
+    }
+    const Scene& scene = _app.MainScene();
+    return scene.ScreenToCanvas(scene.MainCamera().WorldToScreenPoint(world));
 }
 
 void GameComposition::StartFirstGame() {

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "app/Application.h"
+#include "app/BarsComposition.h"
 #include "app/GameFlowComposition.h"
 #include "board/BoardView.h"
 #include "board/CameraResize.h"
@@ -52,6 +53,7 @@ public:
     HintView& Hint() { return *_hintView; }
     HintBoxView& HintBox() { return *_hintBoxView; }
     HintEvent& HintUsed() { return _onHintUsedEvent; }
+    BarsComposition& Bars() { return *_bars; }
     ScoreLabelHandler& ScoreLabels() { return *_scoreLabelHandler; }
     UINode& TopBar() { return *_topBar; }
     UINode& BottomBar() { return *_bottomBar; }
@@ -65,8 +67,9 @@ private:
     bool IsActive() const override { return false; }
     int Seed() const override { return 0; }
     void CompleteChallenge() override {}
-    void ShowNoMovesPopup() override {}
-    void ShowWildCardsSelectionPopup() override {}
+    void ShowNoMovesPopup() override;
+    void ShowWildCardsSelectionPopup() override;
+    Vector2 ColumnEndOnScreenLayer(int column) const;
     bool IsQuickGameGoal() const override { return false; }
     bool IsUncoverGoal() const override { return false; }
     int GoalSubGoalValue() const override { return 13; }
@@ -151,6 +154,7 @@ private:
     ScreenBackdrop* _background = nullptr;
     std::unique_ptr<BoardView> _board;
     std::unique_ptr<CameraResize> _cameraResize;
+    std::unique_ptr<BarsComposition> _bars;
     Image* _hintBox = nullptr;
     Text* _hintText = nullptr;
     std::unique_ptr<HintView> _hintView;

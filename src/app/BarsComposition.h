@@ -1,0 +1,83 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include "app/Application.h"
+#include "board/buttons/BarArt.h"
+#include "board/buttons/BottomBar.h"
+#include "board/buttons/Popup_NoMoves.h"
+#include "board/buttons/Popup_WildCardsSelection.h"
+#include "board/buttons/TopBar.h"
+#include "framework/ConfigurableVariables.h"
+#include "services/HouseAdService.h"
+#include "services/UIStatePopup.h"
+
+namespace tenfold {
+
+// The bars around the table and the board's own popups: the top bar with the menu and the score, moves and time,
+// the bottom bar with undo, hint, autocomplete and the two power-ups, the no-moves popup and the wild-cards
+// selection, with the house advert that answers rewarded adverts for now.
+class BarsComposition {
+public:
+    struct Refs {
+        Application& app;
+        UINode& layer;
+        MovesManager& movesManager;
+        CardsManager& cardsManager;
+        HintsManager& hintsManager;
+        MovesDataVariable& movesDataVariable;
+        DictionaryVariable_IntCard& wildCardsMovesData;
+        IGameSimulation& gameResultSimulator;
+        IInputLock& inputsHandler;
+        IntVariable& scoreVariable;
+        IntVariable& movesVariable;
+        IntVariable& timeVariable;
+        SimpleEvent& onUndoClickedEvent;
+        SimpleEvent& onAutocompleteClickedEvent;
+        MoveEvent& onMoveCompletedEvent;
+        SimpleEvent& onBoardRefreshedEvent;
+        BoolEvent& onGameInitializedEvent;
+        std::function<void()> onNewDealClicked;
+        // Where the end of a board column is on the layer, for the wild-cards selection.
+        std::function<Vector2(int column)> columnEndPosition;
+    };
+
+    explicit BarsComposition(const Refs& refs);
+    BarsComposition(const BarsComposition&) = delete;
+    BarsComposition& operator=(const BarsComposition&) = delete;
+    ~BarsComposition();
+
+    TopBar& Top() { return *_topBar; }
+    BottomBar& Bottom() { return *_bottomBar; }
+    UIStatePopup& NoMoreMovesState() { return _noMoreMovesState; }
+    UIStatePopup& WildCardsSelectionState() { return _wildCardsSelectionState; }
+    HouseAdService& Adverts() { return _ads; }
+
+private:
+    UI_PowerUpButton::Refs PowerUpRefs(Resource& resource, BoolVariable& adDirectly);
+
+    Refs _refs;
+    Dispatcher& _dispatcher;
+    IRemoteConfigSource& _remote;
+    BarArt _art;
+    HouseAdService _ads;
+    UIStatePopup _noMoreMovesState;
+    UIStatePopup _wildCardsSelectionState;
+    BoolVariable_Configurable _undoEnabledConfig{_remote, _dispatcher, "undo_enabled", true};
+    BoolVariable_Configurable _hintsRewardedAdsActiveConfig{_remote, _dispatcher, "hints_rewarded_ads_active", true};
+    IntVariable_Configurable _hintsPerAdRewardConfig{_remote, _dispatcher, "hints_per_ad_reward", 3};
+    BoolVariable _magicWandsActivatedVariable{_dispatcher, "magic_wands_activated", false};
+    BoolVariable_Configurable _magicWandsAvailableOnStartConfig{_remote, _dispatcher, "magic_wands_available_on_start",
+                                                                true};
+    BoolVariable_Configurable _adForWandDirectlyConfig{_remote, _dispatcher, "ad_for_wand_directly", false};
+    BoolVariable_Configurable _adForWildCardsDirectlyConfig{_remote, _dispatcher, "ad_for_wild_cards_directly", false};
+    BoolVariable_Configurable _wildCardsEnabledConfig{_remote, _dispatcher, "wild_cards_enabled", true};
+    SimpleEvent _onPowerUpUsedEvent;
+    std::unique_ptr<TopBar> _topBar;
+    std::unique_ptr<BottomBar> _bottomBar;
+    std::unique_ptr<Popup_NoMoves> _noMovesPopup;
+    std::unique_ptr<Popup_WildCardsSelection> _selectionPopup;
+};
+
+}  // namespace tenfold
