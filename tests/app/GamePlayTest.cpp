@@ -276,6 +276,23 @@ TEST_F(GamePlayTest, UncoveringACardScoresItsRevealPointsUnderARisingLabel) {
     EXPECT_EQ(Game().ScoreLabels().Labels().size(), 2u);
 }
 
+TEST_F(GamePlayTest, TheWandFromTheBarLiftsARunWhileInputWaitsForItsFlight) {
+    auto legal = LegalSingleMove();
+    ASSERT_TRUE(legal);
+    driver->Tap(driver->PointOf(Game().Bars().Bottom().MagicWand().ThisButton()));
+    driver->Step(3);
+    ASSERT_TRUE(Game().Inputs().IsInputsLocked()) << "the wand's flight holds the input";
+    const std::size_t history = Game().Moves().CompletedMoves().size();
+    driver->Tap(VisibleStripOf(*legal->first));
+    EXPECT_EQ(Game().Moves().CompletedMoves().size(), history) << "a tap during the flight is ignored";
+    for (int frame = 0; frame < 900 && !Settled(); ++frame) {
+        driver->Step();
+    }
+    EXPECT_EQ(Game().Cards().GetCountOfCardsInFoundation(), 13);
+    EXPECT_EQ(Game().Flow().Moves().Value(), 1) << "one use of the wand is one move";
+    EXPECT_EQ(driver->App().PlayerInventory().MagicWands().Value(), 0);
+}
+
 TEST_F(GamePlayTest, ScreenshotsShowTheLongestColumnAboveTheBottomBar) {
     driver->Screenshot(std::filesystem::path(TENFOLD_TEST_OUTPUT_DIR) / "board_720x1280.png");
     for (const CardView* view : Game().Board().CardViews()) {
