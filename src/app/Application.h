@@ -83,6 +83,9 @@ public:
     AppReviewSystem& AppReview() { return _appReview; }
     AudioDevice& Audio() { return _audio; }
     FontLibrary& Fonts() { return _fonts; }
+    // Screens lie under the popups, so a popup's dimmed background covers every screen.
+    UINode& ScreensLayer() { return *_screensLayer; }
+    UINode& PopupsLayer() { return *_popupsLayer; }
 
 private:
     void WireFrame();

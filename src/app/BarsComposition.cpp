@@ -8,7 +8,7 @@ BarsComposition::BarsComposition(const Refs& refs)
       _remote(refs.app.RemoteConfig()),
       _art(BarArt::Make(refs.app.MainWindow().IsOpen() ? &refs.app.MainWindow().Backend() : nullptr)),
       _ads(HouseAdService::Refs{refs.app.MainThread(), refs.app.Routines(), refs.app.Random(), refs.app.Fonts(),
-                                refs.app.Localization(), refs.layer}),
+                                refs.app.Localization(), refs.popupsLayer}),
       _noMoreMovesState(refs.app.UI(), "NoMoreMoves"),
       _wildCardsSelectionState(refs.app.UI(), "WildCardsSelection") {
     for (auto* config : {&_undoEnabledConfig, &_hintsRewardedAdsActiveConfig, &_magicWandsAvailableOnStartConfig,
@@ -33,14 +33,15 @@ BarsComposition::BarsComposition(const Refs& refs)
     _topBar = std::make_unique<TopBar>(TopBar::Refs{refs.layer, app.Fonts(), _art, app.Localization(),
                                                     refs.scoreVariable, refs.movesVariable, refs.timeVariable,
                                                     refs.onNewDealClicked});
-    const UI_BoardPopup::Parts noMovesParts{app.UI(), app.Tweens(), app.Fonts(), _art, refs.layer, _noMoreMovesState};
+    const UI_BoardPopup::Parts noMovesParts{app.UI(),   app.Tweens(),      app.Fonts(),
+                                            _art,       refs.popupsLayer, _noMoreMovesState};
     _noMovesPopup = std::make_unique<Popup_NoMoves>(
         noMovesParts, Popup_NoMoves::Refs{app.Localization(), refs.movesManager, _magicWandsActivatedVariable,
                                           _wildCardsEnabledConfig,
                                           PowerUpRefs(inventory.MagicWands(), _adForWandDirectlyConfig), wand,
                                           refs.onNewDealClicked});
     _selectionPopup = std::make_unique<Popup_WildCardsSelection>(Popup_WildCardsSelection::Refs{
-        app.UI(), app.Tweens(), app.Fonts(), _art, refs.layer, _wildCardsSelectionState, refs.movesManager,
+        app.UI(), app.Tweens(), app.Fonts(), _art, refs.popupsLayer, _wildCardsSelectionState, refs.movesManager,
         refs.wildCardsMovesData, refs.columnEndPosition});
     _noMovesPopup->Enable();
     _selectionPopup->Enable();

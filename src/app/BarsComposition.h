@@ -22,7 +22,10 @@ class BarsComposition {
 public:
     struct Refs {
         Application& app;
+        // The board screen, which holds the bars.
         UINode& layer;
+        // Above every screen: the board's popups and the advert.
+        UINode& popupsLayer;
         MovesManager& movesManager;
         CardsManager& cardsManager;
         HintsManager& hintsManager;

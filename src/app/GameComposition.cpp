@@ -129,10 +129,10 @@ void GameComposition::BuildScreen() {
             _background->SetColor(Color::White());
         }
     });
-    _screen = &scene.UI().AddChild<UINode>("BoardScreen");
+    _screen = &_app.ScreensLayer().AddChild<UINode>("BoardScreen");
     _screen->Stretch();
     _bars = std::make_unique<BarsComposition>(BarsComposition::Refs{
-        _app, *_screen, _movesManager, _cardsManager, _hintsManager, _movesDataVariable, _wildCardsMovesData, *this,
+        _app, *_screen, _app.PopupsLayer(), _movesManager, _cardsManager, _hintsManager, _movesDataVariable, _wildCardsMovesData, *this,
         _inputsHandler, _flow.Score(), _flow.Moves(), _flow.Time(), _onUndoClickedEvent, _onAutocompleteClickedEvent,
         _onMoveCompletedEvent, _onBoardRefreshedEvent, _onGameInitializedEvent,
         [this] { _flow.Game().StartGame(true, GameTypes::Regular, "new_game_clicked"); },
