@@ -86,6 +86,7 @@ public:
     // Screens lie under the popups, so a popup's dimmed background covers every screen.
     UINode& ScreensLayer() { return *_screensLayer; }
     UINode& PopupsLayer() { return *_popupsLayer; }
+    const UIArt& Art() const { return _art; }
 
 private:
     void WireFrame();

@@ -32,7 +32,7 @@ BarsComposition::BarsComposition(const Refs& refs)
         UIButton_WildCards::WildCardsRefs{_wildCardsEnabledConfig, refs.onBoardRefreshedEvent, app.Tweens()}});
     _topBar = std::make_unique<TopBar>(TopBar::Refs{refs.layer, app.Fonts(), _art, app.Localization(),
                                                     refs.scoreVariable, refs.movesVariable, refs.timeVariable,
-                                                    refs.onNewDealClicked});
+                                                    refs.onMenuClicked});
     const UI_BoardPopup::Parts noMovesParts{app.UI(),   app.Tweens(),      app.Fonts(),
                                             _art,       refs.popupsLayer, _noMoreMovesState};
     _noMovesPopup = std::make_unique<Popup_NoMoves>(

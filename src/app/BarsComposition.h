@@ -41,6 +41,7 @@ public:
         MoveEvent& onMoveCompletedEvent;
         SimpleEvent& onBoardRefreshedEvent;
         BoolEvent& onGameInitializedEvent;
+        std::function<void()> onMenuClicked;
         std::function<void()> onNewDealClicked;
         // Where the end of a board column is on the layer, for the wild-cards selection.
         std::function<Vector2(int column)> columnEndPosition;

@@ -106,6 +106,7 @@ GameComposition::~GameComposition() {
     _movesManager.OnDisable();
     _simulator.OnDisable();
     _flow.OnDisable();
+    _statsPopup.reset();
     _bars.reset();
     _scoreLabelHandler.reset();
     _hintBoxView.reset();
@@ -135,8 +136,13 @@ void GameComposition::BuildScreen() {
         _app, *_screen, _app.PopupsLayer(), _movesManager, _cardsManager, _hintsManager, _movesDataVariable, _wildCardsMovesData, *this,
         _inputsHandler, _flow.Score(), _flow.Moves(), _flow.Time(), _onUndoClickedEvent, _onAutocompleteClickedEvent,
         _onMoveCompletedEvent, _onBoardRefreshedEvent, _onGameInitializedEvent,
-        [this] { _flow.Game().StartGame(true, GameTypes::Regular, "new_game_clicked"); },
+        [this] { OpenMenu(); }, [this] { _flow.Game().StartGame(true, GameTypes::Regular, "new_game_clicked"); },
         [this](int column) { return ColumnEndOnScreenLayer(column); }});
+    _statsState = std::make_unique<UIStatePopup>(_app.UI(), "Stats");
+    _statsPopup = std::make_unique<Popup_Stats>(Popup_Stats::Refs{
+        _app.UI(), _app.Tweens(), _app.Fonts(), _app.Art(), _app.PopupsLayer(), *_statsState, _flow.Statistics(),
+        _flow.StatsSuit(), _flow.StatsReset(), _app.InformationPopup(), _app.Localization()});
+    _statsPopup->Enable();
     _topBar = &_bars->Top().Root();
     _bottomBar = &_bars->Bottom().Root();
     _scoreLabelsLayer = &_screen->AddChild<UINode>("ScoreLabels");
@@ -218,6 +224,15 @@ void GameComposition::Wire() {
         }
         _board->FitCardsToScreen();
     });
+}
+
+void GameComposition::OpenMenu() {
+    _app.InformationPopup().Invoke(
+        "menu_title", "menu_description", false,
+        {{InformationPopupButton::Type::Accept, "new_deal",
+          [this] { _flow.Game().StartGame(true, GameTypes::Regular, "new_game_clicked"); }},
+         {InformationPopupButton::Type::Accept, "statistics", [this] { _statsState->Activate(); }},
+         {InformationPopupButton::Type::Decline, "back", [] {}}});
 }
 
 void GameComposition::ShowNoMovesPopup() {

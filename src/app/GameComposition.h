@@ -12,6 +12,7 @@
 #include "board/hints/HintBoxView.h"
 #include "board/hints/HintView.h"
 #include "board/score/ScoreLabelHandler.h"
+#include "shell/Popup_Stats.h"
 #include "engine/ScreenBackdrop.h"
 #include "flow/InputsHandler.h"
 #include "rules/CardsManager.h"
@@ -54,6 +55,7 @@ public:
     HintBoxView& HintBox() { return *_hintBoxView; }
     HintEvent& HintUsed() { return _onHintUsedEvent; }
     BarsComposition& Bars() { return *_bars; }
+    UIStatePopup& StatsState() { return *_statsState; }
     ScoreLabelHandler& ScoreLabels() { return *_scoreLabelHandler; }
     UINode& TopBar() { return *_topBar; }
     UINode& BottomBar() { return *_bottomBar; }
@@ -70,6 +72,8 @@ private:
     void ShowNoMovesPopup() override;
     void ShowWildCardsSelectionPopup() override;
     Vector2 ColumnEndOnScreenLayer(int column) const;
+    // The menu button's choices until the menus exist: a new deal or the statistics.
+    void OpenMenu();
     bool IsQuickGameGoal() const override { return false; }
     bool IsUncoverGoal() const override { return false; }
     int GoalSubGoalValue() const override { return 13; }
@@ -155,6 +159,8 @@ private:
     std::unique_ptr<BoardView> _board;
     std::unique_ptr<CameraResize> _cameraResize;
     std::unique_ptr<BarsComposition> _bars;
+    std::unique_ptr<UIStatePopup> _statsState;
+    std::unique_ptr<Popup_Stats> _statsPopup;
     Image* _hintBox = nullptr;
     Text* _hintText = nullptr;
     std::unique_ptr<HintView> _hintView;

@@ -293,6 +293,24 @@ TEST_F(GamePlayTest, TheWandFromTheBarLiftsARunWhileInputWaitsForItsFlight) {
     EXPECT_EQ(driver->App().PlayerInventory().MagicWands().Value(), 0);
 }
 
+TEST_F(GamePlayTest, TheMenuLeadsToTheStatisticsPopupOnItsOneSuitTab) {
+    driver->Tap(driver->PointOf(Game().Bars().Top().Menu().ThisButton()));
+    driver->Step(30);
+    Popup_Information& menu = driver->App().InformationPopupView();
+    ASSERT_EQ(driver->App().UI().CurrentState()->Name(), "Popup_Information");
+    const auto& choices = menu.AcceptButtons();
+    ASSERT_GE(choices.size(), 2u);
+    EXPECT_EQ(choices[1]->TextView().GetText(), driver->App().Localization().Localize("statistics", TextCase::Upper));
+    driver->Tap(driver->PointOf(choices[1]->ThisButton()));
+    driver->Step(30);
+    EXPECT_EQ(driver->App().UI().CurrentState(), &Game().StatsState());
+    EXPECT_EQ(Game().Flow().StatsSuit().Value(), GameModes::OneSuit);
+    driver->Screenshot(std::filesystem::path(TENFOLD_TEST_OUTPUT_DIR) / "statistics_720x1280.png");
+    driver->PressBack();
+    driver->Step(30);
+    EXPECT_EQ(driver->App().UI().CurrentState(), &driver->App().GameState());
+}
+
 TEST_F(GamePlayTest, ScreenshotsShowTheLongestColumnAboveTheBottomBar) {
     driver->Screenshot(std::filesystem::path(TENFOLD_TEST_OUTPUT_DIR) / "board_720x1280.png");
     for (const CardView* view : Game().Board().CardViews()) {
