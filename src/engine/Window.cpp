@@ -56,8 +56,10 @@ Window::Window(const WindowSettings& settings) {
 
 Window::~Window() {
     if (_backend) {
-        SDL_DestroyRenderer(_backend->Handle());
+        // The backend's kept pictures are textures of this renderer, so they go before it does.
+        SDL_Renderer* renderer = _backend->Handle();
         _backend.reset();
+        SDL_DestroyRenderer(renderer);
     }
     if (_window) {
         SDL_DestroyWindow(_window);
