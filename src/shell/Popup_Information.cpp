@@ -3,16 +3,12 @@
 #include <algorithm>
 
 #include "services/UISystem.h"
+#include "shell/PopupFrame.h"
 
 namespace tenfold {
 namespace {
 
-constexpr float kFaderAlpha = 0.62f;
-constexpr float kTitleBandHeight = 150.0f;
-constexpr float kTitleBandInset = 90.0f;
-constexpr float kTitleFontSize = 64.0f;
 constexpr float kDescriptionFontSize = 48.0f;
-constexpr float kCloseButtonSize = 124.0f;
 constexpr float kButtonRowBottom = 70.0f;
 constexpr float kButtonRowWidth = 820.0f;
 const Color kDescriptionColor = Color::FromRgb(0x4A4458);
@@ -44,54 +40,15 @@ Popup_Information::~Popup_Information() {
 
 void Popup_Information::Build(const UIArt& art) {
     auto& root = static_cast<UINode&>(Root());
-    auto& fader = root.AddChild<Button>("Fader");
-    fader.Stretch();
-    fader.SetColor(Color{0.02f, 0.04f, 0.06f, kFaderAlpha});
-    fader.SetPressedScale(1.0f);
-    _faderButton = &fader;
-
-    auto& panel = root.AddChild<UINode>("Panel");
-    panel.Place({0.5f, 0.5f}, {0, 30}, kPanelSize);
+    const PopupFrame frame = PopupFrame::Build(root, _fonts, art, kPanelSize, {0, 30});
+    UINode& panel = *frame.panel;
+    _faderButton = frame.fader;
+    _title = frame.title;
     SetPanel(panel);
-    SetFader(fader);
-
-    auto& shadow = panel.AddChild<Image>("Shadow");
-    shadow.Stretch(-70, -90, -70, -50);
-    shadow.SetSprite(art.panelShadow);
-    shadow.SetType(ImageType::Sliced);
-    // The panel covers the shadow's middle.
-    shadow.SetFillCenter(false);
-    shadow.SetColor(art.panelShadow.IsValid() ? Color::White() : Color{0, 0, 0, 0.3f});
-
-    auto& body = panel.AddChild<Image>("Body");
-    body.Stretch();
-    body.SetSprite(art.panel);
-    body.SetType(ImageType::Sliced);
-    // The panel takes taps, so only the dimmed background around it closes the popup.
-    body.SetRaycastTarget(true);
-
-    auto& band = panel.AddChild<Image>("TitleBand");
-    band.SetAnchors({0, 1}, {1, 1});
-    band.SetPivot({0.5f, 0.5f});
-    band.SetAnchoredPosition({0, -12});
-    band.SetSizeDelta({-2 * kTitleBandInset, kTitleBandHeight});
-    band.SetSprite(art.titleBand);
-    band.SetType(ImageType::Sliced);
-    if (!art.titleBand.IsValid()) {
-        band.SetColor(Color::FromRgb(0x2F66C4));
-    }
-
-    auto& title = band.AddChild<Text>(_fonts, "Title");
-    title.Stretch(40, 16, 40, 10);
-    title.SetFontSize(kTitleFontSize);
-    title.SetFace(FontFace::SansBold);
-    title.SetWrap(false);
-    title.SetAutoShrink(true);
-    title.SetShadow(Color{0, 0, 0, 0.35f}, {0, -5});
-    _title = &title;
+    SetFader(*frame.fader);
 
     auto& description = panel.AddChild<Text>(_fonts, "Description");
-    description.Stretch(90, kButtonRowBottom + 200, 90, kTitleBandHeight + 40);
+    description.Stretch(90, kButtonRowBottom + 200, 90, PopupFrame::TitleBandHeight + 40);
     description.SetFontSize(kDescriptionFontSize);
     description.SetColor(kDescriptionColor);
     description.SetLineSpacing(1.15f);
@@ -114,16 +71,7 @@ void Popup_Information::Build(const UIArt& art) {
     _declineButtons.push_back(std::make_unique<UIButton_GenericPopup>(row, _fonts, decline, "DeclineButton"));
     _acceptButtons.push_back(std::make_unique<UIButton_GenericPopup>(row, _fonts, accept, "AcceptButton"));
 
-    auto& close = panel.AddChild<Button>("Close");
-    close.Place({1, 1}, {-30, -30}, {kCloseButtonSize, kCloseButtonSize});
-    close.SetSprite(art.closeButton);
-    if (!art.closeButton.IsValid()) {
-        close.SetColor(Color::FromRgb(0xD8342A));
-    }
-    auto& cross = close.AddChild<Image>("Cross");
-    cross.Place({0.5f, 0.5f}, {0, 0}, {kCloseButtonSize * 0.46f, kCloseButtonSize * 0.46f});
-    cross.SetSprite(art.crossIcon);
-    _closeButton = &close;
+    _closeButton = &PopupFrame::AddCloseButton(panel, art);
 }
 
 void Popup_Information::OnEnabled() {

@@ -3,19 +3,17 @@
 #include <string>
 
 #include "services/UISystem.h"
+#include "shell/PopupFrame.h"
 
 namespace tenfold {
 namespace {
 
-constexpr float kFaderAlpha = 0.62f;
-constexpr float kTitleBandHeight = 150.0f;
 constexpr float kTabTop = 200.0f;
 constexpr float kTabHeight = 112.0f;
 constexpr float kTabGap = 14.0f;
 constexpr float kRowsTop = kTabTop + kTabHeight + 40.0f;
 constexpr float kRowHeight = 96.0f;
 constexpr float kSideInset = 60.0f;
-constexpr float kCloseButtonSize = 124.0f;
 const Color kLabelColor = Color::FromRgb(0x4A4458);
 const Color kValueColor = Color::FromRgb(0x1F3F8F);
 const Color kStripeColor = Color{0.16f, 0.25f, 0.55f, 0.07f};
@@ -63,38 +61,12 @@ Popup_Stats::~Popup_Stats() {
 
 void Popup_Stats::Build(const Refs& refs) {
     auto& root = static_cast<UINode&>(Root());
-    auto& fader = root.AddChild<Button>("Fader");
-    fader.Stretch();
-    fader.SetColor(Color{0.02f, 0.04f, 0.06f, kFaderAlpha});
-    fader.SetPressedScale(1.0f);
-    fader.onClick.AddListener([this] { uiSystem.OnBack(); });
-    SetFader(fader);
-
-    auto& panel = root.AddChild<UINode>("Panel");
-    panel.Place({0.5f, 0.5f}, {0, 20}, kPanelSize);
+    const PopupFrame frame = PopupFrame::Build(root, refs.fonts, refs.art, kPanelSize, {0, 20});
+    UINode& panel = *frame.panel;
+    frame.fader->onClick.AddListener([this] { uiSystem.OnBack(); });
+    SetFader(*frame.fader);
     SetPanel(panel);
-    auto& body = panel.AddChild<Image>("Body");
-    body.Stretch();
-    body.SetSprite(refs.art.panel);
-    body.SetType(ImageType::Sliced);
-    body.SetRaycastTarget(true);
-
-    auto& band = panel.AddChild<Image>("TitleBand");
-    band.SetAnchors({0, 1}, {1, 1});
-    band.SetPivot({0.5f, 0.5f});
-    band.SetAnchoredPosition({0, -12});
-    band.SetSizeDelta({-180, kTitleBandHeight});
-    band.SetSprite(refs.art.titleBand);
-    band.SetType(ImageType::Sliced);
-    if (!refs.art.titleBand.IsValid()) {
-        band.SetColor(kTabSelectedColor);
-    }
-    auto& title = band.AddChild<Text>(refs.fonts, "Title");
-    title.Stretch(40, 16, 40, 10);
-    title.SetFontSize(64);
-    title.SetFace(FontFace::SansBold);
-    title.SetShadow(Color{0, 0, 0, 0.35f}, {0, -5});
-    title.SetText(refs.localizationSystem.Localize("stats_title"));
+    frame.title->SetText(refs.localizationSystem.Localize("stats_title"));
 
     BuildTabs(refs, panel);
     BuildRows(refs, panel);
@@ -113,17 +85,8 @@ void Popup_Stats::Build(const Refs& refs) {
     caption.SetText(refs.localizationSystem.Localize("reset_stats", TextCase::Upper));
     _resetButton = std::make_unique<UIButton_ResetStats>(reset, refs.popupEvent, refs.statisticsManager);
 
-    auto& close = panel.AddChild<Button>("Close");
-    close.Place({1, 1}, {-30, -30}, {kCloseButtonSize, kCloseButtonSize});
-    close.SetSprite(refs.art.closeButton);
-    if (!refs.art.closeButton.IsValid()) {
-        close.SetColor(Color::FromRgb(0xD8342A));
-    }
-    auto& cross = close.AddChild<Image>("Cross");
-    cross.Place({0.5f, 0.5f}, {0, 0}, {kCloseButtonSize * 0.46f, kCloseButtonSize * 0.46f});
-    cross.SetSprite(refs.art.crossIcon);
-    close.onClick.AddListener([this] { uiSystem.OnBack(); });
-    _closeButton = &close;
+    _closeButton = &PopupFrame::AddCloseButton(panel, refs.art);
+    _closeButton->onClick.AddListener([this] { uiSystem.OnBack(); });
 }
 
 void Popup_Stats::BuildTabs(const Refs& refs, UINode& panel) {
