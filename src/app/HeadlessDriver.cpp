@@ -6,7 +6,7 @@
 #include <random>
 
 #include "engine/RenderBackend.h"
-#include "engine/SdlContext.h"
+#include "engine/MediaLibrarySession.h"
 
 namespace tenfold {
 namespace {
@@ -25,7 +25,7 @@ std::filesystem::path MakeTemporaryFolder() {
 }  // namespace
 
 HeadlessDriver::HeadlessDriver(const HeadlessOptions& options) {
-    SdlContext::PreferHeadlessDrivers();
+    MediaLibrarySession::PreferHeadlessDrivers();
     ApplicationPaths paths;
     if (options.playerFolder.empty()) {
         _temporaryFolder = MakeTemporaryFolder();

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/RenderBackend.h"
-#include "engine/SdlContext.h"
+#include "engine/MediaLibrarySession.h"
 #include "engine/Vector2.h"
 
 struct SDL_Window;
@@ -42,7 +42,7 @@ public:
     float PixelRatio() const;
 
 private:
-    SdlContext _context;
+    MediaLibrarySession _context;
     SDL_Window* _window = nullptr;
     std::unique_ptr<RenderBackend> _backend;
 };

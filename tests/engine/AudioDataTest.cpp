@@ -8,7 +8,7 @@
 
 #include "engine/AudioData.h"
 #include "engine/Log.h"
-#include "engine/SdlContext.h"
+#include "engine/MediaLibrarySession.h"
 
 namespace tenfold {
 namespace {
@@ -23,7 +23,7 @@ std::vector<std::int16_t> Tone(int samples) {
 
 class AudioDataTest : public ::testing::Test {
 protected:
-    SdlContext sdl;
+    MediaLibrarySession sdl;
     AudioDevice device;
     RoutineRunner routines;
 };
@@ -65,7 +65,7 @@ TEST_F(AudioDataTest, AMissingFileIsSilentAndReportedOnce) {
 }
 
 TEST(AudioDeviceTest, WithoutADeviceEverySoundIsSilent) {
-    SdlContext sdl;
+    MediaLibrarySession sdl;
     const char* named = std::getenv("SDL_AUDIODRIVER");
     const std::optional<std::string> previous = named ? std::optional<std::string>(named) : std::nullopt;
     setenv("SDL_AUDIODRIVER", "no_such_driver", 1);

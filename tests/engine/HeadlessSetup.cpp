@@ -1,10 +1,10 @@
-#include "engine/SdlContext.h"
+#include "engine/MediaLibrarySession.h"
 
 namespace {
 
 // Before any test opens SDL: no display, no sound card, and pixels that do not depend on a graphics driver.
 const bool kHeadless = [] {
-    tenfold::SdlContext::PreferHeadlessDrivers();
+    tenfold::MediaLibrarySession::PreferHeadlessDrivers();
     return true;
 }();
 

@@ -4,7 +4,7 @@
 
 #include "engine/FontLibrary.h"
 #include "engine/RichText.h"
-#include "engine/SdlContext.h"
+#include "engine/MediaLibrarySession.h"
 #include "engine/TextLayout.h"
 
 namespace tenfold {
@@ -34,7 +34,7 @@ TEST(RichTextTest, WhatIsNoTagStaysText) {
 
 class TextLayoutTest : public ::testing::Test {
 protected:
-    SdlContext sdl;
+    MediaLibrarySession sdl;
     FontLibrary fonts;
 };
 
@@ -104,7 +104,7 @@ TEST_F(TextLayoutTest, UpperCaseAndExplicitLineBreaks) {
 }
 
 TEST(FontLibraryTest, AMissingFontFolderLeavesTextsBlankWithoutFailing) {
-    SdlContext sdl;
+    MediaLibrarySession sdl;
     FontLibrary fonts("/nonexistent/fonts");
     EXPECT_EQ(fonts.Get(FontFace::Sans, 20), nullptr);
     TextLayoutSettings settings;

@@ -4,7 +4,7 @@
 
 #include <cstdlib>
 
-#include "engine/SdlContext.h"
+#include "engine/MediaLibrarySession.h"
 
 namespace tenfold {
 namespace {
@@ -31,7 +31,7 @@ protected:
         return Move(type, CardIdList{1}, from, CardLocation::Board, 0, 1, 0, false);
     }
 
-    SdlContext sdl;
+    MediaLibrarySession sdl;
     AudioDevice device;
     RoutineRunner routines;
     SimulationFlag simulation;

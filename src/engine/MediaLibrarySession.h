@@ -4,12 +4,12 @@ namespace tenfold {
 
 // Keeps SDL, SDL_image and SDL_ttf started while any holder lives; the last one to go shuts them down.
 // Headless runs get the offscreen video and dummy audio drivers unless the environment names others.
-class SdlContext {
+class MediaLibrarySession {
 public:
-    SdlContext();
-    SdlContext(const SdlContext&) = delete;
-    SdlContext& operator=(const SdlContext&) = delete;
-    ~SdlContext();
+    MediaLibrarySession();
+    MediaLibrarySession(const MediaLibrarySession&) = delete;
+    MediaLibrarySession& operator=(const MediaLibrarySession&) = delete;
+    ~MediaLibrarySession();
 
     bool IsReady() const { return _ready; }
 

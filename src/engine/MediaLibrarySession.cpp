@@ -1,4 +1,4 @@
-#include "engine/SdlContext.h"
+#include "engine/MediaLibrarySession.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -18,7 +18,7 @@ bool gStarted = false;
 
 }  // namespace
 
-SdlContext::SdlContext() {
+MediaLibrarySession::MediaLibrarySession() {
     std::lock_guard lock(gMutex);
     if (gHolders++ == 0) {
         SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
@@ -31,20 +31,20 @@ SdlContext::SdlContext() {
         SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
         gStarted = SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) == 0;
         if (!gStarted) {
-            Log::Error("SdlContext", std::string("SDL did not start: ") + SDL_GetError());
+            Log::Error("MediaLibrarySession", std::string("SDL did not start: ") + SDL_GetError());
         } else {
             if (TTF_Init() != 0) {
-                Log::Error("SdlContext", std::string("SDL_ttf did not start: ") + TTF_GetError());
+                Log::Error("MediaLibrarySession", std::string("SDL_ttf did not start: ") + TTF_GetError());
             }
             if ((IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG) == 0) {
-                Log::Warning("SdlContext", std::string("SDL_image has no PNG support: ") + IMG_GetError());
+                Log::Warning("MediaLibrarySession", std::string("SDL_image has no PNG support: ") + IMG_GetError());
             }
         }
     }
     _ready = gStarted;
 }
 
-SdlContext::~SdlContext() {
+MediaLibrarySession::~MediaLibrarySession() {
     std::lock_guard lock(gMutex);
     if (--gHolders == 0 && gStarted) {
         IMG_Quit();
@@ -54,7 +54,7 @@ SdlContext::~SdlContext() {
     }
 }
 
-void SdlContext::PreferHeadlessDrivers() {
+void MediaLibrarySession::PreferHeadlessDrivers() {
     setenv("SDL_VIDEODRIVER", "dummy", 0);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
     setenv("SDL_RENDER_DRIVER", "software", 0);
