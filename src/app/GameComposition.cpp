@@ -106,6 +106,7 @@ GameComposition::~GameComposition() {
     _movesManager.OnDisable();
     _simulator.OnDisable();
     _flow.OnDisable();
+    _screenOverlay.reset();
     _statsPopup.reset();
     _bars.reset();
     _scoreLabelHandler.reset();
@@ -155,6 +156,8 @@ void GameComposition::BuildScreen() {
     _hintText->Stretch(30, 10, 30, 10);
     _hintText->SetFontSize(46);
     _hintText->SetFace(FontFace::SansBold);
+    // Last on the board screen, so it lies over the table and both bars.
+    _screenOverlay = std::make_unique<ScreenOverlayView>(*_screen, _inputsHandler);
 }
 
 void GameComposition::Wire() {

@@ -9,6 +9,7 @@
 #include "board/BoardView.h"
 #include "board/CameraResize.h"
 #include "board/CardSkin.h"
+#include "board/ScreenOverlayView.h"
 #include "board/hints/HintBoxView.h"
 #include "board/hints/HintView.h"
 #include "board/score/ScoreLabelHandler.h"
@@ -161,6 +162,7 @@ private:
     std::unique_ptr<BarsComposition> _bars;
     std::unique_ptr<UIStatePopup> _statsState;
     std::unique_ptr<Popup_Stats> _statsPopup;
+    std::unique_ptr<ScreenOverlayView> _screenOverlay;
     Image* _hintBox = nullptr;
     Text* _hintText = nullptr;
     std::unique_ptr<HintView> _hintView;
