@@ -37,6 +37,11 @@ PixelImage Crop(const PixelImage& source, const AtlasSprite& part) {
     return image;
 }
 
+// A blank rounded card, for faces whose art is missing.
+PixelImage PlainFace() {
+    return ShapeArt::RoundedRect(CardSkin::ArtWidth, CardSkin::ArtHeight, 24.0f, {}, 3.0f, Color::FromRgb(0x9A9A9A));
+}
+
 int Index(int value, CardSuit suit) { return static_cast<int>(suit) * 13 + (value - 1); }
 
 }  // namespace
@@ -52,8 +57,7 @@ CardSkin::CardSkin(const std::filesystem::path& assetsFolder)
         _faceAtlas.reset();
     }
     if (!_faceAtlas) {
-        const PixelImage plain = ShapeArt::RoundedRect(ArtWidth, ArtHeight, 24.0f, {}, 3.0f, Color::FromRgb(0x9A9A9A));
-        _composedFaces.fill(plain);
+        _composedFaces.fill(PlainFace());
         return;
     }
     // The faces are independent pictures, so they are composed on every core at once.
@@ -98,7 +102,7 @@ PixelImage CardSkin::ComposeFace(int value, CardSuit suit, const SpriteAtlasFile
         const int y = static_cast<int>(std::lround(anchor.y - part->pivotY * part->height));
         ShapeArt::Compose(face, layer, x, y);
     }
-    return anyPart ? face : ShapeArt::RoundedRect(ArtWidth, ArtHeight, 24.0f, {}, 3.0f, Color::FromRgb(0x9A9A9A));
+    return anyPart ? face : PlainFace();
 }
 
 void CardSkin::MakeFallbacks() {

@@ -28,16 +28,18 @@ void FrameLoop::Step(float deltaTime) {
 }
 
 void FrameLoop::RunPhase(FramePhase phase, float deltaTime) {
-    // A hook may add or remove hooks; walk a copy of the ids so the list can change underneath.
-    std::vector<HookId> ids;
+    // A hook may add or remove hooks; walk a copy of the ids so the list can change underneath. The copy's buffer is
+    // kept, so a frame allocates nothing here.
+    _phaseIds.clear();
     for (const auto& entry : _hooks) {
         if (entry.phase == phase) {
-            ids.push_back(entry.id);
+            _phaseIds.push_back(entry.id);
         }
     }
-    for (auto id : ids) {
+    for (auto id : _phaseIds) {
         auto it = std::find_if(_hooks.begin(), _hooks.end(), [id](const Entry& entry) { return entry.id == id; });
         if (it != _hooks.end()) {
+            // A copy, because the hook may remove itself or add others and so move the list.
             auto hook = it->hook;
             hook(deltaTime);
         }

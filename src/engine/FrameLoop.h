@@ -48,6 +48,7 @@ private:
     Dispatcher& _dispatcher;
     RoutineRunner& _routines;
     std::vector<Entry> _hooks;
+    std::vector<HookId> _phaseIds;
     FrameTime _time;
     HookId _nextId = 1;
     bool _quitRequested = false;
