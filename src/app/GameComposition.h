@@ -62,7 +62,7 @@ public:
     UINode& BottomBar() { return *_bottomBar; }
 
 private:
-    void BuildScreen();
+    void BuildScreen(const std::filesystem::path& assetsFolder);
     void Wire();
     void StartFirstGame();
     std::vector<IStoredValue*> StoredValues();

@@ -46,7 +46,9 @@ BarsFixture::BarsFixture(int width, int height)
         UIButton_WildCards::WildCardsRefs{wildCardsEnabledConfig, game.onBoardRefreshedEvent, App().Tweens()}});
 
     topBar = std::make_unique<TopBar>(TopBar::Refs{layer, fonts, art, App().Localization(), scoreVariable,
-                                                   movesVariable, timeVariable, [this] { ++menuPresses; }});
+                                                   movesVariable, timeVariable, App().Tweens(), game.cardsManager,
+                                                   onGameInitializedEvent, game.onLevelCompletionChangedEvent,
+                                                   [this] { ++menuPresses; }});
 
     const UI_BoardPopup::Parts noMovesParts{App().UI(), App().Tweens(), fonts, art, layer, noMoreMovesState};
     noMovesPopup = std::make_unique<Popup_NoMoves>(
@@ -56,10 +58,12 @@ BarsFixture::BarsFixture(int width, int height)
                                           [this] { ++newDealRequests; }});
     // Ten columns across the screen, their ends a little above the middle.
     selectionPopup = std::make_unique<Popup_WildCardsSelection>(Popup_WildCardsSelection::Refs{
-        App().UI(), App().Tweens(), fonts, art, layer, wildCardsSelectionState, game.movesManager,
-        game.wildCardsMovesData, [this](int column) {
+        App().UI(), App().Tweens(), App().Routines(), fonts, art, layer, wildCardsSelectionState, game.movesManager,
+        game.wildCardsMovesData,
+        [this](int column) {
             return Vector2{108.0f * (float(column) + 0.5f), layer.RectSize().y * 0.55f};
-        }});
+        },
+        {handMinDelayToShow, handMaxGamesToShow, totalGamesPlayedVariable}});
     noMovesPopup->Enable();
     selectionPopup->Enable();
     Settle();

@@ -58,6 +58,9 @@ protected:
     IntVariable scoreVariable{mainThread, "score", 0};
     IntVariable movesVariable{mainThread, "moves", 0};
     IntVariable timeVariable{mainThread, "time", 0};
+    FloatVariable handMinDelayToShow{mainThread, "hint_hand_min_delay", 3.0f};
+    IntVariable handMaxGamesToShow{mainThread, "hint_hand_max_games", 2};
+    IntVariable totalGamesPlayedVariable{mainThread, "total_games_played", 0};
     int newDealRequests = 0;
     int menuPresses = 0;
 
