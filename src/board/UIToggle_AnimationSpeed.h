@@ -23,8 +23,6 @@ public:
     UIToggle_AnimationSpeed& operator=(const UIToggle_AnimationSpeed&) = delete;
     ~UIToggle_AnimationSpeed();
 
-    float AnimationSpeed() const { return _animationSpeed; }
-
 private:
     void Start();
     void OnValueChanged();

@@ -71,7 +71,8 @@ void MoveTransition_WithEase::InstantHide(UIBehaviour& view) {
 UINode* MoveTransition_WithEase::ContentOf(UIBehaviour& view) {
     auto* content = dynamic_cast<UINode*>(&view.Root());
     if (!content) {
-        Log::Warning("MoveTransition_WithEase", "'" + view.Root().Name() + "' is not a UI rectangle, so it shows and hides without sliding");
+        Log::Warning("MoveTransition_WithEase",
+                     "'" + view.Root().Name() + "' is not a UI rectangle, so it shows and hides without sliding");
     }
     return content;
 }

@@ -17,7 +17,6 @@ class MoveTransition_WithEase : public TransitionBase {
 public:
     explicit MoveTransition_WithEase(TweenManager& tweens, Direction slideDirection = Direction::Top,
                                      Ease ease = Ease::Linear);
-    ~MoveTransition_WithEase() override = default;
 
     Direction direction;
     Ease _ease;

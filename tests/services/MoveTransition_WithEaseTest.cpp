@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -12,6 +14,11 @@
 #include "services/UISystem.h"
 
 namespace tenfold {
+
+static void PrintTo(Vector2 point, std::ostream* out) {
+    *out << "(" << point.x << ", " << point.y << ")";
+}
+
 namespace {
 
 TEST(MoveTransitionTest, EachSideHidesTheRectangleBeyondItsEdgeWithAMargin) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "engine/Image.h"
 #include "services/Anim_AnchoredMove.h"
 #include "services/Anim_Fade_Graphic.h"
@@ -7,6 +9,11 @@
 #include "services/Param_Fade.h"
 
 namespace tenfold {
+
+static void PrintTo(Vector2 point, std::ostream* out) {
+    *out << "(" << point.x << ", " << point.y << ")";
+}
+
 namespace {
 
 const struct {
@@ -38,7 +45,7 @@ TEST(Anim_AnchoredMoveTest, PlaysToTheEndValueAndResetsByItsStartKind) {
         tweens.Update(0.2f);
         EXPECT_EQ(badge.AnchoredPosition(), (Vector2{100, 50})) << item.name;
         step.ResetAnimation(move);
-        const Vector2 expected = item.kind == TweenStartPosition::Override ? Vector2{-5, -6}
+        const Vector2 expected = item.kind == TweenStartPosition::Override  ? Vector2{-5, -6}
                                  : item.kind == TweenStartPosition::Current ? Vector2{100, 50}
                                                                             : Vector2{10, 20};
         EXPECT_EQ(badge.AnchoredPosition(), expected) << item.name;

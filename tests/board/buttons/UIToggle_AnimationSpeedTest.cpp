@@ -30,9 +30,8 @@ protected:
         label.SetFontSize(44);
         label.SetAlignment(TextAlignment::Center);
         label.SetText("x" + FormatSpeed(speed));
-        toggles.push_back(
-            std::make_unique<UIToggle_AnimationSpeed>(UIToggle_AnimationSpeed::Refs{App().Routines(), speedVariable, toggle},
-                                                      speed));
+        toggles.push_back(std::make_unique<UIToggle_AnimationSpeed>(
+            UIToggle_AnimationSpeed::Refs{App().Routines(), speedVariable, toggle}, speed));
         return toggle;
     }
     static std::string FormatSpeed(float speed) {
