@@ -68,10 +68,21 @@ protected:
     IntArrayVariable firstLevels{dispatcher, "first_levels"};
     SimpleEvent onGameCompleted;
     BoolEvent onGameLost;
-    DifficultyManager manager{DifficultyManager::Refs{session, journey, randomSeeds, {&oneSuit, &twoSuits, nullptr,
-                                                                                      nullptr},
-                                                      {{5, &quickFive}}, gameMode, played, forceSeed, seed, started,
-                                                      gamesPlayed, firstLevels, onGameCompleted, onGameLost, random}};
+    DifficultyManager manager{DifficultyManager::Refs{session,
+                                                      journey,
+                                                      randomSeeds,
+                                                      {&oneSuit, &twoSuits, nullptr, nullptr},
+                                                      {{5, &quickFive}},
+                                                      gameMode,
+                                                      played,
+                                                      forceSeed,
+                                                      seed,
+                                                      started,
+                                                      gamesPlayed,
+                                                      firstLevels,
+                                                      onGameCompleted,
+                                                      onGameLost,
+                                                      random}};
 };
 
 TEST_F(DifficultyManagerTest, ForcedSeedIsUsedOnceAndOnlyWhenPositive) {
