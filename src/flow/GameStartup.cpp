@@ -1,5 +1,7 @@
 #include "flow/GameStartup.h"
 
+#include "engine/Log.h"
+
 namespace tenfold {
 
 GameStartup::~GameStartup() {
@@ -36,6 +38,7 @@ void GameStartup::PrepareGameplay() {
     _refs.onGameLoadedEvent.Invoke();
     _refs.onMainScreenLoadedPerformanceEvent.Invoke();
     if (ShouldStartNewGame()) {
+        Log::Info("GameStartup", "dealing a new game");
         _refs.gameTypeVariable.SetValue(GameTypes::Regular);
         _refs.onNewGameStartedEvent.Invoke();
     } else {
@@ -43,6 +46,7 @@ void GameStartup::PrepareGameplay() {
             _refs.boardSettingsVariable.Edit().CountOfCardsInFoundation = _refs.journeysGameplayLogic.GoalSubGoalValue();
             _refs.boardSettingsVariable.ForceSerialize();
         }
+        Log::Info("GameStartup", "restoring the stored game");
         _refs.onGameRestoredEvent.Invoke();
     }
     _refs.routines.CallAfter(BoardScreenDelay, [this] {
