@@ -21,7 +21,9 @@ void GameStartup::Begin(std::function<void()> loadThemes) {
 }
 
 bool GameStartup::ShouldStartNewGame() {
-    if (_refs.cardsManager.CheckDataCorrupted(false) || !_refs.gameManager.IsGameInProgress()) {
+    // A layout whose piles disagree with its cards is rebuilt from the cards first, so a save that can be mended
+    // keeps the player's game; only one that cannot is given up for a new deal.
+    if (_refs.cardsManager.CheckDataCorrupted(true) || !_refs.gameManager.IsGameInProgress()) {
         return true;
     }
     if (_refs.cardsManager.GetCountOfCardsInFoundation() >= _refs.cardsManager.TotalCardsCount()) {

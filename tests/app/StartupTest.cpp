@@ -63,14 +63,19 @@ protected:
         }
         return columns;
     }
-    // Takes one card out of the first column's stored pile, as a save cut short would.
-    void DamageStoredLayout() {
+    // Takes one card out of the stored layout: out of a pile's copy, which the cards themselves can mend, or out
+    // of the cards, the authority, which nothing can.
+    void DamageStoredLayout(bool mendable) {
         Dispatcher dispatcher;
         StorageService storage(folder / "tenfold.db");
         StringVariable layout{dispatcher, "cards_data", ""};
         storage.Track(layout);
         Json json = Json::parse(layout.Value());
-        json["BoardColumnsData"][0]["Cards"].erase(0);
+        if (mendable) {
+            json["BoardColumnsData"][0]["Cards"].erase(0);
+        } else {
+            json["AvailableCards"].erase(0);
+        }
         layout.SetValue(json.dump());
         storage.SaveDirty();
     }
@@ -122,7 +127,7 @@ TEST_F(StartupTest, TheFirstStartGoesFromTheSplashThroughTheLoadingScreenToANewD
     driver->Screenshot(kOutput / "startup_board_720x1280.png");
 }
 
-TEST_F(StartupTest, AStoredGameIsRestoredAndADamagedOneGivesWayToANewDeal) {
+TEST_F(StartupTest, AStoredGameIsRestoredEvenWhenMendedAndOnlyAnUnmendableOneGivesWayToANewDeal) {
     Start(Options());
     ASSERT_TRUE(StepUntil([&] { return Playable(); }));
     const auto hint = driver->Game().Hints().GetNextMoveHint();
@@ -132,6 +137,7 @@ TEST_F(StartupTest, AStoredGameIsRestoredAndADamagedOneGivesWayToANewDeal) {
     const auto stored = Columns();
     driver.reset();
 
+    DamageStoredLayout(true);
     Start(Options());
     ASSERT_TRUE(StepUntil([&] { return Playable(); }));
     EXPECT_EQ(restores, 1);
@@ -140,7 +146,7 @@ TEST_F(StartupTest, AStoredGameIsRestoredAndADamagedOneGivesWayToANewDeal) {
     EXPECT_EQ(driver->Game().Moves().CompletedMoves().size(), 1u);
     driver.reset();
 
-    DamageStoredLayout();
+    DamageStoredLayout(false);
     Start(Options());
     ASSERT_TRUE(StepUntil([&] { return Playable(); }));
     EXPECT_EQ(restores, 0);
