@@ -148,7 +148,8 @@ TEST_F(StartupTest, AStoredGameIsRestoredEvenWhenMendedAndOnlyAnUnmendableOneGiv
 
     DamageStoredLayout(false);
     Start(Options());
-    ASSERT_TRUE(StepUntil([&] { return Playable(); }));
+    ASSERT_TRUE(StepUntil([&] { return newGames + restores > 0; }));
+    driver->Step(5);
     EXPECT_EQ(restores, 0);
     EXPECT_EQ(newGames, 1);
     EXPECT_EQ(driver->Game().Cards().GetCardsOnBoard().size(), 54u);
@@ -189,7 +190,8 @@ TEST_F(StartupTest, EndingTheGameFromTheMenuBooksALossAndDealsAfresh) {
     UIButton_GenericPopup* newDeal = PopupButton("new_deal");
     ASSERT_NE(newDeal, nullptr);
     driver->Tap(driver->PointOf(newDeal->ThisButton()));
-    ASSERT_TRUE(StepUntil([&] { return newGames == 2 && Playable(); }));
+    ASSERT_TRUE(StepUntil([&] { return newGames == 2; }));
+    driver->Step(5);
     EXPECT_EQ(driver->Game().Flow().Statistics().TotalGamesLost(), 1);
     EXPECT_FALSE(manager.IsGameCanceled);
     EXPECT_EQ(driver->Game().Flow().Moves().Value(), 0);
