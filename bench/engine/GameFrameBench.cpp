@@ -43,24 +43,37 @@ void DealFrame(benchmark::State& state) {
 }
 BENCHMARK(DealFrame)->Iterations(1)->Unit(benchmark::kMillisecond);
 
-// From nothing to a board that takes input: the application and the game made, the first deal played out.
+// From nothing to a board that takes input, through the splash and the loading screen. Frames are stepped as
+// fast as they go with a 60 Hz frame time, so the wall times are the work done and the game seconds are the waits
+// the start-up holds on purpose (splash, loading screen); the real window takes about the larger of the two.
 void StartToPlayable(benchmark::State& state) {
-    double toComposed = 0;
-    double toPlayable = 0;
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
-        HeadlessDriver driver(GameOptions());
-        toComposed = Milliseconds(std::chrono::steady_clock::now() - start);
-        int frames = 0;
+        HeadlessOptions options = GameOptions();
+        options.stopAtSplash = true;
+        HeadlessDriver driver(options);
+        state.counters["splash_wall_ms"] = Milliseconds(std::chrono::steady_clock::now() - start);
+        int frames = 1;
+        while (!driver.HasGame() && frames < 600) {
+            driver.Step();
+            ++frames;
+        }
+        state.counters["composed_wall_ms"] = Milliseconds(std::chrono::steady_clock::now() - start);
+        bool dealing = false;
+        driver.Game().NewGameStarted().Subscribe([&] { dealing = true; });
+        while (!dealing && frames < 600) {
+            driver.Step();
+            ++frames;
+        }
+        state.counters["deal_start_wall_ms"] = Milliseconds(std::chrono::steady_clock::now() - start);
+        state.counters["deal_start_game_ms"] = frames * HeadlessDriver::kFrameTime * 1000.0;
         while (!driver.Game().BoardInitialized().Value() && frames < 1200) {
             driver.Step();
             ++frames;
         }
-        toPlayable = Milliseconds(std::chrono::steady_clock::now() - start);
-        state.counters["frames_to_playable"] = frames;
+        state.counters["dealt_wall_ms"] = Milliseconds(std::chrono::steady_clock::now() - start);
+        state.counters["dealt_game_ms"] = frames * HeadlessDriver::kFrameTime * 1000.0;
     }
-    state.counters["composed_ms"] = toComposed;
-    state.counters["playable_wall_ms"] = toPlayable;
 }
 BENCHMARK(StartToPlayable)->Iterations(1)->Unit(benchmark::kMillisecond);
 

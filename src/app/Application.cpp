@@ -17,6 +17,7 @@ Application::Application(const ApplicationPaths& paths, const ApplicationOptions
         _storage.Track(resource->ValueVariable());
     }
     _remoteConfig.Fetch();
+    _events.SetSafeAreaInsets(options.safeAreaTop, options.safeAreaBottom);
     _events.RefreshScreen();
     BuildLayers();
     BuildViews(options.demo);

@@ -45,6 +45,9 @@ struct ApplicationOptions {
     WindowSettings window;
     // The engine's demonstration screen on the game state; off when the game itself takes the screen.
     bool demo = true;
+    // A phone's notch and rounded corners, in window points off the top and bottom edges.
+    float safeAreaTop = 0.0f;
+    float safeAreaBottom = 0.0f;
 };
 
 // The composition root: creates every service, manager, variable and channel once and wires them.

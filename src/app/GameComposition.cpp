@@ -1,13 +1,10 @@
 #include "app/GameComposition.h"
 
 #include "board/BarsLayout.h"
-#include "engine/Log.h"
 
 namespace tenfold {
 namespace {
 
-constexpr const char* kOwner = "GameComposition";
-const Color kTableColor = Color::FromRgb(0x1F6B45);
 const Color kHintBoxColor{0.05f, 0.09f, 0.12f, 0.82f};
 
 }  // namespace
@@ -23,6 +20,7 @@ GameComposition::GameComposition(Application& application, const std::filesystem
                                       *this,
                                       *this,
                                       _movesDataVariable,
+                                      _boardSettingsVariable,
                                       _gameModeVariable,
                                       _seedVariable,
                                       _debugSeedVariable,
@@ -30,6 +28,7 @@ GameComposition::GameComposition(Application& application, const std::filesystem
                                       _onNewGameStartedEvent,
                                       _onDailyChallengeGameStartedEvent,
                                       _onRetryGameEvent,
+                                      _onGameRestoredEvent,
                                       _onGameCompletedEvent,
                                       _onGameFinishedPerformanceEvent,
                                       _onMoveCompletedEvent,
@@ -102,6 +101,7 @@ GameComposition::~GameComposition() {
         _app.Storage().Untrack(*value);
     }
     _board->OnDisable();
+    _background->OnDisable();
     _cameraResize->OnDisable();
     _movesManager.OnDisable();
     _simulator.OnDisable();
@@ -114,23 +114,14 @@ GameComposition::~GameComposition() {
     _hintView.reset();
     _board.reset();
     _cameraResize.reset();
-    if (_background != nullptr) {
-        _app.MainScene().World().DetachChild(*_background);
-    }
+    _background.reset();
 }
 
 void GameComposition::BuildScreen(const std::filesystem::path& assetsFolder) {
     Scene& scene = _app.MainScene();
-    _background = &scene.World().AddChild<ScreenBackdrop>("TableBackground");
-    _background->SetColor(kTableColor);
-    _background->SetSorting(-100, 0);
-    const auto alive = _background->Lifetime();
-    _app.Assets().LoadTextureAsync("Backgrounds/default.png", [this, alive](std::shared_ptr<Texture> texture) {
-        if (texture && !alive.expired()) {
-            _background->SetSprite(Sprite::Whole(texture));
-            _background->SetColor(Color::White());
-        }
-    });
+    _background = std::make_unique<BackgroundView>(BackgroundView::Refs{
+        scene.World(), _flow.Themes(), _flow.GameType(), _flow.BackgroundLoaded(), _onNewGameStartedEvent,
+        _onDailyChallengeGameStartedEvent});
     _screen = &_app.ScreensLayer().AddChild<UINode>("BoardScreen");
     _screen->Stretch();
     _bars = std::make_unique<BarsComposition>(BarsComposition::Refs{
@@ -218,6 +209,7 @@ void GameComposition::Wire() {
     _movesManager.OnEnable();
     _simulator.OnEnable();
     _cameraResize->OnEnable();
+    _background->OnEnable();
     _board->OnEnable();
     _bars->AttachBoard(*_board);
     // A new window shape refits the camera, then the card pictures follow the camera's scale.
@@ -237,6 +229,7 @@ void GameComposition::OpenMenu() {
         {{InformationPopupButton::Type::Accept, "new_deal",
           [this] { _flow.Game().StartGame(true, GameTypes::Regular, "new_game_clicked"); }},
          {InformationPopupButton::Type::Accept, "statistics", [this] { _statsState->Activate(); }},
+         {InformationPopupButton::Type::Accept, "end_game", [this] { _flow.EndGame().OnButtonClick(); }},
          {InformationPopupButton::Type::Decline, "back", [] {}}});
 }
 
@@ -264,11 +257,6 @@ Vector2 GameComposition::ColumnEndOnScreenLayer(int column) const {
     return scene.ScreenToCanvas(scene.MainCamera().WorldToScreenPoint(world));
 }
 
-void GameComposition::StartFirstGame() {
-    const bool stored = !_cardsDataVariable.Value().AvailableCards.empty() && !_cardsManager.CheckDataCorrupted(true);
-    Log::Info(kOwner, stored ? "restoring the stored game" : "dealing a new game");
-    (stored ? _onGameRestoredEvent : _onNewGameStartedEvent).Invoke();
-    _flow.GameLoaded().Invoke();
-}
+void GameComposition::StartFirstGame() { _flow.BeginStartup(); }
 
 }  // namespace tenfold

@@ -6,6 +6,7 @@
 #include "app/Application.h"
 #include "app/BarsComposition.h"
 #include "app/GameFlowComposition.h"
+#include "board/BackgroundView.h"
 #include "board/BoardView.h"
 #include "board/CameraResize.h"
 #include "board/CardSkin.h"
@@ -14,7 +15,6 @@
 #include "board/hints/HintView.h"
 #include "board/score/ScoreLabelHandler.h"
 #include "shell/Popup_Stats.h"
-#include "engine/ScreenBackdrop.h"
 #include "flow/InputsHandler.h"
 #include "rules/CardsManager.h"
 #include "rules/DictionaryVariable_IntCard.h"
@@ -26,8 +26,8 @@
 namespace tenfold {
 
 // The game itself on top of the application's services: the rules managers, their variables and channels, the
-// board and its screen fitting, every played value tracked by the storage, and the start of the first game, which
-// restores the stored one when there is one.
+// board and its screen fitting, every played value tracked by the storage, and the start-up that restores the
+// stored game or deals a new one.
 class GameComposition : private IDailyChallengeState,
                         private IGamePopups,
                         private IJourneyGameplay,
@@ -49,6 +49,8 @@ public:
     FloatVariable& CardsOffsetCoef() { return _cardsOffsetCoefVariable; }
     SimpleEvent& UndoClicked() { return _onUndoClickedEvent; }
     SimpleEvent& NewGameStarted() { return _onNewGameStartedEvent; }
+    SimpleEvent& GameRestored() { return _onGameRestoredEvent; }
+    const BackgroundView& Background() const { return *_background; }
     SimpleEvent& GameCompleted() { return _onGameCompletedEvent; }
     GameFlowComposition& Flow() { return _flow; }
     ProcessesVariable& Animations() { return _animationsProcessesVariable; }
@@ -73,7 +75,7 @@ private:
     void ShowNoMovesPopup() override;
     void ShowWildCardsSelectionPopup() override;
     Vector2 ColumnEndOnScreenLayer(int column) const;
-    // The menu button's choices until the menus exist: a new deal or the statistics.
+    // The menu button's choices until the menus exist: a new deal, the statistics or giving up the game.
     void OpenMenu();
     bool IsQuickGameGoal() const override { return false; }
     bool IsUncoverGoal() const override { return false; }
@@ -156,7 +158,7 @@ private:
     UINode* _screen = nullptr;
     UINode* _topBar = nullptr;
     UINode* _bottomBar = nullptr;
-    ScreenBackdrop* _background = nullptr;
+    std::unique_ptr<BackgroundView> _background;
     std::unique_ptr<BoardView> _board;
     std::unique_ptr<CameraResize> _cameraResize;
     std::unique_ptr<BarsComposition> _bars;

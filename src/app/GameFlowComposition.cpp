@@ -24,6 +24,8 @@ GameFlowComposition::GameFlowComposition(Refs refs, const std::filesystem::path&
       _winAnimationState(refs.app.UI(), "WinAnimation"),
       _gameOverSequenceState(refs.app.UI(), "GameOverSequence"),
       _gameOverPopupState(refs.app.UI(), "GameOverPopup"),
+      _loadingState(refs.app.UI(), "Popup_Loading"),
+      _mainMenuState(refs.app.UI(), "MainMenu"),
       _gameManager(GameManager::Refs{_scoreVariable,
                                      _movesVariable,
                                      _timeVariable,
@@ -100,11 +102,31 @@ GameFlowComposition::GameFlowComposition(Refs refs, const std::filesystem::path&
       _music(refs.app.Audio(), refs.app.Routines(), assetsFolder / "Audio" / "music.wav", 0.6f, true),
       _cardSound(refs.app.Audio(), refs.app.Routines(), assetsFolder / "Audio" / "card.wav", 0.8f),
       _audioManager(AudioManager::Refs{refs.gameResultSimulator, _onGameLoadedEvent,
-                                       refs.onMoveCompletedEvent, _music, _cardSound}) {
+                                       refs.onMoveCompletedEvent, _music, _cardSound}),
+      _themeLoader(DefaultThemeLoader::Refs{refs.app.Assets(), _onThemesInitialized, _onBackgroundLoadedEvent}),
+      _startup(GameStartup::Refs{refs.app.UI(), _loadingState, refs.app.GameState(), refs.cardsManager, _gameManager,
+                                 _gameTypeVariable, refs.boardSettingsVariable, refs.journeysGameplayLogic, *this,
+                                 refs.app.Routines(), _onThemesInitialized, _onGameLoadedEvent,
+                                 _onMainScreenLoadedPerformanceEvent, refs.onNewGameStartedEvent,
+                                 refs.onGameRestoredEvent}) {
     LoadSeedLists();
+    _loadingPopup = std::make_unique<Popup_Loading>(Popup_Loading::Refs{
+        refs.app.UI(), _loadingState, refs.app.PopupsLayer(), refs.app.Fonts(), refs.app.Tweens(), refs.app.Routines(),
+        refs.app.Localization(), [this] { return _themeLoader.LoadProgress(); }});
+    _loadingPopup->Enable();
+    _endGame = std::make_unique<UIButton_EndGame>(UIButton_EndGame::Refs{
+        _endGameButton, _gameManager, refs.movesManager, refs.app.UI(), _mainMenuState, *this});
 }
 
-GameFlowComposition::~GameFlowComposition() { OnDisable(); }
+GameFlowComposition::~GameFlowComposition() {
+    OnDisable();
+    _endGame.reset();
+    _loadingPopup.reset();
+}
+
+void GameFlowComposition::BeginStartup() {
+    _startup.Begin([this] { _themeLoader.LoadThemes(); });
+}
 
 std::map<int, GameSeedsVariable*> GameFlowComposition::QuickGameSeeds() {
     std::map<int, GameSeedsVariable*> seeds;
@@ -173,13 +195,15 @@ void GameFlowComposition::OnDisable() {
     _undoConfig.Disable();
 }
 
-// Until the win animation and the game-over screen exist, their states stand in for them: the animation ends at
-// once and the game-over popup becomes a message that offers the next deal.
+// Until the win animation, the game-over screen and the main menu exist, their states stand in for them: the
+// animation ends at once, and the game-over popup and the main menu become messages that offer the next deal.
 void GameFlowComposition::OnUiStateChanged(UIStateBase* state) {
     if (state == &_winAnimationState) {
         _refs.app.Routines().CallAfter(0.0f, [this] { _onWinAnimationCompletedEvent.Invoke(); });
     } else if (state == &_gameOverPopupState) {
         _refs.app.Routines().CallAfter(0.0f, [this] { OfferNextGame(); });
+    } else if (state == &_mainMenuState) {
+        _refs.app.Routines().CallAfter(0.0f, [this] { OfferGameAfterEnding(); });
     }
 }
 
@@ -191,6 +215,17 @@ void GameFlowComposition::OfferNextGame() {
               _refs.screenLockedVariable.SetValue(false);
               _gameManager.StartGame(true, GameTypes::Regular, "new_game_clicked");
           }}});
+}
+
+// The game was given up, so either choice deals at once: closing the menu while no game is in progress starts one.
+void GameFlowComposition::OfferGameAfterEnding() {
+    _refs.app.UI().OnBack();
+    _refs.app.InformationPopup().Invoke(
+        "game_ended_title", "game_ended_description", false,
+        {{InformationPopupButton::Type::Accept, "new_deal",
+          [this] { _gameManager.StartGame(true, GameTypes::Regular, "new_game_clicked"); }},
+         {InformationPopupButton::Type::Decline, "back",
+          [this] { _gameManager.StartGame(true, GameTypes::Regular, "close_menu_clicked"); }}});
 }
 
 }  // namespace tenfold

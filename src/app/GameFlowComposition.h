@@ -8,9 +8,14 @@
 
 #include "app/Application.h"
 #include "engine/AudioData.h"
+#include "engine/Button.h"
+#include "flow/DefaultThemeLoader.h"
 #include "flow/FlowInterfaces.h"
 #include "flow/GameManager.h"
 #include "flow/GameOverHandler.h"
+#include "flow/GameStartup.h"
+#include "flow/Popup_Loading.h"
+#include "flow/UIButton_EndGame.h"
 #include "flow/ScoringHandler.h"
 #include "flow/StatisticsManager.h"
 #include "rules/DifficultyManager.h"
@@ -21,7 +26,8 @@
 namespace tenfold {
 
 // The game flow on top of the rules: the game manager with its clock and bookkeeping, the score, the statistics,
-// the choice of seeds, the sounds and the way from a won game to the next one, with every value they keep.
+// the choice of seeds, the sounds, the start-up from the loading screen to the first board, and the ways from a won
+// or abandoned game to the next one, with every value they keep.
 class GameFlowComposition : private IJourneyGameFlow, private IDailyChallengeActivation, private IInterstitialAdvertiser {
 public:
     struct Refs {
@@ -32,6 +38,7 @@ public:
         IJourneyGameplay& journeysGameplayLogic;
         IDailyChallengeState& dailyChallengesManager;
         MovesDataVariable& movesDataVariable;
+        BoardSettingsVariable& boardSettingsVariable;
         GameModeVariable& activeGameModeVariable;
         IntVariable& seedVariable;
         IntVariable& forceSeedVariable;
@@ -39,6 +46,7 @@ public:
         SimpleEvent& onNewGameStartedEvent;
         SimpleEvent& onDailyChallengeGameStartedEvent;
         SimpleEvent& onRetryGameEvent;
+        SimpleEvent& onGameRestoredEvent;
         SimpleEvent& onGameCompletedEvent;
         SimpleEvent& onGameFinishedPerformanceEvent;
         MoveEvent& onMoveCompletedEvent;
@@ -56,6 +64,8 @@ public:
     std::vector<IStoredValue*> StoredValues();
     void OnEnable();
     void OnDisable();
+    // The loading screen, the default theme's art, then the stored game or a new deal on the board screen.
+    void BeginStartup();
 
     GameManager& Game() { return _gameManager; }
     DifficultyManager& Difficulty() { return _difficultyManager; }
@@ -69,8 +79,16 @@ public:
     GameModeVariable& StatsSuit() { return _statsSuitVariable; }
     SimpleEvent& StatsReset() { return _onStatsResetEvent; }
     UIStatePopup& GameOverPopupState() { return _gameOverPopupState; }
-    // Raised once, when the first board of the run is on screen.
+    // Raised once, when the loading is over and the first game is chosen.
     SimpleEvent& GameLoaded() { return _onGameLoadedEvent; }
+    SimpleEvent& BackgroundLoaded() { return _onBackgroundLoadedEvent; }
+    GameTypeVariable& GameType() { return _gameTypeVariable; }
+    DefaultThemeLoader& Themes() { return _themeLoader; }
+    UIStatePopup& LoadingState() { return _loadingState; }
+    const Popup_Loading& LoadingPopup() const { return *_loadingPopup; }
+    // Until the menus exist, the main menu is a message offering the next deal.
+    UIStatePopup& MainMenuState() { return _mainMenuState; }
+    UIButton_EndGame& EndGame() { return *_endGame; }
 
 private:
     bool LevelEndEventSent() const override { return false; }
@@ -85,6 +103,7 @@ private:
     std::map<int, GameSeedsVariable*> QuickGameSeeds();
     void OnUiStateChanged(UIStateBase* state);
     void OfferNextGame();
+    void OfferGameAfterEnding();
 
     Refs _refs;
     Dispatcher& _dispatcher;
@@ -133,10 +152,15 @@ private:
     SimpleEvent _onStatsResetEvent;
     SimpleEvent _onWinAnimationCompletedEvent;
     SimpleEvent _onGameLoadedEvent;
+    SimpleEvent _onThemesInitialized;
+    SimpleEvent _onBackgroundLoadedEvent;
+    SimpleEvent _onMainScreenLoadedPerformanceEvent;
 
     UIState _winAnimationState;
     UIState _gameOverSequenceState;
     UIStatePopup _gameOverPopupState;
+    UIStatePopup _loadingState;
+    UIStatePopup _mainMenuState;
 
     GameManager _gameManager;
     ScoringHandler _scoringHandler;
@@ -146,6 +170,12 @@ private:
     AudioData _music;
     AudioData _cardSound;
     AudioManager _audioManager;
+    DefaultThemeLoader _themeLoader;
+    GameStartup _startup;
+    std::unique_ptr<Popup_Loading> _loadingPopup;
+    // The end-game button's place is on the main menu, which is not built yet; the menu popup presses it.
+    Button _endGameButton{"EndGame"};
+    std::unique_ptr<UIButton_EndGame> _endGame;
     SubscriptionId _stateSubscription = 0;
 };
 

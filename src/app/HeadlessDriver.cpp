@@ -12,6 +12,8 @@ namespace tenfold {
 namespace {
 
 constexpr SDL_TouchID kTouchDevice = 1;
+// Far more than the splash takes, so a start-up that never makes the game cannot hang a test.
+constexpr int kSplashFrameLimit = 120;
 constexpr SDL_FingerID kFinger = 1;
 
 std::filesystem::path MakeTemporaryFolder() {
@@ -38,14 +40,22 @@ HeadlessDriver::HeadlessDriver(const HeadlessOptions& options) {
     ApplicationOptions application;
     application.window = WindowSettings{"Tenfold", options.width, options.height, true, false};
     application.demo = !options.game;
+    application.safeAreaTop = options.safeAreaTop;
+    application.safeAreaBottom = options.safeAreaBottom;
     _application = std::make_unique<Application>(paths, application);
     if (options.game) {
-        _game = std::make_unique<GameComposition>(*_application, paths.assetsFolder);
+        _splash = std::make_unique<LoadAfterSplash>(LoadAfterSplash::Refs{
+            _application->MainScene().UI(), _application->Fonts(), _application->Routines(),
+            [this, assets = paths.assetsFolder] { _game = std::make_unique<GameComposition>(*_application, assets); }});
     }
     Step();
+    for (int frame = 0; options.game && !options.stopAtSplash && !_game && frame < kSplashFrameLimit; ++frame) {
+        Step();
+    }
 }
 
 HeadlessDriver::~HeadlessDriver() {
+    _splash.reset();
     _game.reset();
     _application.reset();
     if (!_temporaryFolder.empty()) {

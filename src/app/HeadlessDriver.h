@@ -6,6 +6,7 @@
 #include "app/Application.h"
 #include "app/GameComposition.h"
 #include "engine/PixelImage.h"
+#include "flow/LoadAfterSplash.h"
 
 namespace tenfold {
 
@@ -18,6 +19,11 @@ struct HeadlessOptions {
     std::filesystem::path playerFolder;
     // The game on the board screen instead of the engine's demonstration.
     bool game = false;
+    // With the game: return while the splash still shows, before the main scene is made.
+    bool stopAtSplash = false;
+    // A phone's notch and rounded corners, in window points off the top and bottom edges.
+    float safeAreaTop = 0.0f;
+    float safeAreaBottom = 0.0f;
 };
 
 // The whole game in a hidden window on the offscreen video driver, for tests: frames are stepped by hand and input
@@ -30,8 +36,10 @@ public:
     ~HeadlessDriver();
 
     Application& App() { return *_application; }
-    // Only with `HeadlessOptions::game`.
+    // Only with `HeadlessOptions::game`, once the splash has made it.
     GameComposition& Game() { return *_game; }
+    bool HasGame() const { return _game != nullptr; }
+    const LoadAfterSplash* Splash() const { return _splash.get(); }
 
     static constexpr float kFrameTime = 1.0f / 60.0f;
     void Step(int frames = 1, float deltaTime = kFrameTime);
@@ -57,6 +65,7 @@ private:
     std::filesystem::path _temporaryFolder;
     std::unique_ptr<Application> _application;
     std::unique_ptr<GameComposition> _game;
+    std::unique_ptr<LoadAfterSplash> _splash;
 };
 
 }  // namespace tenfold

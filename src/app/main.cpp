@@ -1,11 +1,13 @@
 #include <SDL.h>
 
 #include <filesystem>
+#include <memory>
 #include <string>
 
 #include "app/Application.h"
 #include "app/GameComposition.h"
 #include "engine/Log.h"
+#include "flow/LoadAfterSplash.h"
 
 namespace {
 
@@ -49,11 +51,14 @@ int main(int, char**) {
     tenfold::ApplicationOptions options;
     options.demo = false;
     tenfold::Application application({PlayerFolder(), DataFolder(), AssetsFolder()}, options);
-    tenfold::GameComposition game(application, AssetsFolder());
     if (!application.MainWindow().IsOpen()) {
         tenfold::Log::Error(kOwner, "no window could be opened; nothing to show");
         return 1;
     }
+    // The splash is on screen from the first frame; the game is made behind it a moment later.
+    std::unique_ptr<tenfold::GameComposition> game;
+    tenfold::LoadAfterSplash splash({application.MainScene().UI(), application.Fonts(), application.Routines(),
+                                     [&] { game = std::make_unique<tenfold::GameComposition>(application, AssetsFolder()); }});
     Uint64 previous = SDL_GetTicks64();
     while (!application.QuitRequested()) {
         const Uint64 now = SDL_GetTicks64();

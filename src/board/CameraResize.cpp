@@ -38,6 +38,9 @@ void CameraResize::OnDisable() {
 void CameraResize::ReloadView() {
     _refs.routines.Kill(_pending);
     _pending = _refs.routines.Start(AfterFrames(kSettleFrames, [this] {
+        // The offset is measured in world units through the camera, so the camera must first fit the screen as it
+        // is now: with the scale of an earlier shape the bar's distance comes out wrong and cards slide under it.
+        SetSize();
         CalculateTopOffset();
         SetSize();
     }));

@@ -17,7 +17,9 @@ Vector2 EventPump::MouseToPixels(int x, int y) const {
 void EventPump::RefreshScreen() {
     const Vector2 pixels = _window.PixelSize();
     if (pixels.x > 0 && pixels.y > 0) {
-        _scene.SetScreen(pixels);
+        const float ratio = _window.PixelRatio();
+        const float top = _insetTop * ratio;
+        _scene.SetScreen(pixels, {0, top, pixels.x, pixels.y - top - _insetBottom * ratio});
     }
 }
 

@@ -22,6 +22,11 @@ public:
     void Pump();
     // The window's current drawable size and safe area, given to the scene.
     void RefreshScreen();
+    // A desktop window has no notch; these stand for a phone's, in window points off the top and bottom edges.
+    void SetSafeAreaInsets(float top, float bottom) {
+        _insetTop = top;
+        _insetBottom = bottom;
+    }
 
     // The pointer id used for the mouse; fingers keep SDL's ids, offset past it.
     static constexpr int kMousePointerId = 0;
@@ -32,6 +37,8 @@ private:
     Window& _window;
     Scene& _scene;
     PointerInput& _pointers;
+    float _insetTop = 0.0f;
+    float _insetBottom = 0.0f;
 };
 
 }  // namespace tenfold

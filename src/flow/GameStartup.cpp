@@ -1,5 +1,7 @@
 #include "flow/GameStartup.h"
 
+#include "engine/Log.h"
+
 namespace tenfold {
 
 GameStartup::~GameStartup() {
@@ -19,7 +21,9 @@ void GameStartup::Begin(std::function<void()> loadThemes) {
 }
 
 bool GameStartup::ShouldStartNewGame() {
-    if (_refs.cardsManager.CheckDataCorrupted(false) || !_refs.gameManager.IsGameInProgress()) {
+    // A layout whose piles disagree with its cards is rebuilt from the cards first, so a save that can be mended
+    // keeps the player's game; only one that cannot is given up for a new deal.
+    if (_refs.cardsManager.CheckDataCorrupted(true) || !_refs.gameManager.IsGameInProgress()) {
         return true;
     }
     if (_refs.cardsManager.GetCountOfCardsInFoundation() >= _refs.cardsManager.TotalCardsCount()) {
@@ -36,6 +40,7 @@ void GameStartup::PrepareGameplay() {
     _refs.onGameLoadedEvent.Invoke();
     _refs.onMainScreenLoadedPerformanceEvent.Invoke();
     if (ShouldStartNewGame()) {
+        Log::Info("GameStartup", "dealing a new game");
         _refs.gameTypeVariable.SetValue(GameTypes::Regular);
         _refs.onNewGameStartedEvent.Invoke();
     } else {
@@ -43,6 +48,7 @@ void GameStartup::PrepareGameplay() {
             _refs.boardSettingsVariable.Edit().CountOfCardsInFoundation = _refs.journeysGameplayLogic.GoalSubGoalValue();
             _refs.boardSettingsVariable.ForceSerialize();
         }
+        Log::Info("GameStartup", "restoring the stored game");
         _refs.onGameRestoredEvent.Invoke();
     }
     _refs.routines.CallAfter(BoardScreenDelay, [this] {

@@ -50,5 +50,21 @@ TEST_F(GameStartupTest, ADamagedOrFinishedSavedGameIsReplacedByANewRegularGame) 
     EXPECT_EQ(gameType.Value(), GameTypes::Regular);
 }
 
+TEST_F(GameStartupTest, ASaveWhosePilesLostACardIsMendedFromItsCardsOneWithoutTheCardIsReplaced) {
+    for (const bool cardLost : {false, true}) {
+        CardsData data = game.cardsDataVariable.Value();
+        if (cardLost) {
+            data.AvailableCards.erase(data.AvailableCards.begin());
+        } else {
+            auto& pile = data.BoardColumnsData[0].Cards;
+            pile.erase(pile.begin());
+        }
+        game.cardsDataVariable.SetValue(data);
+        EXPECT_EQ(startup.ShouldStartNewGame(), cardLost);
+        EXPECT_EQ(game.cardsManager.CheckDataCorrupted(false), cardLost) << "a mendable save is mended in place";
+        game.Deal(42, GameModes::OneSuit);
+    }
+}
+
 }  // namespace
 }  // namespace tenfold

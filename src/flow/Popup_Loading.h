@@ -1,0 +1,57 @@
+#pragma once
+
+#include <functional>
+
+#include "engine/FontLibrary.h"
+#include "engine/Image.h"
+#include "engine/RoutineRunner.h"
+#include "engine/Text.h"
+#include "engine/tween/TweenManager.h"
+#include "services/LocalizationSystem.h"
+#include "services/UIBehaviour.h"
+
+namespace tenfold {
+
+// The loading screen over everything while the theme's art loads: the game's name on the table and a bar that
+// fills as the loads answer. It appears at once, so the splash gives way to it without a flash, and fades out.
+class Popup_Loading : public UIBehaviour {
+public:
+    struct Refs {
+        UISystem& uiSystem;
+        UIStateBase& state;
+        UINode& layer;
+        FontLibrary& fonts;
+        TweenManager& tweens;
+        RoutineRunner& routines;
+        LocalizationSystem& localizationSystem;
+        // From 0 to 1.
+        std::function<float()> progress;
+    };
+
+    static constexpr float FadeOutDuration = 0.25f;
+    static constexpr Vector2 BarSize{720.0f, 28.0f};
+
+    explicit Popup_Loading(Refs refs);
+    ~Popup_Loading() override;
+
+    const Image& Fill() const { return *_fill; }
+
+    void ActivateContent() override;
+    void DeactivateContent() override;
+
+protected:
+    void PlayShowTransition(std::function<void()> done) override;
+    void PlayHideTransition(std::function<void()> done) override;
+
+private:
+    static UINode& MakeRoot(UINode& layer);
+    void Build(FontLibrary& fonts);
+    Routine FollowProgress();
+
+    Refs _refs;
+    Image* _fill = nullptr;
+    Text* _caption = nullptr;
+    RoutineHandle _follow;
+};
+
+}  // namespace tenfold

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "flow/FlowInterfaces.h"
+#include "flow/GameManager.h"
+#include "rules/MovesManager.h"
+#include "services/UISystem.h"
+#include "services/_ButtonElement.h"
+
+namespace tenfold {
+
+// Gives up the game in play: after the advert of its placement, a journey level ends and is judged at once, and
+// any other game is left for the main menu, from where the next one starts without asking again.
+class UIButton_EndGame : public _ButtonElement {
+public:
+    struct Refs {
+        Button& button;
+        GameManager& gameManager;
+        MovesManager& movesManager;
+        UISystem& uiSystem;
+        UIStateBase& mainMenuState;
+        IInterstitialAdvertiser& ads;
+    };
+
+    static constexpr const char* Placement = "end_game_clicked";
+
+    explicit UIButton_EndGame(Refs refs) : _ButtonElement(refs.button), _refs(refs) {}
+
+    void OnButtonClick() override;
+
+private:
+    void EndGame();
+
+    Refs _refs;
+};
+
+}  // namespace tenfold

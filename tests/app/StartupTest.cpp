@@ -1,0 +1,250 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <random>
+
+#include "app/HeadlessDriver.h"
+#include "engine/StorageService.h"
+#include "framework/JsonRecord.h"
+#include "framework/Variables.h"
+
+namespace tenfold {
+namespace {
+
+const std::filesystem::path kOutput = TENFOLD_TEST_OUTPUT_DIR;
+
+// The game started as a player starts it: the splash, the loading screen, then the first board.
+class StartupTest : public ::testing::Test {
+protected:
+    StartupTest()
+        : folder(std::filesystem::temp_directory_path() / ("tenfold-startup-" + std::to_string(std::random_device{}()))) {
+        std::filesystem::create_directories(folder);
+    }
+    ~StartupTest() override {
+        driver.reset();
+        std::filesystem::remove_all(folder);
+    }
+
+    HeadlessOptions Options() const {
+        HeadlessOptions options;
+        options.game = true;
+        options.assetsFolder = TENFOLD_TEST_ASSETS_DIR;
+        options.playerFolder = folder;
+        return options;
+    }
+    // Composes the game and counts which first game the start-up chose.
+    void Start(HeadlessOptions options) {
+        driver = std::make_unique<HeadlessDriver>(options);
+        ASSERT_TRUE(driver->HasGame());
+        newGames = restores = 0;
+        driver->Game().NewGameStarted().Subscribe([this] { ++newGames; });
+        driver->Game().GameRestored().Subscribe([this] { ++restores; });
+    }
+    bool StepUntil(const std::function<bool()>& done, int frames = 600) {
+        for (int i = 0; i < frames && !done(); ++i) {
+            driver->Step();
+        }
+        return done();
+    }
+    // The board screen is in front and the board takes input.
+    bool Playable() {
+        GameComposition& game = driver->Game();
+        return driver->App().UI().CurrentState() == &driver->App().GameState() && game.BoardInitialized().Value() &&
+               !game.Inputs().IsInputsLocked();
+    }
+    std::vector<std::vector<int>> Columns() {
+        std::vector<std::vector<int>> columns;
+        for (int column = 0; column < 10; ++column) {
+            columns.emplace_back();
+            for (const CardPtr& card : driver->Game().Cards().GetCardsInColumn(column)) {
+                columns.back().push_back(card->ID());
+            }
+        }
+        return columns;
+    }
+    // Takes one card out of the stored layout: out of a pile's copy, which the cards themselves can mend, or out
+    // of the cards, the authority, which nothing can.
+    void DamageStoredLayout(bool mendable) {
+        Dispatcher dispatcher;
+        StorageService storage(folder / "tenfold.db");
+        StringVariable layout{dispatcher, "cards_data", ""};
+        storage.Track(layout);
+        Json json = Json::parse(layout.Value());
+        if (mendable) {
+            json["BoardColumnsData"][0]["Cards"].erase(0);
+        } else {
+            json["AvailableCards"].erase(0);
+        }
+        layout.SetValue(json.dump());
+        storage.SaveDirty();
+    }
+    UIButton_GenericPopup* PopupButton(const std::string& key) {
+        const std::string caption = driver->App().Localization().Localize(key, TextCase::Upper);
+        for (const auto& button : driver->App().InformationPopupView().AcceptButtons()) {
+            if (button->ThisButton().ActiveInHierarchy() && button->TextView().GetText() == caption) {
+                return button.get();
+            }
+        }
+        return nullptr;
+    }
+
+    std::filesystem::path folder;
+    std::unique_ptr<HeadlessDriver> driver;
+    int newGames = 0;
+    int restores = 0;
+};
+
+TEST_F(StartupTest, TheFirstStartGoesFromTheSplashThroughTheLoadingScreenToANewDeal) {
+    HeadlessOptions options = Options();
+    options.stopAtSplash = true;
+    driver = std::make_unique<HeadlessDriver>(options);
+    ASSERT_FALSE(driver->HasGame());
+    ASSERT_TRUE(driver->Splash()->IsShowing());
+    driver->Screenshot(kOutput / "startup_splash_720x1280.png");
+
+    ASSERT_TRUE(StepUntil([&] { return driver->HasGame(); }, 10)) << "the main scene loads a tenth of a second in";
+    EXPECT_FALSE(driver->Splash()->IsShowing());
+    GameFlowComposition& flow = driver->Game().Flow();
+    EXPECT_EQ(driver->App().UI().CurrentState(), &flow.LoadingState());
+    driver->Screenshot(kOutput / "startup_loading_720x1280.png");
+    EXPECT_FALSE(flow.Themes().IsInitialized()) << "the art loads only once the loading screen has shown a while";
+    int dealsSeen = 0;
+    driver->Game().NewGameStarted().Subscribe([&] { ++dealsSeen; });
+    driver->Game().GameRestored().Subscribe([&] { ADD_FAILURE() << "nothing was stored to restore"; });
+
+    ASSERT_TRUE(StepUntil([&] { return Playable(); }));
+    EXPECT_EQ(dealsSeen, 1);
+    EXPECT_TRUE(flow.Themes().IsInitialized());
+    EXPECT_FLOAT_EQ(flow.LoadingPopup().Fill().FillAmount(), 1.0f);
+    EXPECT_FALSE(driver->App().UI().IsShown(&flow.LoadingState())) << "the loading screen closed";
+    ASSERT_NE(flow.Themes().Background(), nullptr);
+    const Texture& picture = *flow.Themes().Background();
+    EXPECT_FLOAT_EQ(driver->Game().Background().AspectRatio(), float(picture.Width()) / float(picture.Height()));
+    EXPECT_EQ(driver->Game().Cards().GetCardsOnBoard().size(), 54u);
+    EXPECT_TRUE(driver->Game().Moves().CompletedMoves().empty());
+    driver->Step(60);
+    driver->Screenshot(kOutput / "startup_board_720x1280.png");
+}
+
+TEST_F(StartupTest, AStoredGameIsRestoredEvenWhenMendedAndOnlyAnUnmendableOneGivesWayToANewDeal) {
+    Start(Options());
+    ASSERT_TRUE(StepUntil([&] { return Playable(); }));
+    const auto hint = driver->Game().Hints().GetNextMoveHint();
+    ASSERT_TRUE(hint);
+    driver->Game().Moves().DoMove(*hint, false);
+    driver->Step(30);
+    const auto stored = Columns();
+    driver.reset();
+
+    DamageStoredLayout(true);
+    Start(Options());
+    ASSERT_TRUE(StepUntil([&] { return Playable(); }));
+    EXPECT_EQ(restores, 1);
+    EXPECT_EQ(newGames, 0);
+    EXPECT_EQ(Columns(), stored);
+    EXPECT_EQ(driver->Game().Moves().CompletedMoves().size(), 1u);
+    driver.reset();
+
+    DamageStoredLayout(false);
+    Start(Options());
+    ASSERT_TRUE(StepUntil([&] { return newGames + restores > 0; }));
+    driver->Step(5);
+    EXPECT_EQ(restores, 0);
+    EXPECT_EQ(newGames, 1);
+    EXPECT_EQ(driver->Game().Cards().GetCardsOnBoard().size(), 54u);
+    EXPECT_TRUE(driver->Game().Moves().CompletedMoves().empty());
+    EXPECT_FALSE(driver->Game().Cards().CheckDataCorrupted(false));
+}
+
+TEST_F(StartupTest, MissingArtDoesNotHoldUpStartUp) {
+    HeadlessOptions options = Options();
+    options.assetsFolder = folder / "no-art";
+    Start(options);
+    ASSERT_TRUE(StepUntil([&] { return Playable(); }));
+    EXPECT_EQ(newGames, 1);
+    EXPECT_TRUE(driver->Game().Flow().Themes().IsInitialized());
+    EXPECT_EQ(driver->Game().Flow().Themes().Background(), nullptr);
+    EXPECT_FLOAT_EQ(driver->Game().Background().AspectRatio(), 0.0f) << "the plain table stands in";
+}
+
+TEST_F(StartupTest, EndingTheGameFromTheMenuBooksALossAndDealsAfresh) {
+    Start(Options());
+    ASSERT_TRUE(StepUntil([&] { return Playable(); }));
+    const auto hint = driver->Game().Hints().GetNextMoveHint();
+    ASSERT_TRUE(hint);
+    driver->Game().Moves().DoMove(*hint, false);
+    driver->Step(30);
+    driver->Tap(driver->PointOf(driver->Game().Bars().Top().Menu().ThisButton()));
+    driver->Step(30);
+    UIButton_GenericPopup* endGame = PopupButton("end_game");
+    ASSERT_NE(endGame, nullptr);
+    driver->Tap(driver->PointOf(endGame->ThisButton()));
+    driver->Step(30);
+    GameManager& manager = driver->Game().Flow().Game();
+    EXPECT_TRUE(manager.IsGameCanceled);
+    EXPECT_EQ(driver->App().InformationPopupView().TitleView().GetText(),
+              driver->App().Localization().Localize("game_ended_title"));
+    driver->Screenshot(kOutput / "game_ended_720x1280.png");
+
+    UIButton_GenericPopup* newDeal = PopupButton("new_deal");
+    ASSERT_NE(newDeal, nullptr);
+    driver->Tap(driver->PointOf(newDeal->ThisButton()));
+    ASSERT_TRUE(StepUntil([&] { return newGames == 2; }));
+    driver->Step(5);
+    EXPECT_EQ(driver->Game().Flow().Statistics().TotalGamesLost(), 1);
+    EXPECT_FALSE(manager.IsGameCanceled);
+    EXPECT_EQ(driver->Game().Flow().Moves().Value(), 0);
+    EXPECT_TRUE(driver->Game().Moves().CompletedMoves().empty());
+}
+
+TEST_F(StartupTest, OnANotchedTallPhoneTheTopBarClearsTheNotchAndTheLongestColumnFitsBetweenTheBars) {
+    constexpr float kNotch = 110.0f;
+    HeadlessOptions options = Options();
+    options.width = 1080;
+    options.height = 2400;
+    options.safeAreaTop = kNotch;
+    Start(options);
+    ASSERT_TRUE(StepUntil([&] { return Playable(); }));
+    driver->Step(30);
+    driver->Screenshot(kOutput / "board_notch_1080x2400.png");
+
+    Scene& scene = driver->App().MainScene();
+    auto screenRect = [&](const UINode& node) {
+        const Affine2D toScreen = scene.NodeToScreen(node);
+        const Rect local = node.LocalRect();
+        const Vector2 a = toScreen.Apply({local.x, local.y});
+        const Vector2 b = toScreen.Apply({local.x + local.width, local.y + local.height});
+        return std::make_pair(std::min(a.y, b.y), std::max(a.y, b.y));
+    };
+    const auto [topBarTop, topBarBottom] = screenRect(driver->Game().TopBar());
+    const auto [bottomBarTop, bottomBarBottom] = screenRect(driver->Game().BottomBar());
+    EXPECT_GE(topBarTop, kNotch - 0.5f) << "the top bar sits below the notch";
+    EXPECT_LE(bottomBarBottom, 2400.5f);
+
+    // The stock sits highest on the table, right under the top bar.
+    for (const Card* card : driver->Game().Cards().GetCardsInStock()) {
+        const CardView* view = driver->Game().Board().ViewOf(*card);
+        const float half = view->Size().y * view->DefaultScale().y * 0.5f;
+        const Vector2 top = scene.MainCamera().WorldToScreenPoint({0, view->WorldPosition().y + half});
+        EXPECT_GE(top.y, topBarBottom - 0.5f) << "stock card " << card->ID() << " reaches under the top bar";
+    }
+    int longest = 0;
+    for (int column = 1; column < 10; ++column) {
+        if (driver->Game().Cards().GetCardsInColumn(column).size() >
+            driver->Game().Cards().GetCardsInColumn(longest).size()) {
+            longest = column;
+        }
+    }
+    for (const CardPtr& card : driver->Game().Cards().GetCardsInColumn(longest)) {
+        const CardView* view = driver->Game().Board().ViewOf(*card);
+        const float half = view->Size().y * view->DefaultScale().y * 0.5f;
+        const Vector2 top = scene.MainCamera().WorldToScreenPoint({0, view->WorldPosition().y + half});
+        const Vector2 bottom = scene.MainCamera().WorldToScreenPoint({0, view->WorldPosition().y - half});
+        EXPECT_GE(top.y, topBarBottom - 0.5f) << "card " << card->ID() << " reaches under the top bar";
+        EXPECT_LE(bottom.y, bottomBarTop + 0.5f) << "card " << card->ID() << " reaches under the bottom bar";
+    }
+}
+
+}  // namespace
+}  // namespace tenfold
