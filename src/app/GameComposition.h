@@ -6,9 +6,12 @@
 #include "app/Application.h"
 #include "app/BarsComposition.h"
 #include "app/GameFlowComposition.h"
+#include "board/BoardAnimationHandler.h"
 #include "board/BoardView.h"
+#include "board/BoardViewReference.h"
 #include "board/CameraResize.h"
 #include "board/CardSkin.h"
+#include "board/FoundationHighlightHandler.h"
 #include "board/ScreenOverlayView.h"
 #include "board/hints/HintBoxView.h"
 #include "board/hints/HintView.h"
@@ -60,6 +63,10 @@ public:
     ScoreLabelHandler& ScoreLabels() { return *_scoreLabelHandler; }
     UINode& TopBar() { return *_topBar; }
     UINode& BottomBar() { return *_bottomBar; }
+    BoolVariable& RightHandedMode() { return _rightHandedModeVariable; }
+    BoardViewReference& BoardReference() { return _boardViewReference; }
+    BoardAnimationHandler& BoardAnimations() { return *_boardAnimationHandler; }
+    FoundationHighlightHandler& FoundationHighlights() { return *_foundationHighlightHandler; }
 
 private:
     void BuildScreen();
@@ -73,7 +80,7 @@ private:
     void ShowNoMovesPopup() override;
     void ShowWildCardsSelectionPopup() override;
     Vector2 ColumnEndOnScreenLayer(int column) const;
-    // The menu button's choices until the menus exist: a new deal or the statistics.
+    // The menu button's choices until the menus exist: a new deal, the statistics or the other hand.
     void OpenMenu();
     bool IsQuickGameGoal() const override { return false; }
     bool IsUncoverGoal() const override { return false; }
@@ -119,6 +126,8 @@ private:
     BoolVariable _screenLockedVariable{_dispatcher, "screen_locked", false};
     BoolVariable _boardInitializedVariable{_dispatcher, "board_initialized", false};
     BoolVariable _isGameReplayedVariable{_dispatcher, "is_game_replayed", false};
+    BoolVariable _rightHandedModeVariable{_dispatcher, "right_handed_mode", true};
+    BoardViewReference _boardViewReference;
 
     SimpleEvent _onUndoClickedEvent;
     SimpleEvent _onStockClickedEvent;
@@ -169,6 +178,8 @@ private:
     std::unique_ptr<HintBoxView> _hintBoxView;
     UINode* _scoreLabelsLayer = nullptr;
     std::unique_ptr<ScoreLabelHandler> _scoreLabelHandler;
+    std::unique_ptr<FoundationHighlightHandler> _foundationHighlightHandler;
+    std::unique_ptr<BoardAnimationHandler> _boardAnimationHandler;
     Vector2 _lastScreen;
     FrameLoop::HookId _frameHook{};
 };
