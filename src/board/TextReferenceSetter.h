@@ -1,27 +1,11 @@
 #pragma once
 
 #include "board/TextReference.h"
+#include "framework/ObjectReferenceSetter.h"
 
 namespace tenfold {
 
-// Points the shared reference at a label for as long as this setter lives beside it.
-class TextReferenceSetter {
-public:
-    TextReferenceSetter(TextReference& reference, Text& text) : _reference(reference), _text(text) {
-        _reference.SetReference(&_text);
-    }
-    TextReferenceSetter(const TextReferenceSetter&) = delete;
-    TextReferenceSetter& operator=(const TextReferenceSetter&) = delete;
-    // Another label that took the reference meanwhile keeps it.
-    ~TextReferenceSetter() {
-        if (_reference.objectReference == &_text) {
-            _reference.SetReference(nullptr);
-        }
-    }
-
-private:
-    TextReference& _reference;
-    Text& _text;
-};
+// Held beside a label: the reference names the label while it exists.
+using TextReferenceSetter = ObjectReferenceSetter<Text>;
 
 }  // namespace tenfold
