@@ -35,6 +35,8 @@ void SwitchableHandModeView::OnEnable() {
         });
         _subscribed = true;
     }
+    // At once as well, so an object that missed a change while inactive is never drawn with the old mirror.
+    ReloadBoardForHand();
     _refs.routines.Kill(_pending);
     _pending = _refs.routines.Start(NextFrameThen([this] { ReloadBoardForHand(); }));
 }
@@ -48,11 +50,12 @@ void SwitchableHandModeView::OnDisable() {
 }
 
 void SwitchableHandModeView::ReloadBoardForHand() {
-    if (_beforeReload) {
-        _beforeReload();
-    }
     const float sign = Sign();
     const Vector2 scale = _refs.target.LocalScale();
+    const bool turns = scale.x != 0.0f && std::signbit(scale.x) != std::signbit(sign);
+    if (turns && _beforeReload) {
+        _beforeReload();
+    }
     _refs.target.SetLocalScale({sign * std::abs(scale.x), scale.y});
     if (!_setAnchorPosition) {
         return;

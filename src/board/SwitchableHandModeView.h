@@ -10,8 +10,8 @@
 namespace tenfold {
 
 // Mirrors one object for the player's hand: its x scale takes the hand's sign and, for a UI rectangle that asks for
-// it, its anchored x moves to the hand's side. Re-applied the frame after the object becomes active and at every
-// change of the hand setting.
+// it, its anchored x moves to the hand's side. Re-applied when the object becomes active and again the frame after,
+// and at every change of the hand setting.
 class SwitchableHandModeView {
 public:
     enum class Align { Left = -1, Center = 0, Right = 1 };
@@ -31,7 +31,7 @@ public:
     Node& Target() { return _refs.target; }
     // +1 right-handed, -1 left-handed.
     float Sign() const { return _refs.rightHandedModeVariable.Value() ? 1.0f : -1.0f; }
-    // Runs just before the mirror is applied, so a view can settle what would fight it (a scale in flight).
+    // Runs just before the mirror turns, so a view can settle what would turn it back (a scale in flight).
     void SetBeforeReload(std::function<void()> beforeReload) { _beforeReload = std::move(beforeReload); }
 
 private:

@@ -19,29 +19,42 @@ protected:
     BoolVariable rightHanded{dispatcher, "right_handed_mode", true};
 };
 
-TEST_F(HandModeViewTest, TheMirrorFollowsTheHandAFrameAfterActivationAndAtEveryChange) {
+TEST_F(HandModeViewTest, TheMirrorFollowsTheHandOnActivationAndAtEveryChange) {
     Node content("Content");
     content.SetLocalScale({2.0f, 3.0f});
     rightHanded.SetValue(false);
     dispatcher.Update();
     SwitchableHandModeView view({content, rightHanded, routines});
-    EXPECT_FLOAT_EQ(content.LocalScale().x, 2.0f) << "not before the next frame";
-    Frame();
     EXPECT_FLOAT_EQ(content.LocalScale().x, -2.0f);
+    content.SetLocalScale({2.0f, 3.0f});
+    Frame();
+    EXPECT_FLOAT_EQ(content.LocalScale().x, -2.0f) << "and again on the next frame";
     EXPECT_FLOAT_EQ(content.LocalScale().y, 3.0f);
 
     rightHanded.SetValue(true);
     Frame();
     EXPECT_FLOAT_EQ(content.LocalScale().x, 2.0f);
 
-    // Inactive, it no longer listens; active again, it catches up a frame later.
+    // Inactive, it no longer listens; active again, it catches up before it is drawn.
     content.SetActive(false);
     rightHanded.SetValue(false);
     Frame();
     EXPECT_FLOAT_EQ(content.LocalScale().x, 2.0f);
     content.SetActive(true);
-    Frame();
     EXPECT_FLOAT_EQ(content.LocalScale().x, -2.0f);
+}
+
+TEST_F(HandModeViewTest, WhatWouldTurnTheMirrorBackIsSettledOnlyWhenTheMirrorTurns) {
+    Node card("Card");
+    SwitchableHandModeView view({card, rightHanded, routines});
+    int settled = 0;
+    view.SetBeforeReload([&] { ++settled; });
+    view.ReloadBoardForHand();
+    EXPECT_EQ(settled, 0) << "already the right way round";
+    rightHanded.SetValue(false);
+    Frame();
+    EXPECT_EQ(settled, 1);
+    EXPECT_FLOAT_EQ(card.LocalScale().x, -1.0f);
 }
 
 TEST_F(HandModeViewTest, AnAnchoredRectangleMovesToTheHandsSideByItsAlignment) {
@@ -62,7 +75,6 @@ TEST_F(HandModeViewTest, AnAnchoredRectangleMovesToTheHandsSideByItsAlignment) {
         rightHanded.SetValue(test.rightHandedMode);
         dispatcher.Update();
         SwitchableHandModeView view({button, rightHanded, routines}, true, test.align);
-        view.ReloadBoardForHand();
         EXPECT_FLOAT_EQ(button.AnchoredPosition().x, test.expectedX) << int(test.align) << " " << test.rightHandedMode;
         EXPECT_FLOAT_EQ(button.AnchoredPosition().y, 40.0f);
     }
