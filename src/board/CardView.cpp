@@ -39,10 +39,9 @@ Vector2 CardView::DefaultScale() const {
 }
 
 void CardView::CompleteScaleTweens() {
-    // A flip's first half starts its second when it completes; the second starts nothing.
-    while (_refs.tweens.Complete(&_flipTween) > 0) {
+    // A flip's or a pop's first half starts its second when it completes; the second starts none.
+    while (_refs.tweens.Complete(&_flipTween) + _refs.tweens.Complete(&_scaleTween) > 0) {
     }
-    _refs.tweens.Complete(&_scaleTween);
 }
 
 CardView::~CardView() {

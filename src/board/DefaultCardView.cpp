@@ -5,8 +5,8 @@
 namespace tenfold {
 
 void DefaultCardView::ReloadCardFace(const Card* card, bool forceClosed) {
-    _faceUp = card != nullptr && !forceClosed && card->IsOpened();
-    SetPicture(_faceUp ? _skin.Face(card->Value(), card->Suit()) : _skin.Back());
+    const bool faceUp = card != nullptr && !forceClosed && card->IsOpened();
+    SetPicture(faceUp ? _skin.Face(card->Value(), card->Suit()) : _skin.Back());
 }
 
 void DefaultCardView::SetPicture(const Sprite& sprite) {

@@ -17,7 +17,6 @@ public:
 
     // Face up only for a given, opened card, unless forced closed.
     void ReloadCardFace(const Card* card, bool forceClosed);
-    bool IsFaceUp() const { return _faceUp; }
 
     void SetSortingOrder(int order);
     int CurrentSortingOrder() const { return _order; }
@@ -30,7 +29,6 @@ private:
     void SetPicture(const Sprite& sprite);
 
     const CardSkin& _skin;
-    bool _faceUp = false;
     int _order = 0;
     float _depth = 0.0f;
 };

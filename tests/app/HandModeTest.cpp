@@ -137,6 +137,18 @@ TEST_F(HandModeTest, LeftHandedModeMirrorsTheTableWhileEveryFaceReadsTheRightWay
     }
     driver->Step(30);
     driver->Screenshot(Output("left_handed_hint_720x1280.png"));
+
+    // The hand changed while ten cards fly out of the stock and flip: every one still ends the right way round.
+    driver->Tap(ScreenOf(*Game().Cards().GetCardsInStock().back()));
+    driver->Step(40);
+    Game().RightHandedMode().SetValue(true);
+    Settle();
+    EXPECT_EQ(Game().Cards().GetCardsOnBoard().size(), 64u);
+    for (const CardView* view : Game().Board().CardViews()) {
+        if (view->CardData() != nullptr && view->CardData()->IsOnBoard()) {
+            EXPECT_GT(view->WorldMatrix().Determinant(), 0.0f) << view->Name() << " is drawn mirrored";
+        }
+    }
 }
 
 TEST_F(HandModeTest, DragsTapsAndHintsLandOnTheRightColumnsWhenMirrored) {
@@ -199,7 +211,7 @@ TEST_F(HandModeTest, AWandRunFliesToTheMirroredFoundationAndEachLandingFlashes) 
     }
 }
 
-TEST_F(HandModeTest, TheMenuSwitchesTheHandAndThenOffersTheOtherOne) {
+TEST_F(HandModeTest, TheMenuSwitchesTheHandOffersTheOtherOneAndTheChoiceIsKeptForTheNextRun) {
     const auto openMenuAndPick = [&](const std::string& key) {
         driver->Tap(driver->PointOf(Game().Bars().Top().Menu().ThisButton()));
         driver->Step(30);
@@ -222,10 +234,8 @@ TEST_F(HandModeTest, TheMenuSwitchesTheHandAndThenOffersTheOtherOne) {
     ASSERT_TRUE(openMenuAndPick("right_hand_mode"));
     EXPECT_TRUE(Game().RightHandedMode().Value());
     EXPECT_GT(Game().Board().Content().LocalScale().x, 0.0f);
-}
 
-TEST_F(HandModeTest, TheHandIsKeptForTheNextRun) {
-    SetLeftHanded();
+    ASSERT_TRUE(openMenuAndPick("left_hand_mode"));
     driver.reset();
     HeadlessOptions options;
     options.game = true;
