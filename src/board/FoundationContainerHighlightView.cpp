@@ -45,9 +45,8 @@ void FoundationContainerHighlightView::Show() {
     _view.SetColor(_view.GetColor().WithAlpha(1.0f));
     _particle.Burst(SparkCount);
     _refs.tweens.Scale(_view, GrowScale, GrowDuration);
-    auto fade = _refs.tweens.To<float>([this] { return _view.GetColor().a; },
-                                       [this](const float& alpha) { _view.SetColor(_view.GetColor().WithAlpha(alpha)); },
-                                       0.0f, FadeDuration);
+    const auto setAlpha = [this](const float& alpha) { _view.SetColor(_view.GetColor().WithAlpha(alpha)); };
+    auto fade = _refs.tweens.To<float>([this] { return _view.GetColor().a; }, setAlpha, 0.0f, FadeDuration);
     fade->SetDelay(FadeDelay).SetId(&_view).SetGuard(_view.Lifetime());
     fade->OnComplete([this] { _isBusy = false; });
 }

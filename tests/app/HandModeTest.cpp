@@ -32,7 +32,9 @@ protected:
 
     GameComposition& Game() { return driver->Game(); }
     Camera& MainCamera() { return driver->App().MainScene().MainCamera(); }
-    Vector2 ScreenOf(const Card& card) { return MainCamera().WorldToScreenPoint(Game().Board().ViewOf(card)->WorldPosition()); }
+    Vector2 ScreenOf(const Card& card) {
+        return MainCamera().WorldToScreenPoint(Game().Board().ViewOf(card)->WorldPosition());
+    }
     void SetLeftHanded() {
         Game().RightHandedMode().SetValue(false);
         driver->Step(2);
@@ -160,8 +162,8 @@ TEST_F(HandModeTest, DragsTapsAndHintsLandOnTheRightColumnsWhenMirrored) {
     driver->Drag(ScreenOf(*card), target, 8);
     Settle();
     EXPECT_EQ(card->Column(), to);
-    EXPECT_NEAR(Game().Board().ViewOf(*card)->WorldPosition().x, Game().Board().ColumnViews()[std::size_t(to)]->Position().x,
-                1e-3f);
+    EXPECT_NEAR(Game().Board().ViewOf(*card)->WorldPosition().x,
+                Game().Board().ColumnViews()[std::size_t(to)]->Position().x, 1e-3f);
 
     const auto hint = Game().Hints().GetNextMoveHint();
     ASSERT_TRUE(hint);
