@@ -24,7 +24,8 @@ const Vector2 kDown{0.0f, -1.0f};
 BoardView::BoardView(Refs refs)
     : _refs(std::move(refs)),
       _content(_refs.scene.World().AddChild<Node>("BoardContent")),
-      _contentHandMode({_content, _refs.rightHandedModeVariable, _refs.routines}),
+      _contentHandMode(std::make_unique<SwitchableHandModeView>(
+          SwitchableHandModeView::Refs{_content, _refs.rightHandedModeVariable, _refs.routines})),
       _boardViewReferenceSetter(_refs.boardViewReference, *this) {
     BuildTable();
 }
@@ -36,6 +37,7 @@ BoardView::~BoardView() {
     _foundation.reset();
     _columns.clear();
     _cards.clear();
+    _contentHandMode.reset();
     _refs.scene.World().DetachChild(_content);
 }
 

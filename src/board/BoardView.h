@@ -94,7 +94,7 @@ public:
     const BoardSettings& Settings() const { return _refs.boardSettingsVariable.Value(); }
     // Everything on the table; card positions are in its space, which the hand mode mirrors.
     Node& Content() { return _content; }
-    SwitchableHandModeView& ContentHandMode() { return _contentHandMode; }
+    SwitchableHandModeView& ContentHandMode() { return *_contentHandMode; }
     std::vector<SpriteRenderer*> ColumnPlaceholders() const;
     // Every tap and every drag start on a card, for the views that give way to the player's hand (the hint).
     CardEvent& OnCardClick() { return _onCardClick; }
@@ -143,7 +143,8 @@ private:
 
     Refs _refs;
     Node& _content;
-    SwitchableHandModeView _contentHandMode;
+    // Goes before the content it listens to.
+    std::unique_ptr<SwitchableHandModeView> _contentHandMode;
     BoardViewReferenceSetter _boardViewReferenceSetter;
     WorldVector _startCardsPosition;
     CardEvent _onCardClick;
