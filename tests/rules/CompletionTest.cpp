@@ -21,39 +21,39 @@ protected:
 
 TEST_F(CompletionTest, RunOnAFaceDownCardGoesToTheNextFoundationAndUncoversIt) {
     Layout({"?9d Ks Qs Js Ts 9s 8s 7s 6s 5s 4s 3s 2s", "As", "?5c 3h"}, {}, {kHearts});
-    moves.DoMoveToColumn(CardAt(1, 0), 0, MoveType::General);
+    movesManager.DoMoveToColumn(CardAt(1, 0), 0, MoveType::General);
     ASSERT_EQ(placed.size(), 1u);
     EXPECT_EQ(placed[0], std::make_pair(1, false));
-    const Move& lift = moves.CompletedMoves().back();
+    const Move& lift = movesManager.CompletedMoves().back();
     EXPECT_EQ(lift.ToLocation(), CardLocation::Foundation);
     EXPECT_EQ(lift.ToColumnId(), 1);
     EXPECT_TRUE(lift.ShouldOpenCard());
     EXPECT_EQ(Column(0), "9d");
     EXPECT_TRUE(CardAt(0, 0).IsInteractable());
-    EXPECT_EQ(cards.GetCardsInFoundationColumn(1).back()->Value(), CardValue::Ace);
+    EXPECT_EQ(cardsManager.GetCardsInFoundationColumn(1).back()->Value(), CardValue::Ace);
 }
 
 TEST_F(CompletionTest, RunBrokenByAnotherSuitStays) {
     Layout({"Ks Qh Js Ts 9s 8s 7s 6s 5s 4s 3s 2s", "As"});
-    moves.DoMoveToColumn(CardAt(1, 0), 0, MoveType::General);
+    movesManager.DoMoveToColumn(CardAt(1, 0), 0, MoveType::General);
     StepFrames(3);
     EXPECT_TRUE(placed.empty());
-    EXPECT_EQ(cards.GetCountOfCardsInColumn(0), 13);
+    EXPECT_EQ(cardsManager.GetCountOfCardsInColumn(0), 13);
 }
 
 TEST_F(CompletionTest, TwoRunsLiftLowerColumnFirstAndTheGameEndsOnce) {
     Layout({"Ks Qs Js Ts 9s 8s 7s 6s 5s 4s 3s 2s", kHearts, "As"}, {},
            {kSpades, kHearts, kSpades, kHearts, kSpades, kHearts});
-    moves.DoMoveToColumn(CardAt(2, 0), 0, MoveType::General);
+    movesManager.DoMoveToColumn(CardAt(2, 0), 0, MoveType::General);
     // The second lift happens inside the first one's move, so its announcement comes first.
     ASSERT_EQ(placed.size(), 2u);
     EXPECT_EQ(placed[0], std::make_pair(7, false));
     EXPECT_EQ(placed[1], std::make_pair(6, false));
-    const auto& history = moves.CompletedMoves();
+    const auto& history = movesManager.CompletedMoves();
     ASSERT_EQ(history.size(), 3u);
     EXPECT_EQ(history[1].FromColumnId(), 0);
     EXPECT_EQ(history[2].FromColumnId(), 1);
-    EXPECT_EQ(cards.GetCardsInFoundationColumn(6).front()->Suit(), CardSuit::Spade);
+    EXPECT_EQ(cardsManager.GetCardsInFoundationColumn(6).front()->Suit(), CardSuit::Spade);
     StepFrames(9);
     EXPECT_EQ(gamesCompleted, 0);
     StepFrames(30);
@@ -64,7 +64,7 @@ TEST_F(CompletionTest, TwoRunsLiftLowerColumnFirstAndTheGameEndsOnce) {
 TEST_F(CompletionTest, DealThatLiftsTheLastRunStillEndsTheGame) {
     Layout({"Ks Qs Js Ts 9s 8s 7s 6s 5s 4s 3s 2s"}, {"?As"},
            {kSpades, kHearts, kSpades, kHearts, kSpades, kHearts, kSpades});
-    moves.UseCardsFromStock();
+    movesManager.UseCardsFromStock();
     StepFrames(40);
     EXPECT_EQ(placed.size(), 1u);
     EXPECT_EQ(gamesCompleted, 1);
@@ -75,7 +75,7 @@ TEST_F(CompletionTest, EndOfGameWaitsForAnimationsAndRecordsTheDailyChallenge) {
     Layout({"Ks Qs Js Ts 9s 8s 7s 6s 5s 4s 3s 2s", "As"}, {},
            {kSpades, kHearts, kSpades, kHearts, kSpades, kHearts, kSpades});
     animationsProcessesVariable.AddProcess("move_to_foundation_animation");
-    moves.DoMoveToColumn(CardAt(1, 0), 0, MoveType::General);
+    movesManager.DoMoveToColumn(CardAt(1, 0), 0, MoveType::General);
     StepFrames(40);
     EXPECT_EQ(gamesCompleted, 0);
     animationsProcessesVariable.RemoveProcess("move_to_foundation_animation");
@@ -86,9 +86,9 @@ TEST_F(CompletionTest, EndOfGameWaitsForAnimationsAndRecordsTheDailyChallenge) {
 
 TEST_F(CompletionTest, StuckBoardOpensTheNoMovesPopupAfterHalfASecond) {
     Layout({"?3c 7s", "?2c 6h", "?Ad Kd", "?Ad Kd", "?Ad Kd", "?Ad Kd", "?Ad Kd", "?Ad Kd", "?Ad Kd", "?Ad Kd"});
-    EXPECT_FALSE(moves.IsStuck());
-    moves.DoMoveToColumn(CardAt(1, 1), 0, MoveType::General);
-    EXPECT_TRUE(moves.IsStuck());
+    EXPECT_FALSE(movesManager.IsStuck());
+    movesManager.DoMoveToColumn(CardAt(1, 1), 0, MoveType::General);
+    EXPECT_TRUE(movesManager.IsStuck());
     StepFrames(4);
     EXPECT_EQ(popups.noMoves, 0);
     StepFrames(2);
@@ -99,14 +99,14 @@ TEST_F(CompletionTest, StuckBoardOpensTheNoMovesPopupAfterHalfASecond) {
 TEST_F(CompletionTest, AutocompletePlaysHintsAndASecondPressStopsIt) {
     Layout({"Ks Qs Js Ts 9s 8s 7s", "6s 5s 4s 3s", "2s As", "Kh", "Qh"});
     onAutocompleteClickedEvent.Invoke();
-    EXPECT_EQ(moves.CompletedMoves().size(), 1u);
-    EXPECT_TRUE(moves.IsProcessingAutocomplete());
+    EXPECT_EQ(movesManager.CompletedMoves().size(), 1u);
+    EXPECT_TRUE(movesManager.IsProcessingAutocomplete());
     onAutocompleteClickedEvent.Invoke();
     StepFrames(20);
-    EXPECT_EQ(moves.CompletedMoves().size(), 1u);
-    EXPECT_FALSE(moves.IsProcessingAutocomplete());
+    EXPECT_EQ(movesManager.CompletedMoves().size(), 1u);
+    EXPECT_FALSE(movesManager.IsProcessingAutocomplete());
     int done = 0;
-    moves.AutocompleteGame(2147483647, [&done] { ++done; });
+    movesManager.AutocompleteGame(2147483647, [&done] { ++done; });
     StepFrames(40);
     EXPECT_EQ(done, 1);
     EXPECT_EQ(placed.size(), 1u);
@@ -115,8 +115,8 @@ TEST_F(CompletionTest, AutocompletePlaysHintsAndASecondPressStopsIt) {
 
 TEST_F(CompletionTest, DeveloperShortcutWinsAtOnce) {
     Deal(1, GameModes::FourSuits);
-    moves.Debug_CompleteGame();
-    EXPECT_FALSE(cards.HasUncompletedCards());
+    movesManager.Debug_CompleteGame();
+    EXPECT_FALSE(cardsManager.HasUncompletedCards());
     EXPECT_TRUE(debugWinJourneyGameVariable.Value());
     EXPECT_EQ(gamesCompleted, 1);
 }
@@ -124,10 +124,10 @@ TEST_F(CompletionTest, DeveloperShortcutWinsAtOnce) {
 TEST_F(CompletionTest, JourneyLevelEndsWhenItsGoalIsReached) {
     session.journey = true;
     Layout({"?4c 9h", "8d", "Kc 7s"});
-    moves.DoMoveToColumn(CardAt(2, 1), 1, MoveType::General);
+    movesManager.DoMoveToColumn(CardAt(2, 1), 1, MoveType::General);
     journey.finished = true;
     journey.won = true;
-    moves.DoMoveToColumn(CardAt(1, 1), 0, MoveType::General);
+    movesManager.DoMoveToColumn(CardAt(1, 1), 0, MoveType::General);
     StepFrames(40);
     EXPECT_EQ(gamesCompleted, 1);
     EXPECT_EQ(journey.completions, 1);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "rules/DifficultyManager.h"
+#include "tenfold-tool/StandaloneServices.h"
 
 namespace tenfold::test {
 namespace {
@@ -12,24 +13,6 @@ public:
     bool journey = false;
     bool IsJourneyGame() const override { return journey; }
     void StopTimer() override {}
-};
-
-class FakeQuickJourney : public IJourneyGameplay {
-public:
-    bool quickGame = false;
-    int values = 13;
-    bool IsQuickGameGoal() const override { return quickGame; }
-    bool IsUncoverGoal() const override { return false; }
-    int GoalSubGoalValue() const override { return values; }
-    int GoalSeed() const override { return 0; }
-    int GoalTotalMoves() const override { return 0; }
-    CardValue GoalCardValue() const override { return CardValue::Ace; }
-    CardSuit GoalCardSuit() const override { return CardSuit::Spade; }
-    bool IsJourneyGameWon() const override { return false; }
-    bool IsJourneyGameFinished() const override { return false; }
-    void OnJourneyGameCompleted() override {}
-    void InitializeGoal(const CardsManager&, const GameSimulationData&) override {}
-    void SaveGoal() override {}
 };
 
 class DifficultyManagerTest : public ::testing::Test {
@@ -54,7 +37,7 @@ protected:
     Dispatcher dispatcher;
     RandomSource random;
     FakeSession session;
-    FakeQuickJourney journey;
+    NoJourney journey;
     GameSeedsVariable randomSeeds{dispatcher, "random_seeds"};
     GameSeedsVariable oneSuit{dispatcher, "winnable_1"};
     GameSeedsVariable twoSuits{dispatcher, "winnable_2"};
@@ -68,10 +51,21 @@ protected:
     IntArrayVariable firstLevels{dispatcher, "first_levels"};
     SimpleEvent onGameCompleted;
     BoolEvent onGameLost;
-    DifficultyManager manager{DifficultyManager::Refs{session, journey, randomSeeds, {&oneSuit, &twoSuits, nullptr,
-                                                                                      nullptr},
-                                                      {{5, &quickFive}}, gameMode, played, forceSeed, seed, started,
-                                                      gamesPlayed, firstLevels, onGameCompleted, onGameLost, random}};
+    DifficultyManager manager{DifficultyManager::Refs{session,
+                                                      journey,
+                                                      randomSeeds,
+                                                      {&oneSuit, &twoSuits, nullptr, nullptr},
+                                                      {{5, &quickFive}},
+                                                      gameMode,
+                                                      played,
+                                                      forceSeed,
+                                                      seed,
+                                                      started,
+                                                      gamesPlayed,
+                                                      firstLevels,
+                                                      onGameCompleted,
+                                                      onGameLost,
+                                                      random}};
 };
 
 TEST_F(DifficultyManagerTest, ForcedSeedIsUsedOnceAndOnlyWhenPositive) {
@@ -118,10 +112,9 @@ TEST_F(DifficultyManagerTest, JourneysDealWinnableSeedsEvenWhenPlayed) {
     started.SetValue(1);
     played.SetValue({10, 11, 12});
     EXPECT_EQ(Draws(20), std::set<int>({10, 11, 12}));
-    journey.quickGame = true;
-    journey.values = 5;
+    journey.quickGameValues = 5;
     EXPECT_EQ(Draws(5), std::set<int>({55}));
-    journey.values = 6;
+    journey.quickGameValues = 6;
     EXPECT_EQ(Draws(20), std::set<int>({10, 11, 12}));
 }
 

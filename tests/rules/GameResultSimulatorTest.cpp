@@ -25,22 +25,32 @@ protected:
     SimpleEvent onNewGameStartedEvent;
     SimpleEvent onCardsDealCompletedEvent;
     IntVariable debugSeedVariable{dispatcher, "force_seed", 0};
-    GameResultSimulator simulator{GameResultSimulator::Refs{onNewGameStartedEvent, onCardsDealCompletedEvent, cards,
-                                                            moves, hints, {&gameModeVariable}, debugSeedVariable,
-                                                            journey, boardSettingsVariable, routines, random}};
+    GameResultSimulator simulator{GameResultSimulator::Refs{onNewGameStartedEvent,
+                                                            onCardsDealCompletedEvent,
+                                                            cardsManager,
+                                                            movesManager,
+                                                            hintsManager,
+                                                            {&gameModeVariable},
+                                                            debugSeedVariable,
+                                                            journey,
+                                                            boardSettingsVariable,
+                                                            routines,
+                                                            random}};
 };
 
 TEST_F(GameResultSimulatorTest, RecordsWhenCardsAreUncoveredAndLifted) {
     Deal(42, GameModes::OneSuit);
     Simulate(false, false);
     const auto& data = simulator.SimulationData();
-    const auto& history = moves.CompletedMoves();
+    const auto& history = movesManager.CompletedMoves();
     EXPECT_EQ(data.TotalMoves, static_cast<int>(history.size()));
-    EXPECT_FALSE(cards.HasUncompletedCards());
+    EXPECT_FALSE(cardsManager.HasUncompletedCards());
     ASSERT_EQ(data.Cards.size(), 104u);
-    const int firstDeal = static_cast<int>(
-        std::find_if(history.begin(), history.end(), [](const Move& m) { return m.FromLocation() == CardLocation::Stock; }) -
-        history.begin()) + 1;
+    const int firstDeal =
+        static_cast<int>(std::find_if(history.begin(), history.end(),
+                                      [](const Move& m) { return m.FromLocation() == CardLocation::Stock; }) -
+                         history.begin()) +
+        1;
     for (const auto& entry : data.Cards) {
         const int id = entry.Id;
         EXPECT_GT(entry.ToFoundation, 0) << id;
@@ -64,7 +74,7 @@ TEST_F(GameResultSimulatorTest, RecordsTheMoveNumbersOfASmallPlay) {
     simulator.SimulateGameResult(false, nullptr);
     StepFrames(3, 0.5f);
     const auto& data = simulator.SimulationData();
-    const auto& history = moves.CompletedMoves();
+    const auto& history = movesManager.CompletedMoves();
     // 7h onto 8h uncovers the Jc, then 8h 7h onto 9s uncovers the 5d.
     ASSERT_EQ(history.size(), 2u);
     EXPECT_EQ(history[0].FromColumnId(), 2);
@@ -80,20 +90,21 @@ TEST_F(GameResultSimulatorTest, JourneySimulationLeavesTheSameDealReadyWithAnEmp
     Deal(7, GameModes::TwoSuits);
     const std::string dealt = Snapshot();
     bool quietDuringPlay = true;
-    onMoveCompletedEvent.Subscribe([&](const Move&) { quietDuringPlay = quietDuringPlay && simulator.SimulationInProgress(); });
+    onMoveCompletedEvent.Subscribe(
+        [&](const Move&) { quietDuringPlay = quietDuringPlay && simulator.SimulationInProgress(); });
     int completedGames = 0;
     onGameCompletedEvent.Subscribe([&completedGames] { ++completedGames; });
     debugSeedVariable.SetValue(99);
     Simulate(true, true);
     EXPECT_TRUE(quietDuringPlay);
-    EXPECT_FALSE(moves.HasMovesToUndo());
-    EXPECT_EQ(moves.TotalUndosUsed(), 0);
+    EXPECT_FALSE(movesManager.HasMovesToUndo());
+    EXPECT_EQ(movesManager.TotalUndosUsed(), 0);
     EXPECT_GT(simulator.SimulationData().TotalMoves, 0);
     EXPECT_EQ(journey.initializations, 1);
     EXPECT_EQ(journey.saves, 1);
     EXPECT_EQ(debugSeedVariable.Value(), 0);
     EXPECT_EQ(completedGames, 0);
-    reloader.ReloadAllColumns();
+    boardReloader.ReloadAllColumns();
     EXPECT_EQ(Snapshot(), dealt);
 }
 
@@ -104,7 +115,7 @@ TEST_F(GameResultSimulatorTest, PrePlayTakesItsShareOfTheMoves) {
     bool done = false;
     simulator.SimulateJourneyGameMoves([&done] { done = true; });
     EXPECT_TRUE(done);
-    EXPECT_EQ(moves.CompletedMoves().size(), 10u);
+    EXPECT_EQ(movesManager.CompletedMoves().size(), 10u);
     EXPECT_FALSE(simulator.SimulationInProgress());
 }
 
@@ -124,7 +135,7 @@ TEST_F(GameResultSimulatorTest, DesignTimeRunNeedsAModeThenDealsTheChosenSeed) {
     onCardsDealCompletedEvent.Invoke();
     StepFrames(4, 0.5f);
     EXPECT_FALSE(simulator.IsProcessing());
-    EXPECT_TRUE(moves.HasMovesToUndo());
+    EXPECT_TRUE(movesManager.HasMovesToUndo());
 }
 
 }  // namespace

@@ -20,7 +20,7 @@ protected:
 
 TEST_F(HintsTest, MoveThatCompletesARunScores1000AndIsChosen) {
     Layout({"?3d Ks Qs Js Ts 9s 8s 7s", "?Kd 6s 5s 4s 3s 2s As", "8h", "?4c Qd"});
-    auto hint = hints.GetNextMoveHint();
+    auto hint = hintsManager.GetNextMoveHint();
     ASSERT_TRUE(hint);
     EXPECT_EQ(hint->Usefulness, 1000);
     EXPECT_EQ(hint->FromColumnId(), 1);
@@ -29,7 +29,7 @@ TEST_F(HintsTest, MoveThatCompletesARunScores1000AndIsChosen) {
 
 TEST_F(HintsTest, CleanColumnsWithStockLeftFallBackToTheDeal) {
     Layout({"8h 7h", "9s", "6c", "Kd"}, {"?2d ?3d ?4d ?5d"});
-    auto hint = hints.GetNextMoveHint();
+    auto hint = hintsManager.GetNextMoveHint();
     ASSERT_TRUE(hint);
     EXPECT_EQ(hint->FromLocation(), CardLocation::Stock);
     EXPECT_EQ(hint->CardIds().size(), 4u);
@@ -38,11 +38,11 @@ TEST_F(HintsTest, CleanColumnsWithStockLeftFallBackToTheDeal) {
 
 TEST_F(HintsTest, RepeatedMoveIsWorthlessToTheHintButNotToATap) {
     Layout(Board({"Kc 8d 7h", "Qh 8s"}));
-    ASSERT_TRUE(hints.GetNextMoveHint());
-    moves.DoMoveToColumn(CardAt(0, 2), 1, MoveType::General);
-    moves.DoMoveToColumn(CardAt(1, 2), 0, MoveType::General);
-    EXPECT_FALSE(hints.GetNextMoveHint());
-    auto tap = hints.GetNextMoveForCard(CardAt(0, 2));
+    ASSERT_TRUE(hintsManager.GetNextMoveHint());
+    movesManager.DoMoveToColumn(CardAt(0, 2), 1, MoveType::General);
+    movesManager.DoMoveToColumn(CardAt(1, 2), 0, MoveType::General);
+    EXPECT_FALSE(hintsManager.GetNextMoveHint());
+    auto tap = hintsManager.GetNextMoveForCard(CardAt(0, 2));
     ASSERT_TRUE(tap);
     EXPECT_EQ(tap->ToColumnId(), 1);
     EXPECT_GT(tap->Usefulness, 0);
@@ -50,28 +50,28 @@ TEST_F(HintsTest, RepeatedMoveIsWorthlessToTheHintButNotToATap) {
 
 TEST_F(HintsTest, HintAndTapPreferTheSameSuit) {
     Layout(Board({"?3d 7h", "", "8s", "", "", "", "8h"}));
-    auto hint = hints.GetNextMoveHint();
+    auto hint = hintsManager.GetNextMoveHint();
     ASSERT_TRUE(hint);
     EXPECT_EQ(hint->ToColumnId(), 6);
-    auto tap = hints.GetNextMoveForCard(CardAt(0, 1));
+    auto tap = hintsManager.GetNextMoveForCard(CardAt(0, 1));
     ASSERT_TRUE(tap);
     EXPECT_EQ(tap->ToColumnId(), 6);
 }
 
 TEST_F(HintsTest, TapOnACardWithOnlyEmptyColumnsTakesTheFirstAfterItsOwn) {
     Layout({"Qh", "Jc", "", "3d", "", "Td", "9c", "Kd 6s", "4h", ""});
-    auto tap = hints.GetNextMoveForCard(CardAt(7, 1));
+    auto tap = hintsManager.GetNextMoveForCard(CardAt(7, 1));
     ASSERT_TRUE(tap);
     EXPECT_EQ(tap->ToColumnId(), 9);
-    EXPECT_EQ(hints.GetPossibleMovesForCard(CardAt(7, 1), false, false).size(), 3u);
+    EXPECT_EQ(hintsManager.GetPossibleMovesForCard(CardAt(7, 1), false, false).size(), 3u);
 }
 
 TEST_F(HintsTest, NothingUsefulAndNoStockMeansStuck) {
     Layout(Board({"?3c 7s", "?2c 6h"}));
-    moves.DoMoveToColumn(CardAt(1, 1), 0, MoveType::General);
-    EXPECT_FALSE(hints.GetNextMoveHint());
-    EXPECT_TRUE(moves.IsStuck());
-    hints.UseNextHint(false);
+    movesManager.DoMoveToColumn(CardAt(1, 1), 0, MoveType::General);
+    EXPECT_FALSE(hintsManager.GetNextMoveHint());
+    EXPECT_TRUE(movesManager.IsStuck());
+    hintsManager.UseNextHint(false);
     EXPECT_EQ(popups.noMoves, 1);
 }
 
@@ -80,13 +80,13 @@ TEST_F(HintsTest, HintButtonPerformsAndAnnouncesTheMove) {
     std::vector<std::pair<bool, bool>> announced;
     onHintUsedEvent.Subscribe(
         [&announced](const Move&, bool performed, bool automatic) { announced.emplace_back(performed, automatic); });
-    hints.ShowAutoHint();
-    hints.UseNextHint(true);
+    hintsManager.ShowAutoHint();
+    hintsManager.UseNextHint(true);
     ASSERT_EQ(announced.size(), 2u);
     EXPECT_EQ(announced[0], std::make_pair(false, true));
     EXPECT_EQ(announced[1], std::make_pair(true, false));
     EXPECT_EQ(Column(2), "8h 7h");
-    EXPECT_EQ(moves.TotalHintsUsed(), 0);
+    EXPECT_EQ(movesManager.TotalHintsUsed(), 0);
 }
 
 // Candidates are tagged by their destination column to see which one the choice lands on.

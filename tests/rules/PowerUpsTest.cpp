@@ -20,37 +20,38 @@ TEST_F(PowerUpsTest, WandLiftsAScatteredRunAndOneUndoPutsEveryCardBack) {
     Layout({"?Ks ?5h Qs 3h", "?Js Ts 9d", "9s 8s", "?3s 2h 2s", "As", "Qd Jd", "Td", "?6h 4d", "5d", "8d"},
            {"?7s ?6s ?4h", "?5s ?4s"}, {kHearts});
     const std::string before = Snapshot();
-    moves.UseMagicWand(countUse);
+    movesManager.UseMagicWand(countUse);
     EXPECT_EQ(uses, 1);
-    EXPECT_EQ(moves.TotalWandsUsed(), 1);
+    EXPECT_EQ(movesManager.TotalWandsUsed(), 1);
     ASSERT_EQ(placed.size(), 1u);
     EXPECT_EQ(placed[0], std::make_pair(1, true));
-    const auto& foundation = cards.GetCardsInFoundationColumn(1);
+    const auto& foundation = cardsManager.GetCardsInFoundationColumn(1);
     ASSERT_EQ(foundation.size(), 13u);
     EXPECT_EQ(foundation.front()->Value(), CardValue::King);
     EXPECT_EQ(foundation.back()->Value(), CardValue::Ace);
     for (const auto& card : foundation) {
         EXPECT_EQ(card->Suit(), CardSuit::Spade);
     }
-    EXPECT_EQ(moves.CompletedMoves().size(), 13u);
-    const auto latest = moves.GetLatestMoveCards();
+    EXPECT_EQ(movesManager.CompletedMoves().size(), 13u);
+    const auto latest = movesManager.GetLatestMoveCards();
     ASSERT_EQ(latest.size(), 13u);
     EXPECT_EQ(latest.front()->Value(), CardValue::Ace);
     EXPECT_EQ(Column(0), "?5h 3h");
     EXPECT_EQ(Column(3), "2h");
-    EXPECT_EQ(cards.GetCardsInStockColumn(0).size(), 1u);
-    moves.UndoLatestMove();
+    EXPECT_EQ(cardsManager.GetCardsInStockColumn(0).size(), 1u);
+    movesManager.UndoLatestMove();
     EXPECT_EQ(Snapshot(), before);
-    EXPECT_EQ(moves.TotalUndosUsed(), 13);
-    EXPECT_FALSE(moves.HasMovesToUndo());
+    EXPECT_EQ(movesManager.TotalUndosUsed(), 13);
+    EXPECT_FALSE(movesManager.HasMovesToUndo());
 }
 
 TEST_F(PowerUpsTest, WandThatLiftsTheLastRunEndsTheGameAfterTheWaits) {
     int completed = 0;
     onGameCompletedEvent.Subscribe([&completed] { ++completed; });
-    Layout({"?Ks Qs Js Ts 9s", "8s 7s 6s 5s 4s 3s 2s As"}, {}, {kHearts, kHearts, kHearts, kHearts, kHearts, kHearts, kHearts});
-    moves.UseMagicWand(countUse);
-    EXPECT_FALSE(cards.HasUncompletedCards());
+    Layout({"?Ks Qs Js Ts 9s", "8s 7s 6s 5s 4s 3s 2s As"}, {},
+           {kHearts, kHearts, kHearts, kHearts, kHearts, kHearts, kHearts});
+    movesManager.UseMagicWand(countUse);
+    EXPECT_FALSE(cardsManager.HasUncompletedCards());
     StepFrames(5);
     EXPECT_EQ(completed, 0);
     StepFrames(30);
@@ -59,7 +60,7 @@ TEST_F(PowerUpsTest, WandThatLiftsTheLastRunEndsTheGameAfterTheWaits) {
 
 TEST_F(PowerUpsTest, WandWithEveryCardHomeDoesNothing) {
     Layout({}, {}, {kHearts});
-    moves.UseMagicWand(countUse);
+    movesManager.UseMagicWand(countUse);
     EXPECT_EQ(uses, 0);
     EXPECT_TRUE(placed.empty());
 }
@@ -67,23 +68,23 @@ TEST_F(PowerUpsTest, WandWithEveryCardHomeDoesNothing) {
 TEST_F(PowerUpsTest, WildCardsOfferFittingHiddenCardsAndUndoPutsThemBack) {
     Layout({"?4d ?7h 9s", "?Jc 6h", "Qc", "?8s 3d", "5c", "Kd", "Td", "Th", "4c", "2d"}, {"?Jc ?5h ?8c ?2s"});
     const std::string before = Snapshot();
-    ASSERT_TRUE(moves.CouldUseWildCards());
-    moves.UseWildCards(countUse);
+    ASSERT_TRUE(movesManager.CouldUseWildCards());
+    movesManager.UseWildCards(countUse);
     EXPECT_EQ(uses, 1);
     EXPECT_EQ(popups.wildCardsSelections, 1);
-    EXPECT_EQ(moves.TotalWildCardsUsed(), 1);
+    EXPECT_EQ(movesManager.TotalWildCardsUsed(), 1);
     const auto chosen = wildCardsMovesData.Value();
     ASSERT_EQ(chosen.size(), 3u);
     for (const auto& [column, card] : chosen) {
-        EXPECT_TRUE(cards.CanMoveCardToColumn(*card, column, true)) << "column " << column;
+        EXPECT_TRUE(cardsManager.CanMoveCardToColumn(*card, column, true)) << "column " << column;
     }
     for (const auto& [column, card] : chosen) {
-        moves.DoMoveToColumn(*card, column, MoveType::WildCards);
+        movesManager.DoMoveToColumn(*card, column, MoveType::WildCards);
         EXPECT_TRUE(card->IsOpened());
-        EXPECT_EQ(cards.GetCardsInColumn(column).back().get(), card.get());
+        EXPECT_EQ(cardsManager.GetCardsInColumn(column).back().get(), card.get());
     }
     for (int i = 0; i < 3; ++i) {
-        moves.UndoLatestMove();
+        movesManager.UndoLatestMove();
     }
     EXPECT_EQ(Snapshot(), before);
 }
@@ -91,19 +92,19 @@ TEST_F(PowerUpsTest, WildCardsOfferFittingHiddenCardsAndUndoPutsThemBack) {
 TEST_F(PowerUpsTest, CardTakenFromTheStockLeavesItsPileAndComesBackToItsPlace) {
     Layout({"9s", "Kd", "Kd", "Kd", "Kd", "Kd", "Kd", "Kd", "Kd", "Kd"}, {"?2h ?8s ?3h"});
     const std::string before = Snapshot();
-    EXPECT_FALSE(moves.CouldUseWildCards());
-    moves.UseWildCards(countUse);
+    EXPECT_FALSE(movesManager.CouldUseWildCards());
+    movesManager.UseWildCards(countUse);
     const auto chosen = wildCardsMovesData.Value();
     ASSERT_EQ(chosen.size(), 1u);
     EXPECT_EQ(chosen.begin()->first, 0);
     Card& eight = *chosen.begin()->second;
-    moves.DoMoveToColumn(eight, 0, MoveType::WildCards);
+    movesManager.DoMoveToColumn(eight, 0, MoveType::WildCards);
     EXPECT_EQ(Column(0), "9s 8s");
-    moves.UseCardsFromStock();
+    movesManager.UseCardsFromStock();
     EXPECT_EQ(Column(0), "9s 8s 2h");
     EXPECT_EQ(Column(1), "Kd 3h");
-    moves.UndoLatestMove();
-    moves.UndoLatestMove();
+    movesManager.UndoLatestMove();
+    movesManager.UndoLatestMove();
     EXPECT_EQ(Snapshot(), before);
     EXPECT_FALSE(eight.IsOpened());
     EXPECT_EQ(eight.Index(), 1);
@@ -111,8 +112,8 @@ TEST_F(PowerUpsTest, CardTakenFromTheStockLeavesItsPileAndComesBackToItsPlace) {
 
 TEST_F(PowerUpsTest, WildCardsFindingNothingCostNothing) {
     Layout({"9s", "Kd", "Kd", "Kd", "Kd", "Kd", "Kd", "Kd", "Kd", "Kd"}, {"?2h ?3h"});
-    EXPECT_FALSE(moves.CouldUseWildCards());
-    moves.UseWildCards(countUse);
+    EXPECT_FALSE(movesManager.CouldUseWildCards());
+    movesManager.UseWildCards(countUse);
     EXPECT_EQ(uses, 0);
     EXPECT_EQ(popups.wildCardsSelections, 0);
     EXPECT_TRUE(wildCardsMovesData.Value().empty());

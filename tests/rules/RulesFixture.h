@@ -6,20 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/Dispatcher.h"
-#include "engine/RandomSource.h"
-#include "engine/RoutineRunner.h"
-#include "framework/Events.h"
-#include "framework/ProcessesVariable.h"
-#include "framework/Variables.h"
-#include "rules/CardsManager.h"
-#include "rules/DictionaryVariable_IntCard.h"
-#include "rules/HeadlessBoardReloader.h"
-#include "rules/HintsManager.h"
-#include "rules/IGamePopups.h"
-#include "rules/IGameSimulation.h"
-#include "rules/IInputLock.h"
-#include "rules/MovesManager.h"
+#include "tenfold-tool/RulesAssembly.h"
 
 namespace tenfold::test {
 
@@ -107,26 +94,8 @@ public:
     void SaveGoal() override { ++saves; }
 };
 
-// The rules managers wired to fakes, with the board's column reloads, for one test.
-class RulesFixture : public ::testing::Test {
-protected:
-    RulesFixture();
-
-    // Deals a new game and reloads every column as the board does.
-    void Deal(int seed, GameModes mode);
-    // Lays out a board from text: one string per pile, cards deepest first, like "?Ks Qh 9d" ("?" = face down).
-    // Ids follow the order of the text: board columns, then stock piles, then foundation piles. Every column is
-    // reloaded afterwards unless `reload` is false.
-    void Layout(const std::vector<std::string>& columns, const std::vector<std::string>& stock = {},
-                const std::vector<std::string>& foundations = {}, bool reload = true);
-    // The cards of a board column as text, deepest first, face-down cards marked "?".
-    std::string Column(int columnId) const;
-    Card& CardAt(int columnId, int position) const;
-    // Steps frames of `seconds` each until `frames` have passed.
-    void StepFrames(int frames, float seconds = 0.1f);
-    // The whole layout and every card's place and face, for comparing positions.
-    std::string Snapshot() const;
-
+// The frame machinery and the fakes, built before the rules that use them.
+struct RulesFixtureGround {
     Dispatcher dispatcher;
     RoutineRunner routines;
     RandomSource random;
@@ -137,37 +106,22 @@ protected:
     FakePopups popups;
     FakeJourney journey;
     FakeSimulation simulation;
+};
 
-    GameModeVariable gameModeVariable{dispatcher, "game_mode", GameModes::OneSuit};
-    CardsDataVariable cardsDataVariable{dispatcher, "cards_data"};
-    BoardSettingsVariable boardSettingsVariable{dispatcher, "board_settings"};
-    MovesDataVariable movesDataVariable{dispatcher, "moves_data"};
-    IntVariable seedVariable{dispatcher, "seed", 0};
-    BoolVariable inGameChestProcessingVariable{dispatcher, "in_game_chest_processing", false};
-    ProcessesVariable animationsProcessesVariable{routines};
-    FloatVariable currentAnimationSpeedVariable{dispatcher, "current_animation_speed", 1.0f};
-    BoolVariable autoNoMovesPopupConfig{dispatcher, "auto_no_moves_popup", true};
-    BoolVariable debugWinJourneyGameVariable{dispatcher, "debug_win_journey_game", false};
-    IntVariable wildCardsAmountConfig{dispatcher, "wild_cards_amount", 3};
-    DictionaryVariable_IntCard wildCardsMovesData{dispatcher, "wild_cards_moves_data"};
+// The rules managers wired to fakes, with the board's column reloads, for one test.
+class RulesFixture : public ::testing::Test, protected RulesFixtureGround, protected RulesAssembly {
+protected:
+    RulesFixture();
 
-    SimpleEvent onUndoClickedEvent;
-    SimpleEvent onStockClickedEvent;
-    HintEvent onHintUsedEvent;
-    SimpleEvent onHintCanceled;
-    SimpleEvent onAutocompleteClickedEvent;
-    MoveEvent onMoveCompletedEvent;
-    MoveEvent onPreviousMoveCompletedEvent;
-    SimpleEvent onLevelCompletionChangedEvent;
-    SimpleEvent onBoardRefreshedEvent;
-    IntBoolEvent onSeriesPlacedEvent;
-    SimpleEvent onGameCompletedEvent;
-    SimpleEvent onGameFinishedPerformanceEvent;
-
-    CardsManager cards;
-    MovesManager moves;
-    HintsManager hints;
-    HeadlessBoardReloader reloader;
+    // Deals a new game and reloads every column as the board does.
+    void Deal(int seed, GameModes mode);
+    // The cards of a board column as text, deepest first, face-down cards marked "?".
+    std::string Column(int columnId) const;
+    Card& CardAt(int columnId, int position) const;
+    // Steps frames of `seconds` each until `frames` have passed.
+    void StepFrames(int frames, float seconds = 0.1f);
+    // The whole layout and every card's place and face, for comparing positions.
+    std::string Snapshot() const;
 };
 
 }  // namespace tenfold::test

@@ -3,56 +3,26 @@
 namespace tenfold {
 
 HeadlessGame::HeadlessGame()
-    : cardsManager(CardsManager::Refs{gameModeVariable, cardsDataVariable, boardSettingsVariable, dailyChallenge,
-                                      seedSource, session, seedVariable, journey}),
-      movesManager(MovesManager::Refs{movesDataVariable,
-                                      cardsDataVariable,
-                                      boardSettingsVariable,
-                                      cardsManager,
-                                      hintsManager,
-                                      session,
-                                      input,
-                                      journey,
-                                      dailyChallenge,
-                                      simulation,
-                                      popups,
-                                      routines,
-                                      random,
-                                      inGameChestProcessingVariable,
-                                      animationsProcessesVariable,
-                                      currentAnimationSpeedVariable,
-                                      autoNoMovesPopupConfig,
-                                      debugWinJourneyGameVariable,
-                                      wildCardsAmountConfig,
-                                      wildCardsMovesData,
-                                      onUndoClickedEvent,
-                                      onStockClickedEvent,
-                                      onHintUsedEvent,
-                                      onAutocompleteClickedEvent,
-                                      onMoveCompletedEvent,
-                                      onPreviousMoveCompletedEvent,
-                                      onLevelCompletionChangedEvent,
-                                      onBoardRefreshedEvent,
-                                      onSeriesPlacedEvent,
-                                      onGameCompletedEvent,
-                                      onGameFinishedPerformanceEvent}),
-      hintsManager(HintsManager::Refs{movesManager, cardsManager, boardSettingsVariable, onHintUsedEvent,
-                                      onHintCanceled, popups}),
-      simulator(GameResultSimulator::Refs{onNewGameStartedEvent, onCardsDealCompletedEvent, cardsManager, movesManager,
-                                          hintsManager, {&gameModeVariable}, debugSeedVariable, journey,
-                                          boardSettingsVariable, routines, random}),
-      boardReloader(cardsManager, onMoveCompletedEvent) {
-    movesManager.OnEnable();
+    : RulesAssembly(RulesSurroundings{dispatcher, routines, random, seedSource, dailyChallenge, session, input, popups,
+                                      journey, simulation}),
+      simulator(GameResultSimulator::Refs{onNewGameStartedEvent,
+                                          onCardsDealCompletedEvent,
+                                          cardsManager,
+                                          movesManager,
+                                          hintsManager,
+                                          {&gameModeVariable},
+                                          debugSeedVariable,
+                                          journey,
+                                          boardSettingsVariable,
+                                          routines,
+                                          random}) {
     simulator.OnEnable();
 }
 
 void HeadlessGame::Deal(int seed, GameModes mode, int valuesPerSuit) {
     seedSource.seed = seed;
     journey.quickGameValues = valuesPerSuit;
-    gameModeVariable.SetValue(mode);
-    cardsManager.Reset();
-    movesManager.Reset();
-    cardsManager.InitializeCards(true, false);
+    DealNewGame(mode);
 }
 
 void HeadlessGame::PlayByHints() {

@@ -1,20 +1,7 @@
 #pragma once
 
-#include <string>
-#include <vector>
-
-#include "engine/Dispatcher.h"
-#include "engine/RandomSource.h"
-#include "engine/RoutineRunner.h"
-#include "framework/Events.h"
-#include "framework/ProcessesVariable.h"
-#include "framework/Variables.h"
-#include "rules/CardsManager.h"
-#include "rules/DictionaryVariable_IntCard.h"
-#include "rules/HeadlessBoardReloader.h"
-#include "rules/HintsManager.h"
-#include "rules/MovesManager.h"
 #include "services/UIStateBase.h"
+#include "tenfold-tool/RulesAssembly.h"
 #include "tenfold-tool/StandaloneServices.h"
 
 namespace tenfold::test {
@@ -49,17 +36,8 @@ public:
     void SimulateGameResult(bool, std::function<void()> onComplete) override { onComplete(); }
 };
 
-// The rules managers on the application's main thread and routines, so the bars see them as in the game.
-class BarsGame {
-public:
-    BarsGame(Dispatcher& dispatcher, RoutineRunner& routines, RandomSource& random);
-    ~BarsGame();
-
-    void Deal(int seed, GameModes mode);
-    // Lays out a board from text: one string per pile, cards deepest first, like "?Ks Qh 9d" ("?" = face down).
-    void Layout(const std::vector<std::string>& columns, const std::vector<std::string>& stock = {},
-                const std::vector<std::string>& foundations = {});
-
+// The main thread and the stand-ins, ahead of the rules that use them.
+struct BarsGameGround {
     Dispatcher& dispatcher;
     RoutineRunner& routines;
     RandomSource& random;
@@ -71,37 +49,14 @@ public:
     StatePopups popups;
     NoJourney journey;
     NoSimulation simulation;
+};
 
-    GameModeVariable gameModeVariable{dispatcher, "game_mode", GameModes::OneSuit};
-    CardsDataVariable cardsDataVariable{dispatcher, "cards_data"};
-    BoardSettingsVariable boardSettingsVariable{dispatcher, "board_settings"};
-    MovesDataVariable movesDataVariable{dispatcher, "moves_data"};
-    IntVariable seedVariable{dispatcher, "seed", 0};
-    BoolVariable inGameChestProcessingVariable{dispatcher, "in_game_chest_processing", false};
-    ProcessesVariable animationsProcessesVariable{routines};
-    FloatVariable currentAnimationSpeedVariable{dispatcher, "current_animation_speed", 1.0f};
-    BoolVariable autoNoMovesPopupConfig{dispatcher, "auto_no_moves_popup", true};
-    BoolVariable debugWinJourneyGameVariable{dispatcher, "debug_win_journey_game", false};
-    IntVariable wildCardsAmountConfig{dispatcher, "wild_cards_amount", 3};
-    DictionaryVariable_IntCard wildCardsMovesData{dispatcher, "wild_cards_moves_data"};
+// The rules managers on the application's main thread and routines, so the bars see them as in the game.
+class BarsGame : public BarsGameGround, public RulesAssembly {
+public:
+    BarsGame(Dispatcher& dispatcher, RoutineRunner& routines, RandomSource& random);
 
-    SimpleEvent onUndoClickedEvent;
-    SimpleEvent onStockClickedEvent;
-    HintEvent onHintUsedEvent;
-    SimpleEvent onHintCanceled;
-    SimpleEvent onAutocompleteClickedEvent;
-    MoveEvent onMoveCompletedEvent;
-    MoveEvent onPreviousMoveCompletedEvent;
-    SimpleEvent onLevelCompletionChangedEvent;
-    SimpleEvent onBoardRefreshedEvent;
-    IntBoolEvent onSeriesPlacedEvent;
-    SimpleEvent onGameCompletedEvent;
-    SimpleEvent onGameFinishedPerformanceEvent;
-
-    CardsManager cardsManager;
-    MovesManager movesManager;
-    HintsManager hintsManager;
-    HeadlessBoardReloader boardReloader;
+    void Deal(int seed, GameModes mode);
 };
 
 }  // namespace tenfold::test
