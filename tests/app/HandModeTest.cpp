@@ -186,6 +186,16 @@ TEST_F(HandModeTest, DragsTapsAndHintsLandOnTheRightColumnsWhenMirrored) {
     EXPECT_EQ(tapped->Column(), expected->ToColumnId());
     EXPECT_NEAR(Game().Board().ViewOf(*tapped)->WorldPosition().x,
                 Game().Board().ColumnViews()[std::size_t(expected->ToColumnId())]->Position().x, 1e-3f);
+
+    // A tap on a card that cannot move folds its column; the card view reaches the board through its reference.
+    ASSERT_EQ(Game().BoardReference().objectReference, &Game().Board());
+    const Card& covered = *Game().Cards().GetCardsInColumn(0).front();
+    ASSERT_FALSE(covered.IsInteractable());
+    const CardView& coveredView = *Game().Board().ViewOf(covered);
+    const float top = coveredView.WorldPosition().y + coveredView.Size().y * coveredView.DefaultScale().y * 0.5f;
+    driver->Tap(MainCamera().WorldToScreenPoint({coveredView.WorldPosition().x, top - 0.1f}));
+    driver->Step(2);
+    EXPECT_TRUE(Game().Board().ColumnViews()[0]->Collapsed());
 }
 
 TEST_F(HandModeTest, AWandRunFliesToTheMirroredFoundationAndEachLandingFlashes) {
