@@ -1,27 +1,36 @@
 #pragma once
 
+#include <filesystem>
 #include <functional>
 #include <memory>
 
 #include "app/Application.h"
+#include "board/BoardView.h"
+#include "board/buttons/AutoHintsHandler.h"
 #include "board/buttons/BarArt.h"
 #include "board/buttons/BottomBar.h"
 #include "board/buttons/Popup_NoMoves.h"
 #include "board/buttons/Popup_WildCardsSelection.h"
+#include "board/buttons/Condition_IsFirstGame.h"
 #include "board/buttons/TopBar.h"
+#include "board/hints/BoardHandDemonstration.h"
+#include "engine/AudioData.h"
 #include "framework/ConfigurableVariables.h"
 #include "services/HouseAdService.h"
 #include "services/UIStatePopup.h"
 
 namespace tenfold {
 
-// The bars around the table and the board's own popups: the top bar with the menu and the score, moves and time,
-// the bottom bar with undo, hint, autocomplete and the two power-ups, the no-moves popup and the wild-cards
-// selection, with the house advert that answers rewarded adverts for now.
+// The bars around the table and the board's own popups: the top bar with the menu, the share of the deal done and
+// the score, moves and time, the bottom bar with undo, hint, autocomplete and the two power-ups and their sounds, the
+// no-moves popup and the wild-cards selection, with the house advert that answers rewarded adverts for now. Once the
+// board exists it also brings the hints that show by themselves and the pointing hand of the first games.
 class BarsComposition {
 public:
     struct Refs {
         Application& app;
+        // The build-time sounds.
+        std::filesystem::path assetsFolder;
         // The board screen, which holds the bars.
         UINode& layer;
         // Above every screen: the board's popups and the advert.
@@ -36,11 +45,15 @@ public:
         IntVariable& scoreVariable;
         IntVariable& movesVariable;
         IntVariable& timeVariable;
+        IntVariable& totalGamesPlayedVariable;
         SimpleEvent& onUndoClickedEvent;
         SimpleEvent& onAutocompleteClickedEvent;
         MoveEvent& onMoveCompletedEvent;
         SimpleEvent& onBoardRefreshedEvent;
         BoolEvent& onGameInitializedEvent;
+        SimpleEvent& onLevelCompletionChangedEvent;
+        SimpleEvent& onCardsDealCompletedEvent;
+        HintEvent& onHintUsedEvent;
         std::function<void()> onMenuClicked;
         std::function<void()> onNewDealClicked;
         // Where the end of a board column is on the layer, for the wild-cards selection.
@@ -52,14 +65,22 @@ public:
     BarsComposition& operator=(const BarsComposition&) = delete;
     ~BarsComposition();
 
+    // Starts what watches the table: the idle hints and the pointing hand.
+    void AttachBoard(BoardView& board);
+
     TopBar& Top() { return *_topBar; }
     BottomBar& Bottom() { return *_bottomBar; }
     UIStatePopup& NoMoreMovesState() { return _noMoreMovesState; }
     UIStatePopup& WildCardsSelectionState() { return _wildCardsSelectionState; }
     HouseAdService& Adverts() { return _ads; }
+    AutoHintsHandler& AutoHints() { return *_autoHintsHandler; }
+    BoardHandDemonstration& BoardHand() { return *_boardHand; }
+    AudioData& HintSound() { return _hintSound; }
+    AudioData& AutocompleteSound() { return _autocompleteSound; }
 
 private:
     UI_PowerUpButton::Refs PowerUpRefs(Resource& resource, BoolVariable& adDirectly);
+    UI_HintHandView::Settings HandSettings();
 
     Refs _refs;
     Dispatcher& _dispatcher;
@@ -77,11 +98,25 @@ private:
     BoolVariable_Configurable _adForWandDirectlyConfig{_remote, _dispatcher, "ad_for_wand_directly", false};
     BoolVariable_Configurable _adForWildCardsDirectlyConfig{_remote, _dispatcher, "ad_for_wild_cards_directly", false};
     BoolVariable_Configurable _wildCardsEnabledConfig{_remote, _dispatcher, "wild_cards_enabled", true};
+    FloatVariable_Configurable _autoHintPeriodConfig{_remote, _dispatcher, "auto_hint_period",
+                                                     AutoHintsHandler::kDefaultAutoHintPeriod};
+    BoolVariable_Configurable _autoHintEnabledByDefaultConfig{_remote, _dispatcher, "auto_hint_enabled_by_default",
+                                                              true};
+    // The player's own switch, kept between runs; the settings will offer it.
+    BoolVariable _autoHintEnabledVariable{_dispatcher, "auto_hint_enabled", true};
+    FloatVariable_Configurable _handMinDelayToShowConfig{_remote, _dispatcher, "hint_hand_min_delay", 3.0f};
+    IntVariable_Configurable _handMaxGamesToShowConfig{_remote, _dispatcher, "hint_hand_max_games", 2};
+    Condition_IsFirstGame _isFirstGameCondition;
+    SimpleEvent _onSystemsInitializedEvent;
+    AudioData _hintSound;
+    AudioData _autocompleteSound;
     SimpleEvent _onPowerUpUsedEvent;
     std::unique_ptr<TopBar> _topBar;
     std::unique_ptr<BottomBar> _bottomBar;
     std::unique_ptr<Popup_NoMoves> _noMovesPopup;
     std::unique_ptr<Popup_WildCardsSelection> _selectionPopup;
+    std::unique_ptr<AutoHintsHandler> _autoHintsHandler;
+    std::unique_ptr<BoardHandDemonstration> _boardHand;
 };
 
 }  // namespace tenfold

@@ -81,7 +81,7 @@ GameComposition::GameComposition(Application& application, const std::filesystem
     for (IStoredValue* value : StoredValues()) {
         application.Storage().Track(*value);
     }
-    BuildScreen();
+    BuildScreen(assetsFolder);
     Wire();
     StartFirstGame();
 }
@@ -122,7 +122,7 @@ GameComposition::~GameComposition() {
     }
 }
 
-void GameComposition::BuildScreen() {
+void GameComposition::BuildScreen(const std::filesystem::path& assetsFolder) {
     Scene& scene = _app.MainScene();
     _background = &scene.World().AddChild<ScreenBackdrop>("TableBackground");
     _background->SetColor(kTableColor);
@@ -137,9 +137,10 @@ void GameComposition::BuildScreen() {
     _screen = &_app.ScreensLayer().AddChild<UINode>("BoardScreen");
     _screen->Stretch();
     _bars = std::make_unique<BarsComposition>(BarsComposition::Refs{
-        _app, *_screen, _app.PopupsLayer(), _movesManager, _cardsManager, _hintsManager, _movesDataVariable, _wildCardsMovesData, *this,
-        _inputsHandler, _flow.Score(), _flow.Moves(), _flow.Time(), _onUndoClickedEvent, _onAutocompleteClickedEvent,
-        _onMoveCompletedEvent, _onBoardRefreshedEvent, _onGameInitializedEvent,
+        _app, assetsFolder, *_screen, _app.PopupsLayer(), _movesManager, _cardsManager, _hintsManager, _movesDataVariable, _wildCardsMovesData, *this,
+        _inputsHandler, _flow.Score(), _flow.Moves(), _flow.Time(), _flow.TotalGamesPlayed(), _onUndoClickedEvent, _onAutocompleteClickedEvent,
+        _onMoveCompletedEvent, _onBoardRefreshedEvent, _onGameInitializedEvent, _onLevelCompletionChangedEvent,
+        _onCardsDealCompletedEvent, _onHintUsedEvent,
         [this] { OpenMenu(); }, [this] { _flow.Game().StartGame(true, GameTypes::Regular, "new_game_clicked"); },
         [this](int column) { return ColumnEndOnScreenLayer(column); }});
     _statsState = std::make_unique<UIStatePopup>(_app.UI(), "Stats");
@@ -233,6 +234,7 @@ void GameComposition::Wire() {
     _cameraResize->OnEnable();
     _board->OnEnable();
     _boardAnimationHandler->OnEnable();
+    _bars->AttachBoard(*_board);
     // A new window shape refits the camera, then the card pictures follow the camera's scale.
     _frameHook = _app.Frames().AddHook(FramePhase::Update, [this](float) {
         const Vector2 screen = _app.MainScene().UI().ScreenPixels();

@@ -69,7 +69,7 @@ public:
     FoundationHighlightHandler& FoundationHighlights() { return *_foundationHighlightHandler; }
 
 private:
-    void BuildScreen();
+    void BuildScreen(const std::filesystem::path& assetsFolder);
     void Wire();
     void StartFirstGame();
     std::vector<IStoredValue*> StoredValues();

@@ -64,6 +64,7 @@ public:
     IntVariable& Score() { return _scoreVariable; }
     IntVariable& Moves() { return _movesVariable; }
     IntVariable& Time() { return _timeVariable; }
+    IntVariable& TotalGamesPlayed() { return _totalGamesPlayedVariable; }
     GameModeVariable& SettingsGameMode() { return _settingsGameModeVariable; }
     GameModeVariable& StatsSuit() { return _statsSuitVariable; }
     SimpleEvent& StatsReset() { return _onStatsResetEvent; }

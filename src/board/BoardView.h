@@ -99,6 +99,7 @@ public:
     // Every tap and every drag start on a card, for the views that give way to the player's hand (the hint).
     CardEvent& OnCardClick() { return _onCardClick; }
     CardEvent& OnCardDragStarted() { return _onCardDragStarted; }
+    CardEvent& OnCardDrop() { return _onCardDrop; }
 
     void PrepareForGame(bool isNewGame, bool isGameRestored);
     void ReloadBoard(const Move& move);

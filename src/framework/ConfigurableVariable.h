@@ -12,8 +12,8 @@ namespace tenfold {
 
 // A variable whose value may come from remote configuration under its key (its ConfigName).
 //
-// An int or bool returns to its default whenever the remote text is empty or missing and takes the remote value
-// otherwise; a record is replaced by a non-empty remote text and otherwise stays as stored or default.
+// An int, float or bool returns to its default whenever the remote text is empty or missing and takes the remote
+// value otherwise; a record is replaced by a non-empty remote text and otherwise stays as stored or default.
 template <class Base>
 class Configurable : public Base {
 public:
@@ -43,7 +43,8 @@ public:
         const auto remote = _remoteConfig.GetValue(ConfigName());
         const bool empty = !remote || remote->empty();
         using Value = typename Base::ValueType;
-        if constexpr (std::is_same_v<Value, std::int32_t> || std::is_same_v<Value, bool>) {
+        if constexpr (std::is_same_v<Value, std::int32_t> || std::is_same_v<Value, bool> ||
+                      std::is_same_v<Value, float>) {
             if (empty) {
                 this->SetDefaultValue();
                 return;
@@ -51,6 +52,8 @@ public:
             std::optional<Value> parsed;
             if constexpr (std::is_same_v<Value, bool>) {
                 parsed = ParseBool(*remote);
+            } else if constexpr (std::is_same_v<Value, float>) {
+                parsed = FloatSerializer::FromText(*remote);
             } else {
                 parsed = ParseNarrowedInt(*remote);
             }

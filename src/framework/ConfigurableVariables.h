@@ -7,5 +7,6 @@ namespace tenfold {
 
 using IntVariable_Configurable = Configurable<IntVariable>;
 using BoolVariable_Configurable = Configurable<BoolVariable>;
+using FloatVariable_Configurable = Configurable<FloatVariable>;
 
 }  // namespace tenfold

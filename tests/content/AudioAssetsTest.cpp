@@ -88,6 +88,21 @@ TEST(AudioAssetsTest, TheCardSoundIsAShortSoftSnapThatStartsAndEndsInSilence) {
     EXPECT_GT(early / total, 0.85);
 }
 
+TEST(AudioAssetsTest, TheChimesAreShortAndSitUnderTheCardSnap) {
+    const SoundBuffer card = LoadSound("Audio/card");
+    for (const char* address : {"Audio/hint", "Audio/autocomplete"}) {
+        const SoundBuffer chime = LoadSound(address);
+        ASSERT_FALSE(chime.channels.empty()) << address;
+        EXPECT_GE(chime.Seconds(), 0.2) << address;
+        EXPECT_LE(chime.Seconds(), 0.8) << address;
+        EXPECT_LT(chime.Peak(), card.Peak()) << address << " rings over the card snap";
+        EXPECT_GT(Decibels(chime.Peak()), -18.0) << address << " too faint to notice";
+        const std::vector<float>& samples = chime.channels[0];
+        EXPECT_LT(std::abs(samples.front()), 0.01f) << address;
+        EXPECT_LT(std::abs(samples.back()), 0.01f) << address;
+    }
+}
+
 TEST(AudioAssetsTest, WavFilesRoundTripAndDamagedOnesAreRefused) {
     const std::filesystem::path file = std::filesystem::temp_directory_path() / "tenfold-content-roundtrip.wav";
     SoundBuffer tone(22050, 2, 500);

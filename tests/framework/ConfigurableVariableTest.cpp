@@ -64,6 +64,24 @@ TEST_F(ConfigurableVariableTest, AnUnreadableRemoteValueIsIgnored) {
     EXPECT_FALSE(enabled.Value());
 }
 
+TEST_F(ConfigurableVariableTest, AFloatTakesAReadableRemoteNumberAndReturnsToItsDefaultWhenEmpty) {
+    FloatVariable_Configurable period(remote, dispatcher, "auto_hint_period", 2.0f);
+    const struct {
+        std::optional<std::string> remoteText;
+        float expected;
+    } cases[] = {{"4.5", 4.5f}, {"7", 7.0f}, {"", 2.0f}, {"soon", 2.0f}, {std::nullopt, 2.0f}};
+    for (const auto& c : cases) {
+        period.SetValue(2.0f);
+        if (c.remoteText) {
+            remote.values["auto_hint_period"] = *c.remoteText;
+        } else {
+            remote.values.erase("auto_hint_period");
+        }
+        period.Sync(true);
+        EXPECT_FLOAT_EQ(period.Value(), c.expected) << c.remoteText.value_or("<missing>");
+    }
+}
+
 TEST_F(ConfigurableVariableTest, ARecordIsReplacedOnlyByANonEmptyTextAndFollowsEveryFetchOnceEnabled) {
     Configurable<RecordVariable<Amounts>> amounts(remote, dispatcher, "score_amounts", Amounts{});
     amounts.Serialized_Load(R"({"reveal":6,"run":120})");

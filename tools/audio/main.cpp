@@ -1,4 +1,4 @@
-// tenfold-audio: synthesises the background music loop and the card sound into the asset store.
+// tenfold-audio: synthesises the background music loop, the card sound and the helper chimes into the asset store.
 // Usage: tenfold-audio --assets DIR
 #include <cmath>
 #include <filesystem>
@@ -8,6 +8,7 @@
 
 #include "audio/CardSound.h"
 #include "audio/MusicLoop.h"
+#include "audio/SignalSounds.h"
 #include "audio/WavFile.h"
 #include "engine/Log.h"
 
@@ -35,7 +36,12 @@ int main(int argc, char** argv) {
     const SoundBuffer loop = music.get();
     const bool musicWritten = WavFile::Save(loop, root / "Audio/music.wav");
     const bool cardWritten = WavFile::Save(card, root / "Audio/card.wav");
-    if (!musicWritten || !cardWritten) return 1;
-    Log::Info("tenfold-audio", "music " + Levels(loop) + "; card " + Levels(card));
+    const SoundBuffer hint = SignalSounds::Hint();
+    const SoundBuffer autocomplete = SignalSounds::Autocomplete();
+    const bool chimesWritten = WavFile::Save(hint, root / "Audio/hint.wav") &&
+                               WavFile::Save(autocomplete, root / "Audio/autocomplete.wav");
+    if (!musicWritten || !cardWritten || !chimesWritten) return 1;
+    Log::Info("tenfold-audio", "music " + Levels(loop) + "; card " + Levels(card) + "; hint " + Levels(hint) +
+                                   "; autocomplete " + Levels(autocomplete));
     return 0;
 }

@@ -1,5 +1,7 @@
 #include "board/buttons/AutoHintsHandler.h"
 
+#include "engine/Log.h"
+
 namespace tenfold {
 
 AutoHintsHandler::AutoHintsHandler(const Refs& refs) : _refs(refs) {}
@@ -21,11 +23,11 @@ void AutoHintsHandler::OnEnable() {
     _dragStartSubscription = _refs.onCardDragStarted.Subscribe([this](Card&) { StopAutoHints(); });
     _dragEndSubscription = _refs.onCardDragFinished.Subscribe([this](Card&) { RunAutoHints(); });
     _moveSubscription = _refs.onMoveCompleted.Subscribe([this](const Move&) { RunAutoHints(); });
-    // A hint the player asked for restarts the wait. An automatic one does not: restarting would take down the hint
-    // it has just put up.
+    // A hint the player asked for restarts the wait but stays up: cancelling here would take down the hint that has
+    // just been shown. An automatic hint leaves the period running.
     _hintSubscription = _refs.onHintUsed.Subscribe([this](const Move&, bool, bool isAutoHint) {
         if (!isAutoHint) {
-            RunAutoHints();
+            StartPeriod();
         }
     });
     _initializedSubscription = _refs.onSystemsInitializedEvent.Subscribe([this] {
@@ -57,10 +59,32 @@ void AutoHintsHandler::StopAutoHints() {
 
 void AutoHintsHandler::RunAutoHints() {
     StopAutoHints();
+    StartPeriod();
+}
+
+void AutoHintsHandler::StartPeriod() {
+    _refs.routines.Kill(_routine);
     if (!_refs.autoHintEnabledVariable.Value() || _refs.hintsRewardedAdsActiveConfig.Value()) {
         return;
     }
-    _routine = _refs.routines.CallEvery(_autoHintPeriod, [this] { _refs.hintsManager.ShowAutoHint(); });
+    _routine = _refs.routines.CallEvery(AutoHintPeriod(), [this] { ShowAutoHintIfIdle(); });
+}
+
+float AutoHintsHandler::AutoHintPeriod() const {
+    const float period = _refs.autoHintPeriodConfig.Value();
+    if (period > 0.0f) {
+        return period;
+    }
+    Log::Warning("AutoHintsHandler", "auto_hint_period " + std::to_string(period) + " is not above 0; using " +
+                                         std::to_string(kDefaultAutoHintPeriod));
+    return kDefaultAutoHintPeriod;
+}
+
+void AutoHintsHandler::ShowAutoHintIfIdle() {
+    if (_refs.inputsHandler.IsInputsLocked() || _refs.uiSystem.CurrentState() != &_refs.mainState) {
+        return;
+    }
+    _refs.hintsManager.ShowAutoHint();
 }
 
 }  // namespace tenfold

@@ -6,12 +6,14 @@
 #include "framework/Variables.h"
 #include "rules/Card.h"
 #include "rules/HintsManager.h"
+#include "rules/IInputLock.h"
 #include "services/UISystem.h"
 
 namespace tenfold {
 
 // Shows a hint by itself while the player is idle on the board: one period after the last action, and again every
-// period until the player acts. Off when the player switched it off, and when hints are paid for with adverts.
+// period until the player acts. Off when the player switched it off, and when hints are paid for with adverts. A
+// period that ends while the input is locked (a deal, a wand's flight) or behind a popup shows nothing.
 class AutoHintsHandler {
 public:
     struct Refs {
@@ -23,6 +25,9 @@ public:
         const Condition& isFirstGameCondition;
         BoolVariable& autoHintEnabledByDefaultConfig;
         BoolVariable& hintsRewardedAdsActiveConfig;
+        // Seconds of idleness before a hint; a value that is not above 0 falls back to the default.
+        FloatVariable& autoHintPeriodConfig;
+        const IInputLock& inputsHandler;
         CardEvent& onCardClick;
         CardEvent& onCardDragStarted;
         CardEvent& onCardDragFinished;
@@ -42,10 +47,14 @@ public:
     void RunAutoHints();
     void StopAutoHints();
     bool IsRunning() const { return _refs.routines.IsRunning(_routine); }
+    float AutoHintPeriod() const;
 
-    float _autoHintPeriod = 2.0f;
+    static constexpr float kDefaultAutoHintPeriod = 2.0f;
 
 private:
+    void StartPeriod();
+    void ShowAutoHintIfIdle();
+
     Refs _refs;
     RoutineHandle _routine;
     bool _enabled = false;

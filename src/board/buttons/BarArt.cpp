@@ -1,6 +1,7 @@
 #include "board/buttons/BarArt.h"
 
 #include "board/buttons/IconPainter.h"
+#include "board/hints/PointingHandArt.h"
 #include "engine/RenderBackend.h"
 #include "engine/ShapeArt.h"
 
@@ -125,6 +126,29 @@ PixelImage PointerGlyph() {
     return painter.Image();
 }
 
+constexpr int kRingSize = 160;
+constexpr float kRingInner = 58.0f;
+constexpr float kRingOuter = 76.0f;
+
+// The groove the completion ring runs in, inside a dark disc that keeps the percentage readable.
+PixelImage CompletionTrack() {
+    P painter(kRingSize);
+    const Vector2 centre{kRingSize / 2.0f, kRingSize / 2.0f};
+    painter.Fill(P::Circle(centre, kRingOuter + 3), Color{0, 0, 0, 0.38f});
+    painter.Fill(P::Ring(centre, kRingInner, kRingOuter), Color{1, 1, 1, 0.12f});
+    painter.Fill(P::Ring(centre, kRingOuter + 1, kRingOuter + 3), Color{1, 1, 1, 0.16f});
+    return painter.Image();
+}
+
+// The band that fills the groove: green, brighter along its middle.
+PixelImage CompletionFill() {
+    P painter(kRingSize);
+    const Vector2 centre{kRingSize / 2.0f, kRingSize / 2.0f};
+    painter.Fill(P::Ring(centre, kRingInner + 1, kRingOuter - 1), Color::FromRgb(0x7EDB4F));
+    painter.Fill(P::Ring(centre, kRingInner + 6, kRingOuter - 8), Color::FromRgb(0xB4F27E, 0.8f));
+    return painter.Image();
+}
+
 PixelImage CounterBadge() {
     return ShapeArt::Circle(96, {Color::FromRgb(0xFF5A4E), Color::FromRgb(0xD92B22)}, 7.0f, Color::White());
 }
@@ -183,10 +207,13 @@ BarArt BarArt::Make(RenderBackend* backend) {
     art.scoreGlyph = tenfold::Make(b, ScoreGlyph());
     art.movesGlyph = tenfold::Make(b, MovesGlyph());
     art.timeGlyph = tenfold::Make(b, TimeGlyph());
+    art.completionTrack = tenfold::Make(b, CompletionTrack());
+    art.completionFill = tenfold::Make(b, CompletionFill());
     art.counterBadge = tenfold::Make(b, CounterBadge());
     art.advertBadge = tenfold::Make(b, AdvertBadge());
     art.flare = tenfold::Make(b, Flare());
     art.pointerGlyph = tenfold::Make(b, PointerGlyph());
+    art.pointingHand = tenfold::Make(b, PointingHandArt::Paint());
     art.popupPanel = tenfold::Make(b,
                                    ShapeArt::RoundedRect(160, 400, 56.0f, {Color::FromRgb(0xFFFDF7), Color::FromRgb(0xF1E6D2)},
                                                          6.0f, Color::FromRgb(0xE0CFAF)),

@@ -30,11 +30,15 @@ struct BarArt {
     Sprite scoreGlyph;
     Sprite movesGlyph;
     Sprite timeGlyph;
+    // The ring of the share of the deal done: its dark groove and the bright band that fills it.
+    Sprite completionTrack;
+    Sprite completionFill;
 
     Sprite counterBadge;
     Sprite advertBadge;
     Sprite flare;
     Sprite pointerGlyph;
+    Sprite pointingHand;
 
     Sprite popupPanel;
     Sprite popupTitleBand;

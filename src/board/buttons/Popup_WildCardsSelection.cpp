@@ -7,9 +7,6 @@ namespace {
 
 const Vector2 kFlareSize{190, 190};
 const Vector2 kCardSize{72, 108};
-const Vector2 kHandSize{90, 90};
-constexpr float kHandLift = 150.0f;
-constexpr float kHandBob = 24.0f;
 constexpr float kBackdropAlpha = 0.35f;
 
 const char* SuitMark(CardSuit suit) {
@@ -46,17 +43,16 @@ Popup_WildCardsSelection::Popup_WildCardsSelection(const Refs& refs)
     for (int column = 0; column < kColumns; ++column) {
         BuildFlare(column);
     }
-    auto& hand = static_cast<UINode&>(Root()).AddChild<Image>("HintHand");
-    hand.SetAnchor({0, 0});
-    hand.SetSizeDelta(kHandSize);
-    hand.SetSprite(refs.art.pointerGlyph);
-    hand.SetColor(refs.art.pointerGlyph.IsValid() ? Color::White() : Color::FromRgb(0xFFD54A));
-    hand.SetActive(false);
-    _hintHandView = &hand;
+    _hintHandView = std::make_unique<UI_HintHandView>(UI_HintHandView::Refs{
+        static_cast<UINode&>(Root()), refs.routines, refs.tweens, refs.art.pointingHand, refs.handSettings});
+    // Every player who takes the wild cards is shown where to put them, and only once they float in place.
+    _hintHandView->_forceAnimate = true;
+    _hintHandView->_startAutomatically = false;
 }
 
 Popup_WildCardsSelection::~Popup_WildCardsSelection() {
     StopMotions();
+    _hintHandView.reset();
     Disable();
     _refs.layer.DetachChild(Root());
 }
@@ -99,9 +95,11 @@ void Popup_WildCardsSelection::PlayShowTransition(std::function<void()> done) {
     for (auto& view : _flareViews) {
         view.flare->SetActive(false);
     }
-    _hintHandView->SetActive(false);
+    _hintHandView->StopAnimation();
     done();
 }
+
+void Popup_WildCardsSelection::DeactivateContent() { _hintHandView->Deactivated(); }
 
 void Popup_WildCardsSelection::OnOpened() {
     StopMotions();
@@ -131,11 +129,11 @@ void Popup_WildCardsSelection::OnOpened() {
     if (lowestColumn < 0) {
         return;
     }
-    const Vector2 target = _refs.columnEndPosition(lowestColumn) + Vector2{0, kHandLift};
+    // The hand presses the card that floats over the column, then drags it down onto the column.
+    const Vector2 target = _refs.columnEndPosition(lowestColumn);
     _refs.tweens.Delay(delay, [this, target] {
-        _hintHandView->SetAnchoredPosition(target);
-        _hintHandView->SetActive(true);
-        _refs.tweens.PunchPosition(*_hintHandView, {0, kHandBob}, 1.0f, 2, 0.5f)->SetLoops(-1);
+        _hintHandView->Root().SetAnchoredPosition(target);
+        _hintHandView->Animate();
     })->SetId(this);
 }
 
@@ -158,8 +156,7 @@ void Popup_WildCardsSelection::OnCardClicked(int column) {
     if (entry == chosen.end()) {
         return;
     }
-    _refs.tweens.Kill(_hintHandView);
-    _hintHandView->SetActive(false);
+    _hintHandView->StopAnimation();
     FlareView& view = _flareViews[std::size_t(column)];
     _refs.tweens.Kill(view.glow);
     _refs.tweens.Kill(view.card);
@@ -177,7 +174,7 @@ void Popup_WildCardsSelection::OnCardClicked(int column) {
 
 void Popup_WildCardsSelection::StopMotions() {
     _refs.tweens.Kill(this);
-    _refs.tweens.Kill(_hintHandView);
+    _hintHandView->StopAnimation();
     for (auto& view : _flareViews) {
         _refs.tweens.Kill(view.glow);
         _refs.tweens.Kill(view.card);

@@ -2,8 +2,10 @@
 
 #include <array>
 #include <functional>
+#include <memory>
 
 #include "board/buttons/BarArt.h"
+#include "board/hints/UI_HintHandView.h"
 #include "engine/Button.h"
 #include "engine/FontLibrary.h"
 #include "engine/Text.h"
@@ -21,6 +23,7 @@ public:
     struct Refs {
         UISystem& uiSystem;
         TweenManager& tweens;
+        RoutineRunner& routines;
         FontLibrary& fonts;
         const BarArt& art;
         UINode& layer;
@@ -29,18 +32,20 @@ public:
         DictionaryVariable_IntCard& wildCardsMovesData;
         // Where the end of a board column is, in the layer's units from its lower-left corner.
         std::function<Vector2(int column)> columnEndPosition;
+        UI_HintHandView::Settings handSettings;
     };
 
     explicit Popup_WildCardsSelection(const Refs& refs);
     ~Popup_WildCardsSelection() override;
 
     void OnOpened() override;
+    void DeactivateContent() override;
     void OnCardClicked(int column);
 
     static constexpr int kColumns = 10;
     Button& Flare(int column) const { return *_flareViews[std::size_t(column)].flare; }
     bool IsFlareShown(int column) const;
-    UINode& HintHandView() const { return *_hintHandView; }
+    UI_HintHandView& HintHandView() const { return *_hintHandView; }
 
     static constexpr float kStepDelay = 0.3f;
     static constexpr float kFinalDelay = 1.0f;
@@ -65,7 +70,7 @@ private:
 
     Refs _refs;
     std::array<FlareView, kColumns> _flareViews{};
-    Image* _hintHandView = nullptr;
+    std::unique_ptr<UI_HintHandView> _hintHandView;
 };
 
 }  // namespace tenfold

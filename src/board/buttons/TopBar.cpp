@@ -9,9 +9,12 @@ constexpr float kPanelOverhang = 40.0f;
 // The panel also fills the strip above the safe area, behind the notch, whatever its height.
 constexpr float kRoomAbove = 300.0f;
 constexpr float kMargin = 28.0f;
-constexpr float kChipWidth = 276.0f;
+constexpr float kChipWidth = 246.0f;
 constexpr float kChipHeight = 112.0f;
-constexpr float kChipSpacing = 18.0f;
+constexpr float kChipSpacing = 14.0f;
+// The ring sits between the menu button and the chips, as tall as a chip.
+constexpr float kRingLeft = kMargin + UIButton_Menu::kSize + 18.0f;
+constexpr float kRingSize = kChipHeight;
 constexpr float kChipGlyph = 76.0f;
 const Color kCaptionColor = Color::FromRgb(0xA9C3E6);
 
@@ -40,9 +43,47 @@ TopBar::TopBar(const Refs& refs) : _refs(refs) {
                                          refs.movesVariable);
     _time = std::make_unique<TimerView>(AddChip(2, refs.art.timeGlyph, text.Localize("time_title", TextCase::Upper)),
                                         refs.timeVariable);
+    AddCompletionRing();
+}
+
+void TopBar::AddCompletionRing() {
+    auto& ring = _root->AddChild<Image>("Completion");
+    ring.SetAnchor({0, 0.5f});
+    ring.SetPivot({0, 0.5f});
+    ring.SetAnchoredPosition({kRingLeft, 0});
+    ring.SetSizeDelta({kRingSize, kRingSize});
+    ring.SetSprite(_refs.art.completionTrack);
+    ring.SetColor(_refs.art.completionTrack.IsValid() ? Color::White() : Color{0, 0, 0, 0.35f});
+    auto& fill = ring.AddChild<Image>("Fill");
+    fill.Stretch();
+    fill.SetSprite(_refs.art.completionFill);
+    fill.SetColor(_refs.art.completionFill.IsValid() ? Color::White() : Color::FromRgb(0x7EDB4F));
+    fill.SetType(ImageType::Filled);
+    fill.SetFillMethod(FillMethod::Radial360);
+    auto& percent = ring.AddChild<Text>(_refs.fonts, "Percent");
+    percent.Stretch(22, 22, 22, 22);
+    percent.SetFontSize(30);
+    percent.SetFace(FontFace::SansBold);
+    percent.SetWrap(false);
+    percent.SetAutoShrink(true);
+    percent.SetShadow(Color{0, 0, 0, 0.4f}, {0, -2});
+    _completionRing = &ring;
+    _completionFill = &fill;
+    _completionText = &percent;
+    _completion = std::make_unique<UIProgress_LevelCompletion>(UIProgress_LevelCompletion::Refs{
+        fill, percent, _refs.tweens, _refs.cardsManager, _refs.onGameInitializedEvent,
+        _refs.onLevelCompletionChangedEvent});
+    _completionActiveListener = ring.AddActiveListener([this](bool active) {
+        active ? _completion->Activated() : _completion->Deactivated();
+    });
+    if (ring.ActiveInHierarchy()) {
+        _completion->Activated();
+    }
 }
 
 TopBar::~TopBar() {
+    _completionRing->RemoveActiveListener(_completionActiveListener);
+    _completion.reset();
     _time.reset();
     _moves.reset();
     _score.reset();

@@ -10,12 +10,13 @@
 #include "board/buttons/UIButton_Menu.h"
 #include "board/buttons/UI_SafeAreaBar.h"
 #include "engine/FontLibrary.h"
+#include "flow/UIProgress_LevelCompletion.h"
 #include "services/LocalizationSystem.h"
 
 namespace tenfold {
 
-// The bar along the top of the board screen, below the notch: the menu button, then the score, the moves made and
-// the time played, each in a chip with its icon.
+// The bar along the top of the board screen, below the notch: the menu button, a ring filled by the share of the deal
+// done, then the score, the moves made and the time played, each in a chip with its icon.
 class TopBar {
 public:
     struct Refs {
@@ -27,6 +28,10 @@ public:
         IntVariable& scoreVariable;
         IntVariable& movesVariable;
         IntVariable& timeVariable;
+        TweenManager& tweens;
+        CardsManager& cardsManager;
+        BoolEvent& onGameInitializedEvent;
+        SimpleEvent& onLevelCompletionChangedEvent;
         std::function<void()> onMenuClicked;
     };
 
@@ -40,9 +45,12 @@ public:
     Text& ScoreText() const { return _score->ValueTextView(); }
     Text& MovesText() const { return _moves->ValueTextView(); }
     Text& TimeText() const { return _time->ValueTextView(); }
+    Image& CompletionFill() const { return *_completionFill; }
+    Text& CompletionText() const { return *_completionText; }
 
 private:
     Text& AddChip(int index, const Sprite& glyph, const std::string& caption);
+    void AddCompletionRing();
 
     Refs _refs;
     UI_SafeAreaBar* _root = nullptr;
@@ -50,6 +58,11 @@ private:
     std::unique_ptr<ScoreView> _score;
     std::unique_ptr<MovesView> _moves;
     std::unique_ptr<TimerView> _time;
+    Image* _completionRing = nullptr;
+    Image* _completionFill = nullptr;
+    Text* _completionText = nullptr;
+    std::unique_ptr<UIProgress_LevelCompletion> _completion;
+    std::uint64_t _completionActiveListener = 0;
 };
 
 }  // namespace tenfold

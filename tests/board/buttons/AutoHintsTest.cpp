@@ -33,9 +33,11 @@ protected:
     CardEvent onCardDragStarted;
     CardEvent onCardDragFinished;
     SimpleEvent onSystemsInitializedEvent;
+    FloatVariable autoHintPeriodConfig{mainThread, "auto_hint_period", 2.0f};
     AutoHintsHandler handler{AutoHintsHandler::Refs{
         App().Routines(), App().UI(), gameState, autoHintEnabledVariable, game.hintsManager, firstGame,
-        autoHintEnabledByDefaultConfig, hintsRewardedAdsActiveConfig, onCardClick, onCardDragStarted,
+        autoHintEnabledByDefaultConfig, hintsRewardedAdsActiveConfig, autoHintPeriodConfig, game.input,
+        onCardClick, onCardDragStarted,
         onCardDragFinished, game.onMoveCompletedEvent, game.onHintUsedEvent, onSystemsInitializedEvent}};
     int autoHints = 0;
     int askedHints = 0;
@@ -63,8 +65,10 @@ TEST_F(AutoHintsTest, AnIdlePlayerSeesAHintEveryPeriodUntilActingAgain) {
 
     // A hint asked for restarts the wait from then.
     Wait(1.0f);
+    const int cancelsBeforeAsking = cancels;
     TapOn(bottomBar->Hint().ThisButton());
     EXPECT_EQ(askedHints, 1);
+    EXPECT_EQ(cancels, cancelsBeforeAsking) << "the hint asked for stays up";
     const int before = autoHints;
     Wait(1.2f);
     EXPECT_EQ(autoHints, before);
@@ -88,6 +92,20 @@ TEST_F(AutoHintsTest, PopupsSwitchedOffAndRewardedHintsKeepThemAway) {
     handler.RunAutoHints();
     Wait(5.0f);
     EXPECT_EQ(autoHints, 1);
+}
+
+TEST_F(AutoHintsTest, NothingShowsWhileTheInputIsLockedAndABadPeriodFallsBackToTheDefault) {
+    game.input.locked = true;
+    handler.RunAutoHints();
+    Wait(5.0f);
+    EXPECT_EQ(autoHints, 0) << "not during a deal or a wand's flight";
+    game.input.locked = false;
+    Wait(2.1f);
+    EXPECT_EQ(autoHints, 1) << "the next period after the lock shows it";
+    for (const float bad : {0.0f, -3.0f}) {
+        autoHintPeriodConfig.SetValue(bad);
+        EXPECT_FLOAT_EQ(handler.AutoHintPeriod(), AutoHintsHandler::kDefaultAutoHintPeriod) << bad;
+    }
 }
 
 TEST_F(AutoHintsTest, TheFirstGameTakesTheDefaultSetting) {

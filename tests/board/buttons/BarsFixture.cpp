@@ -1,7 +1,12 @@
 #include "BarsFixture.h"
 
+#include <cstdlib>
+
 namespace tenfold::test {
 namespace {
+
+// The buttons' sounds are asked of SDL's dummy driver, which mixes without a device.
+const bool kDummyAudio = (setenv("SDL_AUDIODRIVER", "dummy", 0), true);
 
 UINode& MakeLayer(Application& app) {
     auto& layer = app.MainScene().UI().AddChild<UINode>("Bars");
@@ -21,6 +26,7 @@ BarsFixture::BarsFixture(int width, int height)
       layer(MakeLayer(App())),
       ads(HouseAdService::Refs{App().MainThread(), App().Routines(), App().Random(), fonts, App().Localization(),
                                layer}) {
+    EXPECT_TRUE(kDummyAudio);
     App().Random().Seed(11);
     // The demonstration's buttons would cover the board's room; its table stays as the backdrop.
     App().Demo().Root().SetActive(false);
@@ -40,13 +46,15 @@ BarsFixture::BarsFixture(int width, int height)
                             hintsPerAdRewardConfig, ads},
         UIButton_Autocomplete::Refs{game.movesManager, game.cardsManager, game.simulation, App().MainThread(),
                                     game.onMoveCompletedEvent, onGameInitializedEvent,
-                                    game.onAutocompleteClickedEvent},
+                                    game.onAutocompleteClickedEvent, &autocompleteSound},
         PowerUpRefs(inventory.MagicWands(), adForWandDirectlyConfig), wand,
         PowerUpRefs(inventory.WildCards(), adForWildCardsDirectlyConfig),
         UIButton_WildCards::WildCardsRefs{wildCardsEnabledConfig, game.onBoardRefreshedEvent, App().Tweens()}});
 
     topBar = std::make_unique<TopBar>(TopBar::Refs{layer, fonts, art, App().Localization(), scoreVariable,
-                                                   movesVariable, timeVariable, [this] { ++menuPresses; }});
+                                                   movesVariable, timeVariable, App().Tweens(), game.cardsManager,
+                                                   onGameInitializedEvent, game.onLevelCompletionChangedEvent,
+                                                   [this] { ++menuPresses; }});
 
     const UI_BoardPopup::Parts noMovesParts{App().UI(), App().Tweens(), fonts, art, layer, noMoreMovesState};
     noMovesPopup = std::make_unique<Popup_NoMoves>(
@@ -56,10 +64,12 @@ BarsFixture::BarsFixture(int width, int height)
                                           [this] { ++newDealRequests; }});
     // Ten columns across the screen, their ends a little above the middle.
     selectionPopup = std::make_unique<Popup_WildCardsSelection>(Popup_WildCardsSelection::Refs{
-        App().UI(), App().Tweens(), fonts, art, layer, wildCardsSelectionState, game.movesManager,
-        game.wildCardsMovesData, [this](int column) {
+        App().UI(), App().Tweens(), App().Routines(), fonts, art, layer, wildCardsSelectionState, game.movesManager,
+        game.wildCardsMovesData,
+        [this](int column) {
             return Vector2{108.0f * (float(column) + 0.5f), layer.RectSize().y * 0.55f};
-        }});
+        },
+        {handMinDelayToShow, handMaxGamesToShow, totalGamesPlayedVariable}});
     noMovesPopup->Enable();
     selectionPopup->Enable();
     Settle();

@@ -83,7 +83,7 @@ TEST_F(PowerUpsTest, WildCardsOpenTheSelectionAndEachTapOnAGlowPlacesItsCard) {
     Settle(120);
     const auto chosen = game.wildCardsMovesData.Value();
     ASSERT_EQ(int(chosen.size()), game.wildCardsAmountConfig.Value());
-    EXPECT_TRUE(selectionPopup->HintHandView().ActiveSelf());
+    EXPECT_TRUE(selectionPopup->HintHandView().IsAnimating()) << "the hand shows where the cards go";
     Screenshot("wild-cards-selection");
 
     for (const auto& [column, card] : chosen) {
@@ -96,6 +96,7 @@ TEST_F(PowerUpsTest, WildCardsOpenTheSelectionAndEachTapOnAGlowPlacesItsCard) {
         EXPECT_TRUE(card->IsOpened());
         EXPECT_FALSE(card->ForcedOpen());
     }
+    EXPECT_FALSE(selectionPopup->HintHandView().IsAnimating()) << "a placed card stops the hand";
     EXPECT_NE(CurrentState(), &wildCardsSelectionState) << "the last card closes the selection";
     EXPECT_TRUE(game.wildCardsMovesData.Value().empty());
 }
