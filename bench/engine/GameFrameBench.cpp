@@ -22,11 +22,12 @@ double Milliseconds(std::chrono::steady_clock::duration duration) {
 
 // Frame time while the deal animates, software renderer, 720 by 1280: 600 frames from a fresh start, each stepping
 // the whole loop. The deal itself runs for about three seconds of them; later deals start again from the stock tap
-// every 120 frames, so the cards keep flying.
+// every 120 frames, so the cards keep flying. Argument 1: the left hand's mirrored table.
 void DealFrame(benchmark::State& state) {
     std::vector<double> frames;
     for (auto _ : state) {
         HeadlessDriver driver(GameOptions());
+        driver.Game().RightHandedMode().SetValue(state.range(0) == 0);
         frames.clear();
         for (int i = 0; i < 600; ++i) {
             if (i > 200 && i % 120 == 0) {
@@ -41,7 +42,7 @@ void DealFrame(benchmark::State& state) {
     state.counters["median_ms"] = frames[frames.size() / 2];
     state.counters["worst_ms"] = frames.back();
 }
-BENCHMARK(DealFrame)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(DealFrame)->Arg(0)->Arg(1)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // From nothing to a board that takes input, through the splash and the loading screen. Frames are stepped as
 // fast as they go with a 60 Hz frame time, so the wall times are the work done and the game seconds are the waits

@@ -87,7 +87,7 @@ GameComposition::GameComposition(Application& application, const std::filesystem
 
 std::vector<IStoredValue*> GameComposition::StoredValues() {
     std::vector<IStoredValue*> values{&_gameModeVariable, &_cardsDataVariable, &_boardSettingsVariable,
-                                      &_movesDataVariable, &_seedVariable};
+                                      &_movesDataVariable, &_seedVariable, &_rightHandedModeVariable};
     for (IStoredValue* value : _flow.StoredValues()) {
         values.push_back(value);
     }
@@ -100,6 +100,7 @@ GameComposition::~GameComposition() {
     for (IStoredValue* value : StoredValues()) {
         _app.Storage().Untrack(*value);
     }
+    _boardAnimationHandler->OnDisable();
     _board->OnDisable();
     _background->OnDisable();
     _cameraResize->OnDisable();
@@ -109,6 +110,8 @@ GameComposition::~GameComposition() {
     _screenOverlay.reset();
     _statsPopup.reset();
     _bars.reset();
+    _boardAnimationHandler.reset();
+    _foundationHighlightHandler.reset();
     _scoreLabelHandler.reset();
     _hintBoxView.reset();
     _hintView.reset();
@@ -195,22 +198,34 @@ void GameComposition::Wire() {
                                                          _onGameplayStartedEvent,
                                                          _journeyGameStartedEvent,
                                                          _onStockClickedEvent,
-                                                         _onScoreEvent});
+                                                         _onScoreEvent,
+                                                         _rightHandedModeVariable,
+                                                         _boardViewReference});
     _hintView = std::make_unique<HintView>(HintView::Refs{_app.Tweens(), *_board, _cardsManager, _skin,
                                                           _cardsOffsetCoefVariable, _distanceBetweenOpenedCardsVariable,
                                                           _onHintUsedEvent, _onStockClickedEvent, _onUndoClickedEvent,
-                                                          _onHintCanceled});
+                                                          _onHintCanceled, _rightHandedModeVariable, _routines});
     _hintBoxView = std::make_unique<HintBoxView>(HintBoxView::Refs{*_hintBox, *_hintText, _app.Tweens(), _cardsManager,
                                                                    _app.Localization(), _board->OnCardDragStarted(),
                                                                    _onMoveCompletedEvent, _onHintUsedEvent});
     _scoreLabelHandler = std::make_unique<ScoreLabelHandler>(ScoreLabelHandler::Refs{
         *_board, _app.MainScene(), *_scoreLabelsLayer, _app.Fonts(), _app.Tweens(), &_onScoreEvent});
+    _foundationHighlightHandler = std::make_unique<FoundationHighlightHandler>(FoundationHighlightHandler::Refs{
+        *_board, _board->Content(), _app.Tweens(), _app.Random(),
+        _app.MainWindow().IsOpen() ? &_app.MainWindow().Backend() : nullptr, &_onScoreEvent});
+    // Popups over the board leave it in sight; only the board screen brings the frame back. No screen that covers
+    // the board exists yet, so none hides it.
+    _boardAnimationHandler = std::make_unique<BoardAnimationHandler>(BoardAnimationHandler::Refs{
+        _board->ContentHandMode(), *_topBar, *_bottomBar, _board->ColumnPlaceholders(), _onNewGameStartedEvent,
+        _onGameCompletedEvent, _onRetryGameEvent, _onDailyChallengeGameStartedEvent, {}, {&_app.GameState()},
+        _app.UI(), _app.Tweens()});
     _flow.OnEnable();
     _movesManager.OnEnable();
     _simulator.OnEnable();
     _cameraResize->OnEnable();
     _background->OnEnable();
     _board->OnEnable();
+    _boardAnimationHandler->OnEnable();
     _bars->AttachBoard(*_board);
     // A new window shape refits the camera, then the card pictures follow the camera's scale.
     _frameHook = _app.Frames().AddHook(FramePhase::Update, [this](float) {
@@ -230,6 +245,8 @@ void GameComposition::OpenMenu() {
           [this] { _flow.Game().StartGame(true, GameTypes::Regular, "new_game_clicked"); }},
          {InformationPopupButton::Type::Accept, "statistics", [this] { _statsState->Activate(); }},
          {InformationPopupButton::Type::Accept, "end_game", [this] { _flow.EndGame().OnButtonClick(); }},
+         {InformationPopupButton::Type::Accept, _rightHandedModeVariable.Value() ? "left_hand_mode" : "right_hand_mode",
+          [this] { _rightHandedModeVariable.SetValue(!_rightHandedModeVariable.Value()); }},
          {InformationPopupButton::Type::Decline, "back", [] {}}});
 }
 

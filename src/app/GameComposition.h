@@ -7,9 +7,12 @@
 #include "app/BarsComposition.h"
 #include "app/GameFlowComposition.h"
 #include "board/BackgroundView.h"
+#include "board/BoardAnimationHandler.h"
 #include "board/BoardView.h"
+#include "board/BoardViewReference.h"
 #include "board/CameraResize.h"
 #include "board/CardSkin.h"
+#include "board/FoundationHighlightHandler.h"
 #include "board/ScreenOverlayView.h"
 #include "board/hints/HintBoxView.h"
 #include "board/hints/HintView.h"
@@ -62,6 +65,10 @@ public:
     ScoreLabelHandler& ScoreLabels() { return *_scoreLabelHandler; }
     UINode& TopBar() { return *_topBar; }
     UINode& BottomBar() { return *_bottomBar; }
+    BoolVariable& RightHandedMode() { return _rightHandedModeVariable; }
+    BoardViewReference& BoardReference() { return _boardViewReference; }
+    BoardAnimationHandler& BoardAnimations() { return *_boardAnimationHandler; }
+    FoundationHighlightHandler& FoundationHighlights() { return *_foundationHighlightHandler; }
 
 private:
     void BuildScreen(const std::filesystem::path& assetsFolder);
@@ -75,7 +82,8 @@ private:
     void ShowNoMovesPopup() override;
     void ShowWildCardsSelectionPopup() override;
     Vector2 ColumnEndOnScreenLayer(int column) const;
-    // The menu button's choices until the menus exist: a new deal, the statistics or giving up the game.
+    // The menu button's choices until the menus exist: a new deal, the statistics, giving up the game or the other
+    // hand.
     void OpenMenu();
     bool IsQuickGameGoal() const override { return false; }
     bool IsUncoverGoal() const override { return false; }
@@ -121,6 +129,8 @@ private:
     BoolVariable _screenLockedVariable{_dispatcher, "screen_locked", false};
     BoolVariable _boardInitializedVariable{_dispatcher, "board_initialized", false};
     BoolVariable _isGameReplayedVariable{_dispatcher, "is_game_replayed", false};
+    BoolVariable _rightHandedModeVariable{_dispatcher, "right_handed_mode", true};
+    BoardViewReference _boardViewReference;
 
     SimpleEvent _onUndoClickedEvent;
     SimpleEvent _onStockClickedEvent;
@@ -171,6 +181,8 @@ private:
     std::unique_ptr<HintBoxView> _hintBoxView;
     UINode* _scoreLabelsLayer = nullptr;
     std::unique_ptr<ScoreLabelHandler> _scoreLabelHandler;
+    std::unique_ptr<FoundationHighlightHandler> _foundationHighlightHandler;
+    std::unique_ptr<BoardAnimationHandler> _boardAnimationHandler;
     Vector2 _lastScreen;
     FrameLoop::HookId _frameHook{};
 };

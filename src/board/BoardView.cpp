@@ -22,7 +22,11 @@ const Vector2 kDown{0.0f, -1.0f};
 }  // namespace
 
 BoardView::BoardView(Refs refs)
-    : _refs(std::move(refs)), _content(_refs.scene.World().AddChild<Node>("BoardContent")) {
+    : _refs(std::move(refs)),
+      _content(_refs.scene.World().AddChild<Node>("BoardContent")),
+      _contentHandMode(std::make_unique<SwitchableHandModeView>(
+          SwitchableHandModeView::Refs{_content, _refs.rightHandedModeVariable, _refs.routines})),
+      _boardViewReferenceSetter(_refs.boardViewReference, *this) {
     BuildTable();
 }
 
@@ -33,6 +37,7 @@ BoardView::~BoardView() {
     _foundation.reset();
     _columns.clear();
     _cards.clear();
+    _contentHandMode.reset();
     _refs.scene.World().DetachChild(_content);
 }
 
@@ -91,12 +96,8 @@ void BoardView::BuildTable() {
                                 _onCardDrag,
                                 _onCardDrop,
                                 _startCardsPosition,
-                                [this](Card& card) {
-                                    if (card.Column() >= 0 && card.Column() < int(_columns.size())) {
-                                        _columns[std::size_t(card.Column())]->SwitchCollapsed();
-                                    }
-                                },
-                                [this] { _stock->Click(); }};
+                                _refs.boardViewReference,
+                                _refs.rightHandedModeVariable};
         auto view = std::make_unique<CardView>(std::move(cardRefs), "Card" + std::to_string(i));
         view->SetLocalScale({scale, scale});
         view->SetSize({kCardWidth, kCardHeight});
@@ -122,7 +123,7 @@ void BoardView::FitCardsToScreen() {
     for (CardView* card : _cards) {
         card->SetSize(size);
         card->FitCollider();
-        card->ReloadCardFace(card->CardData() == nullptr);
+        card->ReloadCardFace(card->CardData(), card->CardData() == nullptr);
     }
     for (SpriteRenderer* slot : _pileSlots) {
         slot->SetSprite(_refs.skin.PileSlot());
@@ -223,7 +224,7 @@ Routine BoardView::DealCards(bool isNewGame, bool isGameRestored) {
             continue;
         }
         view.Initialize(*card);
-        view.ReloadCardFace(!isGameRestored);
+        view.ReloadCardFace(card, !isGameRestored);
     }
     for (auto& column : _columns) {
         column->OnGameInitialized();
@@ -248,7 +249,7 @@ Routine BoardView::DealCards(bool isNewGame, bool isGameRestored) {
             const int n = card->ID();
             const int column = n % settings.CountOfColumnsOnBoard;
             const int row = n / settings.CountOfColumnsOnBoard;
-            const Vector2 at = _columns[std::size_t(column)]->Position() +
+            const Vector2 at = _columns[std::size_t(column)]->ContentPosition() +
                                kDown * (coef * _refs.distanceBetweenClosedCardsVariable.Value() * float(row));
             card->SetPosition(WorldVector{at.x, at.y, 0.0f});
             card->SetIsOpened(false);
@@ -461,6 +462,20 @@ void BoardView::OnCardInteraction() {
     }
 }
 
+std::vector<SpriteRenderer*> BoardView::ColumnPlaceholders() const {
+    std::vector<SpriteRenderer*> placeholders;
+    for (const auto& column : _columns) {
+        placeholders.push_back(&column->Placeholder());
+    }
+    return placeholders;
+}
+
+void BoardView::SwitchCollapsed(const Card& card) {
+    if (card.Column() >= 0 && card.Column() < int(_columns.size())) {
+        _columns[std::size_t(card.Column())]->SwitchCollapsed();
+    }
+}
+
 void BoardView::OnCardClicked(Card& card) {
     if (std::optional<Move> move = _refs.hintsManager.GetNextMoveForCard(card)) {
         _refs.movesManager.DoMove(*move, false);
@@ -477,7 +492,9 @@ void BoardView::OnDrag(Card& card) {
     if (grabbed == nullptr) {
         return;
     }
-    const Vector2 point = _refs.scene.ScreenToWorld(grabbed->PointerPosition());
+    // Card positions live in the table's space, which the left hand mirrors.
+    const Vector2 point =
+        _content.WorldMatrix().Inverse().Apply(_refs.scene.ScreenToWorld(grabbed->PointerPosition()));
     const float step = _refs.distanceBetweenOpenedCardsVariable.Value() * _refs.cardsOffsetCoefVariable.Value();
     const std::vector<Card*> stack = _refs.cardsManager.GetCardsForMove(card);
     for (std::size_t i = 0; i < stack.size(); ++i) {

@@ -4,12 +4,15 @@
 #include <memory>
 #include <vector>
 
+#include "board/BoardViewReference.h"
+#include "board/BoardViewReferenceSetter.h"
 #include "board/CardSkin.h"
 #include "board/CardView.h"
 #include "board/ColumnView.h"
 #include "board/FoundationView.h"
 #include "board/ICardInteractions.h"
 #include "board/StockView.h"
+#include "board/SwitchableHandModeView.h"
 #include "engine/Scene.h"
 #include "engine/UINode.h"
 #include "flow/ScoreEvent.h"
@@ -71,6 +74,9 @@ public:
         SimpleEvent& journeyGameStartedEvent;
         SimpleEvent& onStockClickedEvent;
         ScoreEvent& onScoreEvent;
+        // The player's hand: left-handed mirrors the whole table.
+        BoolVariable& rightHandedModeVariable;
+        BoardViewReference& boardViewReference;
     };
 
     explicit BoardView(Refs refs);
@@ -86,7 +92,10 @@ public:
     CardView* ViewOf(const Card& card) const;
     StockView& Stock() { return *_stock; }
     const BoardSettings& Settings() const { return _refs.boardSettingsVariable.Value(); }
+    // Everything on the table; card positions are in its space, which the hand mode mirrors.
     Node& Content() { return _content; }
+    SwitchableHandModeView& ContentHandMode() { return *_contentHandMode; }
+    std::vector<SpriteRenderer*> ColumnPlaceholders() const;
     // Every tap and every drag start on a card, for the views that give way to the player's hand (the hint).
     CardEvent& OnCardClick() { return _onCardClick; }
     CardEvent& OnCardDragStarted() { return _onCardDragStarted; }
@@ -103,6 +112,8 @@ public:
     // Sizes the card pictures and card views for the camera's current scale.
     void FitCardsToScreen();
 
+    // A tap on a board card that cannot move folds or unfolds its column.
+    void SwitchCollapsed(const Card& card);
     void OnCardClicked(Card& card);
     void OnDrag(Card& card);
     void OnDragFinished(Card& card);
@@ -133,6 +144,9 @@ private:
 
     Refs _refs;
     Node& _content;
+    // Goes before the content it listens to.
+    std::unique_ptr<SwitchableHandModeView> _contentHandMode;
+    BoardViewReferenceSetter _boardViewReferenceSetter;
     WorldVector _startCardsPosition;
     CardEvent _onCardClick;
     CardEvent _onCardDragStarted;

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "board/BoardView.h"
+
 namespace tenfold {
 namespace {
 
@@ -23,9 +25,23 @@ bool Near(Vector2 a, Vector2 b) { return std::abs(a.x - b.x) < 1e-4f && std::abs
 
 }  // namespace
 
-CardView::CardView(Refs refs, std::string name) : SpriteRenderer(std::move(name)), _refs(std::move(refs)) {
+CardView::CardView(Refs refs, std::string name)
+    : DefaultCardView(refs.skin, std::move(name)),
+      _refs(std::move(refs)),
+      _switchableHandModeView({*this, _refs.rightHandedModeVariable, _refs.routines}) {
     _defaultScale = LocalScale();
+    _switchableHandModeView.SetBeforeReload([this] { CompleteScaleTweens(); });
     SetPointerHandler(this);
+}
+
+Vector2 CardView::DefaultScale() const {
+    return {std::abs(_defaultScale.x) * _switchableHandModeView.Sign(), _defaultScale.y};
+}
+
+void CardView::CompleteScaleTweens() {
+    // A flip's or a pop's first half starts its second when it completes; the second starts none.
+    while (_refs.tweens.Complete(&_flipTween) + _refs.tweens.Complete(&_scaleTween) > 0) {
+    }
 }
 
 CardView::~CardView() {
@@ -42,9 +58,9 @@ void CardView::Initialize(Card& card) {
     _refs.tweens.Kill(&_scaleTween);
     _refs.tweens.Kill(this);
     ++_flightSerial;
-    _defaultScale = Vector2{std::abs(_defaultScale.x), _defaultScale.y};
-    SetLocalScale(_defaultScale);
+    SetLocalScale(DefaultScale());
     SetLocalRotation(0.0f);
+    _switchableHandModeView.ReloadBoardForHand();
     _cardData = &card;
     Reset();
     Bind();
@@ -81,14 +97,7 @@ void CardView::ReloadCardSprite() {
     if (Simulating() || _cardData == nullptr) {
         return;
     }
-    ReloadCardFace(false);
-}
-
-void CardView::ReloadCardFace(bool forceClosed) {
-    const Vector2 size = Size();
-    const bool faceUp = _cardData != nullptr && !forceClosed && _cardData->IsOpened();
-    SetSprite(faceUp ? _refs.skin.Face(_cardData->Value(), _cardData->Suit()) : _refs.skin.Back());
-    SetSize(size);
+    ReloadCardFace(_cardData, false);
 }
 
 void CardView::SetVisible(bool state) { SetActive(state); }
@@ -111,17 +120,6 @@ void CardView::SetColor() {
     const Card& card = *_cardData;
     const float tint = card.IsOpened() && !card.IsInteractable() && !card.IsCompleted() ? kDimmedTint : 1.0f;
     SpriteRenderer::SetColor(Color{tint, tint, tint, 1.0f});
-}
-
-void CardView::SetSortingOrder(int order) {
-    _order = order;
-    SetDepth(_depth);
-}
-
-void CardView::SetDepth(float z) {
-    _depth = z;
-    // The engine sorts by layer, then order: the card's sorting order is the layer and the depth orders within it.
-    SetSorting(_order, static_cast<int>(std::lround(-z * 100.0f)));
 }
 
 void CardView::SetPosition(const WorldVector& target) {
@@ -194,7 +192,7 @@ void CardView::SetOpened() {
 void CardView::Flip(std::function<void()> onMidPoint, std::function<void()> onComplete) {
     Card& card = *_cardData;
     _refs.tweens.Kill(&_flipTween);
-    const Vector2 rest{_defaultScale.x, LocalScale().y};
+    const Vector2 rest{DefaultScale().x, LocalScale().y};
     if (!card.Animatable() || card.PreviousLocation() == CardLocation::Foundation) {
         onMidPoint();
         onComplete();
@@ -223,9 +221,9 @@ void CardView::SetScale(const WorldVector& scale) {
     _refs.tweens.Complete(&_scaleTween);
     Vector2 target{scale.x, scale.y};
     if (scale.x <= DefaultScaleRequest || scale.y <= DefaultScaleRequest) {
-        target = _defaultScale;
+        target = DefaultScale();
     }
-    target.x = std::copysign(std::abs(target.x), LocalScale().x == 0.0f ? 1.0f : LocalScale().x);
+    target.x = std::copysign(std::abs(target.x), LocalScale().x == 0.0f ? DefaultScale().x : LocalScale().x);
     _refs.tweens.Scale(*this, target, kScaleDuration)->SetId(&_scaleTween).SetGuard(Lifetime());
 }
 
@@ -257,7 +255,7 @@ void CardView::AnimateForFoundation(std::function<void()> onComplete) {
         return;
     }
     _refs.tweens.Complete(&_scaleTween);
-    const Vector2 rest = _defaultScale;
+    const Vector2 rest = DefaultScale();
     auto grow = _refs.tweens.Scale(*this, rest * kPopScale, kPopDuration);
     grow->SetDelay(float(_cardData->ValueNumber() - 1) * kPopStagger).SetId(&_scaleTween).SetGuard(Lifetime());
     grow->OnComplete([this, rest, onComplete = std::move(onComplete)] {
@@ -335,9 +333,10 @@ void CardView::OnPointerClick(const PointerEvent& event) {
     if (_cardData == nullptr || _refs.inputsHandler.CardInteractionsBlocked()) {
         return;
     }
+    BoardView* board = _refs.boardViewReference.objectReference;
     if (_cardData->IsInStock()) {
-        if (_refs.onStockTapped) {
-            _refs.onStockTapped();
+        if (board != nullptr) {
+            board->Stock().Click();
         }
         return;
     }
@@ -345,8 +344,8 @@ void CardView::OnPointerClick(const PointerEvent& event) {
         if (_isClicking) {
             _refs.onCardClick.Invoke(*_cardData);
         }
-    } else if (_cardData->IsOnBoard() && _refs.onSwitchCollapsed) {
-        _refs.onSwitchCollapsed(*_cardData);
+    } else if (_cardData->IsOnBoard() && board != nullptr) {
+        board->SwitchCollapsed(*_cardData);
     }
 }
 

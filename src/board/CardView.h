@@ -2,12 +2,14 @@
 
 #include <functional>
 
+#include "board/BoardViewReference.h"
 #include "board/CardSkin.h"
+#include "board/DefaultCardView.h"
 #include "board/ICardInteractions.h"
+#include "board/SwitchableHandModeView.h"
 #include "engine/Camera.h"
 #include "engine/PointerEvent.h"
 #include "engine/RoutineRunner.h"
-#include "engine/SpriteRenderer.h"
 #include "engine/tween/TweenManager.h"
 #include "rules/BoardSettings.h"
 #include "rules/Card.h"
@@ -18,7 +20,7 @@ namespace tenfold {
 
 // One card on the table: draws its card, flies, flips, pops and wobbles when the card's model says so, and turns a
 // press, drag and release on it into the board's card events. Bound to a card id at every deal; never re-created.
-class CardView : public SpriteRenderer, private PointerHandler {
+class CardView : public DefaultCardView, private PointerHandler {
 public:
     struct Refs {
         TweenManager& tweens;
@@ -33,10 +35,9 @@ public:
         CardEvent& onCardDrop;
         // Where cards wait before their first flight: the stock's last container.
         const WorldVector& startCardsPosition;
-        // A tap on a board card that cannot move: its column folds or unfolds.
-        std::function<void(Card&)> onSwitchCollapsed;
-        // A tap on a card of the stock deals, as a tap on the stock itself does.
-        std::function<void()> onStockTapped;
+        // A tap on a board card that cannot move folds its column; a tap on a stock card deals.
+        const BoardViewReference& boardViewReference;
+        BoolVariable& rightHandedModeVariable;
     };
 
     CardView(Refs refs, std::string name);
@@ -45,21 +46,15 @@ public:
     void Initialize(Card& card);
     Card* CardData() const { return _cardData; }
     int CardId() const { return _cardData ? _cardData->ID() : -1; }
-    Vector2 DefaultScale() const { return _defaultScale; }
+    // Mirrored in x for the left hand, so that inside the mirrored board the card reads the right way round.
+    Vector2 DefaultScale() const;
 
     void Reset();
     void ReloadCardSprite();
-    // Draws the card face down whatever its state: a dealt card before its flip.
-    void ReloadCardFace(bool forceClosed);
     void SetVisible(bool state);
     void Hide();
     void SetAnimatable();
     void SetColor();
-    void SetSortingOrder(int order);
-    int CurrentSortingOrder() const { return _order; }
-    // The depth along the view axis: smaller is nearer and drawn in front within one sorting order.
-    float Depth() const { return _depth; }
-    void SetDepth(float z);
 
     void SetOpened();
     void SetPosition(const WorldVector& target);
@@ -83,6 +78,8 @@ private:
     void Unbind();
     bool Simulating() const { return _refs.gameResultSimulator.SimulationInProgress(); }
     bool CanTouch() const;
+    // Settles the scale tweens, which would put back the old mirror when they end.
+    void CompleteScaleTweens();
 
     bool OnPointerDown(const PointerEvent& event) override;
     bool OnBeginDrag(const PointerEvent& event) override;
@@ -93,8 +90,6 @@ private:
     Refs _refs;
     Card* _cardData = nullptr;
     Vector2 _defaultScale;
-    float _depth = 0.0f;
-    int _order = 0;
     bool _isDragging = false;
     bool _isClicking = false;
     Vector2 _pointerPosition;
@@ -104,6 +99,7 @@ private:
     const char _scaleTween = 0;
     // Landings scheduled for a flight that a newer flight has replaced do nothing.
     int _flightSerial = 0;
+    SwitchableHandModeView _switchableHandModeView;
 };
 
 }  // namespace tenfold

@@ -19,7 +19,7 @@ void ColumnView::ReloadView() {
             lifted.push_back(card->ID());
         }
     }
-    const Vector2 origin = Position();
+    const Vector2 origin = ContentPosition();
     const float coef = _refs.cardsOffsetCoefVariable.Value();
     float offset = 0.0f;
     for (const CardPtr& card : ColumnCards()) {

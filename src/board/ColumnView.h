@@ -29,7 +29,9 @@ public:
     int Id() const { return _columnId; }
     const std::vector<CardPtr>& ColumnCards() const { return _refs.cardsManager.GetCardsInColumn(_columnId); }
     bool IsEmpty() const { return ColumnCards().empty(); }
+    // Where the column is seen in the world, and where its cards are placed in the table's (mirrorable) space.
     Vector2 Position() const { return _placeholder.WorldPosition(); }
+    Vector2 ContentPosition() const { return _placeholder.LocalPosition(); }
     SpriteRenderer& Placeholder() { return _placeholder; }
 
     void ReloadView();

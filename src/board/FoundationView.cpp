@@ -24,7 +24,7 @@ Vector2 FoundationView::ContainerPosition(int columnId) const {
     if (_containers.empty()) {
         return {};
     }
-    return _containers[std::size_t(std::clamp(columnId, 0, int(_containers.size()) - 1))]->WorldPosition();
+    return _containers[std::size_t(std::clamp(columnId, 0, int(_containers.size()) - 1))]->LocalPosition();
 }
 
 }  // namespace tenfold

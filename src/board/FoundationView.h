@@ -16,6 +16,7 @@ public:
         : _cardsManager(cardsManager), _boardSettingsVariable(boardSettingsVariable), _containers(std::move(containers)) {}
 
     void ReloadView();
+    // In the table's space, where card positions live.
     Vector2 ContainerPosition(int columnId) const;
 
 private:

@@ -41,7 +41,7 @@ void StockView::ReloadView() {
                 continue;
             }
             const int pile = std::clamp(card->Column(), 0, int(_containersViews.size()) - 1);
-            const Vector2 at = _containersViews[std::size_t(pile)]->WorldPosition();
+            const Vector2 at = _containersViews[std::size_t(pile)]->LocalPosition();
             card->SetPosition(WorldVector{at.x, at.y, float(card->Column())});
         }
     }));

@@ -1,5 +1,7 @@
 #include "board/hints/HintView.h"
 
+#include <cmath>
+
 namespace tenfold {
 namespace {
 
@@ -20,11 +22,15 @@ HintView::HintView(Refs refs)
       _content(_mainView.AddChild<Node>("Content")),
       _plate(_content.AddChild<SpriteRenderer>("Plate")) {
     _plate.SetColor(kPlateColor);
-    _plate.SetSorting(SortingLayer, 0);
+    // Under the first ghost card, which lies at depth 0 of the same layer.
+    _plate.SetSorting(SortingLayer, -1);
     for (int i = 0; i < MaxGhostCards; ++i) {
-        auto& ghost = _content.AddChild<SpriteRenderer>("HintCard" + std::to_string(i));
+        auto& ghost = _content.AddChild<HintCardView>(
+            HintCardView::Refs{refs.skin, refs.cardsOffsetCoefVariable, refs.distanceBetweenOpenedCardsVariable,
+                               refs.rightHandedModeVariable, refs.routines},
+            "HintCard" + std::to_string(i));
         ghost.SetColor(kGhostTint);
-        ghost.SetSorting(SortingLayer, i + 1);
+        ghost.SetSortingOrder(SortingLayer);
         _cardViews.push_back(&ghost);
     }
     _content.SetActive(false);
@@ -77,7 +83,7 @@ void HintView::ShowHint(const Move& move, bool moveAlreadyCompleted, bool) {
         return;
     }
     const auto& destination = _refs.cardsManager.GetCardsInColumn(move.ToColumnId());
-    Vector2 target = columns[static_cast<std::size_t>(move.ToColumnId())]->Position();
+    Vector2 target = columns[static_cast<std::size_t>(move.ToColumnId())]->ContentPosition();
     if (!destination.empty()) {
         if (const CardView* last = _refs.boardView.ViewOf(*destination.back())) {
             target = last->LocalPosition() + Vector2{0.0f, -Step()};
@@ -88,20 +94,20 @@ void HintView::ShowHint(const Move& move, bool moveAlreadyCompleted, bool) {
 
 void HintView::InitializeCards(const std::vector<const Card*>& cards, bool isStockHint) {
     const CardView* sample = cards.empty() ? nullptr : _refs.boardView.ViewOf(*cards.front());
-    const Vector2 size = sample ? Vector2{sample->Size().x * sample->DefaultScale().x,
-                                          sample->Size().y * sample->DefaultScale().y}
+    const Vector2 size = sample ? Vector2{sample->Size().x * std::abs(sample->DefaultScale().x),
+                                          sample->Size().y * std::abs(sample->DefaultScale().y)}
                                 : Vector2{1.5f, 2.25f};
     for (std::size_t i = 0; i < _cardViews.size(); ++i) {
-        SpriteRenderer& ghost = *_cardViews[i];
+        HintCardView& ghost = *_cardViews[i];
         const bool shown = i == 0 || i < cards.size();
         ghost.SetActive(shown);
         if (!shown) {
             continue;
         }
         const Card* card = i < cards.size() ? cards[i] : nullptr;
-        ghost.SetSprite(isStockHint || card == nullptr ? _refs.skin.Back() : _refs.skin.Face(card->Value(), card->Suit()));
         ghost.SetSize(size);
-        ghost.SetLocalPosition({0.0f, -Step() * static_cast<float>(i)});
+        ghost.SetSprite(isStockHint ? nullptr : card);
+        ghost.SetLocalPosition(static_cast<int>(i));
     }
 }
 

@@ -5,6 +5,7 @@
 
 #include "board/BoardView.h"
 #include "board/CardSkin.h"
+#include "board/HintCardView.h"
 #include "engine/SpriteRenderer.h"
 #include "engine/tween/TweenManager.h"
 #include "rules/CardsManager.h"
@@ -27,6 +28,8 @@ public:
         SimpleEvent& onStockClickedEvent;
         SimpleEvent& onUndoClickedEvent;
         SimpleEvent& onHintCanceled;
+        BoolVariable& rightHandedModeVariable;
+        RoutineRunner& routines;
     };
 
     // The plate's height under a single card, in world units.
@@ -49,7 +52,7 @@ public:
     bool IsShowing() const { return _content.ActiveSelf(); }
     Node& MainView() { return _mainView; }
     SpriteRenderer& Plate() { return _plate; }
-    const std::vector<SpriteRenderer*>& CardViews() const { return _cardViews; }
+    const std::vector<HintCardView*>& CardViews() const { return _cardViews; }
 
 private:
     float Step() const;
@@ -60,7 +63,7 @@ private:
     Node& _mainView;
     Node& _content;
     SpriteRenderer& _plate;
-    std::vector<SpriteRenderer*> _cardViews;
+    std::vector<HintCardView*> _cardViews;
     std::shared_ptr<Sequence> _hintSequence;
     std::vector<std::pair<SimpleEvent*, SubscriptionId>> _subscriptions;
     SubscriptionId _hintSubscription = 0;

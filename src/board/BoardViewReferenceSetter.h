@@ -1,0 +1,11 @@
+#pragma once
+
+#include "board/BoardViewReference.h"
+#include "framework/ObjectReferenceSetter.h"
+
+namespace tenfold {
+
+// Held by the board itself: the reference names the board from its creation to its destruction.
+using BoardViewReferenceSetter = ObjectReferenceSetter<BoardView>;
+
+}  // namespace tenfold

@@ -1,0 +1,29 @@
+#include "board/DefaultCardView.h"
+
+#include <cmath>
+
+namespace tenfold {
+
+void DefaultCardView::ReloadCardFace(const Card* card, bool forceClosed) {
+    const bool faceUp = card != nullptr && !forceClosed && card->IsOpened();
+    SetPicture(faceUp ? _skin.Face(card->Value(), card->Suit()) : _skin.Back());
+}
+
+void DefaultCardView::SetPicture(const Sprite& sprite) {
+    const Vector2 size = Size();
+    SetSprite(sprite);
+    SetSize(size);
+}
+
+void DefaultCardView::SetSortingOrder(int order) {
+    _order = order;
+    SetDepth(_depth);
+}
+
+void DefaultCardView::SetDepth(float z) {
+    _depth = z;
+    // The engine sorts by layer, then order: the card's sorting order is the layer and the depth orders within it.
+    SetSorting(_order, static_cast<int>(std::lround(-z * 100.0f)));
+}
+
+}  // namespace tenfold
