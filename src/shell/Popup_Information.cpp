@@ -11,6 +11,9 @@ namespace {
 constexpr float kDescriptionFontSize = 48.0f;
 constexpr float kButtonRowBottom = 70.0f;
 constexpr float kButtonRowWidth = 820.0f;
+constexpr float kButtonRowLineHeight = 150.0f;
+constexpr float kDescriptionGap = 50.0f;
+constexpr std::size_t kButtonsInOneRow = 3;
 const Color kDescriptionColor = Color::FromRgb(0x4A4458);
 
 }  // namespace
@@ -48,7 +51,8 @@ void Popup_Information::Build(const UIArt& art) {
     SetFader(*frame.fader);
 
     auto& description = panel.AddChild<Text>(_fonts, "Description");
-    description.Stretch(90, kButtonRowBottom + 200, 90, PopupFrame::TitleBandHeight + 40);
+    description.Stretch(90, kButtonRowBottom + kButtonRowLineHeight + kDescriptionGap, 90,
+                        PopupFrame::TitleBandHeight + 40);
     description.SetFontSize(kDescriptionFontSize);
     description.SetColor(kDescriptionColor);
     description.SetLineSpacing(1.15f);
@@ -59,7 +63,7 @@ void Popup_Information::Build(const UIArt& art) {
     row.SetAnchors({0.5f, 0}, {0.5f, 0});
     row.SetPivot({0.5f, 0});
     row.SetAnchoredPosition({0, kButtonRowBottom});
-    row.SetSizeDelta({kButtonRowWidth, 150});
+    row.SetSizeDelta({kButtonRowWidth, kButtonRowLineHeight});
     _buttonRow = &row;
 
     GenericPopupButtonStyle decline;
@@ -147,7 +151,15 @@ void Popup_Information::ArrangeButtons() {
     if (shown.empty()) {
         return;
     }
-    const float count = static_cast<float>(shown.size());
+    // Up to three buttons share one row; more wrap into two rows, so captions stay readable.
+    const std::size_t perLine = shown.size() > kButtonsInOneRow ? (shown.size() + 1) / 2 : shown.size();
+    const std::size_t lines = (shown.size() + perLine - 1) / perLine;
+    _buttonRow->SetItemsPerLine(static_cast<int>(perLine));
+    const float rowHeight =
+        static_cast<float>(lines) * kButtonRowLineHeight + kButtonSpacing * static_cast<float>(lines - 1);
+    _buttonRow->SetSizeDelta({kButtonRowWidth, rowHeight});
+    _description->Stretch(90, kButtonRowBottom + rowHeight + kDescriptionGap, 90, PopupFrame::TitleBandHeight + 40);
+    const float count = static_cast<float>(perLine);
     const float fitted = (kButtonRowWidth - kButtonSpacing * (count - 1.0f)) / count;
     // One caption size for the whole row, small enough for the longest caption, so the buttons read as a set.
     float captionScale = 1.0f;

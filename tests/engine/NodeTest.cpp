@@ -105,5 +105,24 @@ TEST(LayoutGroupTest, RowsCentreTheirActiveChildren) {
     EXPECT_NEAR(right.LocalPosition().x, 110.0f, 1e-3f);
 }
 
+TEST(LayoutGroupTest, ALimitOfItemsPerLineWrapsIntoLinesCentredAsAWhole) {
+    Canvas canvas;
+    LayoutGroup& rows = canvas.AddChild<LayoutGroup>(LayoutAxis::Horizontal, 20.0f);
+    rows.Place({0.5f, 0.5f}, {0, 0}, {1000, 400});
+    rows.SetItemsPerLine(2);
+    std::vector<UINode*> items;
+    for (int i = 0; i < 3; ++i) {
+        items.push_back(&rows.AddChild<UINode>());
+        items.back()->SetSizeDelta({200, i == 0 ? 100.0f : 60.0f});
+    }
+    canvas.LayoutAll();
+    // Lines of 100 and 60 with a gap of 20: 180 tall, the first line's middle 40 above the centre.
+    EXPECT_NEAR(items[0]->LocalPosition().x, -110.0f, 1e-3f);
+    EXPECT_NEAR(items[1]->LocalPosition().x, 110.0f, 1e-3f);
+    EXPECT_NEAR(items[2]->LocalPosition().x, 0.0f, 1e-3f);
+    EXPECT_NEAR(items[0]->LocalPosition().y, items[1]->LocalPosition().y, 1e-3f);
+    EXPECT_NEAR(items[0]->LocalPosition().y - items[2]->LocalPosition().y, 100.0f, 1e-3f);
+}
+
 }  // namespace
 }  // namespace tenfold
