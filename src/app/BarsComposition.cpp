@@ -31,7 +31,9 @@ BarsComposition::BarsComposition(const Refs& refs)
     _hintsPerAdRewardConfig.Enable();
     _handMaxGamesToShowConfig.Enable();
     _autoHintEnabledByDefaultConfig.Enable();
-    refs.app.Storage().Track(_autoHintEnabledVariable);
+    for (IStoredValue* value : StoredValues()) {
+        refs.app.Storage().Track(*value);
+    }
     Application& app = refs.app;
     Inventory& inventory = app.PlayerInventory();
     const UIButton_MagicWand::WandRefs wand{_magicWandsActivatedVariable, _magicWandsAvailableOnStartConfig};
@@ -50,13 +52,12 @@ BarsComposition::BarsComposition(const Refs& refs)
                                                     refs.scoreVariable, refs.movesVariable, refs.timeVariable,
                                                     app.Tweens(), refs.cardsManager, refs.onGameInitializedEvent,
                                                     refs.onLevelCompletionChangedEvent, refs.onMenuClicked});
-    const UI_BoardPopup::Parts noMovesParts{app.UI(),   app.Tweens(),      app.Fonts(),
-                                            _art,       refs.popupsLayer, _noMoreMovesState};
+    const UI_BoardPopup::Parts noMovesParts{app.UI(), app.Tweens(),     app.Fonts(),
+                                            _art,     refs.popupsLayer, _noMoreMovesState};
     _noMovesPopup = std::make_unique<Popup_NoMoves>(
-        noMovesParts, Popup_NoMoves::Refs{app.Localization(), refs.movesManager, _magicWandsActivatedVariable,
-                                          _wildCardsEnabledConfig,
-                                          PowerUpRefs(inventory.MagicWands(), _adForWandDirectlyConfig), wand,
-                                          refs.onNewDealClicked});
+        noMovesParts, Popup_NoMoves::Refs{
+                          app.Localization(), refs.movesManager, _magicWandsActivatedVariable, _wildCardsEnabledConfig,
+                          PowerUpRefs(inventory.MagicWands(), _adForWandDirectlyConfig), wand, refs.onNewDealClicked});
     _selectionPopup = std::make_unique<Popup_WildCardsSelection>(Popup_WildCardsSelection::Refs{
         app.UI(), app.Tweens(), app.Routines(), app.Fonts(), _art, refs.popupsLayer, _wildCardsSelectionState,
         refs.movesManager, refs.wildCardsMovesData, refs.columnEndPosition, HandSettings()});
@@ -67,7 +68,9 @@ BarsComposition::BarsComposition(const Refs& refs)
 BarsComposition::~BarsComposition() {
     _boardHand.reset();
     _autoHintsHandler.reset();
-    _refs.app.Storage().Untrack(_autoHintEnabledVariable);
+    for (IStoredValue* value : StoredValues()) {
+        _refs.app.Storage().Untrack(*value);
+    }
     _selectionPopup.reset();
     _noMovesPopup.reset();
     _topBar.reset();
@@ -77,14 +80,14 @@ BarsComposition::~BarsComposition() {
 void BarsComposition::AttachBoard(BoardView& board) {
     Application& app = _refs.app;
     _autoHintsHandler = std::make_unique<AutoHintsHandler>(AutoHintsHandler::Refs{
-        app.Routines(), app.UI(), app.GameState(), _autoHintEnabledVariable, _refs.hintsManager,
-        _isFirstGameCondition, _autoHintEnabledByDefaultConfig, _hintsRewardedAdsActiveConfig, _autoHintPeriodConfig,
-        _refs.inputsHandler, board.OnCardClick(), board.OnCardDragStarted(), board.OnCardDrop(),
-        _refs.onMoveCompletedEvent, _refs.onHintUsedEvent, _onSystemsInitializedEvent});
+        app.Routines(), app.UI(), app.GameState(), _autoHintEnabledVariable, _refs.hintsManager, _isFirstGameCondition,
+        _autoHintEnabledByDefaultConfig, _hintsRewardedAdsActiveConfig, _autoHintPeriodConfig, _refs.inputsHandler,
+        board.OnCardClick(), board.OnCardDragStarted(), board.OnCardDrop(), _refs.onMoveCompletedEvent,
+        _refs.onHintUsedEvent, _onSystemsInitializedEvent});
     _boardHand = std::make_unique<BoardHandDemonstration>(BoardHandDemonstration::Refs{
         _refs.layer, app.Routines(), app.Tweens(), _art.pointingHand, HandSettings(), app.UI(), app.GameState(),
-        app.MainScene(), board, _refs.cardsManager, _refs.hintsManager, _refs.inputsHandler,
-        _refs.onMoveCompletedEvent, _refs.onCardsDealCompletedEvent});
+        app.MainScene(), board, _refs.cardsManager, _refs.hintsManager, _refs.inputsHandler, _refs.onMoveCompletedEvent,
+        _refs.onCardsDealCompletedEvent});
     _autoHintsHandler->OnEnable();
     _boardHand->OnEnable();
     _onSystemsInitializedEvent.Invoke();
@@ -99,8 +102,8 @@ UI_HintHandView::Settings BarsComposition::HandSettings() {
 }
 
 UI_PowerUpButton::Refs BarsComposition::PowerUpRefs(Resource& resource, BoolVariable& adDirectly) {
-    return {_refs.movesManager, resource, adDirectly, _ads, _refs.app.UI(), _noMoreMovesState, _onPowerUpUsedEvent,
-            _refs.inputsHandler};
+    return {_refs.movesManager, resource,          adDirectly,          _ads,
+            _refs.app.UI(),     _noMoreMovesState, _onPowerUpUsedEvent, _refs.inputsHandler};
 }
 
 }  // namespace tenfold

@@ -9,9 +9,9 @@
 #include "board/buttons/AutoHintsHandler.h"
 #include "board/buttons/BarArt.h"
 #include "board/buttons/BottomBar.h"
+#include "board/buttons/Condition_IsFirstGame.h"
 #include "board/buttons/Popup_NoMoves.h"
 #include "board/buttons/Popup_WildCardsSelection.h"
-#include "board/buttons/Condition_IsFirstGame.h"
 #include "board/buttons/TopBar.h"
 #include "board/hints/BoardHandDemonstration.h"
 #include "engine/AudioData.h"
@@ -77,9 +77,12 @@ public:
     BoardHandDemonstration& BoardHand() { return *_boardHand; }
     AudioData& HintSound() { return _hintSound; }
     AudioData& AutocompleteSound() { return _autocompleteSound; }
+    BoolVariable& MagicWandsActivated() { return _magicWandsActivatedVariable; }
 
 private:
     UI_PowerUpButton::Refs PowerUpRefs(Resource& resource, BoolVariable& adDirectly);
+    // The player's own choices and what the game has shown them, kept between runs.
+    std::vector<IStoredValue*> StoredValues() { return {&_autoHintEnabledVariable, &_magicWandsActivatedVariable}; }
     UI_HintHandView::Settings HandSettings();
 
     Refs _refs;

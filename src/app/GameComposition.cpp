@@ -87,7 +87,8 @@ GameComposition::GameComposition(Application& application, const std::filesystem
 
 std::vector<IStoredValue*> GameComposition::StoredValues() {
     std::vector<IStoredValue*> values{&_gameModeVariable, &_cardsDataVariable, &_boardSettingsVariable,
-                                      &_movesDataVariable, &_seedVariable, &_rightHandedModeVariable};
+                                      &_movesDataVariable, &_seedVariable, &_rightHandedModeVariable,
+                                      &_currentAnimationSpeedVariable};
     for (IStoredValue* value : _flow.StoredValues()) {
         values.push_back(value);
     }

@@ -66,6 +66,7 @@ public:
     UINode& TopBar() { return *_topBar; }
     UINode& BottomBar() { return *_bottomBar; }
     BoolVariable& RightHandedMode() { return _rightHandedModeVariable; }
+    FloatVariable& AnimationSpeed() { return _currentAnimationSpeedVariable; }
     BoardViewReference& BoardReference() { return _boardViewReference; }
     BoardAnimationHandler& BoardAnimations() { return *_boardAnimationHandler; }
     FoundationHighlightHandler& FoundationHighlights() { return *_foundationHighlightHandler; }

@@ -157,6 +157,21 @@ TEST_F(StartupTest, AStoredGameIsRestoredEvenWhenMendedAndOnlyAnUnmendableOneGiv
     EXPECT_FALSE(driver->Game().Cards().CheckDataCorrupted(false));
 }
 
+TEST_F(StartupTest, ThePlayersChoicesAndWhatTheGameHasShownThemOutliveTheRun) {
+    Start(Options());
+    ASSERT_TRUE(StepUntil([&] { return Playable(); }));
+    driver->Game().AnimationSpeed().SetValue(2.0f);
+    driver->Game().Bars().MagicWandsActivated().SetValue(true);
+    driver->Game().RightHandedMode().SetValue(false);
+    driver->Step(2);
+    driver.reset();
+
+    Start(Options());
+    EXPECT_FLOAT_EQ(driver->Game().AnimationSpeed().Value(), 2.0f);
+    EXPECT_TRUE(driver->Game().Bars().MagicWandsActivated().Value());
+    EXPECT_FALSE(driver->Game().RightHandedMode().Value());
+}
+
 TEST_F(StartupTest, MissingArtDoesNotHoldUpStartUp) {
     HeadlessOptions options = Options();
     options.assetsFolder = folder / "no-art";
