@@ -9,7 +9,7 @@ const Color kHintBoxColor{0.05f, 0.09f, 0.12f, 0.82f};
 
 }  // namespace
 
-GameComposition::GameComposition(Application& application, const std::filesystem::path& assetsFolder)
+GameComposition::GameComposition(Application& application, CardSkin& skin, const std::filesystem::path& assetsFolder)
     : _app(application),
       _dispatcher(application.MainThread()),
       _routines(application.Routines()),
@@ -76,7 +76,7 @@ GameComposition::GameComposition(Application& application, const std::filesystem
                                            *this, _boardSettingsVariable, _routines, application.Random()}),
       _inputsHandler(InputsHandler::Refs{_screenLockedVariable, _inputsBlockProcesses, application.UI(),
                                          application.GameState(), *this}),
-      _skin(assetsFolder) {
+      _skin(skin) {
     for (IStoredValue* value : StoredValues()) {
         application.Storage().Track(*value);
     }

@@ -37,7 +37,8 @@ class GameComposition : private IDailyChallengeState,
                         private IGameSimulation,
                         private ICardInteractions {
 public:
-    GameComposition(Application& application, const std::filesystem::path& assetsFolder);
+    // The card skin is made before the application, so its pictures are composed while the splash shows.
+    GameComposition(Application& application, CardSkin& skin, const std::filesystem::path& assetsFolder);
     GameComposition(const GameComposition&) = delete;
     GameComposition& operator=(const GameComposition&) = delete;
     ~GameComposition() override;
@@ -165,7 +166,7 @@ private:
     GameResultSimulator _simulator;
     InputsHandler _inputsHandler;
 
-    CardSkin _skin;
+    CardSkin& _skin;
     UINode* _screen = nullptr;
     UINode* _topBar = nullptr;
     UINode* _bottomBar = nullptr;

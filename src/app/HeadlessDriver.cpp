@@ -7,6 +7,7 @@
 
 #include "engine/RenderBackend.h"
 #include "engine/MediaLibrarySession.h"
+#include "flow/DefaultThemeLoader.h"
 
 namespace tenfold {
 namespace {
@@ -42,11 +43,18 @@ HeadlessDriver::HeadlessDriver(const HeadlessOptions& options) {
     application.demo = !options.game;
     application.safeAreaTop = options.safeAreaTop;
     application.safeAreaBottom = options.safeAreaBottom;
+    if (options.game) {
+        // As the real start does: the card art is prepared in the background from before the window opens.
+        _skin = std::make_unique<CardSkin>(paths.assetsFolder);
+    }
     _application = std::make_unique<Application>(paths, application);
     if (options.game) {
+        DefaultThemeLoader::Preload(_application->Assets());
         _splash = std::make_unique<LoadAfterSplash>(LoadAfterSplash::Refs{
             _application->MainScene().UI(), _application->Fonts(), _application->Routines(),
-            [this, assets = paths.assetsFolder] { _game = std::make_unique<GameComposition>(*_application, assets); }});
+            [this, assets = paths.assetsFolder] {
+                _game = std::make_unique<GameComposition>(*_application, *_skin, assets);
+            }});
     }
     Step();
     for (int frame = 0; options.game && !options.stopAtSplash && !_game && frame < kSplashFrameLimit; ++frame) {
@@ -58,6 +66,7 @@ HeadlessDriver::~HeadlessDriver() {
     _splash.reset();
     _game.reset();
     _application.reset();
+    _skin.reset();
     if (!_temporaryFolder.empty()) {
         std::error_code error;
         std::filesystem::remove_all(_temporaryFolder, error);

@@ -6,7 +6,9 @@
 
 #include "app/Application.h"
 #include "app/GameComposition.h"
+#include "board/CardSkin.h"
 #include "engine/Log.h"
+#include "flow/DefaultThemeLoader.h"
 #include "flow/LoadAfterSplash.h"
 
 namespace {
@@ -50,15 +52,19 @@ std::filesystem::path AssetsFolder() { return BaseFolder() / ".." / "assets"; }
 int main(int, char**) {
     tenfold::ApplicationOptions options;
     options.demo = false;
+    // The art the first board needs is read and prepared in the background from the first moment, behind the
+    // splash and the loading screen.
+    tenfold::CardSkin skin(AssetsFolder());
     tenfold::Application application({PlayerFolder(), DataFolder(), AssetsFolder()}, options);
     if (!application.MainWindow().IsOpen()) {
         tenfold::Log::Error(kOwner, "no window could be opened; nothing to show");
         return 1;
     }
+    tenfold::DefaultThemeLoader::Preload(application.Assets());
     // The splash is on screen from the first frame; the game is made behind it a moment later.
     std::unique_ptr<tenfold::GameComposition> game;
     tenfold::LoadAfterSplash splash({application.MainScene().UI(), application.Fonts(), application.Routines(),
-                                     [&] { game = std::make_unique<tenfold::GameComposition>(application, AssetsFolder()); }});
+                                     [&] { game = std::make_unique<tenfold::GameComposition>(application, skin, AssetsFolder()); }});
     Uint64 previous = SDL_GetTicks64();
     while (!application.QuitRequested()) {
         const Uint64 now = SDL_GetTicks64();

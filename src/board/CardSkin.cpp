@@ -44,38 +44,52 @@ PixelImage PlainFace() {
 
 int Index(int value, CardSuit suit) { return static_cast<int>(suit) * 13 + (value - 1); }
 
-}  // namespace
-
-CardSkin::CardSkin(const std::filesystem::path& assetsFolder)
-    : _faceAtlas(LoadArt(assetsFolder / "CardFaces" / "default.png")),
-      _backArt(LoadArt(assetsFolder / "CardBacks" / "default.png")),
-      _foundationArt(LoadArt(assetsFolder / "Board" / "foundation_placeholder.png")),
-      _pileArt(LoadArt(assetsFolder / "Board" / "pile_placeholder.png")) {
-    MakeFallbacks();
-    const SpriteAtlasFile atlas = SpriteAtlasFile::Load(assetsFolder / "CardFaces" / "default.atlas.json");
-    if (!_faceAtlas || atlas.IsEmpty()) {
-        _faceAtlas.reset();
-    }
-    if (!_faceAtlas) {
-        _composedFaces.fill(PlainFace());
-        return;
-    }
-    // The faces are independent pictures, so they are composed on every core at once.
+// The pictures are independent of each other, so they are made on every core at once.
+template <typename Work>
+void ForEachOnEveryCore(int count, const Work& work) {
     std::atomic<int> next{0};
-    auto work = [&] {
-        for (int i = next++; i < 52; i = next++) {
-            _composedFaces[std::size_t(i)] = ComposeFace(i % 13 + 1, CardSuit(i / 13), atlas);
+    auto run = [&] {
+        for (int i = next++; i < count; i = next++) {
+            work(i);
         }
     };
     const unsigned helpers = std::clamp(std::thread::hardware_concurrency(), 1u, 8u) - 1;
     std::vector<std::thread> threads;
     for (unsigned i = 0; i < helpers; ++i) {
-        threads.emplace_back(work);
+        threads.emplace_back(run);
     }
-    work();
+    run();
     for (auto& thread : threads) {
         thread.join();
     }
+}
+
+}  // namespace
+
+CardSkin::CardSkin(const std::filesystem::path& assetsFolder)
+    : _composing(std::async(std::launch::async, [this, assetsFolder] { LoadAndCompose(assetsFolder); })) {}
+
+CardSkin::~CardSkin() {
+    if (_composing.valid()) {
+        _composing.wait();
+    }
+}
+
+void CardSkin::LoadAndCompose(const std::filesystem::path& assetsFolder) {
+    _faceAtlas = LoadArt(assetsFolder / "CardFaces" / "default.png");
+    _backArt = LoadArt(assetsFolder / "CardBacks" / "default.png");
+    _foundationArt = LoadArt(assetsFolder / "Board" / "foundation_placeholder.png");
+    _pileArt = LoadArt(assetsFolder / "Board" / "pile_placeholder.png");
+    MakeFallbacks();
+    const SpriteAtlasFile atlas = SpriteAtlasFile::Load(assetsFolder / "CardFaces" / "default.atlas.json");
+    if (!_faceAtlas || atlas.IsEmpty()) {
+        _faceAtlas.reset();
+        _composedFaces.fill(PlainFace());
+        return;
+    }
+    ForEachOnEveryCore(52, [&](int i) {
+        _composedFaces[std::size_t(i)] = ComposeFace(i % 13 + 1, CardSuit(i / 13), atlas);
+    });
 }
 
 PixelImage CardSkin::ComposeFace(int value, CardSuit suit, const SpriteAtlasFile& atlas) const {
@@ -123,19 +137,35 @@ void CardSkin::Build(RenderBackend& backend, int cardPixelWidth) {
     if (cardPixelWidth <= 0 || cardPixelWidth == _builtWidth) {
         return;
     }
+    if (_composing.valid()) {
+        _composing.get();
+    }
     _builtWidth = cardPixelWidth;
     const int height = static_cast<int>(std::lround(cardPixelWidth * double(ArtHeight) / ArtWidth));
-    const auto shrink = [&](const PixelImage& art) {
-        const PixelImage small =
-            art.Width() == cardPixelWidth && art.Height() == height ? art : AreaFilter(art, cardPixelWidth, height);
-        return Sprite::Whole(backend.CreateTexture(small));
+    std::array<const PixelImage*, 55> art{};
+    for (std::size_t i = 0; i < _composedFaces.size(); ++i) {
+        art[i] = &_composedFaces[i];
+    }
+    art[52] = &*_backArt;
+    art[53] = &*_foundationArt;
+    art[54] = &*_pileArt;
+    // Shrunk on every core; the textures are then made here, where the renderer lives.
+    std::array<std::optional<PixelImage>, 55> small;
+    ForEachOnEveryCore(int(art.size()), [&](int i) {
+        const PixelImage& picture = *art[std::size_t(i)];
+        if (picture.Width() != cardPixelWidth || picture.Height() != height) {
+            small[std::size_t(i)] = AreaFilter(picture, cardPixelWidth, height);
+        }
+    });
+    const auto upload = [&](std::size_t i) {
+        return Sprite::Whole(backend.CreateTexture(small[i] ? *small[i] : *art[i]));
     };
     for (std::size_t i = 0; i < _faces.size(); ++i) {
-        _faces[i] = shrink(_composedFaces[i]);
+        _faces[i] = upload(i);
     }
-    _back = shrink(*_backArt);
-    _foundationSlot = shrink(*_foundationArt);
-    _pileSlot = shrink(*_pileArt);
+    _back = upload(52);
+    _foundationSlot = upload(53);
+    _pileSlot = upload(54);
 }
 
 const Sprite& CardSkin::Face(CardValue value, CardSuit suit) const {

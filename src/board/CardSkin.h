@@ -2,6 +2,7 @@
 
 #include <array>
 #include <filesystem>
+#include <future>
 #include <optional>
 
 #include "engine/PixelImage.h"
@@ -16,10 +17,16 @@ namespace tenfold {
 // The card art as the board draws it: every face composed once from the face atlas's parts (blank, corner index,
 // small and big suit marks or court picture) and, like the back and the slot placeholders, shrunk with an area
 // filter to the card's size on this screen. A card is then one picture copied pixel for pixel each frame.
+// Reading and composing run in the background from construction, so they overlap the splash and the loading
+// screen; the first build waits for them.
 class CardSkin {
 public:
-    // Reads the art from the asset store's folder; missing or damaged art gives plain drawn cards and a log line.
+    // Starts reading the art from the asset store's folder; missing or damaged art gives plain drawn cards and a log
+    // line.
     explicit CardSkin(const std::filesystem::path& assetsFolder);
+    CardSkin(const CardSkin&) = delete;
+    CardSkin& operator=(const CardSkin&) = delete;
+    ~CardSkin();
 
     // Makes the pictures for a card of this many window pixels across; nothing when the size is unchanged.
     void Build(RenderBackend& backend, int cardPixelWidth);
@@ -35,6 +42,8 @@ public:
     static constexpr int ArtHeight = 450;
 
 private:
+    // Runs in the background: nothing else touches the art until the first build has waited for it.
+    void LoadAndCompose(const std::filesystem::path& assetsFolder);
     PixelImage ComposeFace(int value, CardSuit suit, const SpriteAtlasFile& atlas) const;
     void MakeFallbacks();
 
@@ -48,6 +57,8 @@ private:
     Sprite _foundationSlot;
     Sprite _pileSlot;
     int _builtWidth = 0;
+    // Last, so the work starts once every picture it fills exists.
+    std::future<void> _composing;
 };
 
 }  // namespace tenfold

@@ -110,15 +110,29 @@ void AssetStore::LoadBytesAsync(const std::string& address, BytesCallback callba
 
 void AssetStore::LoadTextureAsync(const std::string& address, TextureCallback callback) {
     if (auto cached = CachedTexture(address)) {
-        _dispatcher.RunOnMain([cached, callback = std::move(callback)] { callback(cached); });
+        _dispatcher.RunOnMain([cached, callback = std::move(callback)] {
+            if (callback) {
+                callback(cached);
+            }
+        });
         return;
     }
+    auto [waiters, isFirst] = _textureWaiters.try_emplace(address);
+    waiters->second.push_back(std::move(callback));
+    if (isFirst) {
+        DecodeTexture(address);
+    }
+}
+
+void AssetStore::PreloadTexture(const std::string& address) { LoadTextureAsync(address, nullptr); }
+
+void AssetStore::DecodeTexture(const std::string& address) {
     const std::filesystem::path file = Resolve(address);
-    Enqueue([this, address, file, callback = std::move(callback), alive = _alive]() mutable {
+    Enqueue([this, address, file, alive = _alive] {
         // Owned by the hand-back, so it is freed even when the hand-back never runs.
         std::shared_ptr<SDL_Surface> surface(IMG_Load(file.c_str()), SDL_FreeSurface);
         const std::string error = surface ? std::string() : IMG_GetError();
-        _dispatcher.RunOnMain([this, address, alive, surface, error, callback = std::move(callback)]() {
+        _dispatcher.RunOnMain([this, address, alive, surface, error]() {
             if (!*alive) {
                 return;
             }
@@ -135,7 +149,16 @@ void AssetStore::LoadTextureAsync(const std::string& address, TextureCallback ca
                     _textures[address] = texture;
                 }
             }
-            callback(texture);
+            // Taken out first, so a callback that loads the same address again starts afresh.
+            std::vector<TextureCallback> waiters;
+            if (auto node = _textureWaiters.extract(address)) {
+                waiters = std::move(node.mapped());
+            }
+            for (auto& callback : waiters) {
+                if (callback) {
+                    callback(texture);
+                }
+            }
         });
     });
 }

@@ -39,8 +39,11 @@ public:
     bool Exists(const std::string& address) const;
 
     void LoadBytesAsync(const std::string& address, BytesCallback callback);
-    // Decodes a PNG; the texture is made on the main thread. Textures are kept, so a second load is served at once.
+    // Decodes a PNG; the texture is made on the main thread. Textures are kept, so a second load is served at once,
+    // and a load asked for while the same address is decoding waits for that decode instead of starting another.
     void LoadTextureAsync(const std::string& address, TextureCallback callback);
+    // Starts a texture's load with nobody waiting yet, so a later load finds it kept or on its way.
+    void PreloadTexture(const std::string& address);
     std::shared_ptr<Texture> CachedTexture(const std::string& address) const;
     std::size_t PendingCount() const;
 
@@ -51,12 +54,15 @@ private:
 
     void Enqueue(std::function<void()> work);
     void RunWorker();
+    void DecodeTexture(const std::string& address);
 
     Dispatcher& _dispatcher;
     RenderBackend* _backend;
     std::filesystem::path _root;
     std::map<std::string, std::filesystem::path> _registered;
     std::map<std::string, std::shared_ptr<Texture>> _textures;
+    // Main thread only: who waits for each texture being decoded.
+    std::map<std::string, std::vector<TextureCallback>> _textureWaiters;
     // Cleared at destruction so queued hand-backs know the store is gone.
     std::shared_ptr<bool> _alive;
 

@@ -4,14 +4,18 @@
 
 namespace tenfold {
 
+void DefaultThemeLoader::Preload(AssetStore& assetStore) {
+    for (const auto& load : kLoads) {
+        assetStore.PreloadTexture(load.second);
+    }
+}
+
 void DefaultThemeLoader::LoadThemes() {
     if (_loading) {
         return;
     }
     _loading = true;
-    const std::pair<Slot, const char*> loads[] = {
-        {kBackground, BackgroundAddress}, {kCardBack, CardBackAddress}, {kCardFaces, CardFacesAddress}};
-    for (const auto& [slot, address] : loads) {
+    for (const auto& [slot, address] : kLoads) {
         _refs.assetStore.LoadTextureAsync(address, [this, slot, address, alive = _alive](std::shared_ptr<Texture> texture) {
             if (*alive) {
                 OnLoaded(slot, address, std::move(texture));

@@ -3,6 +3,7 @@
 #include <array>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "engine/AssetStore.h"
 #include "flow/IThemeAssets.h"
@@ -30,6 +31,10 @@ public:
     DefaultThemeLoader& operator=(const DefaultThemeLoader&) = delete;
     ~DefaultThemeLoader() override { *_alive = false; }
 
+    // Starts decoding the theme's art as soon as the store exists, long before the loading screen asks for it, so
+    // its loads find the pictures ready. The loads are still what start-up waits for.
+    static void Preload(AssetStore& assetStore);
+
     void LoadThemes();
     // The share of the loads that have answered, from 0 to 1.
     float LoadProgress() const;
@@ -41,6 +46,8 @@ public:
 
 private:
     enum Slot { kBackground = 0, kCardBack = 1, kCardFaces = 2, kSlotCount = 3 };
+    static constexpr std::pair<Slot, const char*> kLoads[] = {
+        {kBackground, BackgroundAddress}, {kCardBack, CardBackAddress}, {kCardFaces, CardFacesAddress}};
 
     void OnLoaded(Slot slot, const std::string& address, std::shared_ptr<Texture> texture);
 

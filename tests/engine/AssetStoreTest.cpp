@@ -73,6 +73,29 @@ TEST_F(AssetStoreTest, AMissingAssetHandsBackNothing) {
     EXPECT_EQ(texture, nullptr);
 }
 
+// A load asked for while a preload of the same picture is decoding shares that decode and its texture; a preload
+// that fails keeps nothing, so a later load still answers, with nothing, instead of waiting for ever.
+TEST_F(AssetStoreTest, ALoadJoinsThePreloadOfItsAddress) {
+    AssetStore store(dispatcher, &window.Backend(), root);
+    for (const std::string address : {"art/back.png", "art/missing.png"}) {
+        store.PreloadTexture(address);
+        int answers = 0;
+        std::shared_ptr<Texture> first, second;
+        store.LoadTextureAsync(address, [&](auto texture) { first = std::move(texture); ++answers; });
+        store.LoadTextureAsync(address, [&](auto texture) { second = std::move(texture); ++answers; });
+        EXPECT_EQ(store.PendingCount(), 1u) << address << ": one decode for the three asks";
+        RunFramesUntilDone(store);
+        EXPECT_EQ(answers, 2) << address;
+        EXPECT_EQ(first, second) << address;
+        EXPECT_EQ(first, store.CachedTexture(address)) << address;
+    }
+    EXPECT_NE(store.CachedTexture("art/back.png"), nullptr);
+    bool answered = false;
+    store.LoadTextureAsync("art/missing.png", [&](auto texture) { answered = texture == nullptr; });
+    RunFramesUntilDone(store);
+    EXPECT_TRUE(answered);
+}
+
 TEST_F(AssetStoreTest, ALoadOutlivedByItsStoreIsDropped) {
     bool called = false;
     {
