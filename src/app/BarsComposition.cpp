@@ -12,7 +12,7 @@ BarsComposition::BarsComposition(const Refs& refs)
     : _refs(refs),
       _dispatcher(refs.app.MainThread()),
       _remote(refs.app.RemoteConfig()),
-      _art(BarArt::Make(refs.app.MainWindow().IsOpen() ? &refs.app.MainWindow().Backend() : nullptr)),
+      _art(refs.art),
       _ads(HouseAdService::Refs{refs.app.MainThread(), refs.app.Routines(), refs.app.Random(), refs.app.Fonts(),
                                 refs.app.Localization(), refs.popupsLayer}),
       _noMoreMovesState(refs.app.UI(), "NoMoreMoves"),

@@ -29,6 +29,7 @@ class BarsComposition {
 public:
     struct Refs {
         Application& app;
+        const BarArt& art;
         // The build-time sounds.
         std::filesystem::path assetsFolder;
         // The board screen, which holds the bars.
@@ -88,7 +89,7 @@ private:
     Refs _refs;
     Dispatcher& _dispatcher;
     IRemoteConfigSource& _remote;
-    BarArt _art;
+    const BarArt& _art;
     HouseAdService _ads;
     UIStatePopup _noMoreMovesState;
     UIStatePopup _wildCardsSelectionState;

@@ -9,7 +9,7 @@ const Color kHintBoxColor{0.05f, 0.09f, 0.12f, 0.82f};
 
 }  // namespace
 
-GameComposition::GameComposition(Application& application, CardSkin& skin, const std::filesystem::path& assetsFolder)
+GameComposition::GameComposition(Application& application, GameArt& art, const std::filesystem::path& assetsFolder)
     : _app(application),
       _dispatcher(application.MainThread()),
       _routines(application.Routines()),
@@ -76,7 +76,8 @@ GameComposition::GameComposition(Application& application, CardSkin& skin, const
                                            *this, _boardSettingsVariable, _routines, application.Random()}),
       _inputsHandler(InputsHandler::Refs{_screenLockedVariable, _inputsBlockProcesses, application.UI(),
                                          application.GameState(), *this}),
-      _skin(skin) {
+      _art(art),
+      _skin(art.Skin()) {
     for (IStoredValue* value : StoredValues()) {
         application.Storage().Track(*value);
     }
@@ -128,8 +129,9 @@ void GameComposition::BuildScreen(const std::filesystem::path& assetsFolder) {
         _onDailyChallengeGameStartedEvent});
     _screen = &_app.ScreensLayer().AddChild<UINode>("BoardScreen");
     _screen->Stretch();
+    RenderBackend* backend = _app.MainWindow().IsOpen() ? &_app.MainWindow().Backend() : nullptr;
     _bars = std::make_unique<BarsComposition>(BarsComposition::Refs{
-        _app, assetsFolder, *_screen, _app.PopupsLayer(), _movesManager, _cardsManager, _hintsManager, _movesDataVariable, _wildCardsMovesData, *this,
+        _app, _art.Bars(backend), assetsFolder, *_screen, _app.PopupsLayer(), _movesManager, _cardsManager, _hintsManager, _movesDataVariable, _wildCardsMovesData, *this,
         _inputsHandler, _flow.Score(), _flow.Moves(), _flow.Time(), _flow.TotalGamesPlayed(), _onUndoClickedEvent, _onAutocompleteClickedEvent,
         _onMoveCompletedEvent, _onBoardRefreshedEvent, _onGameInitializedEvent, _onLevelCompletionChangedEvent,
         _onCardsDealCompletedEvent, _onHintUsedEvent,

@@ -5,6 +5,7 @@
 
 #include "app/Application.h"
 #include "app/BarsComposition.h"
+#include "app/GameArt.h"
 #include "app/GameFlowComposition.h"
 #include "board/BackgroundView.h"
 #include "board/BoardAnimationHandler.h"
@@ -37,8 +38,8 @@ class GameComposition : private IDailyChallengeState,
                         private IGameSimulation,
                         private ICardInteractions {
 public:
-    // The card skin is made before the application, so its pictures are composed while the splash shows.
-    GameComposition(Application& application, CardSkin& skin, const std::filesystem::path& assetsFolder);
+    // The art is made before the application, so its pictures are ready by the time the game is composed.
+    GameComposition(Application& application, GameArt& art, const std::filesystem::path& assetsFolder);
     GameComposition(const GameComposition&) = delete;
     GameComposition& operator=(const GameComposition&) = delete;
     ~GameComposition() override;
@@ -166,6 +167,7 @@ private:
     GameResultSimulator _simulator;
     InputsHandler _inputsHandler;
 
+    GameArt& _art;
     CardSkin& _skin;
     UINode* _screen = nullptr;
     UINode* _topBar = nullptr;

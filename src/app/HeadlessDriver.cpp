@@ -45,15 +45,17 @@ HeadlessDriver::HeadlessDriver(const HeadlessOptions& options) {
     application.safeAreaBottom = options.safeAreaBottom;
     if (options.game) {
         // As the real start does: the card art is prepared in the background from before the window opens.
-        _skin = std::make_unique<CardSkin>(paths.assetsFolder);
+        _art = std::make_unique<GameArt>(paths.assetsFolder);
     }
     _application = std::make_unique<Application>(paths, application);
     if (options.game) {
         DefaultThemeLoader::Preload(_application->Assets());
         _splash = std::make_unique<LoadAfterSplash>(LoadAfterSplash::Refs{
             _application->MainScene().UI(), _application->Fonts(), _application->Routines(),
-            [this, assets = paths.assetsFolder] {
-                _game = std::make_unique<GameComposition>(*_application, *_skin, assets);
+            [this, assets = paths.assetsFolder] { _game = std::make_unique<GameComposition>(*_application, *_art, assets); },
+            [this] {
+                Window& window = _application->MainWindow();
+                _art->Bars(window.IsOpen() ? &window.Backend() : nullptr);
             }});
     }
     Step();
@@ -66,7 +68,7 @@ HeadlessDriver::~HeadlessDriver() {
     _splash.reset();
     _game.reset();
     _application.reset();
-    _skin.reset();
+    _art.reset();
     if (!_temporaryFolder.empty()) {
         std::error_code error;
         std::filesystem::remove_all(_temporaryFolder, error);

@@ -5,7 +5,7 @@
 
 #include "app/Application.h"
 #include "app/GameComposition.h"
-#include "board/CardSkin.h"
+#include "app/GameArt.h"
 #include "engine/PixelImage.h"
 #include "flow/LoadAfterSplash.h"
 
@@ -64,7 +64,7 @@ private:
     void Push(int type, Vector2 point, bool touch);
 
     std::filesystem::path _temporaryFolder;
-    std::unique_ptr<CardSkin> _skin;
+    std::unique_ptr<GameArt> _art;
     std::unique_ptr<Application> _application;
     std::unique_ptr<GameComposition> _game;
     std::unique_ptr<LoadAfterSplash> _splash;

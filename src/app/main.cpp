@@ -6,7 +6,7 @@
 
 #include "app/Application.h"
 #include "app/GameComposition.h"
-#include "board/CardSkin.h"
+#include "app/GameArt.h"
 #include "engine/Log.h"
 #include "flow/DefaultThemeLoader.h"
 #include "flow/LoadAfterSplash.h"
@@ -52,9 +52,9 @@ std::filesystem::path AssetsFolder() { return BaseFolder() / ".." / "assets"; }
 int main(int, char**) {
     tenfold::ApplicationOptions options;
     options.demo = false;
-    // The art the first board needs is read and prepared in the background from the first moment, behind the
-    // splash and the loading screen.
-    tenfold::CardSkin skin(AssetsFolder());
+    // The game's art is made ahead, out of the frame that composes the game: the cards in the background from the
+    // first moment, the bars in a frame of the splash; the theme's pictures decode as soon as the store exists.
+    tenfold::GameArt art(AssetsFolder());
     tenfold::Application application({PlayerFolder(), DataFolder(), AssetsFolder()}, options);
     if (!application.MainWindow().IsOpen()) {
         tenfold::Log::Error(kOwner, "no window could be opened; nothing to show");
@@ -63,8 +63,10 @@ int main(int, char**) {
     tenfold::DefaultThemeLoader::Preload(application.Assets());
     // The splash is on screen from the first frame; the game is made behind it a moment later.
     std::unique_ptr<tenfold::GameComposition> game;
-    tenfold::LoadAfterSplash splash({application.MainScene().UI(), application.Fonts(), application.Routines(),
-                                     [&] { game = std::make_unique<tenfold::GameComposition>(application, skin, AssetsFolder()); }});
+    tenfold::LoadAfterSplash splash(
+        {application.MainScene().UI(), application.Fonts(), application.Routines(),
+         [&] { game = std::make_unique<tenfold::GameComposition>(application, art, AssetsFolder()); },
+         [&] { art.Bars(&application.MainWindow().Backend()); }});
     Uint64 previous = SDL_GetTicks64();
     while (!application.QuitRequested()) {
         const Uint64 now = SDL_GetTicks64();
