@@ -46,7 +46,8 @@ BENCHMARK(DealFrame)->Arg(0)->Arg(1)->Iterations(1)->Unit(benchmark::kMillisecon
 
 // From nothing to a board that takes input, through the splash and the loading screen. Frames are stepped as
 // fast as they go with a 60 Hz frame time, so the wall times are the work done and the game seconds are the waits
-// the start-up holds on purpose (splash, loading screen); the real window takes about the larger of the two.
+// the start-up holds on purpose (splash, loading screen); the real window takes about the larger of the two, plus
+// whatever a frame longer than the game's 0.1 s cap on a frame's time keeps the waits from counting.
 void StartToPlayable(benchmark::State& state) {
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
@@ -54,18 +55,25 @@ void StartToPlayable(benchmark::State& state) {
         options.stopAtSplash = true;
         HeadlessDriver driver(options);
         state.counters["splash_wall_ms"] = Milliseconds(std::chrono::steady_clock::now() - start);
+        double longestFrame = 0.0;
+        const auto step = [&] {
+            const auto frameStart = std::chrono::steady_clock::now();
+            driver.Step();
+            longestFrame = std::max(longestFrame, Milliseconds(std::chrono::steady_clock::now() - frameStart));
+        };
         int frames = 1;
         while (!driver.HasGame() && frames < 600) {
-            driver.Step();
+            step();
             ++frames;
         }
         state.counters["composed_wall_ms"] = Milliseconds(std::chrono::steady_clock::now() - start);
         bool dealing = false;
         driver.Game().NewGameStarted().Subscribe([&] { dealing = true; });
         while (!dealing && frames < 600) {
-            driver.Step();
+            step();
             ++frames;
         }
+        state.counters["longest_frame_ms"] = longestFrame;
         state.counters["deal_start_wall_ms"] = Milliseconds(std::chrono::steady_clock::now() - start);
         state.counters["deal_start_game_ms"] = frames * HeadlessDriver::kFrameTime * 1000.0;
         while (!driver.Game().BoardInitialized().Value() && frames < 1200) {
