@@ -49,11 +49,17 @@ TEST_P(BackgroundViewTest, TheOverlaysFollowTheTypeOfTheGameBeingDealt) {
     EXPECT_FLOAT_EQ(view.DailyChallengeOverlayAlpha(), 0.0f) << "a disabled view no longer listens";
 }
 
+std::string TypeName(const ::testing::TestParamInfo<OverlayCase>& info) {
+    static const char* const names[] = {"Regular", "DailyChallenge", "JigsawEvent", "JourneysEvent"};
+    return names[static_cast<int>(info.param.type)];
+}
+
 INSTANTIATE_TEST_SUITE_P(Types, BackgroundViewTest,
                          ::testing::Values(OverlayCase{GameTypes::Regular, 0.0f, 0.0f},
                                            OverlayCase{GameTypes::DailyChallenge, 1.0f, 0.0f},
                                            OverlayCase{GameTypes::JigsawEvent, 0.0f, 1.0f},
-                                           OverlayCase{GameTypes::JourneysEvent, 0.0f, 0.0f}));
+                                           OverlayCase{GameTypes::JourneysEvent, 0.0f, 0.0f}),
+                         TypeName);
 
 }  // namespace
 }  // namespace tenfold
