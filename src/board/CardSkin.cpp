@@ -44,6 +44,12 @@ PixelImage PlainFace() {
 
 int Index(int value, CardSuit suit) { return static_cast<int>(suit) * 13 + (value - 1); }
 
+// Every picture a build shrinks: the 52 faces in index order, then these three.
+constexpr std::size_t kBackPicture = 52;
+constexpr std::size_t kFoundationPicture = 53;
+constexpr std::size_t kPilePicture = 54;
+constexpr std::size_t kPictureCount = 55;
+
 // The pictures are independent of each other, so they are made on every core at once.
 template <typename Work>
 void ForEachOnEveryCore(int count, const Work& work) {
@@ -87,7 +93,7 @@ void CardSkin::LoadAndCompose(const std::filesystem::path& assetsFolder) {
         _composedFaces.fill(PlainFace());
         return;
     }
-    ForEachOnEveryCore(52, [&](int i) {
+    ForEachOnEveryCore(int(_composedFaces.size()), [&](int i) {
         _composedFaces[std::size_t(i)] = ComposeFace(i % 13 + 1, CardSuit(i / 13), atlas);
     });
 }
@@ -142,15 +148,15 @@ void CardSkin::Build(RenderBackend& backend, int cardPixelWidth) {
     }
     _builtWidth = cardPixelWidth;
     const int height = static_cast<int>(std::lround(cardPixelWidth * double(ArtHeight) / ArtWidth));
-    std::array<const PixelImage*, 55> art{};
+    std::array<const PixelImage*, kPictureCount> art{};
     for (std::size_t i = 0; i < _composedFaces.size(); ++i) {
         art[i] = &_composedFaces[i];
     }
-    art[52] = &*_backArt;
-    art[53] = &*_foundationArt;
-    art[54] = &*_pileArt;
+    art[kBackPicture] = &*_backArt;
+    art[kFoundationPicture] = &*_foundationArt;
+    art[kPilePicture] = &*_pileArt;
     // Shrunk on every core; the textures are then made here, where the renderer lives.
-    std::array<std::optional<PixelImage>, 55> small;
+    std::array<std::optional<PixelImage>, kPictureCount> small;
     ForEachOnEveryCore(int(art.size()), [&](int i) {
         const PixelImage& picture = *art[std::size_t(i)];
         if (picture.Width() != cardPixelWidth || picture.Height() != height) {
@@ -163,9 +169,9 @@ void CardSkin::Build(RenderBackend& backend, int cardPixelWidth) {
     for (std::size_t i = 0; i < _faces.size(); ++i) {
         _faces[i] = upload(i);
     }
-    _back = upload(52);
-    _foundationSlot = upload(53);
-    _pileSlot = upload(54);
+    _back = upload(kBackPicture);
+    _foundationSlot = upload(kFoundationPicture);
+    _pileSlot = upload(kPilePicture);
 }
 
 const Sprite& CardSkin::Face(CardValue value, CardSuit suit) const {
