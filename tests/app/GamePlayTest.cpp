@@ -1,49 +1,17 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <filesystem>
-#include <random>
 
-#include "app/HeadlessDriver.h"
+#include "GameSessionTest.h"
 
 namespace tenfold {
 namespace {
 
 // The whole game in a hidden window, played through SDL's event queue as a player would.
-class GamePlayTest : public ::testing::Test {
+class GamePlayTest : public GameSessionTest {
 protected:
-    static HeadlessOptions Options(const std::filesystem::path& folder, int width = 720, int height = 1280) {
-        HeadlessOptions options;
-        options.width = width;
-        options.height = height;
-        options.game = true;
-        options.assetsFolder = TENFOLD_TEST_ASSETS_DIR;
-        options.playerFolder = folder;
-        return options;
-    }
+    GamePlayTest() : GameSessionTest("play") { StartAndWaitForBoard(Options()); }
 
-    GamePlayTest()
-        : folder(std::filesystem::temp_directory_path() / ("tenfold-play-" + std::to_string(std::random_device{}()))) {
-        std::filesystem::create_directories(folder);
-        driver = std::make_unique<HeadlessDriver>(Options(folder));
-        WaitForBoard(*driver);
-    }
-    ~GamePlayTest() override {
-        driver.reset();
-        std::filesystem::remove_all(folder);
-    }
-
-    static void WaitForBoard(HeadlessDriver& game) {
-        for (int i = 0; i < 900 && !game.Game().BoardInitialized().Value(); ++i) {
-            game.Step();
-        }
-        game.Step(30);
-    }
-    GameComposition& Game() { return driver->Game(); }
-    Vector2 ScreenOf(const Card& card) {
-        const CardView* view = Game().Board().ViewOf(card);
-        return driver->App().MainScene().MainCamera().WorldToScreenPoint(view->WorldPosition());
-    }
     // A point on the strip of a card that stays in sight when cards lie over it.
     Vector2 VisibleStripOf(const Card& card) {
         const CardView* view = Game().Board().ViewOf(card);
@@ -63,23 +31,6 @@ protected:
         }
         return true;
     }
-    // The first face-up last card of a column that another column takes, with that column.
-    std::optional<std::pair<Card*, int>> LegalSingleMove() {
-        CardsManager& cards = Game().Cards();
-        for (int from = 0; from < 10; ++from) {
-            const auto& column = cards.GetCardsInColumn(from);
-            if (column.empty()) {
-                continue;
-            }
-            Card& last = *column.back();
-            for (int to = 0; to < 10; ++to) {
-                if (to != from && !cards.GetCardsInColumn(to).empty() && cards.CanMoveCardToColumn(last, to, false)) {
-                    return std::make_pair(&last, to);
-                }
-            }
-        }
-        return std::nullopt;
-    }
     std::vector<int> ColumnIds(int column) {
         std::vector<int> ids;
         for (const CardPtr& card : Game().Cards().GetCardsInColumn(column)) {
@@ -87,9 +38,6 @@ protected:
         }
         return ids;
     }
-
-    std::filesystem::path folder;
-    std::unique_ptr<HeadlessDriver> driver;
 };
 
 TEST_F(GamePlayTest, DealLaysOutTheBoardAndUnlocks) {
@@ -188,8 +136,7 @@ TEST_F(GamePlayTest, RestartRestoresLayoutAndHistory) {
     ASSERT_EQ(moves, 1);
     ASSERT_GE(seconds, 2) << "the clock started with the first move";
     driver.reset();
-    driver = std::make_unique<HeadlessDriver>(Options(folder));
-    WaitForBoard(*driver);
+    StartAndWaitForBoard(Options());
     for (int column = 0; column < 10; ++column) {
         EXPECT_EQ(ColumnIds(column), columns[std::size_t(column)]) << "column " << column;
     }
@@ -223,7 +170,7 @@ TEST_F(GamePlayTest, AWholeGamePlayedByTheHintsEndsInTheWinMessage) {
     EXPECT_EQ(driver->App().InformationPopupView().TitleView().GetText(),
               driver->App().Localization().Localize("game_won_title"));
     EXPECT_GE(Game().Flow().Statistics().TotalGamesWon(), 1);
-    driver->Screenshot(std::filesystem::path(TENFOLD_TEST_OUTPUT_DIR) / "game_won_720x1280.png");
+    driver->Screenshot(Output("game_won_720x1280.png"));
 }
 
 TEST_F(GamePlayTest, AHintGlidesGhostCardsToTheHintedColumnSaysItInWordsAndGoesOnATouch) {
@@ -240,7 +187,7 @@ TEST_F(GamePlayTest, AHintGlidesGhostCardsToTheHintedColumnSaysItInWordsAndGoesO
     EXPECT_NEAR(ghost.MainView().LocalPosition().x, Game().Board().ViewOf(onto)->LocalPosition().x, 1e-3f)
         << "after the glide the ghost sits on the destination column";
     EXPECT_GT(Game().HintBox().Alpha(), 0.5f);
-    driver->Screenshot(std::filesystem::path(TENFOLD_TEST_OUTPUT_DIR) / "hint_720x1280.png");
+    driver->Screenshot(Output("hint_720x1280.png"));
     driver->Step(20);
     EXPECT_FALSE(ghost.IsShowing()) << "the hint plays once";
 
@@ -259,11 +206,12 @@ TEST_F(GamePlayTest, UncoveringACardScoresItsRevealPointsUnderARisingLabel) {
         Game().Board().ColumnViews()[std::size_t(hint->ToColumnId())]->Position());
     driver->Drag(from, {column.x, from.y}, 6);
     driver->Step(30);
-    driver->Screenshot(std::filesystem::path(TENFOLD_TEST_OUTPUT_DIR) / "score_label_720x1280.png");
+    driver->Screenshot(Output("score_label_720x1280.png"));
     EXPECT_EQ(Game().Flow().Score().Value(), Game().Flow().Scoring().CardRevealScore());
     ASSERT_EQ(Game().ScoreLabels().Labels().size(), 1u);
     EXPECT_TRUE(Game().ScoreLabels().Labels()[0]->IsBusy());
-    EXPECT_EQ(Game().ScoreLabels().Labels()[0]->View().GetText(), "+" + std::to_string(Game().Flow().Scoring().CardRevealScore()));
+    EXPECT_EQ(Game().ScoreLabels().Labels()[0]->View().GetText(),
+              "+" + std::to_string(Game().Flow().Scoring().CardRevealScore()));
     driver->Step(90);
     EXPECT_FALSE(Game().ScoreLabels().Labels()[0]->IsBusy());
 
@@ -305,14 +253,14 @@ TEST_F(GamePlayTest, TheMenuLeadsToTheStatisticsPopupOnItsOneSuitTab) {
     driver->Step(30);
     EXPECT_EQ(driver->App().UI().CurrentState(), &Game().StatsState());
     EXPECT_EQ(Game().Flow().StatsSuit().Value(), GameModes::OneSuit);
-    driver->Screenshot(std::filesystem::path(TENFOLD_TEST_OUTPUT_DIR) / "statistics_720x1280.png");
+    driver->Screenshot(Output("statistics_720x1280.png"));
     driver->PressBack();
     driver->Step(30);
     EXPECT_EQ(driver->App().UI().CurrentState(), &driver->App().GameState());
 }
 
 TEST_F(GamePlayTest, ScreenshotsShowTheLongestColumnAboveTheBottomBar) {
-    driver->Screenshot(std::filesystem::path(TENFOLD_TEST_OUTPUT_DIR) / "board_720x1280.png");
+    driver->Screenshot(Output("board_720x1280.png"));
     for (const CardView* view : Game().Board().CardViews()) {
         if (view->CardData() != nullptr && view->CardData()->IsOnBoard()) {
             const float bottom = view->WorldPosition().y - view->Size().y * view->DefaultScale().y * 0.5f;
@@ -322,7 +270,7 @@ TEST_F(GamePlayTest, ScreenshotsShowTheLongestColumnAboveTheBottomBar) {
     }
     driver->Resize(1080, 2400);
     driver->Step(30);
-    driver->Screenshot(std::filesystem::path(TENFOLD_TEST_OUTPUT_DIR) / "board_1080x2400.png");
+    driver->Screenshot(Output("board_1080x2400.png"));
 }
 
 }  // namespace

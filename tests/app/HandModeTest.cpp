@@ -1,40 +1,18 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <filesystem>
-#include <random>
 
-#include "app/HeadlessDriver.h"
+#include "GameSessionTest.h"
 
 namespace tenfold {
 namespace {
 
 // Left-hand mode and the board's frame in the whole game, driven through SDL's event queue as a player would.
-class HandModeTest : public ::testing::Test {
+class HandModeTest : public GameSessionTest {
 protected:
-    HandModeTest()
-        : folder(std::filesystem::temp_directory_path() / ("tenfold-hand-" + std::to_string(std::random_device{}()))) {
-        std::filesystem::create_directories(folder);
-        HeadlessOptions options;
-        options.game = true;
-        options.assetsFolder = TENFOLD_TEST_ASSETS_DIR;
-        options.playerFolder = folder;
-        driver = std::make_unique<HeadlessDriver>(options);
-        for (int i = 0; i < 900 && !Game().BoardInitialized().Value(); ++i) {
-            driver->Step();
-        }
-        driver->Step(30);
-    }
-    ~HandModeTest() override {
-        driver.reset();
-        std::filesystem::remove_all(folder);
-    }
+    HandModeTest() : GameSessionTest("hand") { StartAndWaitForBoard(Options()); }
 
-    GameComposition& Game() { return driver->Game(); }
     Camera& MainCamera() { return driver->App().MainScene().MainCamera(); }
-    Vector2 ScreenOf(const Card& card) {
-        return MainCamera().WorldToScreenPoint(Game().Board().ViewOf(card)->WorldPosition());
-    }
     void SetLeftHanded() {
         Game().RightHandedMode().SetValue(false);
         driver->Step(2);
@@ -55,22 +33,6 @@ protected:
             }
         }
         return false;
-    }
-    std::optional<std::pair<Card*, int>> LegalSingleMove() {
-        CardsManager& cards = Game().Cards();
-        for (int from = 0; from < 10; ++from) {
-            const auto& column = cards.GetCardsInColumn(from);
-            if (column.empty()) {
-                continue;
-            }
-            for (int to = 0; to < 10; ++to) {
-                if (to != from && !cards.GetCardsInColumn(to).empty() &&
-                    cards.CanMoveCardToColumn(*column.back(), to, false)) {
-                    return std::make_pair(column.back().get(), to);
-                }
-            }
-        }
-        return std::nullopt;
     }
     // The inside of a card as drawn, clear of its rounded corners, which show the table behind them.
     PixelImage CardPixels(const PixelImage& screen, const Card& card) {
@@ -100,12 +62,6 @@ protected:
         }
         return differing;
     }
-    static std::filesystem::path Output(const std::string& name) {
-        return std::filesystem::path(TENFOLD_TEST_OUTPUT_DIR) / name;
-    }
-
-    std::filesystem::path folder;
-    std::unique_ptr<HeadlessDriver> driver;
 };
 
 TEST_F(HandModeTest, LeftHandedModeMirrorsTheTableWhileEveryFaceReadsTheRightWayRound) {

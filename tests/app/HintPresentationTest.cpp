@@ -1,11 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <filesystem>
 #include <fstream>
-#include <random>
 
-#include "app/HeadlessDriver.h"
+#include "GameSessionTest.h"
 
 namespace tenfold {
 namespace {
@@ -14,38 +12,19 @@ namespace {
 const bool kDummyAudio = (setenv("SDL_AUDIODRIVER", "dummy", 0), true);
 
 // The game in a hidden window with hints that cost nothing, so they may show by themselves, driven as a player would.
-class HintPresentationTest : public ::testing::Test {
+class HintPresentationTest : public GameSessionTest {
 protected:
-    HintPresentationTest()
-        : folder(std::filesystem::temp_directory_path() / ("tenfold-hints-" + std::to_string(std::random_device{}()))) {
-        std::filesystem::create_directories(folder);
+    HintPresentationTest() : GameSessionTest("hints") {
         std::ofstream(folder / "remote_config_override.json") << R"({"hints_rewarded_ads_active": false})";
-        HeadlessOptions options;
-        options.game = true;
-        options.assetsFolder = TENFOLD_TEST_ASSETS_DIR;
-        options.playerFolder = folder;
-        driver = std::make_unique<HeadlessDriver>(options);
-        for (int i = 0; i < 900 && !Game().BoardInitialized().Value(); ++i) {
-            driver->Step();
-        }
-        driver->Step(30);
+        StartAndWaitForBoard(Options());
         Game().HintUsed().Subscribe([this](const Move&, bool, bool isAutoHint) { autoHints += isAutoHint ? 1 : 0; });
     }
-    ~HintPresentationTest() override {
-        driver.reset();
-        std::filesystem::remove_all(folder);
-    }
 
-    GameComposition& Game() { return driver->Game(); }
     void Wait(float seconds) { driver->Step(int(seconds * 60.0f + 0.5f)); }
     void Tap(const UINode& node) { driver->Tap(driver->PointOf(node)); }
     UI_HintHandView& Hand() { return Game().Bars().BoardHand().Hand(); }
-    void Screenshot(const std::string& name) {
-        driver->Screenshot(std::filesystem::path(TENFOLD_TEST_OUTPUT_DIR) / (name + ".png"));
-    }
+    void Screenshot(const std::string& name) { driver->Screenshot(Output(name + ".png")); }
 
-    std::filesystem::path folder;
-    std::unique_ptr<HeadlessDriver> driver;
     int autoHints = 0;
 };
 
@@ -80,8 +59,8 @@ TEST_F(HintPresentationTest, TheHandShowsANewPlayerADragAndStepsAsideForTheirTou
     const Card* target = Game().Bars().BoardHand().TargetCard();
     ASSERT_NE(target, nullptr);
     EXPECT_GT(Hand().View().GetColor().a, 0.9f);
-    const Vector2 card = driver->App().MainScene().MainCamera().WorldToScreenPoint(
-        Game().Board().ViewOf(*target)->WorldPosition());
+    const Vector2 card =
+        driver->App().MainScene().MainCamera().WorldToScreenPoint(Game().Board().ViewOf(*target)->WorldPosition());
     const Vector2 hand = driver->PointOf(Hand().Root());
     EXPECT_NEAR(hand.x, card.x, 2.0f) << "the fingertip is on the card";
     for (int frame = 0; frame < 600 && Hand().View().LocalScale().x > UI_HintHandView::kPressScale + 0.01f; ++frame) {

@@ -1,10 +1,8 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <functional>
-#include <random>
 
-#include "app/HeadlessDriver.h"
+#include "GameSessionTest.h"
 #include "engine/StorageService.h"
 #include "framework/JsonRecord.h"
 #include "framework/Variables.h"
@@ -12,27 +10,11 @@
 namespace tenfold {
 namespace {
 
-const std::filesystem::path kOutput = TENFOLD_TEST_OUTPUT_DIR;
-
 // The game started as a player starts it: the splash, the loading screen, then the first board.
-class StartupTest : public ::testing::Test {
+class StartupTest : public GameSessionTest {
 protected:
-    StartupTest()
-        : folder(std::filesystem::temp_directory_path() / ("tenfold-startup-" + std::to_string(std::random_device{}()))) {
-        std::filesystem::create_directories(folder);
-    }
-    ~StartupTest() override {
-        driver.reset();
-        std::filesystem::remove_all(folder);
-    }
+    StartupTest() : GameSessionTest("startup") {}
 
-    HeadlessOptions Options() const {
-        HeadlessOptions options;
-        options.game = true;
-        options.assetsFolder = TENFOLD_TEST_ASSETS_DIR;
-        options.playerFolder = folder;
-        return options;
-    }
     // Composes the game and counts which first game the start-up chose.
     void Start(HeadlessOptions options) {
         driver = std::make_unique<HeadlessDriver>(options);
@@ -89,8 +71,6 @@ protected:
         return nullptr;
     }
 
-    std::filesystem::path folder;
-    std::unique_ptr<HeadlessDriver> driver;
     int newGames = 0;
     int restores = 0;
 };
@@ -101,13 +81,13 @@ TEST_F(StartupTest, TheFirstStartGoesFromTheSplashThroughTheLoadingScreenToANewD
     driver = std::make_unique<HeadlessDriver>(options);
     ASSERT_FALSE(driver->HasGame());
     ASSERT_TRUE(driver->Splash()->IsShowing());
-    driver->Screenshot(kOutput / "startup_splash_720x1280.png");
+    driver->Screenshot(Output("startup_splash_720x1280.png"));
 
     ASSERT_TRUE(StepUntil([&] { return driver->HasGame(); }, 10)) << "the main scene loads a tenth of a second in";
     EXPECT_FALSE(driver->Splash()->IsShowing());
     GameFlowComposition& flow = driver->Game().Flow();
     EXPECT_EQ(driver->App().UI().CurrentState(), &flow.LoadingState());
-    driver->Screenshot(kOutput / "startup_loading_720x1280.png");
+    driver->Screenshot(Output("startup_loading_720x1280.png"));
     EXPECT_FALSE(flow.Themes().IsInitialized()) << "the art loads only once the loading screen has shown a while";
     int dealsSeen = 0;
     driver->Game().NewGameStarted().Subscribe([&] { ++dealsSeen; });
@@ -124,7 +104,7 @@ TEST_F(StartupTest, TheFirstStartGoesFromTheSplashThroughTheLoadingScreenToANewD
     EXPECT_EQ(driver->Game().Cards().GetCardsOnBoard().size(), 54u);
     EXPECT_TRUE(driver->Game().Moves().CompletedMoves().empty());
     driver->Step(60);
-    driver->Screenshot(kOutput / "startup_board_720x1280.png");
+    driver->Screenshot(Output("startup_board_720x1280.png"));
 }
 
 TEST_F(StartupTest, AStoredGameIsRestoredEvenWhenMendedAndOnlyAnUnmendableOneGivesWayToANewDeal) {
@@ -200,7 +180,7 @@ TEST_F(StartupTest, EndingTheGameFromTheMenuBooksALossAndDealsAfresh) {
     EXPECT_TRUE(manager.IsGameCanceled);
     EXPECT_EQ(driver->App().InformationPopupView().TitleView().GetText(),
               driver->App().Localization().Localize("game_ended_title"));
-    driver->Screenshot(kOutput / "game_ended_720x1280.png");
+    driver->Screenshot(Output("game_ended_720x1280.png"));
 
     UIButton_GenericPopup* newDeal = PopupButton("new_deal");
     ASSERT_NE(newDeal, nullptr);
@@ -222,7 +202,7 @@ TEST_F(StartupTest, OnANotchedTallPhoneTheTopBarClearsTheNotchAndTheLongestColum
     Start(options);
     ASSERT_TRUE(StepUntil([&] { return Playable(); }));
     driver->Step(30);
-    driver->Screenshot(kOutput / "board_notch_1080x2400.png");
+    driver->Screenshot(Output("board_notch_1080x2400.png"));
 
     Scene& scene = driver->App().MainScene();
     auto screenRect = [&](const UINode& node) {

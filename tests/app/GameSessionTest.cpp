@@ -1,0 +1,62 @@
+#include "GameSessionTest.h"
+
+#include <random>
+
+namespace tenfold {
+
+GameSessionTest::GameSessionTest(const std::string& name)
+    : folder(std::filesystem::temp_directory_path() /
+             ("tenfold-" + name + "-" + std::to_string(std::random_device{}()))) {
+    std::filesystem::create_directories(folder);
+}
+
+GameSessionTest::~GameSessionTest() {
+    driver.reset();
+    std::filesystem::remove_all(folder);
+}
+
+HeadlessOptions GameSessionTest::Options(int width, int height) const {
+    HeadlessOptions options;
+    options.width = width;
+    options.height = height;
+    options.game = true;
+    options.assetsFolder = TENFOLD_TEST_ASSETS_DIR;
+    options.playerFolder = folder;
+    return options;
+}
+
+void GameSessionTest::StartAndWaitForBoard(const HeadlessOptions& options) {
+    driver = std::make_unique<HeadlessDriver>(options);
+    for (int i = 0; i < 900 && !Game().BoardInitialized().Value(); ++i) {
+        driver->Step();
+    }
+    driver->Step(30);
+}
+
+Vector2 GameSessionTest::ScreenOf(const Card& card) {
+    const CardView* view = Game().Board().ViewOf(card);
+    return driver->App().MainScene().MainCamera().WorldToScreenPoint(view->WorldPosition());
+}
+
+std::optional<std::pair<Card*, int>> GameSessionTest::LegalSingleMove() {
+    CardsManager& cards = Game().Cards();
+    for (int from = 0; from < 10; ++from) {
+        const auto& column = cards.GetCardsInColumn(from);
+        if (column.empty()) {
+            continue;
+        }
+        Card& last = *column.back();
+        for (int to = 0; to < 10; ++to) {
+            if (to != from && !cards.GetCardsInColumn(to).empty() && cards.CanMoveCardToColumn(last, to, false)) {
+                return std::make_pair(&last, to);
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+std::filesystem::path GameSessionTest::Output(const std::string& fileName) {
+    return std::filesystem::path(TENFOLD_TEST_OUTPUT_DIR) / fileName;
+}
+
+}  // namespace tenfold

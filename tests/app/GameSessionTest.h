@@ -1,0 +1,39 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+
+#include "app/HeadlessDriver.h"
+
+namespace tenfold {
+
+// The whole game in a hidden window, driven through SDL's event queue as a player would, keeping its data in a
+// player folder of its own that goes with the test.
+class GameSessionTest : public ::testing::Test {
+protected:
+    // `name` tells the folders of different suites apart.
+    explicit GameSessionTest(const std::string& name);
+    ~GameSessionTest() override;
+
+    // The game at this window size, on the art the build made, with the test's player folder.
+    HeadlessOptions Options(int width = 720, int height = 1280) const;
+    // Starts the game and steps until its first deal is laid out, then half a second more.
+    void StartAndWaitForBoard(const HeadlessOptions& options);
+    GameComposition& Game() { return driver->Game(); }
+    // Where the centre of a card's view is on the screen.
+    Vector2 ScreenOf(const Card& card);
+    // The first face-up last card of a column that another column takes, with that column.
+    std::optional<std::pair<Card*, int>> LegalSingleMove();
+    // Where a screenshot of this name is kept.
+    static std::filesystem::path Output(const std::string& fileName);
+
+    std::filesystem::path folder;
+    std::unique_ptr<HeadlessDriver> driver;
+};
+
+}  // namespace tenfold
