@@ -12,6 +12,7 @@ struct Counts {
     int location = 0;
 };
 
+
 TEST(CardTest, ForcedOpenHidesTheFaceChangeAndLeavesNoTrace) {
     Card card(CardValue::Seven, CardSuit::Heart);
     Counts counts;
@@ -72,9 +73,10 @@ TEST(BoardSettingsTest, StockPilesFollowTheDeckSize) {
 
 TEST(BoardSettingsTest, StoredCountsOutOfRangeAreRefused) {
     const std::string text = BoardSettingsSerializer::ToText(BoardSettings{});
-    EXPECT_EQ(text, R"({"CountOfColumnsOnBoard":10,"CountOfColumnsInFoundation":8,"CountOfCardsInFoundation":13,)"
-                    R"("InitialCountOfCardsOnBoard":54,"CardScaleCoef":0.975,"MoveDuration":0.3,)"
-                    R"("MoveToFoundationDuration":0.1,"MoveToFoundationDelay":0.06,"HalfFlipDuration":0.05})");
+    EXPECT_EQ(text,
+              R"({"CountOfColumnsOnBoard":10,"CountOfColumnsInFoundation":8,"CountOfCardsInFoundation":13,)"
+              R"("InitialCountOfCardsOnBoard":54,"CardScaleCoef":0.975,"MoveDuration":0.3,)"
+              R"("MoveToFoundationDuration":0.1,"MoveToFoundationDelay":0.06,"HalfFlipDuration":0.05})");
     EXPECT_EQ(BoardSettingsSerializer::FromText(text), BoardSettings{});
     EXPECT_FALSE(BoardSettingsSerializer::FromText(R"({"CountOfColumnsOnBoard":0})"));
     EXPECT_FALSE(BoardSettingsSerializer::FromText(R"({"CountOfCardsInFoundation":14})"));
