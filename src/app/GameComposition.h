@@ -26,17 +26,14 @@
 #include "rules/GameSeedsVariable.h"
 #include "rules/HintsManager.h"
 #include "rules/MovesManager.h"
+#include "rules/StandaloneServices.h"
 
 namespace tenfold {
 
 // The game itself on top of the application's services: the rules managers, their variables and channels, the
 // board and its screen fitting, every played value tracked by the storage, and the start-up that restores the
 // stored game or deals a new one.
-class GameComposition : private IDailyChallengeState,
-                        private IGamePopups,
-                        private IJourneyGameplay,
-                        private IGameSimulation,
-                        private ICardInteractions {
+class GameComposition : private IGamePopups, private IGameSimulation, private ICardInteractions {
 public:
     // The art is made before the application, so its pictures are ready by the time the game is composed.
     GameComposition(Application& application, GameArt& art, const std::filesystem::path& assetsFolder);
@@ -79,27 +76,12 @@ private:
     void StartFirstGame();
     std::vector<IStoredValue*> StoredValues();
 
-    bool IsActive() const override { return false; }
-    int Seed() const override { return 0; }
-    void CompleteChallenge() override {}
     void ShowNoMovesPopup() override;
     void ShowWildCardsSelectionPopup() override;
     Vector2 ColumnEndOnScreenLayer(int column) const;
     // The menu button's choices until the menus exist: a new deal, the statistics, giving up the game or the other
     // hand.
     void OpenMenu();
-    bool IsQuickGameGoal() const override { return false; }
-    bool IsUncoverGoal() const override { return false; }
-    int GoalSubGoalValue() const override { return 13; }
-    int GoalSeed() const override { return 0; }
-    int GoalTotalMoves() const override { return 0; }
-    CardValue GoalCardValue() const override { return CardValue::Ace; }
-    CardSuit GoalCardSuit() const override { return CardSuit::Spade; }
-    bool IsJourneyGameWon() const override { return false; }
-    bool IsJourneyGameFinished() const override { return false; }
-    void OnJourneyGameCompleted() override {}
-    void InitializeGoal(const CardsManager&, const GameSimulationData&) override {}
-    void SaveGoal() override {}
     bool SimulationInProgress() const override { return _simulator.SimulationInProgress(); }
     void ParseMove(const Move& move) override { _simulator.ParseMove(move); }
     void SimulateGameResult(bool resetToInitialState, std::function<void()> onComplete) override {
@@ -108,6 +90,9 @@ private:
     bool CardInteractionsBlocked() const override { return _inputsHandler.CardInteractionsBlocked(); }
 
     Application& _app;
+    // Until the daily challenges and the journeys exist, a game is never one of theirs.
+    NoDailyChallenge _noDailyChallenge;
+    NoJourney _noJourney;
     Dispatcher& _dispatcher;
     RoutineRunner& _routines;
 

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "rules/DifficultyManager.h"
-#include "tenfold-tool/StandaloneServices.h"
+#include "rules/StandaloneServices.h"
 
 namespace tenfold::test {
 namespace {

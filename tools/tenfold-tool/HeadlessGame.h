@@ -2,7 +2,7 @@
 
 #include "rules/GameResultSimulator.h"
 #include "tenfold-tool/RulesAssembly.h"
-#include "tenfold-tool/StandaloneServices.h"
+#include "rules/StandaloneServices.h"
 
 namespace tenfold {
 

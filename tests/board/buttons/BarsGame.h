@@ -2,7 +2,7 @@
 
 #include "services/UIStateBase.h"
 #include "tenfold-tool/RulesAssembly.h"
-#include "tenfold-tool/StandaloneServices.h"
+#include "rules/StandaloneServices.h"
 
 namespace tenfold::test {
 

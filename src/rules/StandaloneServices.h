@@ -12,8 +12,9 @@
 
 namespace tenfold {
 
-// The plain stand-ins for the game's other managers when the rules run on their own: a regular game with no daily
-// challenge, no journey and no locked input, dealt from a seed the caller chooses.
+// The plain stand-ins for the game's other managers when the rules run on their own (a regular game with no daily
+// challenge, no journey and no locked input, dealt from a seed the caller chooses), and for the systems the game
+// itself does not have yet.
 
 class ChosenSeedSource : public IDealSeedSource {
 public:
