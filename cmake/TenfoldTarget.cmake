@@ -33,11 +33,16 @@ function(tenfold_include_root target)
   target_include_directories(${target} PUBLIC ${root})
 endfunction()
 
-# tenfold_library(NAME SOURCES ... DEPS ... [HEADERS ...]): the library of one folder. HEADERS, for a folder that holds
-# more than one library, names the headers this one shows.
+# tenfold_library(NAME SOURCES ... DEPS ... [OWN_HEADERS | HEADERS ...]): the library of one folder. A folder that
+# holds more than one library says which headers each shows: OWN_HEADERS, those of its own sources (Log.cpp shows
+# Log.h), or HEADERS, the list given. The headers shown are the target's TENFOLD_HEADERS property.
 function(tenfold_library name)
-  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS;HEADERS" ${ARGN})
+  cmake_parse_arguments(ARG "OWN_HEADERS" "" "SOURCES;DEPS;HEADERS" ${ARGN})
   add_library(tenfold_${name} STATIC ${ARG_SOURCES})
+  if(ARG_OWN_HEADERS)
+    list(TRANSFORM ARG_SOURCES REPLACE "\\.cpp$" ".h" OUTPUT_VARIABLE ARG_HEADERS)
+  endif()
+  set_target_properties(tenfold_${name} PROPERTIES TENFOLD_HEADERS "${ARG_HEADERS}")
   tenfold_include_root(tenfold_${name} HEADERS ${ARG_HEADERS})
   target_link_libraries(tenfold_${name} PUBLIC ${ARG_DEPS})
   target_compile_definitions(tenfold_${name} PUBLIC TENFOLD_SOURCE_DATA_DIR="${CMAKE_SOURCE_DIR}/data")
