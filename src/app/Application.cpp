@@ -34,11 +34,18 @@ Application::~Application() {
     _routines.KillAll();
 }
 
-void Application::Shutdown() { _storage.SaveDirty(); }
+void Application::Shutdown() {
+    _storage.SaveDirty();
+    _storage.Checkpoint();
+}
 
 void Application::WireFrame() {
     _events.onBack = [this] { _uiSystem.OnBack(); };
     _events.onQuit = [this] { _frameLoop.RequestQuit(); };
+    _events.onPause = [this] {
+        _storage.SaveDirty();
+        _storage.Checkpoint();
+    };
     _frameLoop.AddHook(FramePhase::Input, [this](float) { _events.Pump(); });
     _frameLoop.AddHook(FramePhase::Update, [this](float deltaTime) { _scene.Update(deltaTime); });
     _frameLoop.AddHook(FramePhase::Animate, [this](float deltaTime) { _tweens.Update(deltaTime); });
@@ -51,7 +58,7 @@ void Application::WireFrame() {
         _scene.Render(_window.Backend());
         _window.Backend().Present();
     });
-    _frameLoop.AddHook(FramePhase::EndOfFrame, [this](float) { _storage.SaveDirty(); });
+    _frameLoop.AddHook(FramePhase::EndOfFrame, [this](float deltaTime) { _storage.EndOfFrame(deltaTime); });
 }
 
 void Application::BuildLayers() {
@@ -77,6 +84,10 @@ void Application::BuildViews(bool demo) {
         _informationPopupEvent, _onGameStateFocused});
     _informationPopup->Enable();
     _uiStatesHandler->OnEnable();
+    _storage.SetOnSavingFailed([this] {
+        _informationPopupEvent.Invoke("progress_not_saved_title", "progress_not_saved_description", false,
+                                      {InformationPopupButton{InformationPopupButton::Type::Accept, "ok", nullptr}});
+    });
 }
 
 }  // namespace tenfold

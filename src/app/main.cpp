@@ -1,13 +1,16 @@
 #include <SDL.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <memory>
 #include <string>
 
 #include "app/Application.h"
+#include "app/GameArguments.h"
 #include "app/GameComposition.h"
 #include "app/GameArt.h"
 #include "engine/Log.h"
+#include "engine/PlayerFolderLock.h"
 #include "flow/DefaultThemeLoader.h"
 #include "flow/LoadAfterSplash.h"
 
@@ -49,13 +52,33 @@ std::filesystem::path AssetsFolder() { return BaseFolder() / ".." / "assets"; }
 
 }  // namespace
 
-int main(int, char**) {
+int main(int argc, char** argv) {
+    const auto arguments = tenfold::GameArguments::Parse(argc, argv);
+    if (!arguments.error.empty()) {
+        std::fprintf(stderr, "tenfold: %s\n%s", arguments.error.c_str(), tenfold::GameArguments::Usage());
+        return 2;
+    }
+    if (arguments.help) {
+        std::fputs(tenfold::GameArguments::Usage(), stdout);
+        return 0;
+    }
+    if (arguments.version) {
+        std::printf("Tenfold %s\n", TENFOLD_VERSION);
+        return 0;
+    }
+    const std::filesystem::path playerFolder = arguments.dataDir.value_or(PlayerFolder());
+    const tenfold::PlayerFolderLock folderLock(playerFolder);
+    if (folderLock.LockState() == tenfold::PlayerFolderLock::State::HeldByAnotherCopy) {
+        tenfold::Log::Error(kOwner, "Tenfold is already running with this player folder; this copy closes untouched");
+        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, "Tenfold", "Tenfold is already running.", nullptr);
+        return 1;
+    }
     tenfold::ApplicationOptions options;
     options.demo = false;
     // The game's art is made ahead, out of the frame that composes the game: the cards in the background from the
     // first moment, the bars in a frame of the splash; the theme's pictures decode as soon as the store exists.
     tenfold::GameArt art(AssetsFolder());
-    tenfold::Application application({PlayerFolder(), DataFolder(), AssetsFolder()}, options);
+    tenfold::Application application({playerFolder, DataFolder(), AssetsFolder()}, options);
     if (!application.MainWindow().IsOpen()) {
         tenfold::Log::Error(kOwner, "no window could be opened; nothing to show");
         return 1;

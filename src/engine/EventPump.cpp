@@ -38,6 +38,14 @@ void EventPump::Pump() {
                     RefreshScreen();
                 } else if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
                     _pointers.CancelAll();
+                    if (onPause) {
+                        onPause();
+                    }
+                }
+                break;
+            case SDL_APP_WILLENTERBACKGROUND:
+                if (onPause) {
+                    onPause();
                 }
                 break;
             case SDL_MOUSEBUTTONDOWN:

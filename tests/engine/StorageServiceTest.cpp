@@ -23,9 +23,13 @@ public:
         _dirty = false;
         return _text;
     }
-    void Serialized_Load(const std::string& text) override {
+    bool Serialized_Load(const std::string& text) override {
+        if (text.starts_with("damaged")) {
+            return false;
+        }
         _text = text;
         _dirty = false;
+        return true;
     }
     void Set(std::string text) {
         _text = std::move(text);
