@@ -38,9 +38,7 @@ std::filesystem::path WithSuffix(std::filesystem::path file, const char* suffix)
 StorageService::StorageService(std::filesystem::path databaseFile) : _databaseFile(std::move(databaseFile)) {
     std::error_code error;
     std::filesystem::create_directories(_databaseFile.parent_path(), error);
-    const std::uintmax_t journalBytes = FileBytes(WithSuffix(_databaseFile, "-wal"));
     if (Open() && LoadAll()) {
-        ReportUnusableJournal(journalBytes);
         return;
     }
     if (SetAside("it could not be read") && Open() && LoadAll()) {
@@ -55,6 +53,7 @@ StorageService::~StorageService() { Close(); }
 
 bool StorageService::Open() {
     Close();
+    const std::uintmax_t journalBytes = FileBytes(WithSuffix(_databaseFile, "-wal"));
     if (sqlite3_open_v2(_databaseFile.c_str(), &_database, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) !=
         SQLITE_OK) {
         Log::Warning(kOwner, "cannot open the database: " + ErrorText(_database));
@@ -62,7 +61,12 @@ bool StorageService::Open() {
         return false;
     }
     sqlite3_busy_timeout(_database, 2000);
-    return Execute("PRAGMA journal_mode=WAL") && Execute("PRAGMA synchronous=NORMAL") &&
+    if (!Execute("PRAGMA journal_mode=WAL")) {
+        return false;
+    }
+    // Before anything is written: the first write starts the journal anew.
+    ReportUnusableJournal(journalBytes);
+    return Execute("PRAGMA synchronous=NORMAL") &&
            Execute("CREATE TABLE IF NOT EXISTS variables (key TEXT PRIMARY KEY NOT NULL, value TEXT NOT NULL)");
 }
 
