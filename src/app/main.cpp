@@ -1,5 +1,6 @@
 #include <SDL.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
@@ -20,6 +21,9 @@ constexpr const char* kOwner = "Main";
 constexpr float kLongestFrame = 0.1f;
 // Without vsync (the software renderer) the loop rests to about 60 frames a second.
 constexpr Uint64 kFrameMilliseconds = 16;
+// How long a calm loop sleeps at most: what no routine, tween or input announces (a condition a routine waits on,
+// a result from a worker) is looked at again this often.
+constexpr float kLongestCalmWait = 0.1f;
 
 std::filesystem::path PlayerFolder() {
     if (char* path = SDL_GetPrefPath("Tenfold", "Tenfold")) {
@@ -97,8 +101,13 @@ int main(int argc, char** argv) {
         previous = now;
         application.Step(deltaTime < kLongestFrame ? deltaTime : kLongestFrame);
         const Uint64 spent = SDL_GetTicks64() - now;
-        if (spent < kFrameMilliseconds) {
-            SDL_Delay(static_cast<Uint32>(kFrameMilliseconds - spent));
+        const Uint64 frameLeft = spent < kFrameMilliseconds ? kFrameMilliseconds - spent : 0;
+        if (application.IsCalm()) {
+            // Nothing moved: sleep until input comes or a routine is due, instead of drawing the same picture.
+            const auto due = static_cast<Uint64>(application.SecondsUntilDue(kLongestCalmWait) * 1000.0f);
+            SDL_WaitEventTimeout(nullptr, static_cast<int>(std::max(due, frameLeft)));
+        } else if (frameLeft > 0) {
+            SDL_Delay(static_cast<Uint32>(frameLeft));
         }
     }
     application.Shutdown();
