@@ -19,6 +19,7 @@ GameComposition::GameComposition(Application& application, GameArt& art, const s
                                       *this,
                                       _noJourney,
                                       _noDailyChallenge,
+                                      _cardsDataVariable,
                                       _movesDataVariable,
                                       _boardSettingsVariable,
                                       _gameModeVariable,

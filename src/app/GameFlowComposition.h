@@ -37,6 +37,7 @@ public:
         IGameSimulation& gameResultSimulator;
         IJourneyGameplay& journeysGameplayLogic;
         IDailyChallengeState& dailyChallengesManager;
+        CardsDataVariable& cardsDataVariable;
         MovesDataVariable& movesDataVariable;
         BoardSettingsVariable& boardSettingsVariable;
         GameModeVariable& activeGameModeVariable;

@@ -355,10 +355,13 @@ void BoardView::ReloadBoardAfterMove(const Move& move) {
         CompletePreviousMove(move);
         return;
     }
+    // Held until the run's last card has landed and scored, so a game is never judged won with points still to come.
     _refs.animationsProcessesVariable.AddProcess(AnimationKey_MoveToFoundation, 1);
     _refs.routines.CallAfter(Settings().MoveDuration, [this, move] {
-        AnimateCardsInFoundation(move, [this, move] { CompletePreviousMove(move); });
-        _refs.animationsProcessesVariable.RemoveProcess(AnimationKey_MoveToFoundation, 1);
+        AnimateCardsInFoundation(move, [this, move] {
+            CompletePreviousMove(move);
+            _refs.animationsProcessesVariable.RemoveProcess(AnimationKey_MoveToFoundation, 1);
+        });
     });
 }
 
