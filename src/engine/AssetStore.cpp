@@ -163,6 +163,68 @@ void AssetStore::DecodeTexture(const std::string& address) {
     });
 }
 
+void AssetStore::FinishPending() {
+    std::lock_guard lock(_mutex);
+    --_pending;
+}
+
+void AssetStore::LoadImageAsync(const std::string& address, ImageCallback callback) {
+    if (auto it = _images.find(address); it != _images.end()) {
+        _dispatcher.RunOnMain([cached = it->second, callback = std::move(callback)] {
+            if (callback) {
+                callback(cached);
+            }
+        });
+        return;
+    }
+    auto [waiters, isFirst] = _imageWaiters.try_emplace(address);
+    waiters->second.push_back(std::move(callback));
+    if (isFirst) {
+        DecodeImage(address);
+    }
+}
+
+void AssetStore::PreloadImage(const std::string& address) { LoadImageAsync(address, nullptr); }
+
+void AssetStore::DecodeImage(const std::string& address) {
+    const std::filesystem::path file = Resolve(address);
+    Enqueue([this, address, file, alive = _alive] {
+        std::shared_ptr<const PixelImage> image;
+        std::string error;
+        if (SDL_Surface* surface = IMG_Load(file.c_str())) {
+            auto pixels = std::make_shared<PixelImage>(PixelImage::FromSurface(surface));
+            SDL_FreeSurface(surface);
+            if (!pixels->IsEmpty()) {
+                image = std::move(pixels);
+            } else {
+                error = "unreadable pixel format";
+            }
+        } else {
+            error = IMG_GetError();
+        }
+        _dispatcher.RunOnMain([this, address, alive, image, error]() {
+            if (!*alive) {
+                return;
+            }
+            FinishPending();
+            if (image) {
+                _images[address] = image;
+            } else {
+                Log::Warning(kOwner, "cannot load " + address + ": " + error);
+            }
+            std::vector<ImageCallback> waiters;
+            if (auto node = _imageWaiters.extract(address)) {
+                waiters = std::move(node.mapped());
+            }
+            for (auto& callback : waiters) {
+                if (callback) {
+                    callback(image);
+                }
+            }
+        });
+    });
+}
+
 std::shared_ptr<Texture> AssetStore::CachedTexture(const std::string& address) const {
     auto it = _textures.find(address);
     return it == _textures.end() ? nullptr : it->second;

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "engine/Dispatcher.h"
+#include "engine/PixelImage.h"
 #include "engine/Texture.h"
 
 namespace tenfold {
@@ -26,6 +27,7 @@ class AssetStore {
 public:
     using BytesCallback = std::function<void(std::optional<std::vector<std::uint8_t>>)>;
     using TextureCallback = std::function<void(std::shared_ptr<Texture>)>;
+    using ImageCallback = std::function<void(std::shared_ptr<const PixelImage>)>;
 
     AssetStore(Dispatcher& dispatcher, RenderBackend* backend, std::filesystem::path root);
     AssetStore(const AssetStore&) = delete;
@@ -45,6 +47,10 @@ public:
     // Starts a texture's load with nobody waiting yet, so a later load finds it kept or on its way.
     void PreloadTexture(const std::string& address);
     std::shared_ptr<Texture> CachedTexture(const std::string& address) const;
+    // Decodes a PNG into pixels in memory, for art that is cut or composed before it is drawn; kept and shared
+    // like textures. Needs no renderer.
+    void LoadImageAsync(const std::string& address, ImageCallback callback);
+    void PreloadImage(const std::string& address);
     std::size_t PendingCount() const;
 
 private:
@@ -55,6 +61,8 @@ private:
     void Enqueue(std::function<void()> work);
     void RunWorker();
     void DecodeTexture(const std::string& address);
+    void DecodeImage(const std::string& address);
+    void FinishPending();
 
     Dispatcher& _dispatcher;
     RenderBackend* _backend;
@@ -63,6 +71,8 @@ private:
     std::map<std::string, std::shared_ptr<Texture>> _textures;
     // Main thread only: who waits for each texture being decoded.
     std::map<std::string, std::vector<TextureCallback>> _textureWaiters;
+    std::map<std::string, std::shared_ptr<const PixelImage>> _images;
+    std::map<std::string, std::vector<ImageCallback>> _imageWaiters;
     // Cleared at destruction so queued hand-backs know the store is gone.
     std::shared_ptr<bool> _alive;
 
