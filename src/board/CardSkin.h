@@ -3,6 +3,7 @@
 #include <array>
 #include <memory>
 
+#include "board/CardFaceComposer.h"
 #include "engine/AssetStore.h"
 #include "engine/PixelImage.h"
 #include "engine/RenderBackend.h"
@@ -51,8 +52,8 @@ public:
     SimpleEvent& OnPicturesChanged() { return _onPicturesChanged; }
 
     // The art's size: 300 by 450 pixels for a card of 1.5 by 2.25 world units.
-    static constexpr int ArtWidth = 300;
-    static constexpr int ArtHeight = 450;
+    static constexpr int ArtWidth = CardFaceComposer::ArtWidth;
+    static constexpr int ArtHeight = CardFaceComposer::ArtHeight;
 
 private:
     void MakeBack();

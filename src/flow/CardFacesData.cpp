@@ -34,7 +34,17 @@ CardFace CardFacesData::GetFaceForCard(CardValue value, CardSuit suit) const {
 }
 
 bool CardFacesData::IsEmpty() const {
-    return !Blank.IsValid() && Spades.empty() && Hearts.empty() && Clubs.empty() && Diamonds.empty();
+    if (Blank.IsValid()) {
+        return false;
+    }
+    for (const std::vector<CardFace>* faces : {&Spades, &Hearts, &Clubs, &Diamonds}) {
+        for (const CardFace& face : *faces) {
+            if (face.TopLogo.IsValid() || face.BottomLogo.IsValid() || face.Number.IsValid()) {
+                return false;
+            }
+        }
+    }
+    return true;
 }
 
 CardFacesData CardFacesData::LoadDataFromAtlas(std::shared_ptr<const PixelImage> atlas, const SpriteAtlasFile& index,

@@ -22,11 +22,12 @@ struct CardFacesData {
 
     // The face of a card, or an empty one when the set has none for it.
     CardFace GetFaceForCard(CardValue value, CardSuit suit) const;
+    // Not a single picture: nothing to draw from.
     bool IsEmpty() const;
 
     // Cuts an atlas into a set by the atlas's sprite names ("blank", "spades_small", "hearts_big", "clubs_queen",
     // "12_r", "1_b"): a sprite the atlas lacks, or whose rectangle lies outside the picture, leaves its field empty.
-    // `missing` counts those, courts aside, which may be absent.
+    // `missing` counts the fields left empty; court pictures are not counted, as a set may go without them.
     static CardFacesData LoadDataFromAtlas(std::shared_ptr<const PixelImage> atlas, const SpriteAtlasFile& index,
                                            std::string id, int* missing = nullptr);
 };
