@@ -96,6 +96,29 @@ TEST_F(AssetStoreTest, ALoadJoinsThePreloadOfItsAddress) {
     EXPECT_TRUE(answered);
 }
 
+// Pixels in memory need no renderer; like textures they are decoded once and shared, and a failure keeps nothing.
+TEST_F(AssetStoreTest, AnImageIsDecodedOnceIntoPixelsAndSharedWithoutARenderer) {
+    AssetStore store(dispatcher, nullptr, root);
+    store.PreloadImage("art/back.png");
+    std::shared_ptr<const PixelImage> first, second;
+    int answers = 0;
+    store.LoadImageAsync("art/back.png", [&](auto image) { first = std::move(image); ++answers; });
+    EXPECT_EQ(store.PendingCount(), 1u);
+    RunFramesUntilDone(store);
+    store.LoadImageAsync("art/back.png", [&](auto image) { second = std::move(image); ++answers; });
+    EXPECT_EQ(store.PendingCount(), 0u) << "the kept pixels answer without a decode";
+    bool missing = false;
+    store.LoadImageAsync("art/missing.png", [&](auto image) { missing = image == nullptr; });
+    RunFramesUntilDone(store);
+    EXPECT_EQ(answers, 2);
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first, second);
+    EXPECT_EQ(first->Width(), 8);
+    EXPECT_EQ(first->Bytes()[0], 0x33);
+    EXPECT_EQ(first->Bytes()[2], 0x99);
+    EXPECT_TRUE(missing);
+}
+
 TEST_F(AssetStoreTest, ALoadOutlivedByItsStoreIsDropped) {
     bool called = false;
     {
