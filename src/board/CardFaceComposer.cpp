@@ -17,13 +17,6 @@ namespace {
 // Paddings are in pixels of the card the board draws; the art has twice as many.
 constexpr float kArtPerCardPixel = float(CardFaceComposer::ArtWidth) / Card::CardBackWidth;
 
-// A blank rounded card, for faces when no face set has a blank.
-const PixelImage& PlainFace() {
-    static const PixelImage face = ShapeArt::RoundedRect(CardFaceComposer::ArtWidth, CardFaceComposer::ArtHeight, 24.0f,
-                                                         {}, 3.0f, Color::FromRgb(0x9A9A9A));
-    return face;
-}
-
 // One piece of a face, put by its pivot at a point of the card's art.
 struct Placement {
     PictureSprite sprite;
@@ -73,6 +66,11 @@ std::vector<Placement> FaceLayers(const CardFacesData& selected, const CardFaces
 }
 
 }  // namespace
+
+const PixelImage& CardFaceComposer::PlainFace() {
+    static const PixelImage face = ShapeArt::RoundedRect(ArtWidth, ArtHeight, 24.0f, {}, 3.0f, Color::FromRgb(0x9A9A9A));
+    return face;
+}
 
 std::array<PixelImage, 52> CardFaceComposer::Compose(const CardFacesData& selected, const CardFacesData& builtIn,
                                                      const CardFacesPaddings& paddings, int width, int height) {

@@ -22,6 +22,8 @@ public:
     // In suit order, Ace to King within a suit.
     static std::array<PixelImage, 52> Compose(const CardFacesData& selected, const CardFacesData& builtIn,
                                               const CardFacesPaddings& paddings, int width, int height);
+    // A blank rounded card at the art's size, for faces when no face set has a blank.
+    static const PixelImage& PlainFace();
     static int Index(CardValue value, CardSuit suit) { return static_cast<int>(suit) * 13 + static_cast<int>(value) - 1; }
 };
 

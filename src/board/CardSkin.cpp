@@ -84,9 +84,16 @@ void CardSkin::MakeBack() {
 }
 
 void CardSkin::MakeFaces() {
-    const std::array<PixelImage, 52> faces =
-        CardFaceComposer::Compose(_refs.themesManager.CardFaces(), _refs.themesManager.CardFaces_Default(),
-                                  _refs.cardFacesPaddingsVariable.Value(), _builtWidth, _builtHeight);
+    const CardFacesData& selected = _refs.themesManager.CardFaces();
+    const CardFacesData& builtIn = _refs.themesManager.CardFaces_Default();
+    if (selected.IsEmpty() && builtIn.IsEmpty()) {
+        // Nothing loaded (yet): every face is the same plain card.
+        const PixelImage plain = AreaFilter(CardFaceComposer::PlainFace(), _builtWidth, _builtHeight);
+        _faces.fill(Sprite::Whole(_backend->CreateTexture(plain)));
+        return;
+    }
+    const std::array<PixelImage, 52> faces = CardFaceComposer::Compose(
+        selected, builtIn, _refs.cardFacesPaddingsVariable.Value(), _builtWidth, _builtHeight);
     for (std::size_t i = 0; i < faces.size(); ++i) {
         _faces[i] = Sprite::Whole(_backend->CreateTexture(faces[i]));
     }

@@ -88,7 +88,40 @@ void AssetStore::RunWorker() {
     }
 }
 
+void AssetStore::PreloadBytes(const std::string& address) {
+    if (_preloadedBytes.contains(address) || _bytesWaiters.contains(address)) {
+        return;
+    }
+    _bytesWaiters[address];
+    ReadBytes(address, [this, address](std::optional<std::vector<std::uint8_t>> bytes) {
+        std::vector<BytesCallback> waiters;
+        if (auto node = _bytesWaiters.extract(address)) {
+            waiters = std::move(node.mapped());
+        }
+        if (waiters.empty()) {
+            _preloadedBytes[address] = std::move(bytes);
+        }
+        for (auto& callback : waiters) {
+            callback(bytes);
+        }
+    });
+}
+
 void AssetStore::LoadBytesAsync(const std::string& address, BytesCallback callback) {
+    if (auto read = _preloadedBytes.extract(address)) {
+        _dispatcher.RunOnMain([bytes = std::move(read.mapped()), callback = std::move(callback)]() mutable {
+            callback(std::move(bytes));
+        });
+        return;
+    }
+    if (auto waiting = _bytesWaiters.find(address); waiting != _bytesWaiters.end() && callback) {
+        waiting->second.push_back(std::move(callback));
+        return;
+    }
+    ReadBytes(address, std::move(callback));
+}
+
+void AssetStore::ReadBytes(const std::string& address, BytesCallback callback) {
     const std::filesystem::path file = Resolve(address);
     Enqueue([this, address, file, callback = std::move(callback), alive = _alive]() mutable {
         auto bytes = ReadFile(file);

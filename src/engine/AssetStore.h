@@ -41,6 +41,9 @@ public:
     bool Exists(const std::string& address) const;
 
     void LoadBytesAsync(const std::string& address, BytesCallback callback);
+    // Reads a file ahead with nobody waiting yet: the first load of the address takes its bytes (or joins the read),
+    // later loads read the file again.
+    void PreloadBytes(const std::string& address);
     // Decodes a PNG; the texture is made on the main thread. Textures are kept, so a second load is served at once,
     // and a load asked for while the same address is decoding waits for that decode instead of starting another.
     void LoadTextureAsync(const std::string& address, TextureCallback callback);
@@ -62,6 +65,7 @@ private:
     void RunWorker();
     void DecodeTexture(const std::string& address);
     void DecodeImage(const std::string& address);
+    void ReadBytes(const std::string& address, BytesCallback callback);
     void FinishPending();
 
     Dispatcher& _dispatcher;
@@ -72,6 +76,9 @@ private:
     // Main thread only: who waits for each texture being decoded.
     std::map<std::string, std::vector<TextureCallback>> _textureWaiters;
     std::map<std::string, std::shared_ptr<const PixelImage>> _images;
+    // Main thread only: files read ahead, until their first load, and who waits for a read ahead in progress.
+    std::map<std::string, std::optional<std::vector<std::uint8_t>>> _preloadedBytes;
+    std::map<std::string, std::vector<BytesCallback>> _bytesWaiters;
     std::map<std::string, std::vector<ImageCallback>> _imageWaiters;
     // Cleared at destruction so queued hand-backs know the store is gone.
     std::shared_ptr<bool> _alive;

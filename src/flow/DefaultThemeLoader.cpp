@@ -32,6 +32,7 @@ void DefaultThemeLoader::Preload(AssetStore& assetStore) {
     assetStore.PreloadTexture(BackgroundAddress);
     assetStore.PreloadImage(CardBackAddress(DefaultAssetName));
     assetStore.PreloadImage(CardFacesAddress(DefaultAssetName));
+    assetStore.PreloadBytes(CardFacesIndexAddress(DefaultAssetName));
 }
 
 void DefaultThemeLoader::LoadThemes() {

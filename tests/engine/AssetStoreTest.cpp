@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <thread>
 
 #include "engine/AssetStore.h"
@@ -117,6 +118,28 @@ TEST_F(AssetStoreTest, AnImageIsDecodedOnceIntoPixelsAndSharedWithoutARenderer) 
     EXPECT_EQ(first->Bytes()[0], 0x33);
     EXPECT_EQ(first->Bytes()[2], 0x99);
     EXPECT_TRUE(missing);
+}
+
+// A file read ahead answers its first load, whether that comes during the read or after it; later loads read the
+// file afresh, so they see what changed since.
+TEST_F(AssetStoreTest, BytesReadAheadAnswerTheFirstLoadAndLaterLoadsReadAgain) {
+    AssetStore store(dispatcher, nullptr, root);
+    for (const bool joinTheRead : {true, false}) {
+        std::ofstream(root / "art" / "index.json") << "first";
+        store.PreloadBytes("art/index.json");
+        if (!joinTheRead) {
+            RunFramesUntilDone(store);
+            std::ofstream(root / "art" / "index.json") << "second";
+        }
+        std::string first, again;
+        store.LoadBytesAsync("art/index.json", [&](auto bytes) { first.assign(bytes->begin(), bytes->end()); });
+        RunFramesUntilDone(store);
+        EXPECT_EQ(first, "first") << joinTheRead;
+        std::ofstream(root / "art" / "index.json") << "third";
+        store.LoadBytesAsync("art/index.json", [&](auto bytes) { again.assign(bytes->begin(), bytes->end()); });
+        RunFramesUntilDone(store);
+        EXPECT_EQ(again, "third") << joinTheRead;
+    }
 }
 
 TEST_F(AssetStoreTest, ALoadOutlivedByItsStoreIsDropped) {
