@@ -140,6 +140,8 @@ struct BrokenSlot {
 
 const std::string kNightFile = "<night>";
 
+void PrintTo(const BrokenSlot& slot, std::ostream* out) { *out << slot.name; }
+
 class BrokenThemeSlotsTest : public ThemeSlotsTest, public ::testing::WithParamInterface<BrokenSlot> {
 protected:
     void Place(const std::string& address, const std::string& content, const std::string& night) {
