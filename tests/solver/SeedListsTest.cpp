@@ -22,7 +22,7 @@ nlohmann::json ReadList(const std::string& name) {
 ReplayOutcome Prove(int seed, GameModes mode, int values, const std::string& code) {
     HeadlessGame game;
     game.Deal(seed, mode, values);
-    game.boardReloader.ReloadAllColumns();
+    game.cardsManager.ReloadAllColumns();
     const SolverLayout layout = DealLayout(game.cardsManager);
     const auto moves = SolutionCode::Decode(SolverState::FromLayout(layout), code, SolverGame::FromLayout(layout));
     if (!moves) {
@@ -66,7 +66,7 @@ TEST(SeedListsTest, FirstLevelGamesAreWonByTheGamesOwnHintPlay) {
     for (const int seed : SeedListFile::Load(SeedListFile::DefaultFolder() / SeedListFile::FirstLevelFileName())) {
         HeadlessGame game;
         game.Deal(seed, GameModes::OneSuit);
-        game.boardReloader.ReloadAllColumns();
+        game.cardsManager.ReloadAllColumns();
         game.PlayByHints();
         EXPECT_FALSE(game.cardsManager.HasUncompletedCards()) << seed;
     }
