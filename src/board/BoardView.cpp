@@ -156,30 +156,29 @@ void BoardView::OnEnable() {
     card(_onCardDragStarted, [this](Card&) { OnCardInteraction(); });
     card(_onCardDrag, [this](Card& dragged) { OnDrag(dragged); });
     card(_onCardDrop, [this](Card& dropped) { OnDragFinished(dropped); });
-    _moveSubscriptions.emplace_back(&_refs.onMoveCompletedEvent,
-                                    _refs.onMoveCompletedEvent.Subscribe([this](const Move& move) {
-                                        for (CardView* view : _cards) {
-                                            view->OnMoveCompleted(move);
-                                        }
-                                        ReloadBoard(move);
-                                    }));
-    _moveSubscriptions.emplace_back(&_refs.onPreviousMoveCompletedEvent,
-                                    _refs.onPreviousMoveCompletedEvent.Subscribe(
-                                        [this](const Move& move) { CompletePreviousMove(move); }));
+    _consequencesSubscription = _refs.onMoveConsequencesEvent.Subscribe(
+        [this](const Move& move, const MoveConsequences& consequences) {
+            if (!consequences.isLanding) {
+                for (CardView* view : _cards) {
+                    view->OnMoveCompleted(move);
+                }
+            }
+            ReloadBoard(move, consequences);
+        });
 }
 
 void BoardView::OnDisable() {
     for (auto& [event, id] : _simpleSubscriptions) {
         event->Unsubscribe(id);
     }
-    for (auto& [event, id] : _moveSubscriptions) {
-        event->Unsubscribe(id);
+    if (_consequencesSubscription != 0) {
+        _refs.onMoveConsequencesEvent.Unsubscribe(_consequencesSubscription);
+        _consequencesSubscription = 0;
     }
     for (auto& [event, id] : _cardSubscriptions) {
         event->Unsubscribe(id);
     }
     _simpleSubscriptions.clear();
-    _moveSubscriptions.clear();
     _cardSubscriptions.clear();
 }
 
@@ -207,7 +206,6 @@ Routine BoardView::DealCards(bool isNewGame, bool isGameRestored) {
                             "journey_goal_sequence_of_cards", "journey_goal_empty_columns", "journey_goal_uncover"}) {
         _refs.animationsProcessesVariable.RemoveProcess(key, std::numeric_limits<int>::max());
     }
-    _isProcessingToFoundationAnimation = false;
     if (isNewGame) {
         _refs.cardsManager.Reset();
     }
@@ -252,17 +250,16 @@ Routine BoardView::DealCards(bool isNewGame, bool isGameRestored) {
             const Vector2 at = _columns[std::size_t(column)]->ContentPosition() +
                                kDown * (coef * _refs.distanceBetweenClosedCardsVariable.Value() * float(row));
             card->SetPosition(WorldVector{at.x, at.y, 0.0f});
-            card->SetIsOpened(false);
             if (n >= closedCards) {
-                card->SetIsOpened(true);
+                // Dealt face up: turned over on its way, from the back it was drawn with.
+                ViewOf(*card)->SetOpened();
             }
-            card->SetUncovered(n >= closedCards);
-            card->SetIsVisible(true);
             co_await WaitSeconds{kDealInterval};
         }
         co_await WaitSeconds{kDealSettle};
     }
 
+    _refs.cardsManager.ReloadAllColumns();
     ReloadAllColumns();
     ReloadStock();
     ReloadFoundation();
@@ -296,8 +293,6 @@ void BoardView::ReloadColumn(int columnId) {
     if (columnId < 0 || columnId >= int(_columns.size())) {
         return;
     }
-    _refs.cardsManager.OpenLastCardInColumn(columnId);
-    _refs.cardsManager.SetupCardsInteractable(columnId);
     _columns[std::size_t(columnId)]->ReloadView();
 }
 
@@ -325,44 +320,39 @@ void BoardView::CalculateColumnsOffset() {
     }
 }
 
-void BoardView::ReloadBoard(const Move& move) {
-    if (move.IsMagicWandUsed() && move.ToLocation() == CardLocation::Foundation) {
-        ReloadBoardAfterMagicWand(move);
-        return;
+void BoardView::ReloadBoard(const Move& move, const MoveConsequences& consequences) {
+    if (consequences.isLanding) {
+        OnRunHome(move, consequences);
+    } else if (move.IsMagicWandUsed() && move.ToLocation() == CardLocation::Foundation) {
+        ReloadBoardAfterMagicWand(move, consequences);
+    } else {
+        ReloadBoardAfterMove(move, consequences);
     }
-    ReloadBoardAfterMove(move);
 }
 
-void BoardView::ReloadBoardAfterMove(const Move& move) {
+void BoardView::ReloadBoardAfterMove(const Move& move, const MoveConsequences& consequences) {
     CalculateColumnsOffset();
-    const bool toFoundation = move.ToLocation() == CardLocation::Foundation;
-    if (move.IsWildCardsUsed() || move.FromLocation() == CardLocation::Stock ||
-        move.ToLocation() == CardLocation::Stock) {
+    if (consequences.refresh == ColumnRefresh::Every) {
         ReloadStock();
-        ReloadAllColumns();
     }
-    if (move.FromLocation() == CardLocation::Board && !toFoundation) {
-        ReloadColumn(move.FromColumnId());
-        ReloadColumn(move.ToColumnId());
-        AwardCardRevealScore(move);
-    }
-    if (move.IsMagicWandUsed() || !toFoundation) {
+    LayOutRefreshedColumns(move, consequences.refresh);
+    if (!consequences.goesToFoundation) {
+        AwardCardRevealScore(consequences.revealedCardId);
         return;
     }
-    _isProcessingToFoundationAnimation = true;
-    if (Simulating()) {
+    if (consequences.landed) {
         ReloadFoundation();
-        CompletePreviousMove(move);
+        OnRunHome(move, consequences);
         return;
     }
     _refs.animationsProcessesVariable.AddProcess(AnimationKey_MoveToFoundation, 1);
     _refs.routines.CallAfter(Settings().MoveDuration, [this, move] {
-        AnimateCardsInFoundation(move, [this, move] { CompletePreviousMove(move); });
+        AnimateCardsInFoundation(move, [this, move] { _refs.onRunLandedEvent.Invoke(move); });
         _refs.animationsProcessesVariable.RemoveProcess(AnimationKey_MoveToFoundation, 1);
     });
 }
 
-void BoardView::ReloadBoardAfterMagicWand(const Move& move) {
+void BoardView::ReloadBoardAfterMagicWand(const Move& move, const MoveConsequences& consequences) {
     _refs.screenLockedVariable.SetValue(true);
     const Card* moved = move.CardIds().empty() ? nullptr : _refs.cardsManager.GetCardWithId(move.CardIds().front());
     if (moved == nullptr) {
@@ -385,35 +375,42 @@ void BoardView::ReloadBoardAfterMagicWand(const Move& move) {
         return;
     }
     _refs.animationsProcessesVariable.AddProcess(AnimationKey_MoveToFoundation, 1);
-    _refs.routines.CallAfter(float(index) * kMagicWandStagger + Settings().MoveDuration, [this, move] {
-        AnimateCardsInFoundation(move, [this] {
-            CalculateColumnsOffset();
-            ReloadStock();
-            ReloadAllColumns();
+    _refs.routines.CallAfter(float(index) * kMagicWandStagger + Settings().MoveDuration, [this, move, consequences] {
+        AnimateCardsInFoundation(move, [this, move, consequences] {
+            if (consequences.landed) {
+                OnRunHome(move, consequences);
+            } else {
+                _refs.onRunLandedEvent.Invoke(move);
+            }
             _refs.animationsProcessesVariable.RemoveProcess(AnimationKey_MoveToFoundation, 1);
         });
     });
 }
 
-void BoardView::CompletePreviousMove(const Move& move) {
-    if (!_isProcessingToFoundationAnimation) {
-        return;
+void BoardView::OnRunHome(const Move& move, const MoveConsequences& consequences) {
+    if (consequences.refreshOnLanding == ColumnRefresh::Every) {
+        CalculateColumnsOffset();
+        ReloadStock();
     }
-    ReloadColumn(move.FromColumnId());
-    ReloadColumn(move.ToColumnId());
-    AwardCardRevealScore(move);
-    _isProcessingToFoundationAnimation = false;
+    LayOutRefreshedColumns(move, consequences.refreshOnLanding);
+    AwardCardRevealScore(consequences.revealedCardId);
 }
 
-void BoardView::AwardCardRevealScore(const Move& move) {
-    if (Simulating() || move.IsUndo || move.IsMagicWandUsed() || !move.ShouldOpenCard()) {
+void BoardView::LayOutRefreshedColumns(const Move& move, ColumnRefresh refresh) {
+    if (refresh == ColumnRefresh::Every) {
+        ReloadAllColumns();
+    } else if (refresh == ColumnRefresh::FromAndTo) {
+        ReloadColumn(move.FromColumnId());
+        ReloadColumn(move.ToColumnId());
+    }
+}
+
+void BoardView::AwardCardRevealScore(int revealedCardId) {
+    const Card* card = _refs.cardsManager.GetCardWithId(revealedCardId);
+    if (Simulating() || card == nullptr) {
         return;
     }
-    const auto& source = _refs.cardsManager.GetCardsInColumn(move.FromColumnId());
-    if (source.empty()) {
-        return;
-    }
-    const CardPtr revealed = source.back();
+    const CardPtr revealed = _refs.cardsManager.AvailableCards()[std::size_t(revealedCardId)];
     _refs.routines.CallAfter(Settings().HalfFlipDuration, [this, revealed] {
         _refs.onScoreEvent.Invoke(_refs.cardRevealScore(), *revealed);
     });
@@ -456,10 +453,14 @@ void BoardView::AnimateCardsInFoundation(const Move& move, std::function<void()>
 void BoardView::OnCardInteraction() {
     for (CardView* view : _cards) {
         const Card* card = view->CardData();
-        if (card != nullptr && !card->IsCompleted() && !card->IsMoving()) {
+        if (card != nullptr && !card->IsCompleted() && !view->IsMoving()) {
             view->SetSortingOrder(0);
         }
     }
+}
+
+bool BoardView::IsDealInFlight() const {
+    return std::any_of(_cards.begin(), _cards.end(), [](const CardView* view) { return view->IsDealtCardInFlight(); });
 }
 
 std::vector<SpriteRenderer*> BoardView::ColumnPlaceholders() const {

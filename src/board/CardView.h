@@ -55,6 +55,9 @@ public:
     void Hide();
     void SetAnimatable();
     void SetColor();
+    // Carried by a flight now; a card dealt from the stock counts until it has settled in its column.
+    bool IsMoving() const { return _isMoving; }
+    bool IsDealtCardInFlight() const;
 
     void SetOpened();
     void SetPosition(const WorldVector& target);
@@ -74,6 +77,9 @@ public:
 
 private:
     void Flip(std::function<void()> onMidPoint, std::function<void()> onComplete);
+    // Where the card came from in its last move, as its flights and flips see it: a dealt card that has landed
+    // no longer comes from the stock.
+    CardLocation PreviousLocation() const;
     void Bind();
     void Unbind();
     bool Simulating() const { return _refs.gameResultSimulator.SimulationInProgress(); }
@@ -99,6 +105,10 @@ private:
     const char _scaleTween = 0;
     // Landings scheduled for a flight that a newer flight has replaced do nothing.
     int _flightSerial = 0;
+    bool _isMoving = false;
+    bool _settledAfterDeal = false;
+    // False only while a win animation owns the card.
+    bool _animatable = true;
     SwitchableHandModeView _switchableHandModeView;
 };
 

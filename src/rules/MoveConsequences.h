@@ -27,8 +27,10 @@ struct MoveConsequences {
     int foundation = -1;
     // The card a refresh turns up for the player, worth the reveal score, or -1.
     int revealedCardId = -1;
-    // Raised again once the run has landed and `refreshOnLanding` has been applied.
+    // The run is home and `refreshOnLanding` has been applied: at once when nothing flies it.
     bool landed = false;
+    // Raised again for a run that has landed since its move.
+    bool isLanding = false;
 };
 
 // The layout must already show the move applied.

@@ -178,6 +178,7 @@ void MovesManager::OnRunLanded(const Move& move) {
 void MovesManager::Land(Landing& landing) {
     Refresh(landing.move, landing.consequences.refreshOnLanding);
     landing.consequences.landed = true;
+    landing.consequences.isLanding = true;
     landing.consequences.revealedCardId = DecideMoveConsequences(landing.move, _refs.cardsManager).revealedCardId;
     _refs.onMoveConsequencesEvent.Invoke(landing.move, landing.consequences);
 }
