@@ -48,6 +48,7 @@ public:
     HintsManager& Hints() { return _rules.hintsManager; }
     InputsHandler& Inputs() { return _inputsHandler; }
     BoolVariable& ScreenLocked() { return _screenLockedVariable; }
+    ScreenLock& Lock() { return _screenLock; }
     BoolVariable& BoardInitialized() { return _boardInitializedVariable; }
     FloatVariable& CardsOffsetCoef() { return _cardsOffsetCoefVariable; }
     SimpleEvent& UndoClicked() { return _onUndoClickedEvent; }
@@ -119,6 +120,7 @@ private:
     FloatVariable _cardsOffsetCoefVariable{_dispatcher, "cards_offset_coef", 1.0f};
     FloatVariable _cardsTopOffsetVariable{_dispatcher, "cards_top_offset", 0.0f};
     BoolVariable _screenLockedVariable{_dispatcher, "screen_locked", false};
+    ScreenLock _screenLock{_screenLockedVariable};
     BoolVariable _boardInitializedVariable{_dispatcher, "board_initialized", false};
     BoolVariable _isGameReplayedVariable{_dispatcher, "is_game_replayed", false};
     BoolVariable _rightHandedModeVariable{_dispatcher, "right_handed_mode", true};

@@ -42,7 +42,7 @@ public:
         GameModeVariable& activeGameModeVariable;
         IntVariable& seedVariable;
         IntVariable& forceSeedVariable;
-        BoolVariable& screenLockedVariable;
+        ScreenLock& screenLock;
         SimpleEvent& onNewGameStartedEvent;
         SimpleEvent& onDailyChallengeGameStartedEvent;
         SimpleEvent& onRetryGameEvent;

@@ -195,7 +195,7 @@ void BoardView::PrepareForGame(bool isNewGame, bool isGameRestored) {
 }
 
 Routine BoardView::DealCards(bool isNewGame, bool isGameRestored) {
-    _refs.screenLockedVariable.SetValue(true);
+    _refs.screenLock.Lock(ScreenLockOwner_Deal);
     _refs.boardInitializedVariable.SetValue(false);
     for (int i = 0; i < 3; ++i) {
         co_await NextFrame{};
@@ -267,7 +267,7 @@ Routine BoardView::DealCards(bool isNewGame, bool isGameRestored) {
         view->SetAnimatable();
     }
     co_await WaitSeconds{kDealSettle};
-    _refs.screenLockedVariable.SetValue(false);
+    _refs.screenLock.Unlock(ScreenLockOwner_Deal);
     _refs.boardInitializedVariable.SetValue(true);
     if (!isGameRestored) {
         _refs.onCardsDealCompletedEvent.Invoke();
@@ -353,7 +353,7 @@ void BoardView::ReloadBoardAfterMove(const Move& move, const MoveConsequences& c
 }
 
 void BoardView::ReloadBoardAfterMagicWand(const Move& move, const MoveConsequences& consequences) {
-    _refs.screenLockedVariable.SetValue(true);
+    _refs.screenLock.Lock(ScreenLockOwner_MagicWand);
     const Card* moved = move.CardIds().empty() ? nullptr : _refs.cardsManager.GetCardWithId(move.CardIds().front());
     if (moved == nullptr) {
         return;
@@ -434,7 +434,7 @@ void BoardView::AnimateCardsInFoundation(const Move& move, std::function<void()>
                 return;
             }
             ReloadFoundation();
-            _refs.screenLockedVariable.SetValue(false);
+            _refs.screenLock.Unlock(ScreenLockOwner_MagicWand);
             const BoardSettings& settings = Settings();
             const float runLength = float(settings.CountOfCardsInFoundation);
             _refs.routines.CallAfter(settings.MoveToFoundationDuration + settings.MoveToFoundationDelay * runLength,

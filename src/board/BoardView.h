@@ -17,6 +17,7 @@
 #include "engine/Scene.h"
 #include "engine/UINode.h"
 #include "flow/ScoreEvent.h"
+#include "flow/ScreenLock.h"
 #include "framework/ProcessesVariable.h"
 #include "rules/GameResultSimulator.h"
 #include "rules/HintsManager.h"
@@ -59,7 +60,7 @@ public:
         FloatVariable& distanceBetweenOpenedCardsVariable;
         FloatVariable& distanceBetweenClosedCardsVariable;
         FloatVariable& cardsOffsetCoefVariable;
-        BoolVariable& screenLockedVariable;
+        ScreenLock& screenLock;
         BoolVariable& boardInitializedVariable;
         BoolVariable& isGameReplayedVariable;
         ProcessesVariable& animationsProcessesVariable;
@@ -128,6 +129,9 @@ public:
     void OnDragFinished(Card& card);
 
     static constexpr const char* AnimationKey_MoveToFoundation = "move_to_foundation_animation";
+    // Its holds on the screen lock.
+    static constexpr const char* ScreenLockOwner_Deal = "board_deal";
+    static constexpr const char* ScreenLockOwner_MagicWand = "magic_wand_flight";
     // Scene settings of the table, in world units; the camera shows 16 across with y = 16 just below the top bar.
     static constexpr float ColumnSpacing = 1.6f;
     static constexpr float TopRowGap = 0.3f;
