@@ -34,6 +34,7 @@ GameComposition::GameComposition(Application& application, GameArt& art, const s
                                       _onMoveCompletedEvent,
                                       _onScoreEvent,
                                       _onGameReadyToBeInitializedEvent,
+                                      _onGameInitializedEvent,
                                       _onCardsDealCompletedEvent},
             assetsFolder),
       _rules(RulesState{.gameModeVariable = _gameModeVariable,

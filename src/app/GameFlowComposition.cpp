@@ -116,7 +116,7 @@ GameFlowComposition::GameFlowComposition(Refs refs, const std::filesystem::path&
                                  _gameTypeVariable, refs.boardSettingsVariable, refs.journeysGameplayLogic, *this,
                                  refs.app.Routines(), _onThemesInitialized, _onGameLoadedEvent,
                                  _onMainScreenLoadedPerformanceEvent, refs.onNewGameStartedEvent,
-                                 refs.onGameRestoredEvent}) {
+                                 refs.onGameRestoredEvent, refs.onGameInitializedEvent}) {
     LoadSeedLists();
     _loadingPopup = std::make_unique<Popup_Loading>(Popup_Loading::Refs{
         refs.app.UI(), _loadingState, refs.app.PopupsLayer(), refs.app.Fonts(), refs.app.Tweens(), refs.app.Routines(),

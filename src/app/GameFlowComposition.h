@@ -52,6 +52,7 @@ public:
         MoveEvent& onMoveCompletedEvent;
         ScoreEvent& onScoreEvent;
         BoolEvent& onGameReadyToBeInitializedEvent;
+        BoolEvent& onGameInitializedEvent;
         SimpleEvent& onCardsDealCompletedEvent;
     };
 

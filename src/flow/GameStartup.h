@@ -15,7 +15,7 @@
 namespace tenfold {
 
 // From the loading popup to the first board: waits for the themes, then restores the saved game or deals a new
-// one, and shows the board screen.
+// one, and shows the board screen once the board reports the game initialized.
 class GameStartup {
 public:
     struct Refs {
@@ -34,10 +34,11 @@ public:
         SimpleEvent& onMainScreenLoadedPerformanceEvent;
         SimpleEvent& onNewGameStartedEvent;
         SimpleEvent& onGameRestoredEvent;
+        // Raised by the board when it has set the dealt or restored game out (argument: restored).
+        BoolEvent& onGameInitializedEvent;
     };
 
     static constexpr float ThemesLoadDelay = 0.3f;
-    static constexpr float BoardScreenDelay = 0.5f;
 
     explicit GameStartup(Refs refs) : _refs(refs) {}
     GameStartup(const GameStartup&) = delete;
@@ -52,9 +53,11 @@ public:
 
 private:
     void PrepareGameplay();
+    void ShowBoardScreen();
 
     Refs _refs;
     SubscriptionId _themesSubscription = 0;
+    SubscriptionId _initializedSubscription = 0;
 };
 
 }  // namespace tenfold
