@@ -62,7 +62,7 @@ void BoardView::BuildTable() {
         _columns.push_back(std::make_unique<ColumnView>(
             ColumnView::Refs{_refs.cardsManager, _refs.distanceBetweenOpenedCardsVariable,
                              _refs.distanceBetweenClosedCardsVariable, _refs.cardsOffsetCoefVariable,
-                             _refs.wildCardsMovesData},
+                             _refs.wildCardsMovesData, _cards},
             i, placeholder));
     }
     std::vector<SpriteRenderer*> stock;
@@ -73,13 +73,14 @@ void BoardView::BuildTable() {
     }
     _stock = std::make_unique<StockView>(
         StockView::Refs{_refs.cardsManager, _refs.wildCardsMovesData, _refs.boardSettingsVariable,
-                        _refs.onStockClickedEvent, _refs.routines},
+                        _refs.onStockClickedEvent, _refs.routines, _cards},
         std::move(stock));
     std::vector<SpriteRenderer*> foundation;
     for (int i = 0; i < _refs.boardSettingsVariable.Value().CountOfColumnsInFoundation; ++i) {
         foundation.push_back(&slot("Foundation" + std::to_string(i), {firstColumnX + FoundationFan * float(i), topRowY}, i));
     }
-    _foundation = std::make_unique<FoundationView>(_refs.cardsManager, _refs.boardSettingsVariable, std::move(foundation));
+    _foundation =
+        std::make_unique<FoundationView>(_refs.cardsManager, _refs.boardSettingsVariable, std::move(foundation), _cards);
     _magicWandColumnPosition = {0.0f, columnsY};
     const Vector2 start = _stock->GetLatestContainer().LocalPosition();
     _startCardsPosition = WorldVector{start.x, start.y, 0.0f};
@@ -182,10 +183,7 @@ void BoardView::OnDisable() {
     _cardSubscriptions.clear();
 }
 
-CardView* BoardView::ViewOf(const Card& card) const {
-    const int id = card.ID();
-    return id >= 0 && id < int(_cards.size()) ? _cards[std::size_t(id)] : nullptr;
-}
+CardView* BoardView::ViewOf(const Card& card) const { return CardViewFor(_cards, card); }
 
 void BoardView::PrepareForGame(bool isNewGame, bool isGameRestored) {
     _refs.onGameReadyToBeInitializedEvent.Invoke(isGameRestored);
@@ -249,10 +247,11 @@ Routine BoardView::DealCards(bool isNewGame, bool isGameRestored) {
             const int row = n / settings.CountOfColumnsOnBoard;
             const Vector2 at = _columns[std::size_t(column)]->ContentPosition() +
                                kDown * (coef * _refs.distanceBetweenClosedCardsVariable.Value() * float(row));
-            card->SetPosition(WorldVector{at.x, at.y, 0.0f});
+            CardView& view = *ViewOf(*card);
+            view.PlaceInPile(WorldVector{at.x, at.y, 0.0f});
             if (n >= closedCards) {
                 // Dealt face up: turned over on its way, from the back it was drawn with.
-                ViewOf(*card)->SetOpened();
+                view.SetOpened();
             }
             co_await WaitSeconds{kDealInterval};
         }
@@ -369,7 +368,9 @@ void BoardView::ReloadBoardAfterMagicWand(const Move& move, const MoveConsequenc
         }
         const float step = _refs.distanceBetweenOpenedCardsVariable.Value() * _refs.cardsOffsetCoefVariable.Value();
         const Vector2 at = _magicWandColumnPosition + kDown * (step * float(index));
-        cards[std::size_t(position)]->SetPosition(WorldVector{at.x, at.y, -1.0f});
+        if (CardView* view = ViewOf(*cards[std::size_t(position)])) {
+            view->PlaceInPile(WorldVector{at.x, at.y, -1.0f});
+        }
     });
     if (moved->Value() != CardValue::Ace) {
         return;

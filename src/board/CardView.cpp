@@ -59,6 +59,7 @@ void CardView::Initialize(Card& card) {
     ++_flightSerial;
     _isMoving = false;
     _settledAfterDeal = false;
+    _coveredInPile = false;
     SetLocalScale(DefaultScale());
     SetLocalRotation(0.0f);
     _switchableHandModeView.ReloadBoardForHand();
@@ -73,11 +74,11 @@ void CardView::Bind() {
     card.ResetEvents();
     card.OnOpenedStateChanged = [this] { SetOpened(); };
     card.OnInteractableStateChanged = [this] { SetColor(); };
-    card.OnPositionChanged = [this](const WorldVector& position) { SetPosition(position); };
     card.OnScaleChanged = [this](const WorldVector& scale) { SetScale(scale); };
     card.OnSortingOrderChanged = [this](int order) { SetSortingOrder(order); };
     card.OnLocationChanged = [this] {
         _settledAfterDeal = false;
+        _coveredInPile = false;
         SetColor();
     };
 }
@@ -131,6 +132,15 @@ void CardView::SetColor() {
     SpriteRenderer::SetColor(Color{tint, tint, tint, 1.0f});
 }
 
+void CardView::PlaceInPile(WorldVector spot) {
+    if (_cardData == nullptr) {
+        return;
+    }
+    spot.z -= 0.1f * float(_cardData->Index());
+    _pilePosition = spot;
+    SetPosition(spot);
+}
+
 void CardView::SetPosition(const WorldVector& target) {
     if (Simulating() || _cardData == nullptr) {
         return;
@@ -148,7 +158,7 @@ void CardView::SetPosition(const WorldVector& target) {
     if (!_animatable) {
         SetLocalPosition(to);
         SetDepth(z);
-        SetVisible(card.IsVisible());
+        SetVisible(IsShown());
         return;
     }
     SetDepth(z - kFlightDepth);
@@ -178,7 +188,7 @@ void CardView::SetPosition(const WorldVector& target) {
             if (alive.expired() || serial != _flightSerial || _cardData == nullptr) {
                 return;
             }
-            SetVisible(_cardData->IsVisible());
+            SetVisible(IsShown());
             if (fromStock) {
                 // Landed and settled: later flights and flips of this card no longer count as a deal.
                 _isMoving = false;

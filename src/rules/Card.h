@@ -15,7 +15,7 @@
 namespace tenfold {
 
 // One card of the game in play. The layout owns it; piles share it; a card view binds itself by its id and listens
-// through the six notification slots, which hold nothing while no view listens. How the card is animated is the
+// through the five notification slots, which hold nothing while no view listens. How the card is animated is the
 // view's own business.
 class Card {
 public:
@@ -67,10 +67,6 @@ public:
     CardLocation PreviousLocation() const { return _previousLocation; }
     void SetPreviousLocation(CardLocation value) { _previousLocation = value; }
 
-    // Deeper cards sit behind shallower ones along the forward axis.
-    void SetPosition(WorldVector position);
-    void SetPosition() { Notify(OnPositionChanged, _position); }
-    const WorldVector& Position() const { return _position; }
     void SetScale(WorldVector scale) { Notify(OnScaleChanged, scale); }
     void SetSortingOrder(int order) { Notify(OnSortingOrderChanged, order); }
     void ResetEvents();
@@ -81,7 +77,6 @@ public:
     std::function<void()> OnOpenedStateChanged;
     std::function<void()> OnInteractableStateChanged;
     std::function<void()> OnLocationChanged;
-    std::function<void(const WorldVector&)> OnPositionChanged;
     std::function<void(const WorldVector&)> OnScaleChanged;
     std::function<void(int)> OnSortingOrderChanged;
 
@@ -110,7 +105,6 @@ private:
     bool _forcedOpen = false;
     tenfold::MoveType _moveType = MoveType::General;
     CardLocation _previousLocation = CardLocation::Board;
-    WorldVector _position;
 };
 
 // Piles hold the same card objects as the full card list, so a card outlives a pile that still names it.

@@ -115,6 +115,10 @@ public:
     void DoCompleteCard(Card& card);
     void UseWildCards(const std::function<void()>& onWillBeUsed);
     bool CouldUseWildCards() const;
+    // The offer of the chosen wild cards: each is shown face up until it is placed on its column.
+    void ShowWildCards();
+    // Places the wild card chosen for `column` there; false when none waits for it.
+    bool PlaceWildCard(int column);
 
 private:
     const MovesData& History() const { return _refs.movesDataVariable.Value(); }

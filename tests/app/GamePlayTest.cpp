@@ -24,8 +24,9 @@ protected:
             return false;
         }
         for (const Card* card : Game().Cards().GetCardsOnBoard()) {
-            const Vector2 at = Game().Board().ViewOf(*card)->LocalPosition();
-            if (std::abs(at.x - card->Position().x) > 1e-3f || std::abs(at.y - card->Position().y) > 1e-3f) {
+            const CardView& view = *Game().Board().ViewOf(*card);
+            const Vector2 at = view.LocalPosition();
+            if (std::abs(at.x - view.PilePosition().x) > 1e-3f || std::abs(at.y - view.PilePosition().y) > 1e-3f) {
                 return false;
             }
         }
@@ -44,9 +45,9 @@ TEST_F(GamePlayTest, DealLaysOutTheBoardAndUnlocks) {
     EXPECT_EQ(Game().Cards().GetCardsOnBoard().size(), 54u);
     EXPECT_FALSE(Game().ScreenLocked().Value());
     for (const CardPtr& card : Game().Cards().GetCardsInColumn(3)) {
-        const Vector2 at = Game().Board().ViewOf(*card)->LocalPosition();
-        EXPECT_NEAR(at.x, card->Position().x, 1e-3f);
-        EXPECT_NEAR(at.y, card->Position().y, 1e-3f);
+        const CardView& view = *Game().Board().ViewOf(*card);
+        EXPECT_NEAR(view.LocalPosition().x, view.PilePosition().x, 1e-3f);
+        EXPECT_NEAR(view.LocalPosition().y, view.PilePosition().y, 1e-3f);
     }
 }
 
@@ -72,7 +73,7 @@ TEST_F(GamePlayTest, DraggedCardLandsOnALegalColumnAndFliesBackFromAnIllegalOne)
     driver->Step(40);
     EXPECT_EQ(ColumnIds(illegal), before);
     EXPECT_EQ(ColumnIds(from), fromBefore);
-    EXPECT_NEAR(Game().Board().ViewOf(*card)->LocalPosition().x, card->Position().x, 1e-3f);
+    EXPECT_NEAR(Game().Board().ViewOf(*card)->LocalPosition().x, Game().Board().ViewOf(*card)->PilePosition().x, 1e-3f);
     EXPECT_TRUE(Game().Moves().CompletedMoves().empty());
 
     const Vector2 target = ScreenOf(*Game().Cards().GetCardsInColumn(to).back());
@@ -80,7 +81,7 @@ TEST_F(GamePlayTest, DraggedCardLandsOnALegalColumnAndFliesBackFromAnIllegalOne)
     driver->Step(40);
     EXPECT_EQ(card->Column(), to);
     EXPECT_EQ(Game().Moves().CompletedMoves().size(), 1u);
-    EXPECT_NEAR(Game().Board().ViewOf(*card)->LocalPosition().x, card->Position().x, 1e-3f);
+    EXPECT_NEAR(Game().Board().ViewOf(*card)->LocalPosition().x, Game().Board().ViewOf(*card)->PilePosition().x, 1e-3f);
 }
 
 TEST_F(GamePlayTest, TapPerformsTheHintedMoveOfTheCard) {
