@@ -174,6 +174,42 @@ TEST_F(GamePlayTest, AWholeGamePlayedByTheHintsEndsInTheWinMessage) {
     driver->Screenshot(Output("game_won_720x1280.png"));
 }
 
+TEST_F(GamePlayTest, TheCardUnderALiftedRunTurnsUpOnceTheRunHasLandedInItsSlot) {
+    // The hints play the easy first deal by hand until a lifted run uncovers a card.
+    for (int turn = 0; turn < 400; ++turn) {
+        const auto hint = Game().Hints().GetNextMoveHint();
+        ASSERT_TRUE(hint) << "stuck after " << turn << " moves";
+        if (hint->FromLocation() == CardLocation::Stock) {
+            driver->Tap(VisibleStripOf(*Game().Cards().GetNextStackCardsInStock().front()));
+        } else {
+            const Vector2 from = VisibleStripOf(*Game().Cards().GetCardWithId(hint->CardIds().front()));
+            const Vector2 column = driver->App().MainScene().MainCamera().WorldToScreenPoint(
+                Game().Board().ColumnViews()[std::size_t(hint->ToColumnId())]->Position());
+            driver->Drag(from, {column.x, from.y}, 6);
+        }
+        driver->Step();
+        const Move latest = Game().Moves().CompletedMoves().back();
+        const auto& source = Game().Cards().GetCardsInColumn(latest.FromColumnId());
+        if (latest.ToLocation() == CardLocation::Foundation && latest.ShouldOpenCard() && !source.empty()) {
+            const Card& uncovered = *source.back();
+            EXPECT_FALSE(uncovered.IsOpened()) << "face down while the run is on its way";
+            EXPECT_FALSE(uncovered.IsInteractable());
+            // The run pops, then flies card by card into its slot.
+            driver->Step(120);
+            EXPECT_TRUE(uncovered.IsOpened());
+            EXPECT_TRUE(uncovered.IsInteractable());
+            EXPECT_FALSE(Game().Board().ViewOf(*Game().Cards().GetCardsInFoundationColumn(latest.ToColumnId()).back())
+                             ->ActiveSelf())
+                << "the Ace lies hidden under its King";
+            return;
+        }
+        for (int frame = 0; frame < 600 && !Settled(); ++frame) {
+            driver->Step();
+        }
+    }
+    FAIL() << "no lifted run uncovered a card";
+}
+
 TEST_F(GamePlayTest, AHintGlidesGhostCardsToTheHintedColumnSaysItInWordsAndGoesOnATouch) {
     const auto hint = Game().Hints().GetNextMoveHint();
     ASSERT_TRUE(hint);
