@@ -34,6 +34,8 @@ public:
         SimpleEvent& onMainScreenLoadedPerformanceEvent;
         SimpleEvent& onNewGameStartedEvent;
         SimpleEvent& onGameRestoredEvent;
+        // Copies the stored game aside before a new deal replaces a layout that cannot be played on.
+        std::function<void()> keepUnusableGameAside;
         // Raised by the board when it has set the dealt or restored game out (argument: restored).
         BoolEvent& onGameInitializedEvent;
     };

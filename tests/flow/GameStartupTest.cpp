@@ -30,7 +30,7 @@ protected:
     BoolEvent onGameInitialized;
     GameStartup startup{{ui, loadingState, gameState, game.cardsManager, manager, gameType, game.boardSettingsVariable,
                          game.journey, journeyFlow, game.routines, onThemesInitialized, onGameLoaded,
-                         onMainScreenLoaded, onNewGameStarted, onGameRestored, onGameInitialized}};
+                         onMainScreenLoaded, onNewGameStarted, onGameRestored, {}, onGameInitialized}};
     bool themesRequested = false;
     std::string outcome;
 };
