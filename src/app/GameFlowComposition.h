@@ -44,7 +44,7 @@ public:
         GameModeVariable& activeGameModeVariable;
         IntVariable& seedVariable;
         IntVariable& forceSeedVariable;
-        BoolVariable& screenLockedVariable;
+        ScreenLock& screenLock;
         SimpleEvent& onNewGameStartedEvent;
         SimpleEvent& onDailyChallengeGameStartedEvent;
         SimpleEvent& onRetryGameEvent;
@@ -54,6 +54,7 @@ public:
         MoveEvent& onMoveCompletedEvent;
         ScoreEvent& onScoreEvent;
         BoolEvent& onGameReadyToBeInitializedEvent;
+        BoolEvent& onGameInitializedEvent;
         SimpleEvent& onCardsDealCompletedEvent;
     };
 

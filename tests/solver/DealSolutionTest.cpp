@@ -9,7 +9,7 @@ namespace {
 
 HeadlessGame& Dealt(HeadlessGame& game, int seed, GameModes mode, int valuesPerSuit) {
     game.Deal(seed, mode, valuesPerSuit);
-    game.boardReloader.ReloadAllColumns();
+    game.cardsManager.ReloadAllColumns();
     return game;
 }
 

@@ -40,7 +40,7 @@ DealSolution SolveDeal(int seed, GameModes mode, int valuesPerSuit, std::uint64_
     {
         HeadlessGame game;
         game.Deal(seed, mode, valuesPerSuit);
-        game.boardReloader.ReloadAllColumns();
+        game.cardsManager.ReloadAllColumns();
         deal.layout = DealLayout(game.cardsManager);
     }
     const SolverSettings settings = DefaultSettings(mode, budget);

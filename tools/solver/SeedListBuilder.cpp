@@ -32,7 +32,7 @@ std::optional<std::string> ProveSeed(int seed, GameModes mode, int valuesPerSuit
 std::optional<int> HintPlayMoves(int seed) {
     HeadlessGame game;
     game.Deal(seed, GameModes::OneSuit);
-    game.boardReloader.ReloadAllColumns();
+    game.cardsManager.ReloadAllColumns();
     game.PlayByHints();
     if (game.cardsManager.HasUncompletedCards()) {
         return std::nullopt;

@@ -103,6 +103,7 @@ void Popup_WildCardsSelection::DeactivateContent() { _hintHandView->Deactivated(
 
 void Popup_WildCardsSelection::OnOpened() {
     StopMotions();
+    _refs.movesManager.ShowWildCards();
     const auto& chosen = _refs.wildCardsMovesData.Value();
     const float delay = float(chosen.size()) * kStepDelay + kFinalDelay;
     int step = 0;
@@ -111,7 +112,6 @@ void Popup_WildCardsSelection::OnOpened() {
         if (column < 0 || column >= kColumns || !card) {
             continue;
         }
-        card->ForceOpen(true);
         PresentCard(column, *card, float(step) * kStepDelay + kStepDelay);
         lowestColumn = lowestColumn < 0 ? column : std::min(lowestColumn, column);
         ++step;
@@ -151,9 +151,7 @@ void Popup_WildCardsSelection::PresentCard(int column, const Card& card, float d
 }
 
 void Popup_WildCardsSelection::OnCardClicked(int column) {
-    auto chosen = _refs.wildCardsMovesData.Value();
-    const auto entry = chosen.find(column);
-    if (entry == chosen.end()) {
+    if (!_refs.wildCardsMovesData.Value().contains(column)) {
         return;
     }
     _hintHandView->StopAnimation();
@@ -161,13 +159,8 @@ void Popup_WildCardsSelection::OnCardClicked(int column) {
     _refs.tweens.Kill(view.glow);
     _refs.tweens.Kill(view.card);
     view.flare->SetActive(false);
-    CardPtr card = entry->second;
-    chosen.erase(entry);
-    const bool last = chosen.empty();
-    _refs.wildCardsMovesData.SetValue(std::move(chosen));
-    card->ForceOpen(false);
-    _refs.movesManager.DoMoveToColumn(*card, column, MoveType::WildCards);
-    if (last) {
+    _refs.movesManager.PlaceWildCard(column);
+    if (_refs.wildCardsMovesData.Value().empty()) {
         uiSystem.OnBack();
     }
 }
