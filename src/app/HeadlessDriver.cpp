@@ -52,10 +52,7 @@ HeadlessDriver::HeadlessDriver(const HeadlessOptions& options) {
         _splash = std::make_unique<LoadAfterSplash>(LoadAfterSplash::Refs{
             _application->MainScene().UI(), _application->Fonts(), _application->Routines(),
             [this, assets = paths.assetsFolder] { _game = std::make_unique<GameComposition>(*_application, *_art, assets); },
-            [this] {
-                Window& window = _application->MainWindow();
-                _art->Bars(window.IsOpen() ? &window.Backend() : nullptr);
-            }});
+            [this] { return _art->IsPainted(); }});
     }
     Step();
     for (int frame = 0; options.game && !options.stopAtSplash && !_game && frame < kSplashFrameLimit; ++frame) {
@@ -77,6 +74,9 @@ HeadlessDriver::~HeadlessDriver() {
 void HeadlessDriver::Step(int frames, float deltaTime) {
     for (int i = 0; i < frames; ++i) {
         _application->Assets().WaitForWorker();
+        if (_art) {
+            _art->WaitUntilPainted();
+        }
         _application->Step(deltaTime);
     }
 }

@@ -79,8 +79,8 @@ int main(int argc, char** argv) {
     }
     tenfold::ApplicationOptions options;
     options.demo = false;
-    // The bars' art is made ahead, in a frame of the splash, out of the frame that composes the game; the theme's
-    // pictures, which the cards are made from, decode as soon as the store exists.
+    // The bars' art is painted on a thread of its own from here on, while the window opens and the splash shows; the
+    // theme's pictures, which the cards are made from, decode as soon as the store exists.
     tenfold::GameArt art;
     tenfold::Application application({playerFolder, DataFolder(), AssetsFolder()}, options);
     if (!application.MainWindow().IsOpen()) {
@@ -93,7 +93,7 @@ int main(int argc, char** argv) {
     tenfold::LoadAfterSplash splash(
         {application.MainScene().UI(), application.Fonts(), application.Routines(),
          [&] { game = std::make_unique<tenfold::GameComposition>(application, art, AssetsFolder()); },
-         [&] { art.Bars(&application.MainWindow().Backend()); }});
+         [&] { return art.IsPainted(); }});
     Uint64 previous = SDL_GetTicks64();
     while (!application.QuitRequested()) {
         const Uint64 now = SDL_GetTicks64();

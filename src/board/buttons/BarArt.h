@@ -1,14 +1,18 @@
 #pragma once
 
+#include <vector>
+
+#include "engine/PixelImage.h"
 #include "engine/Sprite.h"
 
 namespace tenfold {
 
 class RenderBackend;
 
-// The pictures of the board's two bars, drawn in code once when the board is built: button faces, the white
-// glyphs on them, badges and the bars' backgrounds. Without a renderer (unit tests) every sprite is empty and the
-// views fall back to plain blocks of colour.
+// The pictures of the board's two bars, drawn in code once: button faces, the white glyphs on them, badges and the
+// bars' backgrounds. Painting takes a tenth of a second and needs no renderer, so it can run on any thread; making
+// the textures from the paint is quick and belongs to the main thread. Without a renderer (unit tests) every sprite
+// is empty and the views fall back to plain blocks of colour.
 struct BarArt {
     Sprite barBackground;
     Sprite statChip;
@@ -47,7 +51,17 @@ struct BarArt {
     Sprite crossIcon;
     Sprite miniCard;
 
-    static BarArt Make(RenderBackend* backend);
+    // One painted picture and the sprite it becomes.
+    struct Picture {
+        Sprite BarArt::*slot = nullptr;
+        PixelImage image;
+        SpriteBorder border;
+    };
+    using Pictures = std::vector<Picture>;
+
+    static Pictures Paint();
+    static BarArt Upload(RenderBackend* backend, const Pictures& pictures);
+    static BarArt Make(RenderBackend* backend) { return Upload(backend, backend ? Paint() : Pictures{}); }
 };
 
 }  // namespace tenfold
