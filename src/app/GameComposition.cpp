@@ -9,7 +9,8 @@ const Color kHintBoxColor{0.05f, 0.09f, 0.12f, 0.82f};
 
 }  // namespace
 
-GameComposition::GameComposition(Application& application, GameArt& art, const std::filesystem::path& assetsFolder)
+GameComposition::GameComposition(Application& application, GameArt& art, const SeedListsAhead& seedLists,
+                                 const std::filesystem::path& assetsFolder)
     : _app(application),
       _dispatcher(application.MainThread()),
       _routines(application.Routines()),
@@ -37,7 +38,7 @@ GameComposition::GameComposition(Application& application, GameArt& art, const s
                                       _onGameReadyToBeInitializedEvent,
                                       _onGameInitializedEvent,
                                       _onCardsDealCompletedEvent},
-            assetsFolder),
+            seedLists, assetsFolder),
       _rules(RulesState{.gameModeVariable = _gameModeVariable,
                         .cardsDataVariable = _cardsDataVariable,
                         .boardSettingsVariable = _boardSettingsVariable,

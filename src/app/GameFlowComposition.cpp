@@ -2,24 +2,12 @@
 
 #include "rules/SeedListFile.h"
 
-#include <fstream>
 #include <string>
 
 namespace tenfold {
-namespace {
 
-// The short decks of quick games hold from one to thirteen values per suit.
-constexpr int kQuickGameMaxValues = 13;
-
-std::vector<std::int32_t> LoadSeeds(const std::string& fileName) {
-    std::ifstream file(SeedListFile::DefaultFolder() / fileName);
-    const std::vector<int> seeds = SeedListFile::Read(file, fileName);
-    return std::vector<std::int32_t>(seeds.begin(), seeds.end());
-}
-
-}  // namespace
-
-GameFlowComposition::GameFlowComposition(Refs refs, const std::filesystem::path& assetsFolder)
+GameFlowComposition::GameFlowComposition(Refs refs, const SeedListsAhead& seedLists,
+                                         const std::filesystem::path& assetsFolder)
     : _refs(refs),
       _dispatcher(refs.app.MainThread()),
       _remote(refs.app.RemoteConfig()),
@@ -126,7 +114,7 @@ GameFlowComposition::GameFlowComposition(Refs refs, const std::filesystem::path&
                                      storage.KeepAside(history.Key());
                                  },
                                  refs.onGameInitializedEvent}) {
-    LoadSeedLists();
+    LoadSeedLists(seedLists);
     _loadingPopup = std::make_unique<Popup_Loading>(Popup_Loading::Refs{
         refs.app.UI(), _loadingState, refs.app.PopupsLayer(), refs.app.Fonts(), refs.app.Tweens(), refs.app.Routines(),
         refs.app.Localization(), [this] { return _themeLoader.LoadProgress(); }});
@@ -147,7 +135,7 @@ void GameFlowComposition::BeginStartup() {
 
 std::map<int, GameSeedsVariable*> GameFlowComposition::QuickGameSeeds() {
     std::map<int, GameSeedsVariable*> seeds;
-    for (int values = 1; values <= kQuickGameMaxValues; ++values) {
+    for (int values = 1; values <= SeedListsAhead::QuickGameMaxValues; ++values) {
         auto& variable = _quickGameSeedsVariables[values];
         variable = std::make_unique<GameSeedsVariable>(_dispatcher, "quick_game_seeds_" + std::to_string(values));
         seeds.emplace(values, variable.get());
@@ -155,16 +143,16 @@ std::map<int, GameSeedsVariable*> GameFlowComposition::QuickGameSeeds() {
     return seeds;
 }
 
-void GameFlowComposition::LoadSeedLists() {
+void GameFlowComposition::LoadSeedLists(const SeedListsAhead& seedLists) {
     GameSeedsVariable* winnable[] = {&_winnableSeeds1, &_winnableSeeds2, &_winnableSeeds3, &_winnableSeeds4};
     for (int suits = 1; suits <= 4; ++suits) {
-        winnable[suits - 1]->SetDefaultValue(LoadSeeds(SeedListFile::WinnableFileName(suits)));
+        winnable[suits - 1]->SetDefaultValue(seedLists.List(SeedListFile::WinnableFileName(suits)));
     }
     for (auto& [values, seeds] : _quickGameSeedsVariables) {
-        seeds->SetDefaultValue(LoadSeeds(SeedListFile::QuickGameFileName(values)));
+        seeds->SetDefaultValue(seedLists.List(SeedListFile::QuickGameFileName(values)));
     }
-    _randomSeedsVariable.SetDefaultValue(LoadSeeds(SeedListFile::RandomPoolFileName()));
-    const auto firstLevel = LoadSeeds(SeedListFile::FirstLevelFileName());
+    _randomSeedsVariable.SetDefaultValue(seedLists.List(SeedListFile::RandomPoolFileName()));
+    const auto firstLevel = seedLists.List(SeedListFile::FirstLevelFileName());
     _forceFirstLevelConfig.SetValue(firstLevel);
 }
 

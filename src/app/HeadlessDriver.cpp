@@ -5,8 +5,8 @@
 
 #include <random>
 
-#include "engine/RenderBackend.h"
 #include "engine/MediaLibrarySession.h"
+#include "engine/RenderBackend.h"
 #include "flow/DefaultThemeLoader.h"
 
 namespace tenfold {
@@ -45,14 +45,17 @@ HeadlessDriver::HeadlessDriver(const HeadlessOptions& options) {
     application.safeAreaBottom = options.safeAreaBottom;
     if (options.game) {
         _art = std::make_unique<GameArt>();
+        _seedLists = std::make_unique<SeedListsAhead>();
     }
     _application = std::make_unique<Application>(paths, application);
     if (options.game) {
         DefaultThemeLoader::Preload(_application->Assets());
         _splash = std::make_unique<LoadAfterSplash>(LoadAfterSplash::Refs{
             _application->MainScene().UI(), _application->Fonts(), _application->Routines(),
-            [this, assets = paths.assetsFolder] { _game = std::make_unique<GameComposition>(*_application, *_art, assets); },
-            [this] { return _art->IsPainted(); }});
+            [this, assets = paths.assetsFolder] {
+                _game = std::make_unique<GameComposition>(*_application, *_art, *_seedLists, assets);
+            },
+            [this] { return _art->IsPainted() && _seedLists->IsRead(); }});
     }
     Step();
     for (int frame = 0; options.game && !options.stopAtSplash && !_game && frame < kSplashFrameLimit; ++frame) {
@@ -65,6 +68,7 @@ HeadlessDriver::~HeadlessDriver() {
     _game.reset();
     _application.reset();
     _art.reset();
+    _seedLists.reset();
     if (!_temporaryFolder.empty()) {
         std::error_code error;
         std::filesystem::remove_all(_temporaryFolder, error);
@@ -76,6 +80,7 @@ void HeadlessDriver::Step(int frames, float deltaTime) {
         _application->Assets().WaitForWorker();
         if (_art) {
             _art->WaitUntilPainted();
+            _seedLists->WaitUntilRead();
         }
         _application->Step(deltaTime);
     }

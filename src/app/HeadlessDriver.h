@@ -6,6 +6,7 @@
 #include "app/Application.h"
 #include "app/GameComposition.h"
 #include "app/GameArt.h"
+#include "app/SeedListsAhead.h"
 #include "engine/PixelImage.h"
 #include "flow/LoadAfterSplash.h"
 
@@ -65,6 +66,7 @@ private:
 
     std::filesystem::path _temporaryFolder;
     std::unique_ptr<GameArt> _art;
+    std::unique_ptr<SeedListsAhead> _seedLists;
     std::unique_ptr<Application> _application;
     std::unique_ptr<GameComposition> _game;
     std::unique_ptr<LoadAfterSplash> _splash;

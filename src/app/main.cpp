@@ -8,8 +8,9 @@
 
 #include "app/Application.h"
 #include "app/GameArguments.h"
-#include "app/GameComposition.h"
 #include "app/GameArt.h"
+#include "app/GameComposition.h"
+#include "app/SeedListsAhead.h"
 #include "engine/Log.h"
 #include "engine/PlayerFolderLock.h"
 #include "flow/DefaultThemeLoader.h"
@@ -79,9 +80,11 @@ int main(int argc, char** argv) {
     }
     tenfold::ApplicationOptions options;
     options.demo = false;
-    // The bars' art is painted on a thread of its own from here on, while the window opens and the splash shows; the
-    // theme's pictures, which the cards are made from, decode as soon as the store exists.
+    // The bars' art is painted and the seed lists are read on threads of their own from here on, while the window
+    // opens and the splash shows; the theme's pictures, which the cards are made from, decode as soon as the store
+    // exists.
     tenfold::GameArt art;
+    tenfold::SeedListsAhead seedLists;
     tenfold::Application application({playerFolder, DataFolder(), AssetsFolder()}, options);
     if (!application.MainWindow().IsOpen()) {
         tenfold::Log::Error(kOwner, "no window could be opened; nothing to show");
@@ -92,8 +95,8 @@ int main(int argc, char** argv) {
     std::unique_ptr<tenfold::GameComposition> game;
     tenfold::LoadAfterSplash splash(
         {application.MainScene().UI(), application.Fonts(), application.Routines(),
-         [&] { game = std::make_unique<tenfold::GameComposition>(application, art, AssetsFolder()); },
-         [&] { return art.IsPainted(); }});
+         [&] { game = std::make_unique<tenfold::GameComposition>(application, art, seedLists, AssetsFolder()); },
+         [&] { return art.IsPainted() && seedLists.IsRead(); }});
     Uint64 previous = SDL_GetTicks64();
     while (!application.QuitRequested()) {
         const Uint64 now = SDL_GetTicks64();
