@@ -77,12 +77,16 @@ HeadlessDriver::~HeadlessDriver() {
 
 void HeadlessDriver::Step(int frames, float deltaTime) {
     for (int i = 0; i < frames; ++i) {
-        _application->Assets().WaitForWorker();
-        if (_art) {
-            _art->WaitUntilPainted();
-            _seedLists->WaitUntilRead();
-        }
+        WaitForBackgroundWork();
         _application->Step(deltaTime);
+    }
+}
+
+void HeadlessDriver::WaitForBackgroundWork() {
+    _application->Assets().WaitForWorker();
+    if (_art) {
+        _art->WaitUntilPainted();
+        _seedLists->WaitUntilRead();
     }
 }
 
