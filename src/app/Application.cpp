@@ -37,7 +37,7 @@ Application::~Application() {
 void Application::Shutdown() { _storage.SaveDirty(); }
 
 void Application::WireFrame() {
-    _events.onBack = [this] { _uiSystem.OnBack(); };
+    _events.onBack = [this] { _uiSystem.OnBackKey(); };
     _events.onQuit = [this] { _frameLoop.RequestQuit(); };
     _frameLoop.AddHook(FramePhase::Input, [this](float) { _events.Pump(); });
     _frameLoop.AddHook(FramePhase::Update, [this](float deltaTime) { _scene.Update(deltaTime); });
@@ -70,7 +70,7 @@ void Application::BuildViews(bool demo) {
         _demo->Enable();
     }
     _informationPopup = std::make_unique<Popup_Information>(Popup_Information::Refs{
-        _uiSystem, _tweens, _fonts, _art, *_popupsLayer, _informationState, _informationPopupEvent, _localization});
+        _uiSystem, _tweens, _fonts, _art, *_popupsLayer, _informationPopupEvent, _localization});
     _uiStatesHandler = std::make_unique<UIStatesHandler>(UIStatesHandler::Refs{
         _uiSystem, _routines, _localization, UIStatesHandler::EventUnlocks{}, _noInternetConnectionState,
         _noAdsState, _jigsawLockedEventState, _jigsawNewEventState, _journeysLockedEventState, _gameState,

@@ -123,7 +123,6 @@ private:
     InformationPopupEvent _informationPopupEvent;
     SimpleEvent _onGameStateFocused;
     UIState _gameState{_uiSystem, "Game"};
-    UIStatePopup _informationState{_uiSystem, "Popup_Information"};
     UIStatePopup _noInternetConnectionState{_uiSystem, "NoInternetConnection"};
     UIStatePopup _noAdsState{_uiSystem, "NoAds"};
     UIStatePopup _jigsawLockedEventState{_uiSystem, "JigsawLockedEvent"};
