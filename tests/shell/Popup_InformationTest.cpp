@@ -84,6 +84,20 @@ TEST_F(Popup_InformationTest, TheCrossCountsAsEveryDeclineButtonInListOrder) {
     EXPECT_FALSE(popup.Root().ActiveSelf());
 }
 
+TEST_F(Popup_InformationTest, AMessageThatComesWhileOneIsShownWaitsUntilThatOneHasClosed) {
+    Show("Reset statistics?", "All results go.", true,
+         {{InformationPopupButton::Type::Decline, "No", [&] { log.push_back("kept"); }}});
+    Show("Ad unavailable", "Try later.", true, {{InformationPopupButton::Type::Decline, "OK", [] {}}});
+    EXPECT_EQ(popup.TitleView().GetText(), "Reset statistics?") << "the shown message is not replaced";
+    Tap(popup.DeclineButtons().front()->ThisButton());
+    EXPECT_EQ(log, (std::vector<std::string>{"kept"})) << "its buttons are still its own";
+    EXPECT_EQ(ui.CurrentState(), &popup.State());
+    EXPECT_EQ(popup.TitleView().GetText(), "Ad unavailable");
+    EXPECT_EQ(popup.DeclineButtons().front()->TextView().GetText(), "OK");
+    Tap(popup.CloseButton());
+    EXPECT_EQ(ui.CurrentState(), &game);
+}
+
 TEST_F(Popup_InformationTest, AButtonClosesThePopupAndThenRunsItsAction) {
     Show("new_game_confirmation_title", "new_game_confirmation_description", false,
          {{InformationPopupButton::Type::Accept, "continue",

@@ -85,6 +85,9 @@ TEST_F(PowerUpsTest, WildCardsOpenTheSelectionAndEachTapOnAGlowPlacesItsCard) {
     ASSERT_EQ(int(chosen.size()), game.wildCardsAmountConfig.Value());
     EXPECT_TRUE(selectionPopup->HintHandView().IsAnimating()) << "the hand shows where the cards go";
     Screenshot("wild-cards-selection");
+    driver.PressBack();
+    Settle();
+    ASSERT_EQ(CurrentState(), &selectionPopup->State()) << "the back key leaves the chosen cards waiting";
 
     for (const auto& [column, card] : chosen) {
         ASSERT_TRUE(selectionPopup->IsFlareShown(column));
