@@ -72,9 +72,8 @@ void Application::BuildViews(bool demo) {
     _informationPopup = std::make_unique<Popup_Information>(Popup_Information::Refs{
         _uiSystem, _tweens, _fonts, _art, *_popupsLayer, _informationPopupEvent, _localization});
     _uiStatesHandler = std::make_unique<UIStatesHandler>(UIStatesHandler::Refs{
-        _uiSystem, _routines, _localization, UIStatesHandler::EventUnlocks{}, _noInternetConnectionState,
-        _noAdsState, _jigsawLockedEventState, _jigsawNewEventState, _journeysLockedEventState, _gameState,
-        _informationPopupEvent, _onGameStateFocused});
+        _uiSystem, _routines, _localization, UIStatesHandler::EventUnlocks{}, _gameState, _informationPopupEvent,
+        _onGameStateFocused});
     _informationPopup->Enable();
     _uiStatesHandler->OnEnable();
 }
