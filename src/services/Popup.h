@@ -42,7 +42,6 @@ public:
     std::function<void()> _onClosedEvent;
 
     UIStatePopup& State() { return _state; }
-    const UIStatePopup& State() const { return _state; }
     bool IsOnTop() const;
     std::size_t QueuedOpenings() const { return _queuedOpenings.size(); }
 
