@@ -107,7 +107,8 @@ GameFlowComposition::GameFlowComposition(Refs refs, const std::filesystem::path&
           refs.app.UI(), refs.app.PopupsLayer(), refs.app.Fonts(), refs.app.Tweens(), refs.app.Routines(),
           refs.app.Localization(), [this] { return _themeLoader.LoadProgress(); }})),
       _startup(GameStartup::Refs{refs.app.UI(), _loadingPopup->State(), refs.app.GameState(), refs.cardsManager,
-                                 _gameManager, _gameTypeVariable, refs.boardSettingsVariable, refs.journeysGameplayLogic, *this,
+                                 _gameManager, _gameTypeVariable, refs.boardSettingsVariable,
+                                 refs.journeysGameplayLogic, *this,
                                  refs.app.Routines(), _onThemesInitialized, _onGameLoadedEvent,
                                  _onMainScreenLoadedPerformanceEvent, refs.onNewGameStartedEvent,
                                  refs.onGameRestoredEvent}) {

@@ -1,6 +1,5 @@
 #include "board/buttons/Popup_NoMoves.h"
 
-
 namespace tenfold {
 namespace {
 
