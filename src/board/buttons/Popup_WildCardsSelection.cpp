@@ -97,6 +97,7 @@ void Popup_WildCardsSelection::PlayShowTransition(std::function<void()> done) {
 void Popup_WildCardsSelection::DeactivateContent() { _hintHandView->Deactivated(); }
 
 void Popup_WildCardsSelection::OnOpened() {
+    Popup::OnOpened();
     StopMotions();
     const auto& chosen = _refs.wildCardsMovesData.Value();
     const float delay = float(chosen.size()) * kStepDelay + kFinalDelay;
