@@ -140,14 +140,14 @@ void GameComposition::BuildScreen(const std::filesystem::path& assetsFolder) {
     RenderBackend* backend = _app.MainWindow().IsOpen() ? &_app.MainWindow().Backend() : nullptr;
     _bars = std::make_unique<BarsComposition>(BarsComposition::Refs{
         _app, _art.Bars(backend), assetsFolder, *_screen, _app.PopupsLayer(), _rules.movesManager, _rules.cardsManager, _rules.hintsManager, _movesDataVariable, _wildCardsMovesData, *this,
-        _inputsHandler, _flow.Score(), _flow.Moves(), _flow.Time(), _flow.TotalGamesPlayed(), _onUndoClickedEvent, _onAutocompleteClickedEvent,
+        _inputsHandler, *this, _flow.Score(), _flow.Moves(), _flow.Time(), _flow.TotalGamesPlayed(),
+        _onUndoClickedEvent, _onAutocompleteClickedEvent,
         _onMoveCompletedEvent, _onBoardRefreshedEvent, _onGameInitializedEvent, _onLevelCompletionChangedEvent,
         _onCardsDealCompletedEvent, _onHintUsedEvent,
         [this] { OpenMenu(); }, [this] { _flow.Game().StartGame(true, GameTypes::Regular, "new_game_clicked"); },
         [this](int column) { return ColumnEndOnScreenLayer(column); }});
-    _statsState = std::make_unique<UIStatePopup>(_app.UI(), "Stats");
     _statsPopup = std::make_unique<Popup_Stats>(Popup_Stats::Refs{
-        _app.UI(), _app.Tweens(), _app.Fonts(), _app.Art(), _app.PopupsLayer(), *_statsState, _flow.Statistics(),
+        _app.UI(), _app.Tweens(), _app.Fonts(), _app.Art(), _app.PopupsLayer(), _flow.Statistics(),
         _flow.StatsSuit(), _flow.StatsReset(), _app.InformationPopup(), _app.Localization()});
     _statsPopup->Enable();
     _topBar = &_bars->Top().Root();
@@ -254,7 +254,7 @@ void GameComposition::OpenMenu() {
         "menu_title", "menu_description", false,
         {{InformationPopupButton::Type::Accept, "new_deal",
           [this] { _flow.Game().StartGame(true, GameTypes::Regular, "new_game_clicked"); }},
-         {InformationPopupButton::Type::Accept, "statistics", [this] { _statsState->Activate(); }},
+         {InformationPopupButton::Type::Accept, "statistics", [this] { _statsPopup->Open(); }},
          {InformationPopupButton::Type::Accept, "end_game", [this] { _flow.EndGame().OnButtonClick(); }},
          {InformationPopupButton::Type::Accept, _rightHandedModeVariable.Value() ? "left_hand_mode" : "right_hand_mode",
           [this] { _rightHandedModeVariable.SetValue(!_rightHandedModeVariable.Value()); }},
@@ -263,13 +263,13 @@ void GameComposition::OpenMenu() {
 
 void GameComposition::ShowNoMovesPopup() {
     if (_bars) {
-        _bars->NoMoreMovesState().Activate();
+        _bars->NoMovesPopup().Open();
     }
 }
 
 void GameComposition::ShowWildCardsSelectionPopup() {
     if (_bars) {
-        _bars->WildCardsSelectionState().Activate();
+        _bars->WildCardsSelectionPopup().Open();
     }
 }
 

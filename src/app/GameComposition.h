@@ -62,7 +62,7 @@ public:
     HintBoxView& HintBox() { return *_hintBoxView; }
     HintEvent& HintUsed() { return _onHintUsedEvent; }
     BarsComposition& Bars() { return *_bars; }
-    UIStatePopup& StatsState() { return *_statsState; }
+    UIStatePopup& StatsState() { return _statsPopup->State(); }
     ScoreLabelHandler& ScoreLabels() { return *_scoreLabelHandler; }
     UINode& TopBar() { return *_topBar; }
     UINode& BottomBar() { return *_bottomBar; }
@@ -167,7 +167,6 @@ private:
     std::unique_ptr<BoardView> _board;
     std::unique_ptr<CameraResize> _cameraResize;
     std::unique_ptr<BarsComposition> _bars;
-    std::unique_ptr<UIStatePopup> _statsState;
     std::unique_ptr<Popup_Stats> _statsPopup;
     std::unique_ptr<ScreenOverlayView> _screenOverlay;
     Image* _hintBox = nullptr;

@@ -26,7 +26,6 @@ GameFlowComposition::GameFlowComposition(Refs refs, const std::filesystem::path&
       _winAnimationState(refs.app.UI(), "WinAnimation"),
       _gameOverSequenceState(refs.app.UI(), "GameOverSequence"),
       _gameOverPopupState(refs.app.UI(), "GameOverPopup"),
-      _loadingState(refs.app.UI(), "Popup_Loading"),
       _mainMenuState(refs.app.UI(), "MainMenu"),
       _gameManager(GameManager::Refs{_scoreVariable,
                                      _movesVariable,
@@ -115,8 +114,12 @@ GameFlowComposition::GameFlowComposition(Refs refs, const std::filesystem::path&
                                        refs.onMoveCompletedEvent, _music, _cardSound}),
       _themeLoader(DefaultThemeLoader::Refs{refs.app.Assets(), _onThemesInitialized, _onBackgroundLoadedEvent,
                                             _onCardBackLoadedEvent, _onCardFaceLoadedEvent}),
-      _startup(GameStartup::Refs{refs.app.UI(), _loadingState, refs.app.GameState(), refs.cardsManager, _gameManager,
-                                 _gameTypeVariable, refs.boardSettingsVariable, refs.journeysGameplayLogic, *this,
+      _loadingPopup(std::make_unique<Popup_Loading>(Popup_Loading::Refs{
+          refs.app.UI(), refs.app.PopupsLayer(), refs.app.Fonts(), refs.app.Tweens(), refs.app.Routines(),
+          refs.app.Localization(), [this] { return _themeLoader.LoadProgress(); }})),
+      _startup(GameStartup::Refs{refs.app.UI(), _loadingPopup->State(), refs.app.GameState(), refs.cardsManager,
+                                 _gameManager, _gameTypeVariable, refs.boardSettingsVariable,
+                                 refs.journeysGameplayLogic, *this,
                                  refs.app.Routines(), _onThemesInitialized, _onGameLoadedEvent,
                                  _onMainScreenLoadedPerformanceEvent, refs.onNewGameStartedEvent,
                                  refs.onGameRestoredEvent,
@@ -127,9 +130,6 @@ GameFlowComposition::GameFlowComposition(Refs refs, const std::filesystem::path&
                                  },
                                  refs.onGameInitializedEvent}) {
     LoadSeedLists();
-    _loadingPopup = std::make_unique<Popup_Loading>(Popup_Loading::Refs{
-        refs.app.UI(), _loadingState, refs.app.PopupsLayer(), refs.app.Fonts(), refs.app.Tweens(), refs.app.Routines(),
-        refs.app.Localization(), [this] { return _themeLoader.LoadProgress(); }});
     _loadingPopup->Enable();
     _endGame = std::make_unique<UIButton_EndGame>(UIButton_EndGame::Refs{
         _endGameButton, _gameManager, refs.movesManager, refs.app.UI(), _mainMenuState, *this});
