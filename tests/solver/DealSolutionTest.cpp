@@ -38,7 +38,7 @@ TEST(DealSolutionTest, SolutionsWinWhenReplayedThroughTheRules) {
         {3, GameModes::OneSuit, 1},  {4, GameModes::OneSuit, 6},   {5, GameModes::OneSuit, 7},
     };
     for (const Case& c : cases) {
-        const DealSolution solved = SolveDeal(c.seed, c.mode, c.values, 200'000);
+        const DealSolution solved = SolveDeal(c.seed, c.mode, c.values, {.budget = 200'000});
         ASSERT_EQ(solved.result.outcome, SolverOutcome::Won) << c.seed;
         HeadlessGame game;
         const ReplayResult replay = ReplaySolution(Dealt(game, c.seed, c.mode, c.values), solved.result.solution);
@@ -48,7 +48,7 @@ TEST(DealSolutionTest, SolutionsWinWhenReplayedThroughTheRules) {
 }
 
 TEST(DealSolutionTest, ReplayStopsAtAnIllegalMoveAndReportsAnUnfinishedGameAsStuck) {
-    const DealSolution solved = SolveDeal(1, GameModes::OneSuit, 13, 200'000);
+    const DealSolution solved = SolveDeal(1, GameModes::OneSuit, 13, {.budget = 200'000});
     ASSERT_EQ(solved.result.outcome, SolverOutcome::Won);
     auto solution = solved.result.solution;
     solution.resize(solution.size() / 2);

@@ -10,20 +10,25 @@ namespace tenfold::solver {
 std::uint64_t DefaultBudget(GameModes mode) {
     switch (mode) {
         case GameModes::OneSuit:
-            return 100'000;
+            return 400'000;
         case GameModes::TwoSuits:
-            return 300'000;
+            return 800'000;
         case GameModes::ThreeSuits:
-            return 500'000;
+            return 800'000;
         default:
             break;
     }
-    return 600'000;
+    return 800'000;
 }
 
-SolverSettings DefaultSettings(GameModes mode, std::uint64_t budget) {
+SolverSettings DefaultSettings(GameModes mode, const DealSolveOptions& options) {
     SolverSettings settings;
-    settings.nodeBudget = budget;
+    settings.nodeBudget = options.budget > 0 ? options.budget : DefaultBudget(mode);
+    if (options.seconds > 0 && options.budget == 0) {
+        settings.nodeBudget = UINT64_MAX;
+    }
+    settings.secondsLimit = options.seconds;
+    settings.firstAttempt = 50'000;
     const auto others = EvaluatorWeights::SuitsFirst();
     const std::size_t tried = mode == GameModes::OneSuit ? 1 : mode == GameModes::TwoSuits ? 3 : others.size();
     settings.attempts = {EvaluatorWeights{}};
@@ -35,7 +40,7 @@ SolverSettings DefaultSettings(GameModes mode, std::uint64_t budget) {
     return settings;
 }
 
-DealSolution SolveDeal(int seed, GameModes mode, int valuesPerSuit, std::uint64_t budget) {
+DealSolution SolveDeal(int seed, GameModes mode, int valuesPerSuit, const DealSolveOptions& options) {
     DealSolution deal;
     {
         HeadlessGame game;
@@ -43,7 +48,8 @@ DealSolution SolveDeal(int seed, GameModes mode, int valuesPerSuit, std::uint64_
         game.boardReloader.ReloadAllColumns();
         deal.layout = DealLayout(game.cardsManager);
     }
-    const SolverSettings settings = DefaultSettings(mode, budget);
+    deal.layout.classic = options.classic;
+    const SolverSettings settings = DefaultSettings(mode, options);
     const auto start = std::chrono::steady_clock::now();
     deal.result = Solver(settings).Solve(deal.layout);
     deal.milliseconds = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();

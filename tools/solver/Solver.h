@@ -10,15 +10,18 @@
 namespace tenfold::solver {
 
 struct SolverSettings {
-    std::uint64_t nodeBudget = 1'000'000;  // positions expanded before the search gives up, all attempts together
-    // One attempt per set of weights, in turn, each with an equal share of the budget: deals that one way of judging
-    // positions leads astray are often won quickly by another.
+    std::uint64_t nodeBudget = 1'000'000;  // positions expanded before the solver gives up, all attempts together
+    std::uint64_t firstAttempt = 100'000;  // positions the first attempt may expand; each next one gets twice as many
+    double secondsLimit = 0;               // wall time of the whole solve; 0 for none
+    // Ways of judging positions, taken in turn by the attempts: a deal that one of them leads astray is often won
+    // quickly by another. After the last the first comes again, with the larger budget of its turn.
     std::vector<EvaluatorWeights> attempts = {EvaluatorWeights{}};
 };
 
-// Best-first search over positions: the most promising position seen so far is expanded next, the oldest first
-// among equals, and positions already reached are never queued again. A position's promise is its evaluation
-// against the moves that led to it.
+// Best-first search over positions: the most promising position queued is expanded next, and a position already
+// expanded is never expanded again. A position's promise is its evaluation against the moves that led to it. The
+// attempts restart the search with another way of judging and twice the budget of the one before, so that a deal
+// that needs many positions gets them in one search rather than in equal shares.
 class Solver {
 public:
     explicit Solver(SolverSettings settings = {});

@@ -17,8 +17,9 @@ std::string_view OutcomeName(SolverOutcome outcome);
 struct SolverResult {
     SolverOutcome outcome = SolverOutcome::Unknown;
     std::vector<SolverMove> solution;
-    std::uint64_t nodes = 0;
-    std::size_t peakBytes = 0;
+    std::uint64_t nodes = 0;      // positions expanded, all attempts together
+    std::uint64_t largestAttemptNodes = 0;  // positions expanded by the attempt that needed peakBytes
+    std::size_t peakBytes = 0;    // memory of the largest attempt
 };
 
 }  // namespace tenfold::solver

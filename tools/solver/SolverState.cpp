@@ -77,6 +77,10 @@ int SolverState::RunAtEnd(const SolverCard* cards, int length, int faceDown) {
 
 int SolverState::CardsOnBoard() const { return Offset(ColumnCount); }
 
+bool SolverState::HasEmptyColumn() const {
+    return std::find(_length.begin(), _length.end(), 0) != _length.end();
+}
+
 bool SolverState::HasCompleteRun(int runLength) const {
     const SolverCard* cards = _cards.data();
     for (int c = 0; c < ColumnCount; ++c) {

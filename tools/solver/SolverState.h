@@ -35,6 +35,7 @@ public:
     int DealsDone() const { return _dealsDone; }
     int RunsLifted() const { return _runsLifted; }
     int CardsOnBoard() const;
+    bool HasEmptyColumn() const;
     bool IsWon(const SolverGame& game) const { return CardsOnBoard() == 0 && _dealsDone == game.stockPiles; }
 
     // Once the stock is empty the columns are interchangeable, so the hash ignores their order.

@@ -1,48 +1,48 @@
 #include "solver/TranspositionTable.h"
 
+#include <algorithm>
 #include <bit>
 
 namespace tenfold::solver {
 
-TranspositionTable::TranspositionTable(std::size_t expectedEntries) {
-    const std::size_t capacity = std::bit_ceil(expectedEntries * 2 < 1024 ? std::size_t{1024} : expectedEntries * 2);
-    _slots.assign(capacity, 0);
-    _mask = capacity - 1;
+TranspositionTable::TranspositionTable(std::size_t slots) {
+    const std::size_t buckets = std::bit_ceil(std::max<std::size_t>(slots / BucketSlots, 16));
+    _buckets.resize(buckets);
+    _mask = buckets - 1;
 }
 
 bool TranspositionTable::Insert(std::uint64_t hash) {
     if (hash == 0) {
         hash = 1;
     }
-    std::size_t slot = static_cast<std::size_t>(hash) & _mask;
-    while (_slots[slot] != 0) {
-        if (_slots[slot] == hash) {
+    // The low bits choose the bucket, the high ones the slot to give up, so the two do not go together.
+    auto& slots = _buckets[static_cast<std::size_t>(hash) & _mask].slots;
+    for (std::uint64_t& slot : slots) {
+        if (slot == hash) {
             return false;
         }
-        slot = (slot + 1) & _mask;
+        if (slot == 0) {
+            slot = hash;
+            ++_size;
+            return true;
+        }
     }
-    _slots[slot] = hash;
-    if (++_size * 2 > _slots.size()) {
-        Grow();
-    }
+    slots[hash >> 61] = hash;
+    ++_evictions;
     return true;
 }
 
-void TranspositionTable::Grow() {
-    std::vector<std::uint64_t> old;
-    old.swap(_slots);
-    _slots.assign(old.size() * 2, 0);
-    _mask = _slots.size() - 1;
-    for (const std::uint64_t hash : old) {
-        if (hash == 0) {
-            continue;
+bool TranspositionTable::Contains(std::uint64_t hash) const {
+    hash = hash == 0 ? 1 : hash;
+    for (const std::uint64_t slot : _buckets[static_cast<std::size_t>(hash) & _mask].slots) {
+        if (slot == hash) {
+            return true;
         }
-        std::size_t slot = static_cast<std::size_t>(hash) & _mask;
-        while (_slots[slot] != 0) {
-            slot = (slot + 1) & _mask;
+        if (slot == 0) {
+            return false;
         }
-        _slots[slot] = hash;
     }
+    return false;
 }
 
 }  // namespace tenfold::solver

@@ -1,0 +1,130 @@
+#include "solver/SearchAttempt.h"
+
+#include "solver/CompoundMove.h"
+
+#include <algorithm>
+#include <bit>
+
+namespace tenfold::solver {
+
+namespace {
+
+// A table of hashes with room for each position of the budget and a quarter more, and not beyond 128 MB: past that
+// the oldest hashes give way.
+std::size_t TableSlots(std::uint64_t budget) {
+    const std::uint64_t wanted = budget + budget / 4;
+    return static_cast<std::size_t>(std::min<std::uint64_t>(wanted, std::uint64_t{1} << 24));
+}
+
+// Enough recent positions that a queued move's start is almost always at hand.
+int CacheBits(std::uint64_t budget) { return std::clamp(static_cast<int>(std::bit_width(budget)) - 4, 10, 15); }
+
+// The queue keeps twice the budget: the entries it forgets beyond that score worse than any the budget reaches.
+std::size_t QueueCapacity(std::uint64_t budget) {
+    return static_cast<std::size_t>(std::min<std::uint64_t>(budget * 2, std::uint64_t{1} << 28));
+}
+
+constexpr std::uint32_t TimeCheckInterval = 1024;
+
+}  // namespace
+
+SearchAttempt::SearchAttempt(const SolverLayout& layout, const EvaluatorWeights& weights, MoveGenerator::Scope scope,
+                             std::uint64_t budget, std::optional<Clock::time_point> deadline)
+    : _game(SolverGame::FromLayout(layout)),
+      _scale(weights.scale),
+      _evaluator(weights),
+      _budget(std::max<std::uint64_t>(budget, 1)),
+      _deadline(deadline),
+      _root(SolverState::FromLayout(layout)),
+      _cache(CacheBits(_budget)),
+      _expanded(TableSlots(_budget)),
+      _open(QueueCapacity(_budget)),
+      _scope(scope) {}
+
+SolverResult SearchAttempt::Run() {
+    SolverResult result;
+    if (_root.IsWon(_game)) {
+        result.outcome = SolverOutcome::Won;
+        return result;
+    }
+    _expanded.Insert(Hash(_root));
+    if (Expand(_root, NodeStore::NoParent, {}, result)) {
+        return Finish(result);
+    }
+    while (!_open.Empty() && _nodes.Size() < _budget && !OutOfTime()) {
+        const OpenEntry entry = _open.Pop();
+        const SolverState state = StateOf(entry.parent).Apply(entry.move, _game);
+        // Reached again by another way after it was queued: the first to come out of the queue was the better.
+        if (!_expanded.Insert(Hash(state))) {
+            continue;
+        }
+        if (Expand(state, entry.parent, entry.move, result)) {
+            return Finish(result);
+        }
+    }
+    result.outcome = _open.Empty() && !_open.Forgot() ? SolverOutcome::Lost : SolverOutcome::Unknown;
+    return Finish(result);
+}
+
+// Stores the node and queues its successors not yet expanded; true when one of them is a win (then in `result`).
+bool SearchAttempt::Expand(const SolverState& state, std::uint32_t parent, SolverMove move, SolverResult& result) {
+    const std::uint32_t node = _nodes.Add(parent, move);
+    _cache.Store(node, state);
+    const int depth = _nodes.Depth(node) + 1;
+    const int count = MoveGenerator::Generate(state, _game, _scope, _moves);
+    for (int i = 0; i < count; ++i) {
+        const SolverState next = state.Apply(_moves[i], _game);
+        if (next.IsWon(_game)) {
+            result.outcome = SolverOutcome::Won;
+            auto path = _nodes.PathTo(node);
+            path.push_back(_moves[i]);
+            result.solution = CompoundMove::ExpandAll(_root, path, _game);
+            return true;
+        }
+        if (_expanded.Contains(Hash(next))) {
+            continue;
+        }
+        _open.Push(_evaluator.Score(next, _game) * _scale + depth, {node, _moves[i]});
+    }
+    return false;
+}
+
+// The position of an expanded node: from the cache, or played again from the nearest ancestor found there.
+SolverState SearchAttempt::StateOf(std::uint32_t node) {
+    if (const SolverState* cached = _cache.Find(node)) {
+        return *cached;
+    }
+    _replay.clear();
+    const SolverState* start = nullptr;
+    std::uint32_t at = node;
+    for (; at != 0 && !(start = _cache.Find(at)); at = _nodes.Parent(at)) {
+        _replay.push_back(_nodes.Move(at));
+    }
+    SolverState state = start != nullptr ? *start : _root;
+    for (auto move = _replay.rbegin(); move != _replay.rend(); ++move) {
+        state = state.Apply(*move, _game);
+    }
+    _cache.Store(node, state);
+    return state;
+}
+
+std::uint64_t SearchAttempt::Hash(const SolverState& state) const {
+    return state.Hash(state.DealsDone() >= _game.stockPiles);
+}
+
+bool SearchAttempt::OutOfTime() {
+    if (!_deadline || ++_pops % TimeCheckInterval != 0) {
+        return _timedOut;
+    }
+    _timedOut = _timedOut || Clock::now() >= *_deadline;
+    return _timedOut;
+}
+
+SolverResult& SearchAttempt::Finish(SolverResult& result) {
+    result.nodes = _nodes.Size();
+    result.largestAttemptNodes = _nodes.Size();
+    result.peakBytes = _nodes.MemoryBytes() + _cache.MemoryBytes() + _expanded.MemoryBytes() + _open.MemoryBytes();
+    return result;
+}
+
+}  // namespace tenfold::solver
