@@ -10,20 +10,19 @@ namespace tenfold::solver {
 std::uint64_t DefaultBudget(GameModes mode) {
     switch (mode) {
         case GameModes::OneSuit:
-            return 400'000;
+            return 300'000;
         case GameModes::TwoSuits:
-            return 800'000;
-        case GameModes::ThreeSuits:
-            return 800'000;
+            return 400'000;
         default:
             break;
     }
-    return 800'000;
+    return 450'000;
 }
 
 SolverSettings DefaultSettings(GameModes mode, const DealSolveOptions& options) {
     SolverSettings settings;
     settings.nodeBudget = options.budget > 0 ? options.budget : DefaultBudget(mode);
+    // A cap of time alone lets the attempts go on growing until it is reached.
     if (options.seconds > 0 && options.budget == 0) {
         settings.nodeBudget = UINT64_MAX;
     }

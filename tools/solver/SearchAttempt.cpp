@@ -29,9 +29,10 @@ constexpr std::uint32_t TimeCheckInterval = 1024;
 }  // namespace
 
 SearchAttempt::SearchAttempt(const SolverLayout& layout, const EvaluatorWeights& weights, MoveGenerator::Scope scope,
-                             std::uint64_t budget, std::optional<Clock::time_point> deadline)
+                             std::uint64_t budget, std::optional<Clock::time_point> deadline, int round)
     : _game(SolverGame::FromLayout(layout)),
       _scale(weights.scale),
+      _round(round),
       _evaluator(weights),
       _budget(std::max<std::uint64_t>(budget, 1)),
       _deadline(deadline),
@@ -81,10 +82,12 @@ bool SearchAttempt::Expand(const SolverState& state, std::uint32_t parent, Solve
             result.solution = CompoundMove::ExpandAll(_root, path, _game);
             return true;
         }
-        if (_expanded.Contains(Hash(next))) {
+        const std::uint64_t hash = Hash(next);
+        if (_expanded.Contains(hash)) {
             continue;
         }
-        _open.Push(_evaluator.Score(next, _game) * _scale + depth, {node, _moves[i]});
+        const int jitter = _round == 0 ? 0 : static_cast<int>(std::rotl(hash, 7 * _round) >> 62);
+        _open.Push(_evaluator.Score(next, _game) * _scale + depth + jitter, {node, _moves[i]});
     }
     return false;
 }

@@ -23,8 +23,10 @@ class SearchAttempt {
 public:
     using Clock = std::chrono::steady_clock;
 
+    // A `round` above 0 adds to each score a little of the position's hash, drawn anew each round, so that a way of
+    // judging taken again goes another way among near equals instead of repeating its last attempt.
     SearchAttempt(const SolverLayout& layout, const EvaluatorWeights& weights, MoveGenerator::Scope scope,
-                  std::uint64_t budget, std::optional<Clock::time_point> deadline);
+                  std::uint64_t budget, std::optional<Clock::time_point> deadline, int round = 0);
 
     // Won with the solution as single moves, Lost when every position was seen, else Unknown.
     SolverResult Run();
@@ -38,6 +40,7 @@ private:
 
     SolverGame _game;
     int _scale;
+    int _round;
     Evaluator _evaluator;
     std::uint64_t _budget;
     std::optional<Clock::time_point> _deadline;

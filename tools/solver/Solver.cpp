@@ -39,10 +39,12 @@ SolverResult Solver::Solve(const SolverLayout& layout) const {
     const auto timeLeft = [&] { return !deadline || SearchAttempt::Clock::now() < *deadline; };
     SolverResult result;
     std::uint64_t share = _settings.firstAttempt;
-    for (std::size_t i = 0; result.nodes < _settings.nodeBudget && timeLeft(); ++i, share = std::min(share * 2, MaxShare)) {
+    for (std::size_t i = 0; result.nodes < _settings.nodeBudget && timeLeft(); ++i, share = std::min(static_cast<std::uint64_t>(static_cast<double>(share) * _settings.growth), MaxShare)) {
         const EvaluatorWeights& weights = _settings.attempts[i % _settings.attempts.size()];
         const std::uint64_t budget = std::min(share, _settings.nodeBudget - result.nodes);
-        AddAttempt(result, SearchAttempt(layout, weights, MoveGenerator::Scope::Focused, budget, deadline).Run());
+        const int round = static_cast<int>(i / _settings.attempts.size());
+        AddAttempt(result,
+                   SearchAttempt(layout, weights, MoveGenerator::Scope::Focused, budget, deadline, round).Run());
         if (result.outcome != SolverOutcome::Unknown) {
             break;
         }

@@ -12,6 +12,7 @@ namespace tenfold::solver {
 struct SolverSettings {
     std::uint64_t nodeBudget = 1'000'000;  // positions expanded before the solver gives up, all attempts together
     std::uint64_t firstAttempt = 100'000;  // positions the first attempt may expand; each next one gets twice as many
+    double growth = 2;  // budget of each attempt against the one before
     double secondsLimit = 0;               // wall time of the whole solve; 0 for none
     // Ways of judging positions, taken in turn by the attempts: a deal that one of them leads astray is often won
     // quickly by another. After the last the first comes again, with the larger budget of its turn.

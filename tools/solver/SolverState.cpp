@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <cstring>
+#include <iterator>
 
 namespace tenfold::solver {
 
@@ -170,14 +171,18 @@ void SolverState::LiftCompleteRuns(int runLength) {
 
 std::uint64_t SolverState::Hash(bool columnsInterchangeable) const {
     if (!columnsInterchangeable) {
-        // The bytes past the last card stay zero, so equal positions have equal bytes.
+        // The bytes past the last card stay zero, so equal positions have equal bytes. Four lanes of words, so that
+        // the multiplies need not wait for one another.
         std::uint64_t words[sizeof(SolverState) / 8];
         std::memcpy(words, this, sizeof(SolverState));
-        std::uint64_t hash = 0;
-        for (const std::uint64_t word : words) {
-            hash = std::rotl((hash ^ word) * 0x9E3779B97F4A7C15ULL, 29);
+        std::uint64_t lanes[4] = {0x243F6A8885A308D3ULL, 0x13198A2E03707344ULL, 0xA4093822299F31D0ULL,
+                                  0x082EFA98EC4E6C89ULL};
+        for (std::size_t i = 0; i < std::size(words); i += 4) {
+            for (std::size_t lane = 0; lane < 4; ++lane) {
+                lanes[lane] = std::rotl((lanes[lane] ^ words[i + lane]) * 0x9E3779B97F4A7C15ULL, 29);
+            }
         }
-        return Mix(hash);
+        return Mix(lanes[0] ^ std::rotl(lanes[1], 16) ^ std::rotl(lanes[2], 32) ^ std::rotl(lanes[3], 48));
     }
     std::uint64_t hash = Mix(static_cast<std::uint64_t>(_dealsDone) << 8 | _runsLifted);
     const SolverCard* cards = _cards.data();
