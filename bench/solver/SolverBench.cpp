@@ -3,7 +3,8 @@
 // and undecided, those settled within a second, median and 95th-percentile time, positions expanded a second of one
 // thread, the peak memory of one search and its bytes a position.
 //
-// The deals run one after another unless --threads asks for more; a busy machine slows every figure of time.
+// The deals run one after another unless --threads asks for more. Times are given as the solving thread's time on
+// its core, which other work on the machine does not stretch, and as wall time, which it does; the cap is wall time.
 
 #include "solver/DealSolver.h"
 #include "solver/ParallelRunner.h"
@@ -91,16 +92,17 @@ void RunMode(int suits, const Options& options, const DealSolveOptions& solve) {
     RunParallel(options.count, options.threads,
                 [&](int i) { deals[i] = SolveDeal(options.first + i, mode, 13, solve); });
     int won = 0, lost = 0, settledInASecond = 0;
-    double seconds = 0, bytesPerNode = 0;
+    double seconds = 0, cpuSeconds = 0, bytesPerNode = 0;
     std::uint64_t nodes = 0;
     std::size_t peak = 0;
-    std::vector<double> times;
+    std::vector<double> times, cpuTimes;
     for (const DealSolution& deal : deals) {
         const bool settled = deal.result.outcome != SolverOutcome::Unknown;
         won += deal.result.outcome == SolverOutcome::Won;
         lost += deal.result.outcome == SolverOutcome::Lost;
-        settledInASecond += settled && deal.milliseconds <= 1000;
+        settledInASecond += settled && deal.cpuMilliseconds <= 1000;
         seconds += deal.milliseconds / 1000;
+        cpuSeconds += deal.cpuMilliseconds / 1000;
         nodes += deal.result.nodes;
         peak = std::max(peak, deal.result.peakBytes);
         // A search that stopped early holds memory for positions it never reached; only full ones give the rate.
@@ -109,11 +111,13 @@ void RunMode(int suits, const Options& options, const DealSolveOptions& solve) {
                                                       static_cast<double>(deal.result.largestAttemptNodes));
         }
         times.push_back(deal.milliseconds / 1000);
+        cpuTimes.push_back(deal.cpuMilliseconds / 1000);
     }
     const auto share = [&](int n) { return 100.0 * n / options.count; };
-    std::printf("| %d | %d | %.1f%% | %.1f%% | %.1f%% | %.1f%% | %.3f | %.3f | %.0f | %.1f | %.1f |\n", suits,
-                options.count, share(won), share(lost), share(options.count - won - lost), share(settledInASecond),
-                Percentile(times, 50), Percentile(times, 95), seconds > 0 ? nodes / seconds : 0.0,
+    std::printf("| %d | %d | %.1f%% | %.1f%% | %.1f%% | %.1f%% | %.3f / %.3f | %.3f / %.3f | %.0f | %.1f | %.1f |\n",
+                suits, options.count, share(won), share(lost), share(options.count - won - lost),
+                share(settledInASecond), Percentile(cpuTimes, 50), Percentile(times, 50), Percentile(cpuTimes, 95),
+                Percentile(times, 95), cpuSeconds > 0 ? nodes / cpuSeconds : 0.0,
                 static_cast<double>(peak) / (1 << 20), bytesPerNode);
     std::fflush(stdout);
 }
@@ -121,8 +125,9 @@ void RunMode(int suits, const Options& options, const DealSolveOptions& solve) {
 void RunTable(const Options& options, const DealSolveOptions& solve, const std::string& title) {
     std::printf("\n%s, %s rule, seeds %d to %d, %u thread%s\n\n", title.c_str(), options.classic ? "classic" : "game",
                 options.first, options.first + options.count - 1, options.threads, options.threads == 1 ? "" : "s");
-    std::printf("| suits | deals | won | lost | undecided | settled within 1 s | median s | p95 s | positions/s | "
-                "peak MB | bytes/position |\n|---|---|---|---|---|---|---|---|---|---|---|\n");
+    std::printf("| suits | deals | won | lost | undecided | settled within 1 s of a core | median s (core / wall) | "
+                "p95 s (core / wall) | positions/s of a core | peak MB | bytes/position |\n"
+                "|---|---|---|---|---|---|---|---|---|---|---|\n");
     for (int suits = 1; suits <= 4; ++suits) {
         if (options.suits == 0 || options.suits == suits) {
             RunMode(suits, options, solve);

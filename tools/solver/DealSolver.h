@@ -12,7 +12,8 @@ namespace tenfold::solver {
 struct DealSolution {
     SolverLayout layout;
     SolverResult result;
-    double milliseconds = 0;
+    double milliseconds = 0;     // wall time of the solve
+    double cpuMilliseconds = 0;  // time of the solving thread on its core, which a busy machine does not stretch
 };
 
 // What a caller may change about solving a deal; the rest is the mode's default.

@@ -17,7 +17,7 @@ std::size_t TableSlots(std::uint64_t budget) {
 }
 
 // Enough recent positions that a queued move's start is almost always at hand.
-int CacheBits(std::uint64_t budget) { return std::clamp(static_cast<int>(std::bit_width(budget)) - 4, 10, 15); }
+int CacheBits(std::uint64_t budget) { return std::clamp(static_cast<int>(std::bit_width(budget)) - 4, 10, 17); }
 
 // The queue keeps twice the budget: the entries it forgets beyond that score worse than any the budget reaches.
 std::size_t QueueCapacity(std::uint64_t budget) {

@@ -106,6 +106,12 @@ SolverState SolverState::Apply(SolverMove move, const SolverGame& game) const {
     } else {
         next.MoveCards(move.from, move.index, move.to);
         next.TurnUpLastCard(move.from);
+        // A complete run ends in an Ace: on the cards that moved, or (in a deck of one value) the card turned up.
+        const bool aceAtSourceEnd = next._length[move.from] > 0 && CardValue(next.Last(move.from)) == 1;
+        if (CardValue(next.Last(move.to)) == 1 || aceAtSourceEnd) {
+            next.LiftCompleteRuns(game.runLength);
+        }
+        return next;
     }
     next.LiftCompleteRuns(game.runLength);
     return next;
@@ -173,14 +179,24 @@ std::uint64_t SolverState::Hash(bool columnsInterchangeable) const {
     if (!columnsInterchangeable) {
         // The bytes past the last card stay zero, so equal positions have equal bytes. Four lanes of words, so that
         // the multiplies need not wait for one another.
+        // Words of cards wholly past the last card are zero in every position with that many cards, so they are
+        // left out; the counts in the last words tell the card total apart anyway.
         std::uint64_t words[sizeof(SolverState) / 8];
         std::memcpy(words, this, sizeof(SolverState));
+        constexpr std::size_t CardWords = MaxCards / 8;
+        const std::size_t used = (static_cast<std::size_t>(CardsOnBoard()) + 7) / 8;
         std::uint64_t lanes[4] = {0x243F6A8885A308D3ULL, 0x13198A2E03707344ULL, 0xA4093822299F31D0ULL,
                                   0x082EFA98EC4E6C89ULL};
-        for (std::size_t i = 0; i < std::size(words); i += 4) {
-            for (std::size_t lane = 0; lane < 4; ++lane) {
-                lanes[lane] = std::rotl((lanes[lane] ^ words[i + lane]) * 0x9E3779B97F4A7C15ULL, 29);
-            }
+        std::size_t lane = 0;
+        const auto take = [&](std::uint64_t word) {
+            lanes[lane] = std::rotl((lanes[lane] ^ word) * 0x9E3779B97F4A7C15ULL, 29);
+            lane = (lane + 1) & 3;
+        };
+        for (std::size_t i = 0; i < used; ++i) {
+            take(words[i]);
+        }
+        for (std::size_t i = CardWords; i < std::size(words); ++i) {
+            take(words[i]);
         }
         return Mix(lanes[0] ^ std::rotl(lanes[1], 16) ^ std::rotl(lanes[2], 32) ^ std::rotl(lanes[3], 48));
     }
