@@ -10,6 +10,7 @@
 #include "solver/StateCache.h"
 #include "solver/TranspositionTable.h"
 
+#include <array>
 #include <chrono>
 #include <cstdint>
 #include <optional>
@@ -32,7 +33,20 @@ public:
     SolverResult Run();
 
 private:
-    bool Expand(const SolverState& state, std::uint32_t parent, SolverMove move, SolverResult& result);
+    // What a position's hash and score are made of: a move changes two columns, so its successor's hash and score
+    // follow from these and the two new columns. The hash's terms leave out the counts.
+    struct Terms {
+        std::array<std::uint64_t, ColumnCount> columnHashes{};
+        std::array<int, ColumnCount> columnScores{};
+        std::uint64_t hash = 0;
+        int score = 0;
+        bool interchangeable = false;
+        bool twoColumnsChange = true;
+    };
+
+    Terms TermsOf(const SolverState& state) const;
+    bool Expand(const SolverState& state, const Terms& terms, std::uint32_t parent, SolverMove move,
+                SolverResult& result);
     SolverState StateOf(std::uint32_t node);
     std::uint64_t Hash(const SolverState& state) const;
     bool OutOfTime();

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <bit>
 #include <cstring>
-#include <iterator>
 
 namespace tenfold::solver {
 
@@ -18,12 +17,14 @@ std::uint64_t Mix(std::uint64_t value) {
     return value;
 }
 
-// One multiply and rotate a word, one full mix at the end: the table needs spread, not strength.
-std::uint64_t HashColumn(const SolverCard* cards, int length, int faceDown) {
+// One multiply and rotate a word, one full mix at the end: the table needs spread, not strength. A column that may
+// not change places with the others has its place in `salt`.
+std::uint64_t HashColumn(const SolverCard* cards, int length, int faceDown, int salt) {
     constexpr std::uint64_t Multiplier = 0x9E3779B97F4A7C15ULL;
-    // The counts are mixed on their own: xored straight into the first cards they would mistake one column for
-    // another.
-    std::uint64_t hash = Mix(static_cast<std::uint64_t>(length) << 8 | static_cast<std::uint64_t>(faceDown));
+    // The counts go in through their own multiply: xored straight into the first cards they would mistake one
+    // column for another.
+    std::uint64_t hash = (static_cast<std::uint64_t>(salt) << 16 | static_cast<std::uint64_t>(length) << 8 |
+                          static_cast<std::uint64_t>(faceDown)) * 0xC2B2AE3D27D4EB4FULL + Multiplier;
     int i = 0;
     for (; i + 8 <= length; i += 8) {
         std::uint64_t word;
@@ -176,37 +177,19 @@ void SolverState::LiftCompleteRuns(int runLength) {
 }
 
 std::uint64_t SolverState::Hash(bool columnsInterchangeable) const {
-    if (!columnsInterchangeable) {
-        // The bytes past the last card stay zero, so equal positions have equal bytes. Four lanes of words, so that
-        // the multiplies need not wait for one another.
-        // Words of cards wholly past the last card are zero in every position with that many cards, so they are
-        // left out; the counts in the last words tell the card total apart anyway.
-        std::uint64_t words[sizeof(SolverState) / 8];
-        std::memcpy(words, this, sizeof(SolverState));
-        constexpr std::size_t CardWords = MaxCards / 8;
-        const std::size_t used = (static_cast<std::size_t>(CardsOnBoard()) + 7) / 8;
-        std::uint64_t lanes[4] = {0x243F6A8885A308D3ULL, 0x13198A2E03707344ULL, 0xA4093822299F31D0ULL,
-                                  0x082EFA98EC4E6C89ULL};
-        std::size_t lane = 0;
-        const auto take = [&](std::uint64_t word) {
-            lanes[lane] = std::rotl((lanes[lane] ^ word) * 0x9E3779B97F4A7C15ULL, 29);
-            lane = (lane + 1) & 3;
-        };
-        for (std::size_t i = 0; i < used; ++i) {
-            take(words[i]);
-        }
-        for (std::size_t i = CardWords; i < std::size(words); ++i) {
-            take(words[i]);
-        }
-        return Mix(lanes[0] ^ std::rotl(lanes[1], 16) ^ std::rotl(lanes[2], 32) ^ std::rotl(lanes[3], 48));
-    }
-    std::uint64_t hash = Mix(static_cast<std::uint64_t>(_dealsDone) << 8 | _runsLifted);
-    const SolverCard* cards = _cards.data();
+    std::uint64_t hash = CountsHash();
     for (int c = 0; c < ColumnCount; ++c) {
-        hash += HashColumn(cards, _length[c], _faceDown[c]);
-        cards += _length[c];
+        hash += ColumnHash(c, columnsInterchangeable);
     }
     return hash;
+}
+
+std::uint64_t SolverState::ColumnHash(int column, bool columnsInterchangeable) const {
+    return HashColumn(Cards(column), _length[column], _faceDown[column], columnsInterchangeable ? 0 : column + 1);
+}
+
+std::uint64_t SolverState::CountsHash() const {
+    return Mix(static_cast<std::uint64_t>(_dealsDone) << 8 | _runsLifted);
 }
 
 }  // namespace tenfold::solver
