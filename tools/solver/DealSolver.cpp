@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <ctime>
+#include <limits>
 
 namespace tenfold::solver {
 
@@ -30,13 +31,6 @@ std::uint64_t DefaultBudget(GameModes mode) {
 
 SolverSettings DefaultSettings(GameModes mode, const DealSolveOptions& options) {
     SolverSettings settings;
-    settings.nodeBudget = options.budget > 0 ? options.budget : DefaultBudget(mode);
-    // A cap of time alone lets the attempts go on growing until it is reached.
-    if (options.seconds > 0 && options.budget == 0) {
-        settings.nodeBudget = UINT64_MAX;
-    }
-    settings.secondsLimit = options.seconds;
-    settings.firstAttempt = 50'000;
     const auto others = EvaluatorWeights::SuitsFirst();
     const std::size_t tried = mode == GameModes::OneSuit ? 1 : mode == GameModes::TwoSuits ? 3 : others.size();
     settings.attempts = {EvaluatorWeights{}};
@@ -45,6 +39,14 @@ SolverSettings DefaultSettings(GameModes mode, const DealSolveOptions& options) 
     if (mode == GameModes::ThreeSuits || mode == GameModes::FourSuits) {
         std::swap(settings.attempts[0], settings.attempts[1]);
     }
+    // The first round shares the budget evenly: on the deals that need more than a short search, another way of
+    // judging wins more of them than a longer search of the same way. Only a cap of time lets further rounds run.
+    settings.nodeBudget = options.budget > 0 ? options.budget : DefaultBudget(mode);
+    settings.firstAttempt = settings.nodeBudget / settings.attempts.size();
+    if (options.seconds > 0 && options.budget == 0) {
+        settings.nodeBudget = std::numeric_limits<std::uint64_t>::max();
+    }
+    settings.secondsLimit = options.seconds;
     return settings;
 }
 

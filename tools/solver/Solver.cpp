@@ -3,14 +3,15 @@
 #include "solver/SearchAttempt.h"
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 
 namespace tenfold::solver {
 
 namespace {
 
-// Far beyond any budget a search can spend, so that doubling the share never overflows.
-constexpr std::uint64_t MaxShare = std::uint64_t{1} << 40;
+// Far beyond any budget a search can spend, so that growing the share never overflows.
+constexpr double MaxShare = 1e12;
 
 void AddAttempt(SolverResult& total, SolverResult attempt) {
     attempt.nodes += total.nodes;
@@ -38,13 +39,15 @@ SolverResult Solver::Solve(const SolverLayout& layout) const {
     }
     const auto timeLeft = [&] { return !deadline || SearchAttempt::Clock::now() < *deadline; };
     SolverResult result;
-    std::uint64_t share = _settings.firstAttempt;
-    for (std::size_t i = 0; result.nodes < _settings.nodeBudget && timeLeft(); ++i, share = std::min(static_cast<std::uint64_t>(static_cast<double>(share) * _settings.growth), MaxShare)) {
-        const EvaluatorWeights& weights = _settings.attempts[i % _settings.attempts.size()];
-        const std::uint64_t budget = std::min(share, _settings.nodeBudget - result.nodes);
-        const int round = static_cast<int>(i / _settings.attempts.size());
-        AddAttempt(result,
-                   SearchAttempt(layout, weights, MoveGenerator::Scope::Focused, budget, deadline, round).Run());
+    const std::size_t kinds = _settings.attempts.size();
+    for (std::size_t i = 0; result.nodes < _settings.nodeBudget && timeLeft(); ++i) {
+        const int round = static_cast<int>(i / kinds);
+        const double share = static_cast<double>(_settings.firstAttempt) * std::pow(_settings.growth, round);
+        const std::uint64_t budget =
+            std::min({static_cast<std::uint64_t>(std::min(share, MaxShare)), _settings.nodeBudget - result.nodes});
+        AddAttempt(result, SearchAttempt(layout, _settings.attempts[i % kinds], MoveGenerator::Scope::Focused, budget,
+                                         deadline, round)
+                               .Run());
         if (result.outcome != SolverOutcome::Unknown) {
             break;
         }

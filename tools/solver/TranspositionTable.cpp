@@ -1,14 +1,16 @@
 #include "solver/TranspositionTable.h"
 
 #include <algorithm>
-#include <bit>
 
 namespace tenfold::solver {
 
 TranspositionTable::TranspositionTable(std::size_t slots) {
-    const std::size_t buckets = std::bit_ceil(std::max<std::size_t>(slots / BucketSlots, 16));
-    _buckets.resize(buckets);
-    _mask = buckets - 1;
+    _buckets.resize(std::clamp<std::size_t>((slots + BucketSlots - 1) / BucketSlots, 16, std::size_t{1} << 32));
+}
+
+// The low half of the hash scaled to the number of buckets, which need not be a power of two.
+std::size_t TranspositionTable::BucketOf(std::uint64_t hash) const {
+    return static_cast<std::size_t>(((hash & 0xFFFFFFFFULL) * _buckets.size()) >> 32);
 }
 
 bool TranspositionTable::Insert(std::uint64_t hash) {
@@ -16,7 +18,7 @@ bool TranspositionTable::Insert(std::uint64_t hash) {
         hash = 1;
     }
     // The low bits choose the bucket, the high ones the slot to give up, so the two do not go together.
-    auto& slots = _buckets[static_cast<std::size_t>(hash) & _mask].slots;
+    auto& slots = _buckets[BucketOf(hash)].slots;
     for (std::uint64_t& slot : slots) {
         if (slot == hash) {
             return false;
@@ -34,7 +36,7 @@ bool TranspositionTable::Insert(std::uint64_t hash) {
 
 bool TranspositionTable::Contains(std::uint64_t hash) const {
     hash = hash == 0 ? 1 : hash;
-    for (const std::uint64_t slot : _buckets[static_cast<std::size_t>(hash) & _mask].slots) {
+    for (const std::uint64_t slot : _buckets[BucketOf(hash)].slots) {
         if (slot == hash) {
             return true;
         }

@@ -12,13 +12,13 @@ namespace tenfold::solver {
 // its bucket is full, a new hash takes the place of one of the eight, chosen by the hash itself. A forgotten position
 // may be reached and expanded again: that costs time but never hides a line, so a search that runs out of positions
 // has still seen them all. Hash 0 stands for an empty slot, so a position hashing to 0 is stored as 1. Two positions
-// sharing a hash would make the second look seen; with ten million positions that happens about once in 10^5
-// searches.
+// sharing a hash would make the second look seen; a lookup compares its hash with at most eight others, so that
+// happens about once in 10^11 lookups.
 class TranspositionTable {
 public:
     static constexpr std::size_t BucketSlots = 8;
 
-    // Room for at least `slots` hashes, rounded up to a power of two.
+    // Room for at least `slots` hashes, rounded up to whole buckets.
     explicit TranspositionTable(std::size_t slots);
 
     // True when the hash was new (and is now stored).
@@ -33,8 +33,9 @@ private:
         std::array<std::uint64_t, BucketSlots> slots{};
     };
 
+    std::size_t BucketOf(std::uint64_t hash) const;
+
     std::vector<Bucket> _buckets;
-    std::size_t _mask = 0;
     std::size_t _size = 0;
     std::uint64_t _evictions = 0;
 };
