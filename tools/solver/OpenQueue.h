@@ -35,7 +35,7 @@ public:
 private:
     // Scores below this share the first bucket; evaluations may credit a position below zero.
     static constexpr int LowestScore = -1024;
-    static constexpr std::size_t ChunkSize = 62;
+    static constexpr std::size_t ChunkSize = 30;
 
     struct Chunk {
         OpenEntry entries[ChunkSize];

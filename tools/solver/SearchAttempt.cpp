@@ -19,10 +19,10 @@ std::size_t TableSlots(std::uint64_t budget) {
 // Enough recent positions that a queued move's start is almost always at hand.
 int CacheBits(std::uint64_t budget) { return std::clamp(static_cast<int>(std::bit_width(budget)) - 5, 10, 17); }
 
-// The queue keeps one and a half times the budget: the entries it forgets beyond that score worse than nearly all
-// that the budget reaches.
+// The queue keeps as many entries as the budget has positions: those it forgets beyond that score worse than nearly
+// all that the budget reaches.
 std::size_t QueueCapacity(std::uint64_t budget) {
-    return static_cast<std::size_t>(std::min<std::uint64_t>(budget + budget / 2, std::uint64_t{1} << 28));
+    return static_cast<std::size_t>(std::min<std::uint64_t>(budget, std::uint64_t{1} << 28));
 }
 
 constexpr std::uint32_t TimeCheckInterval = 1024;
