@@ -10,7 +10,7 @@ namespace tenfold::solver {
 namespace {
 
 // A table of hashes with room for each position of the budget and a quarter more, and not beyond 128 MB: past that
-// the oldest hashes give way.
+// full buckets give up slots.
 std::size_t TableSlots(std::uint64_t budget) {
     const std::uint64_t wanted = budget + budget / 4;
     return static_cast<std::size_t>(std::min<std::uint64_t>(wanted, std::uint64_t{1} << 24));
