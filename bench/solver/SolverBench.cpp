@@ -1,10 +1,10 @@
 // A timed run of the solver over a fixed sample of deals per suit count, each deal on one thread. Prints one table
-// per setting (the defaults, then a cap of wall time per deal) with a row per suit count: the deals won, proven lost
+// per setting (the defaults, then a cap of time per deal) with a row per suit count: the deals won, proven lost
 // and undecided, those settled within a second, median and 95th-percentile time, positions expanded a second of one
 // thread, the peak memory of one search and its bytes a position.
 //
 // The deals run one after another unless --threads asks for more. Times are given as the solving thread's time on
-// its core, which other work on the machine does not stretch, and as wall time, which it does; the cap is wall time.
+// its core, which other work on the machine does not stretch, and as wall time, which it does; the cap is core time.
 
 #include "solver/DealSolver.h"
 #include "solver/ParallelRunner.h"
@@ -29,7 +29,8 @@ constexpr const char* Usage =
     "  --first SEED  first seed of the sample (900001: away from the seed lists and the tuning runs)\n"
     "  --threads T   deals solved at once, each on its own thread (1)\n"
     "  --budget B    positions a deal may expand at the defaults (the suit count's own default)\n"
-    "  --cap S       seconds a deal may take in the second table, with no limit of positions (10; 0 for no table)\n"
+    "  --cap S       seconds of a core a deal may take in the second table, with no limit of positions (10; 0 for\n"
+    "                no table)\n"
     "  --classic     the stock may only be dealt with every column filled\n";
 
 struct Options {
@@ -106,9 +107,9 @@ void RunMode(int suits, const Options& options, const DealSolveOptions& solve) {
         nodes += deal.result.nodes;
         peak = std::max(peak, deal.result.peakBytes);
         // A search that stopped early holds memory for positions it never reached; only full ones give the rate.
-        if (!settled && deal.result.largestAttemptNodes > 0) {
-            bytesPerNode = std::max(bytesPerNode, static_cast<double>(deal.result.peakBytes) /
-                                                      static_cast<double>(deal.result.largestAttemptNodes));
+        if (deal.result.fullAttemptNodes > 0) {
+            bytesPerNode = std::max(bytesPerNode, static_cast<double>(deal.result.fullAttemptBytes) /
+                                                      static_cast<double>(deal.result.fullAttemptNodes));
         }
         times.push_back(deal.milliseconds / 1000);
         cpuTimes.push_back(deal.cpuMilliseconds / 1000);

@@ -1,23 +1,14 @@
 #include "solver/DealSolver.h"
 
 #include "solver/DealLayout.h"
+#include "solver/ThreadClock.h"
 #include "tenfold-tool/HeadlessGame.h"
 
 #include <chrono>
-#include <ctime>
 #include <limits>
 
 namespace tenfold::solver {
 
-namespace {
-
-double ThreadCpuMilliseconds() {
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return static_cast<double>(now.tv_sec) * 1000.0 + static_cast<double>(now.tv_nsec) / 1e6;
-}
-
-}  // namespace
 
 std::uint64_t DefaultBudget(GameModes mode) {
     switch (mode) {
@@ -61,9 +52,9 @@ DealSolution SolveDeal(int seed, GameModes mode, int valuesPerSuit, const DealSo
     deal.layout.classic = options.classic;
     const SolverSettings settings = DefaultSettings(mode, options);
     const auto start = std::chrono::steady_clock::now();
-    const double cpuStart = ThreadCpuMilliseconds();
+    const auto cpuStart = ThreadClock::now();
     deal.result = Solver(settings).Solve(deal.layout);
-    deal.cpuMilliseconds = ThreadCpuMilliseconds() - cpuStart;
+    deal.cpuMilliseconds = std::chrono::duration<double, std::milli>(ThreadClock::now() - cpuStart).count();
     deal.milliseconds = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     return deal;
 }

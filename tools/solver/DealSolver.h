@@ -19,7 +19,7 @@ struct DealSolution {
 // What a caller may change about solving a deal; the rest is the mode's default.
 struct DealSolveOptions {
     std::uint64_t budget = 0;  // positions expanded; 0 for the mode's default
-    double seconds = 0;        // wall time; 0 for none
+    double seconds = 0;        // time on the solving thread's core; 0 for none
     bool classic = false;      // a deal needs every column filled
 };
 

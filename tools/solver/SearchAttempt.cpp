@@ -155,8 +155,11 @@ bool SearchAttempt::OutOfTime() {
 
 SolverResult& SearchAttempt::Finish(SolverResult& result) {
     result.nodes = _nodes.Size();
-    result.largestAttemptNodes = _nodes.Size();
     result.peakBytes = _nodes.MemoryBytes() + _cache.MemoryBytes() + _expanded.MemoryBytes() + _open.MemoryBytes();
+    if (_nodes.Size() >= _budget) {
+        result.fullAttemptBytes = result.peakBytes;
+        result.fullAttemptNodes = _nodes.Size();
+    }
     return result;
 }
 

@@ -8,6 +8,7 @@
 #include "solver/SolverResult.h"
 #include "solver/SolverState.h"
 #include "solver/StateCache.h"
+#include "solver/ThreadClock.h"
 #include "solver/TranspositionTable.h"
 
 #include <array>
@@ -22,7 +23,7 @@ namespace tenfold::solver {
 // to the budget.
 class SearchAttempt {
 public:
-    using Clock = std::chrono::steady_clock;
+    using Clock = ThreadClock;
 
     // A `round` above 0 adds to each score a little of the position's hash, drawn anew each round, so that a way of
     // judging taken again goes another way among near equals instead of repeating its last attempt.

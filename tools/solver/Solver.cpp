@@ -15,9 +15,10 @@ constexpr double MaxShare = 1e12;
 
 void AddAttempt(SolverResult& total, SolverResult attempt) {
     attempt.nodes += total.nodes;
-    if (attempt.peakBytes < total.peakBytes) {
-        attempt.peakBytes = total.peakBytes;
-        attempt.largestAttemptNodes = total.largestAttemptNodes;
+    attempt.peakBytes = std::max(attempt.peakBytes, total.peakBytes);
+    if (attempt.fullAttemptBytes < total.fullAttemptBytes) {
+        attempt.fullAttemptBytes = total.fullAttemptBytes;
+        attempt.fullAttemptNodes = total.fullAttemptNodes;
     }
     total = std::move(attempt);
 }

@@ -13,7 +13,7 @@ struct SolverSettings {
     std::uint64_t nodeBudget = 1'000'000;  // positions expanded before the solver gives up, all attempts together
     std::uint64_t firstAttempt = 100'000;  // positions each attempt of the first round may expand
     double growth = 2;                     // budget of an attempt against the one of the round before
-    double secondsLimit = 0;               // wall time of the whole solve; 0 for none
+    double secondsLimit = 0;               // time of the whole solve on its thread's core; 0 for none
     // Ways of judging positions, one attempt each in a round: a deal that one of them leads astray is often won
     // quickly by another. The next round takes them again, each with a grown budget and going another way among
     // positions that score alike.

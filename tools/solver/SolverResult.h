@@ -18,8 +18,10 @@ struct SolverResult {
     SolverOutcome outcome = SolverOutcome::Unknown;
     std::vector<SolverMove> solution;
     std::uint64_t nodes = 0;      // positions expanded, all attempts together
-    std::uint64_t largestAttemptNodes = 0;  // positions expanded by the attempt that needed peakBytes
     std::size_t peakBytes = 0;    // memory of the largest attempt
+    // The largest attempt that spent its whole budget, whose memory was made for as many positions as it expanded.
+    std::size_t fullAttemptBytes = 0;
+    std::uint64_t fullAttemptNodes = 0;
 };
 
 }  // namespace tenfold::solver
