@@ -26,7 +26,7 @@ public:
     std::vector<SolverMove> PathTo(std::uint32_t node) const;
 
 private:
-    static constexpr std::uint32_t BlockSize = 1 << 14;
+    static constexpr std::uint32_t BlockSize = 1 << 12;
 
     struct Link {
         std::uint32_t parent;
