@@ -16,6 +16,9 @@ constexpr SDL_TouchID kTouchDevice = 1;
 // Far more than the splash takes, so a start-up that never makes the game cannot hang a test.
 constexpr int kSplashFrameLimit = 120;
 constexpr SDL_FingerID kFinger = 1;
+// The calendar of every headless run until a test sets another date: a run never reads the machine's clock, so a
+// test that crosses midnight sees the same day throughout.
+const DateTime kCalendarNow = DateTime::FromCivil(2026, 6, 15, 12, 0, 0);
 
 std::filesystem::path MakeTemporaryFolder() {
     const auto folder = std::filesystem::temp_directory_path() /
@@ -48,6 +51,7 @@ HeadlessDriver::HeadlessDriver(const HeadlessOptions& options) {
         _art = std::make_unique<GameArt>(paths.assetsFolder);
     }
     _application = std::make_unique<Application>(paths, application);
+    _application->CalendarClock().Set(kCalendarNow);
     if (options.game) {
         DefaultThemeLoader::Preload(_application->Assets());
         _splash = std::make_unique<LoadAfterSplash>(LoadAfterSplash::Refs{
@@ -77,6 +81,9 @@ HeadlessDriver::~HeadlessDriver() {
 
 void HeadlessDriver::Step(int frames, float deltaTime) {
     for (int i = 0; i < frames; ++i) {
+        // As on a machine fast enough for any load to be ready by the next frame, so that what a run sees frame by
+        // frame does not hang on how busy the machine is.
+        _application->Assets().WaitUntilIdle();
         _application->Step(deltaTime);
     }
 }

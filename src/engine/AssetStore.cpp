@@ -68,8 +68,14 @@ void AssetStore::Enqueue(std::function<void()> work) {
         std::lock_guard lock(_mutex);
         _jobs.push_back(Job{std::move(work)});
         ++_pending;
+        ++_unfinished;
     }
     _wake.notify_one();
+}
+
+void AssetStore::WaitUntilIdle() {
+    std::unique_lock lock(_mutex);
+    _idle.wait(lock, [this] { return _unfinished == 0; });
 }
 
 void AssetStore::RunWorker() {
@@ -85,6 +91,11 @@ void AssetStore::RunWorker() {
             _jobs.erase(_jobs.begin());
         }
         job.work();
+        {
+            std::lock_guard lock(_mutex);
+            --_unfinished;
+        }
+        _idle.notify_all();
     }
 }
 

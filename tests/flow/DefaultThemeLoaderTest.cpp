@@ -2,9 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <filesystem>
-#include <thread>
 
 namespace tenfold {
 namespace {
@@ -22,10 +20,8 @@ TEST(DefaultThemeLoaderTest, MissingArtIsAnsweredSoTheThemesStillCountAsInitiali
     loader.LoadThemes();
     loader.LoadThemes();
     EXPECT_FLOAT_EQ(loader.LoadProgress(), 0.0f);
-    for (int i = 0; i < 500 && !loader.IsInitialized(); ++i) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        dispatcher.Update();
-    }
+    store.WaitUntilIdle();
+    dispatcher.Update();
     ASSERT_TRUE(loader.IsInitialized());
     dispatcher.Update();
     EXPECT_EQ(initialized, 1) << "a second request while loading starts nothing more";
