@@ -28,5 +28,9 @@ function(tenfold_test name)
   add_executable(test_${name} ${ARG_SOURCES})
   target_link_libraries(test_${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
   tenfold_target_settings(test_${name})
+  # A test file's own lines are few next to the game's and GoogleTest's headers, which a unity build reads and
+  # instantiates once for several files. Helpers in a test's anonymous namespace therefore need names of their own
+  # across the files of one test executable.
+  set_target_properties(test_${name} PROPERTIES UNITY_BUILD ON)
   gtest_discover_tests(test_${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300)
 endfunction()
