@@ -81,9 +81,7 @@ HeadlessDriver::~HeadlessDriver() {
 
 void HeadlessDriver::Step(int frames, float deltaTime) {
     for (int i = 0; i < frames; ++i) {
-        // As on a machine fast enough for any load to be ready by the next frame, so that what a run sees frame by
-        // frame does not hang on how busy the machine is.
-        _application->Assets().WaitUntilIdle();
+        _application->Assets().WaitForWorker();
         _application->Step(deltaTime);
     }
 }

@@ -68,14 +68,8 @@ void AssetStore::Enqueue(std::function<void()> work) {
         std::lock_guard lock(_mutex);
         _jobs.push_back(Job{std::move(work)});
         ++_pending;
-        ++_unfinished;
     }
     _wake.notify_one();
-}
-
-void AssetStore::WaitUntilIdle() {
-    std::unique_lock lock(_mutex);
-    _idle.wait(lock, [this] { return _unfinished == 0; });
 }
 
 void AssetStore::RunWorker() {
@@ -89,14 +83,20 @@ void AssetStore::RunWorker() {
             }
             job = std::move(_jobs.front());
             _jobs.erase(_jobs.begin());
+            _working = true;
         }
         job.work();
         {
             std::lock_guard lock(_mutex);
-            --_unfinished;
+            _working = false;
         }
-        _idle.notify_all();
+        _workerIdle.notify_all();
     }
+}
+
+void AssetStore::WaitForWorker() {
+    std::unique_lock lock(_mutex);
+    _workerIdle.wait(lock, [this] { return _stopping || (_jobs.empty() && !_working); });
 }
 
 void AssetStore::LoadBytesAsync(const std::string& address, BytesCallback callback) {

@@ -46,10 +46,9 @@ public:
     void PreloadTexture(const std::string& address);
     std::shared_ptr<Texture> CachedTexture(const std::string& address) const;
     std::size_t PendingCount() const;
-    // Blocks until the worker has done every load asked for so far; their hand-backs still wait for a frame. Runs
-    // stepped by hand (tests, headless tools) call it before each frame, so a load always answers in the frame after
-    // it was asked for, however slowly the machine reads and decodes.
-    void WaitUntilIdle();
+    // Blocks until the worker has done every job queued so far, so each result waits in the dispatcher for the next
+    // frame. Headless runs call it every frame: a load then takes one frame however busy the machine is.
+    void WaitForWorker();
 
 private:
     struct Job {
@@ -72,11 +71,10 @@ private:
 
     mutable std::mutex _mutex;
     std::condition_variable _wake;
-    std::condition_variable _idle;
+    std::condition_variable _workerIdle;
+    bool _working = false;
     std::vector<Job> _jobs;
     std::size_t _pending = 0;
-    // Queued or running on the worker.
-    std::size_t _unfinished = 0;
     bool _stopping = false;
     std::thread _worker;
 };

@@ -23,7 +23,7 @@ protected:
 
     // Lets the worker finish what was asked for, then runs the frame that hands it back.
     void RunFrameAfterTheWorker(AssetStore& store) {
-        store.WaitUntilIdle();
+        store.WaitForWorker();
         dispatcher.Update();
         EXPECT_EQ(store.PendingCount(), 0u);
     }
@@ -45,7 +45,7 @@ TEST_F(AssetStoreTest, ALoadIsHandedBackOnTheMainThreadInAFrame) {
         called = true;
     });
     // Nothing arrives until a frame works off the dispatcher, even once the worker is done.
-    store.WaitUntilIdle();
+    store.WaitForWorker();
     EXPECT_FALSE(called);
     EXPECT_EQ(store.PendingCount(), 1u);
     RunFrameAfterTheWorker(store);
@@ -102,7 +102,7 @@ TEST_F(AssetStoreTest, ALoadOutlivedByItsStoreIsDropped) {
         store.Register("back", "art/back.png");
         EXPECT_TRUE(store.Exists("back"));
         store.LoadTextureAsync("back", [&](auto) { called = true; });
-        store.WaitUntilIdle();
+        store.WaitForWorker();
     }
     dispatcher.Update();
     EXPECT_FALSE(called);

@@ -20,7 +20,7 @@ TEST(DefaultThemeLoaderTest, MissingArtIsAnsweredSoTheThemesStillCountAsInitiali
     loader.LoadThemes();
     loader.LoadThemes();
     EXPECT_FLOAT_EQ(loader.LoadProgress(), 0.0f);
-    store.WaitUntilIdle();
+    store.WaitForWorker();
     dispatcher.Update();
     ASSERT_TRUE(loader.IsInitialized());
     dispatcher.Update();
