@@ -4,10 +4,11 @@ function(tenfold_target_settings target)
   if(TENFOLD_WARNINGS_AS_ERRORS)
     target_compile_options(${target} PRIVATE -Werror)
     # g++ 12 at -O3 reports overflows and overlaps inside the standard library's own string and vector code that
-    # cannot happen (its known false positives); they stay warnings so that a real one is still seen.
+    # cannot happen (its known false positives), and in a unity build uninitialized members of a std::optional that
+    # was just tested for a value; they stay warnings so that a real one is still seen.
     if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
       target_compile_options(${target} PRIVATE -Wno-error=restrict -Wno-error=stringop-overflow
-                                               -Wno-error=array-bounds)
+                                               -Wno-error=array-bounds -Wno-error=maybe-uninitialized)
     endif()
   endif()
 endfunction()

@@ -104,12 +104,12 @@ TEST_F(AssetStoreTest, AnImageIsDecodedOnceIntoPixelsAndSharedWithoutARenderer) 
     int answers = 0;
     store.LoadImageAsync("art/back.png", [&](auto image) { first = std::move(image); ++answers; });
     EXPECT_EQ(store.PendingCount(), 1u);
-    RunFramesUntilDone(store);
+    RunFrameAfterTheWorker(store);
     store.LoadImageAsync("art/back.png", [&](auto image) { second = std::move(image); ++answers; });
     EXPECT_EQ(store.PendingCount(), 0u) << "the kept pixels answer without a decode";
     bool missing = false;
     store.LoadImageAsync("art/missing.png", [&](auto image) { missing = image == nullptr; });
-    RunFramesUntilDone(store);
+    RunFrameAfterTheWorker(store);
     EXPECT_EQ(answers, 2);
     ASSERT_NE(first, nullptr);
     EXPECT_EQ(first, second);
@@ -127,16 +127,16 @@ TEST_F(AssetStoreTest, BytesReadAheadAnswerTheFirstLoadAndLaterLoadsReadAgain) {
         std::ofstream(root / "art" / "index.json") << "first";
         store.PreloadBytes("art/index.json");
         if (!joinTheRead) {
-            RunFramesUntilDone(store);
+            RunFrameAfterTheWorker(store);
             std::ofstream(root / "art" / "index.json") << "second";
         }
         std::string first, again;
         store.LoadBytesAsync("art/index.json", [&](auto bytes) { first.assign(bytes->begin(), bytes->end()); });
-        RunFramesUntilDone(store);
+        RunFrameAfterTheWorker(store);
         EXPECT_EQ(first, "first") << joinTheRead;
         std::ofstream(root / "art" / "index.json") << "third";
         store.LoadBytesAsync("art/index.json", [&](auto bytes) { again.assign(bytes->begin(), bytes->end()); });
-        RunFramesUntilDone(store);
+        RunFrameAfterTheWorker(store);
         EXPECT_EQ(again, "third") << joinTheRead;
     }
 }
