@@ -76,8 +76,6 @@ public:
     HouseAdService& Adverts() { return _ads; }
     AutoHintsHandler& AutoHints() { return *_autoHintsHandler; }
     BoardHandDemonstration& BoardHand() { return *_boardHand; }
-    AudioData& HintSound() { return _hintSound; }
-    AudioData& AutocompleteSound() { return _autocompleteSound; }
     BoolVariable& MagicWandsActivated() { return _magicWandsActivatedVariable; }
 
 private:
