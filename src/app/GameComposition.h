@@ -63,6 +63,7 @@ public:
     HintEvent& HintUsed() { return _onHintUsedEvent; }
     BarsComposition& Bars() { return *_bars; }
     UIStatePopup& StatsState() { return _statsPopup->State(); }
+    Popup_Stats& Stats() { return *_statsPopup; }
     ScoreLabelHandler& ScoreLabels() { return *_scoreLabelHandler; }
     UINode& TopBar() { return *_topBar; }
     UINode& BottomBar() { return *_bottomBar; }
