@@ -8,7 +8,7 @@ namespace tenfold {
 Application::Application(const ApplicationPaths& paths, const ApplicationOptions& options)
     : _storage(paths.playerFolder / "tenfold.db"),
       _remoteConfig(paths.dataFolder / "remote_config.json", paths.playerFolder / "remote_config_override.json"),
-      _window(options.window),
+      _window(PlacedWindow(options.window)),
       _assets(_dispatcher, _window.IsOpen() ? &_window.Backend() : nullptr, paths.assetsFolder),
       _art(_window.IsOpen() ? UIArt::Make(_window.Backend()) : UIArt{}),
       _localization(_languageVariable, paths.dataFolder / "localization") {
@@ -34,10 +34,45 @@ Application::~Application() {
     _routines.KillAll();
 }
 
-void Application::Shutdown() { _storage.SaveDirty(); }
+void Application::Shutdown() {
+    KeepWindowPlacement();
+    _storage.SaveDirty();
+}
+
+void Application::KeepWindowPlacement() {
+    if (_windowHidden || !_window.IsOpen()) {
+        return;
+    }
+    const WindowPlacement placement = _window.Placement();
+    if (placement.width > 0 && placement != _windowPlacementVariable.Value()) {
+        _windowPlacementVariable.SetValue(placement);
+    }
+}
+
+WindowSettings Application::PlacedWindow(WindowSettings settings) {
+    _windowHidden = settings.hidden;
+    if (!settings.hidden) {
+        _storage.Track(_windowPlacementVariable);
+        if (_windowPlacementVariable.Value().width > 0) {
+            settings.placement = _windowPlacementVariable.Value();
+        }
+    }
+    return settings;
+}
+
+void Application::OnKey(const KeyPress& key) {
+    if (key.key == Key::F11) {
+        if (!key.repeat) {
+            _window.SetFullScreen(!_window.IsFullScreen());
+        }
+        return;
+    }
+    _onKeyPressedEvent.Invoke(key);
+}
 
 void Application::WireFrame() {
     _events.onBack = [this] { _uiSystem.OnBack(); };
+    _events.onKey = [this](const KeyPress& key) { OnKey(key); };
     _events.onQuit = [this] { _frameLoop.RequestQuit(); };
     _frameLoop.AddHook(FramePhase::Input, [this](float) { _events.Pump(); });
     _frameLoop.AddHook(FramePhase::Update, [this](float deltaTime) { _scene.Update(deltaTime); });
@@ -51,7 +86,11 @@ void Application::WireFrame() {
         _scene.Render(_window.Backend());
         _window.Backend().Present();
     });
-    _frameLoop.AddHook(FramePhase::EndOfFrame, [this](float) { _storage.SaveDirty(); });
+    _frameLoop.AddHook(FramePhase::EndOfFrame, [this](float) {
+        // Kept as it changes, so a killed game still opens where the player left it.
+        KeepWindowPlacement();
+        _storage.SaveDirty();
+    });
 }
 
 void Application::BuildLayers() {

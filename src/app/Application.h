@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "app/DemoScreen.h"
+#include "app/WindowPlacementVariable.h"
 #include "engine/AssetStore.h"
 #include "engine/AudioDevice.h"
 #include "engine/Clock.h"
@@ -11,6 +12,7 @@
 #include "engine/EventPump.h"
 #include "engine/FontLibrary.h"
 #include "engine/FrameLoop.h"
+#include "engine/KeyPress.h"
 #include "engine/PointerInput.h"
 #include "engine/RandomSource.h"
 #include "engine/RoutineRunner.h"
@@ -86,6 +88,9 @@ public:
     AppReviewSystem& AppReview() { return _appReview; }
     AudioDevice& Audio() { return _audio; }
     FontLibrary& Fonts() { return _fonts; }
+    PointerInput& Pointers() { return _pointers; }
+    // Every key the back key and the full-screen key leave, for the board's shortcuts.
+    Event<const KeyPress&>& KeyPressed() { return _onKeyPressedEvent; }
     // Screens lie under the popups, so a popup's dimmed background covers every screen.
     UINode& ScreensLayer() { return *_screensLayer; }
     UINode& PopupsLayer() { return *_popupsLayer; }
@@ -95,6 +100,11 @@ private:
     void WireFrame();
     void BuildLayers();
     void BuildViews(bool demo);
+    // A shown window opens where the player left it; the stored place is read before the window exists.
+    WindowSettings PlacedWindow(WindowSettings settings);
+    // F11 switches full screen; every other key goes to whoever listens.
+    void OnKey(const KeyPress& key);
+    void KeepWindowPlacement();
 
     Dispatcher _dispatcher;
     RoutineRunner _routines;
@@ -103,6 +113,8 @@ private:
     RandomSource _random;
     StorageService _storage;
     RemoteConfigService _remoteConfig;
+    WindowPlacementVariable _windowPlacementVariable{_dispatcher, "window_placement"};
+    bool _windowHidden = false;
 
     Window _window;
     AudioDevice _audio;
@@ -122,6 +134,7 @@ private:
     UISystem _uiSystem;
     InformationPopupEvent _informationPopupEvent;
     SimpleEvent _onGameStateFocused;
+    Event<const KeyPress&> _onKeyPressedEvent;
     UIState _gameState{_uiSystem, "Game"};
     UIStatePopup _informationState{_uiSystem, "Popup_Information"};
     UIStatePopup _noInternetConnectionState{_uiSystem, "NoInternetConnection"};

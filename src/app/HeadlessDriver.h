@@ -6,6 +6,7 @@
 #include "app/Application.h"
 #include "app/GameComposition.h"
 #include "app/GameArt.h"
+#include "engine/KeyPress.h"
 #include "engine/PixelImage.h"
 #include "flow/LoadAfterSplash.h"
 
@@ -51,6 +52,8 @@ public:
     void Drag(Vector2 from, Vector2 to, int steps, bool touch = false);
     // The device's back button (Escape on desktop).
     void PressBack();
+    // A key pressed and let go, with Ctrl held when `command`, and a frame to take it in.
+    void PressKey(Key key, bool command = false);
     // Gives the window another size, as a player dragging its edge (or another phone's shape) would, and lets a
     // frame take the change in.
     void Resize(int width, int height);
@@ -62,6 +65,7 @@ public:
 
 private:
     void Push(int type, Vector2 point, bool touch);
+    void PushKey(int keycode, int scancode, int modifiers);
 
     std::filesystem::path _temporaryFolder;
     std::unique_ptr<GameArt> _art;
