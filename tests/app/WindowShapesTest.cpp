@@ -1,6 +1,7 @@
 #include <string>
 
 #include "GameSessionTest.h"
+#include "board/BarsLayout.h"
 
 namespace tenfold {
 namespace {
@@ -89,6 +90,17 @@ TEST_F(WindowShapesTest, EveryShapePlaysWithNoCardUnderABar) {
         std::filesystem::create_directories(folder);
         Start(shape);
         EXPECT_EQ(ExpectEveryCardClearOfTheBars("dealt"), 104);
+        // Cards keep the board's share of their template's size once dealt.
+        for (const CardView* view : Game().Board().CardViews()) {
+            EXPECT_NEAR(std::abs(view->LocalScale().y), Game().Board().Settings().CardScaleCoef, 1e-4f);
+        }
+        // The top bar's content keeps the margin from the top edge where no notch gives room already, and only
+        // the part the notch leaves where one does.
+        const float scale = driver->App().MainScene().UI().ScaleFactor();
+        const float menuRoom = (OnScreen(Game().Bars().Top().Menu().ThisButton()).y - OnScreen(Game().TopBar()).y) / scale;
+        const float margin = BarsLayout::TopBarNotchMargin;
+        const float pushed = std::max(0.0f, margin - (shape.notchTop + shape.notchBottom) / 2 / scale);
+        EXPECT_NEAR(menuRoom, (BarsLayout::TopBarHeight + margin + pushed - UIButton_Menu::kSize) / 2, 0.5f);
         // Cards stay tappable: a tap on a movable card moves it.
         for (int move = 0; move < 3; ++move) {
             auto legal = LegalSingleMove();
