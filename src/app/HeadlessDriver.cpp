@@ -156,8 +156,7 @@ void HeadlessDriver::PressKey(Key key, bool command) {
                  {Key::H, SDLK_h, SDL_SCANCODE_H},
                  {Key::N, SDLK_n, SDL_SCANCODE_N},
                  {Key::Space, SDLK_SPACE, SDL_SCANCODE_SPACE},
-                 {Key::F11, SDLK_F11, SDL_SCANCODE_F11},
-                 {Key::Other, SDLK_q, SDL_SCANCODE_Q}};
+                 {Key::F11, SDLK_F11, SDL_SCANCODE_F11}};
     for (const auto& entry : kKeys) {
         if (entry.key == key) {
             PushKey(entry.code, entry.scancode, command ? KMOD_LCTRL : KMOD_NONE);
