@@ -39,7 +39,7 @@ HeadlessDriver::HeadlessDriver(const HeadlessOptions& options) {
     paths.dataFolder = TENFOLD_SOURCE_DATA_DIR;
     paths.assetsFolder = options.assetsFolder.empty() ? paths.playerFolder / "no-assets" : options.assetsFolder;
     ApplicationOptions application;
-    application.window = WindowSettings{"Tenfold", options.width, options.height, true, false};
+    application.window = WindowSettings{"Tenfold", options.width, options.height, !options.desktopWindow, false};
     application.demo = !options.game;
     application.safeAreaTop = options.safeAreaTop;
     application.safeAreaBottom = options.safeAreaBottom;
@@ -166,6 +166,11 @@ void HeadlessDriver::PressKey(Key key, bool command) {
 
 void HeadlessDriver::Resize(int width, int height) {
     SDL_SetWindowSize(_application->MainWindow().Handle(), width, height);
+    Step();
+}
+
+void HeadlessDriver::MoveWindow(int x, int y) {
+    SDL_SetWindowPosition(_application->MainWindow().Handle(), x, y);
     Step();
 }
 

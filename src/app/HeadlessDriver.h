@@ -26,6 +26,8 @@ struct HeadlessOptions {
     // A phone's notch and rounded corners, in window points off the top and bottom edges.
     float safeAreaTop = 0.0f;
     float safeAreaBottom = 0.0f;
+    // The window as the desktop game opens it: shown, and placed where the player data says, not at width by height.
+    bool desktopWindow = false;
 };
 
 // The whole game in a hidden window on the offscreen video driver, for tests: frames are stepped by hand and input
@@ -57,6 +59,8 @@ public:
     // Gives the window another size, as a player dragging its edge (or another phone's shape) would, and lets a
     // frame take the change in.
     void Resize(int width, int height);
+    // Puts the window's top-left corner at this screen point, as a player dragging its title bar would.
+    void MoveWindow(int x, int y);
     // The centre of a UI node in window points, for taps.
     Vector2 PointOf(const UINode& node) const;
 

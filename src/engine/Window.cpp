@@ -11,7 +11,9 @@ namespace {
 
 constexpr const char* kOwner = "Window";
 
-std::vector<Rect> UsableScreens() {
+}  // namespace
+
+std::vector<Rect> Window::UsableScreens() {
     std::vector<Rect> screens;
     for (int i = 0; i < SDL_GetNumVideoDisplays(); ++i) {
         SDL_Rect usable;
@@ -21,8 +23,6 @@ std::vector<Rect> UsableScreens() {
     }
     return screens;
 }
-
-}  // namespace
 
 Window::Window(const WindowSettings& settings) {
     if (!_context.IsReady()) {

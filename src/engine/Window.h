@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/RenderBackend.h"
 #include "engine/MediaLibrarySession.h"
@@ -29,6 +30,8 @@ struct WindowSettings {
 class Window {
 public:
     explicit Window(const WindowSettings& settings);
+    // The usable part of each of the machine's screens (without task bars), the main one first, in points.
+    static std::vector<Rect> UsableScreens();
     Window(const Window&) = delete;
     Window& operator=(const Window&) = delete;
     ~Window();

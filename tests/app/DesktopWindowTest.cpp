@@ -1,74 +1,59 @@
-#include <SDL.h>
-
 #include "GameSessionTest.h"
-#include "engine/MediaLibrarySession.h"
 
 namespace tenfold {
 namespace {
 
 class DesktopWindowTest : public GameSessionTest {
 protected:
-    DesktopWindowTest() : GameSessionTest("window") { MediaLibrarySession::PreferHeadlessDrivers(); }
+    DesktopWindowTest() : GameSessionTest("window") {}
 
-    // The application with a window that is shown, as the desktop game opens it.
-    std::unique_ptr<Application> Open() {
-        ApplicationOptions options;
-        options.window.hidden = false;
-        options.window.vsync = false;
-        return std::make_unique<Application>(
-            ApplicationPaths{folder, TENFOLD_SOURCE_DATA_DIR, folder / "no-assets"}, options);
+    // The engine's screens with the window as the desktop game opens it, on the test's player folder.
+    void Open() {
+        driver.reset();
+        HeadlessOptions options;
+        options.playerFolder = folder;
+        options.desktopWindow = true;
+        driver = std::make_unique<HeadlessDriver>(options);
     }
-
-    static void PressF11(Application& app) {
-        SDL_Event event{};
-        event.type = SDL_KEYDOWN;
-        event.key.windowID = app.MainWindow().Id();
-        event.key.state = SDL_PRESSED;
-        event.key.keysym.sym = SDLK_F11;
-        event.key.keysym.scancode = SDL_SCANCODE_F11;
-        SDL_PushEvent(&event);
-        app.Step(1.0f / 60.0f);
-    }
+    Window& TheWindow() { return driver->App().MainWindow(); }
 };
 
 TEST_F(DesktopWindowTest, OpensPortraitOnMostOfTheScreenAndThenWhereThePlayerLeftIt) {
-    SDL_Rect usable{};
-    {
-        auto app = Open();
-        ASSERT_TRUE(app->MainWindow().IsOpen());
-        ASSERT_EQ(SDL_GetDisplayUsableBounds(0, &usable), 0);
-        const WindowPlacement first = app->MainWindow().Placement();
-        EXPECT_GT(first.height, first.width);
-        EXPECT_GE(first.height, static_cast<int>(usable.h * 0.85));
-        EXPECT_LE(first.height, usable.h);
+    Open();
+    ASSERT_TRUE(TheWindow().IsOpen());
+    const auto screens = Window::UsableScreens();
+    ASSERT_FALSE(screens.empty());
+    const WindowPlacement first = TheWindow().Placement();
+    EXPECT_GT(first.height, first.width);
+    EXPECT_GE(first.height, static_cast<int>(screens.front().height * 0.85f));
+    EXPECT_LE(first.height, static_cast<int>(screens.front().height));
 
-        SDL_SetWindowSize(app->MainWindow().Handle(), 400, 600);
-        SDL_SetWindowPosition(app->MainWindow().Handle(), 30, 40);
-        app->Step(1.0f / 60.0f);
-    }
-    auto app = Open();
-    EXPECT_EQ(app->MainWindow().Placement(), (WindowPlacement{30, 40, 400, 600, false}));
+    driver->Resize(400, 600);
+    driver->MoveWindow(30, 40);
+    Open();
+    EXPECT_EQ(TheWindow().Placement(), (WindowPlacement{30, 40, 400, 600, false}));
 }
 
 TEST_F(DesktopWindowTest, F11SwitchesFullScreenAndTheWindowComesBackAsItWas) {
-    auto app = Open();
-    const WindowPlacement windowed = app->MainWindow().Placement();
-    PressF11(*app);
-    ASSERT_TRUE(app->MainWindow().IsFullScreen());
+    Open();
+    const WindowPlacement windowed = TheWindow().Placement();
+    driver->PressKey(Key::F11);
+    ASSERT_TRUE(TheWindow().IsFullScreen());
     WindowPlacement expected = windowed;
     expected.fullScreen = true;
-    EXPECT_EQ(app->MainWindow().Placement(), expected) << "the window to come back to is kept";
-    PressF11(*app);
-    EXPECT_FALSE(app->MainWindow().IsFullScreen());
-    EXPECT_EQ(app->MainWindow().Placement(), windowed);
+    EXPECT_EQ(TheWindow().Placement(), expected) << "the window to come back to is kept";
+    // Closed in full screen, the game opens in full screen again.
+    Open();
+    EXPECT_TRUE(TheWindow().IsFullScreen());
+    driver->PressKey(Key::F11);
+    EXPECT_FALSE(TheWindow().IsFullScreen());
+    EXPECT_EQ(TheWindow().Placement(), windowed);
 }
 
 TEST_F(DesktopWindowTest, APlaceNoScreenHoldsAnyMoreOpensTheDefaultWindow) {
-    WindowPlacement first;
-    {
-        auto app = Open();
-        first = app->MainWindow().Placement();
-    }
+    Open();
+    const WindowPlacement first = TheWindow().Placement();
+    driver.reset();
     {
         // Left on a second screen that has gone since.
         Dispatcher dispatcher;
@@ -78,8 +63,8 @@ TEST_F(DesktopWindowTest, APlaceNoScreenHoldsAnyMoreOpensTheDefaultWindow) {
         placement.SetValue({-5000, 3000, 400, 600, false});
         storage.SaveDirty();
     }
-    auto app = Open();
-    EXPECT_EQ(app->MainWindow().Placement(), first);
+    Open();
+    EXPECT_EQ(TheWindow().Placement(), first);
 }
 
 }  // namespace
