@@ -15,8 +15,6 @@ BarsComposition::BarsComposition(const Refs& refs)
       _art(refs.art),
       _ads(HouseAdService::Refs{refs.app.MainThread(), refs.app.Routines(), refs.app.Random(), refs.app.Fonts(),
                                 refs.app.Localization(), refs.popupsLayer}),
-      _noMoreMovesState(refs.app.UI(), "NoMoreMoves"),
-      _wildCardsSelectionState(refs.app.UI(), "WildCardsSelection"),
       _isFirstGameCondition(refs.totalGamesPlayedVariable),
       _hintSound(refs.app.Audio(), refs.app.Routines(), refs.assetsFolder / "Audio" / "hint.wav", kChimeVolume),
       _autocompleteSound(refs.app.Audio(), refs.app.Routines(), refs.assetsFolder / "Audio" / "autocomplete.wav",
@@ -52,15 +50,14 @@ BarsComposition::BarsComposition(const Refs& refs)
                                                     refs.scoreVariable, refs.movesVariable, refs.timeVariable,
                                                     app.Tweens(), refs.cardsManager, refs.onGameInitializedEvent,
                                                     refs.onLevelCompletionChangedEvent, refs.onMenuClicked});
-    const UI_BoardPopup::Parts noMovesParts{app.UI(), app.Tweens(),     app.Fonts(),
-                                            _art,     refs.popupsLayer, _noMoreMovesState};
+    const Popup_NoMoves::Parts noMovesParts{app.UI(), app.Tweens(), app.Fonts(), _art, refs.popupsLayer};
     _noMovesPopup = std::make_unique<Popup_NoMoves>(
         noMovesParts, Popup_NoMoves::Refs{
                           app.Localization(), refs.movesManager, _magicWandsActivatedVariable, _wildCardsEnabledConfig,
                           PowerUpRefs(inventory.MagicWands(), _adForWandDirectlyConfig), wand, refs.onNewDealClicked});
     _selectionPopup = std::make_unique<Popup_WildCardsSelection>(Popup_WildCardsSelection::Refs{
-        app.UI(), app.Tweens(), app.Routines(), app.Fonts(), _art, refs.popupsLayer, _wildCardsSelectionState,
-        refs.movesManager, refs.wildCardsMovesData, refs.columnEndPosition, HandSettings()});
+        app.UI(), app.Tweens(), app.Routines(), app.Fonts(), _art, refs.popupsLayer, refs.movesManager,
+        refs.wildCardsMovesData, refs.columnEndPosition, HandSettings()});
     _noMovesPopup->Enable();
     _selectionPopup->Enable();
 }
@@ -116,7 +113,7 @@ UI_HintHandView::Settings BarsComposition::HandSettings() {
 
 UI_PowerUpButton::Refs BarsComposition::PowerUpRefs(Resource& resource, BoolVariable& adDirectly) {
     return {_refs.movesManager, resource,          adDirectly,          _ads,
-            _refs.app.UI(),     _noMoreMovesState, _onPowerUpUsedEvent, _refs.inputsHandler};
+            _refs.app.UI(),     _refs.gamePopups,  _onPowerUpUsedEvent, _refs.inputsHandler};
 }
 
 }  // namespace tenfold

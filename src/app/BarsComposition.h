@@ -18,7 +18,6 @@
 #include "engine/AudioData.h"
 #include "framework/ConfigurableVariables.h"
 #include "services/HouseAdService.h"
-#include "services/UIStatePopup.h"
 
 namespace tenfold {
 
@@ -44,6 +43,7 @@ public:
         DictionaryVariable_IntCard& wildCardsMovesData;
         IGameSimulation& gameResultSimulator;
         IInputLock& inputsHandler;
+        IGamePopups& gamePopups;
         IntVariable& scoreVariable;
         IntVariable& movesVariable;
         IntVariable& timeVariable;
@@ -72,14 +72,12 @@ public:
 
     TopBar& Top() { return *_topBar; }
     BottomBar& Bottom() { return *_bottomBar; }
-    UIStatePopup& NoMoreMovesState() { return _noMoreMovesState; }
-    UIStatePopup& WildCardsSelectionState() { return _wildCardsSelectionState; }
+    Popup_NoMoves& NoMovesPopup() { return *_noMovesPopup; }
+    Popup_WildCardsSelection& WildCardsSelectionPopup() { return *_selectionPopup; }
     HouseAdService& Adverts() { return _ads; }
     AutoHintsHandler& AutoHints() { return *_autoHintsHandler; }
     BoardHandDemonstration& BoardHand() { return *_boardHand; }
     BoardKeysHandler& Keys() { return *_keys; }
-    AudioData& HintSound() { return _hintSound; }
-    AudioData& AutocompleteSound() { return _autocompleteSound; }
     BoolVariable& MagicWandsActivated() { return _magicWandsActivatedVariable; }
 
 private:
@@ -93,8 +91,6 @@ private:
     IRemoteConfigSource& _remote;
     const BarArt& _art;
     HouseAdService _ads;
-    UIStatePopup _noMoreMovesState;
-    UIStatePopup _wildCardsSelectionState;
     BoolVariable_Configurable _undoEnabledConfig{_remote, _dispatcher, "undo_enabled", true};
     BoolVariable_Configurable _hintsRewardedAdsActiveConfig{_remote, _dispatcher, "hints_rewarded_ads_active", true};
     IntVariable_Configurable _hintsPerAdRewardConfig{_remote, _dispatcher, "hints_per_ad_reward", 3};
