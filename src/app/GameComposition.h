@@ -179,6 +179,8 @@ private:
     std::unique_ptr<FoundationHighlightHandler> _foundationHighlightHandler;
     std::unique_ptr<BoardAnimationHandler> _boardAnimationHandler;
     Vector2 _lastScreen;
+    // The camera's half-height and height, to refit the columns when it moves.
+    Vector2 _lastCameraView;
     FrameLoop::HookId _frameHook{};
 };
 
