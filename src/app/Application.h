@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "app/DemoScreen.h"
+#include "app/WindowPlacementVariable.h"
 #include "engine/AssetStore.h"
 #include "engine/AudioDevice.h"
 #include "engine/Clock.h"
@@ -11,6 +12,7 @@
 #include "engine/EventPump.h"
 #include "engine/FontLibrary.h"
 #include "engine/FrameLoop.h"
+#include "engine/KeyPress.h"
 #include "engine/PointerInput.h"
 #include "engine/RandomSource.h"
 #include "engine/RoutineRunner.h"
@@ -25,7 +27,6 @@
 #include "services/LocalizationSystem.h"
 #include "services/RemoteConfigService.h"
 #include "services/UIState.h"
-#include "services/UIStatePopup.h"
 #include "services/UISystem.h"
 #include "shell/Popup_Information.h"
 #include "shell/UIArt.h"
@@ -85,12 +86,15 @@ public:
     AssetStore& Assets() { return _assets; }
     InformationPopupEvent& InformationPopup() { return _informationPopupEvent; }
     Popup_Information& InformationPopupView() { return *_informationPopup; }
-    UIStatePopup& NoAdsState() { return _noAdsState; }
+    UIStatePopup& NoAdsState() { return _uiStatesHandler->NoAdsState(); }
     DemoScreen& Demo() { return *_demo; }
     UIState& GameState() { return _gameState; }
     AppReviewSystem& AppReview() { return _appReview; }
     AudioDevice& Audio() { return _audio; }
     FontLibrary& Fonts() { return _fonts; }
+    PointerInput& Pointers() { return _pointers; }
+    // Every key the back key and the full-screen key leave, for the board's shortcuts.
+    Event<const KeyPress&>& KeyPressed() { return _onKeyPressedEvent; }
     // Screens lie under the popups, so a popup's dimmed background covers every screen.
     UINode& ScreensLayer() { return *_screensLayer; }
     UINode& PopupsLayer() { return *_popupsLayer; }
@@ -101,6 +105,11 @@ private:
     void Render();
     void BuildLayers();
     void BuildViews(bool demo);
+    // A shown window opens where the player left it; the stored place is read before the window exists.
+    WindowSettings PlacedWindow(WindowSettings settings);
+    // F11 switches full screen; every other key goes to whoever listens.
+    void OnKey(const KeyPress& key);
+    void KeepWindowPlacement();
 
     Dispatcher _dispatcher;
     RoutineRunner _routines;
@@ -109,6 +118,8 @@ private:
     RandomSource _random;
     StorageService _storage;
     RemoteConfigService _remoteConfig;
+    WindowPlacementVariable _windowPlacementVariable{_dispatcher, "window_placement"};
+    bool _windowHidden = false;
 
     Window _window;
     AudioDevice _audio;
@@ -128,13 +139,8 @@ private:
     UISystem _uiSystem;
     InformationPopupEvent _informationPopupEvent;
     SimpleEvent _onGameStateFocused;
+    Event<const KeyPress&> _onKeyPressedEvent;
     UIState _gameState{_uiSystem, "Game"};
-    UIStatePopup _informationState{_uiSystem, "Popup_Information"};
-    UIStatePopup _noInternetConnectionState{_uiSystem, "NoInternetConnection"};
-    UIStatePopup _noAdsState{_uiSystem, "NoAds"};
-    UIStatePopup _jigsawLockedEventState{_uiSystem, "JigsawLockedEvent"};
-    UIStatePopup _jigsawNewEventState{_uiSystem, "JigsawNewEvent"};
-    UIStatePopup _journeysLockedEventState{_uiSystem, "JourneysLockedEvent"};
 
     std::uint64_t _shownFingerprint = 0;
     bool _drewLastFrame = false;

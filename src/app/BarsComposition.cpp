@@ -15,8 +15,6 @@ BarsComposition::BarsComposition(const Refs& refs)
       _art(refs.art),
       _ads(HouseAdService::Refs{refs.app.MainThread(), refs.app.Routines(), refs.app.Random(), refs.app.Fonts(),
                                 refs.app.Localization(), refs.popupsLayer}),
-      _noMoreMovesState(refs.app.UI(), "NoMoreMoves"),
-      _wildCardsSelectionState(refs.app.UI(), "WildCardsSelection"),
       _isFirstGameCondition(refs.totalGamesPlayedVariable),
       _hintSound(refs.app.Audio(), refs.app.Routines(), refs.assetsFolder / "Audio" / "hint.wav", kChimeVolume),
       _autocompleteSound(refs.app.Audio(), refs.app.Routines(), refs.assetsFolder / "Audio" / "autocomplete.wav",
@@ -52,20 +50,20 @@ BarsComposition::BarsComposition(const Refs& refs)
                                                     refs.scoreVariable, refs.movesVariable, refs.timeVariable,
                                                     app.Tweens(), refs.cardsManager, refs.onGameInitializedEvent,
                                                     refs.onLevelCompletionChangedEvent, refs.onMenuClicked});
-    const UI_BoardPopup::Parts noMovesParts{app.UI(), app.Tweens(),     app.Fonts(),
-                                            _art,     refs.popupsLayer, _noMoreMovesState};
+    const Popup_NoMoves::Parts noMovesParts{app.UI(), app.Tweens(), app.Fonts(), _art, refs.popupsLayer};
     _noMovesPopup = std::make_unique<Popup_NoMoves>(
         noMovesParts, Popup_NoMoves::Refs{
                           app.Localization(), refs.movesManager, _magicWandsActivatedVariable, _wildCardsEnabledConfig,
                           PowerUpRefs(inventory.MagicWands(), _adForWandDirectlyConfig), wand, refs.onNewDealClicked});
     _selectionPopup = std::make_unique<Popup_WildCardsSelection>(Popup_WildCardsSelection::Refs{
-        app.UI(), app.Tweens(), app.Routines(), app.Fonts(), _art, refs.popupsLayer, _wildCardsSelectionState,
-        refs.movesManager, refs.wildCardsMovesData, refs.columnEndPosition, HandSettings()});
+        app.UI(), app.Tweens(), app.Routines(), app.Fonts(), _art, refs.popupsLayer, refs.movesManager,
+        refs.wildCardsMovesData, refs.columnEndPosition, HandSettings()});
     _noMovesPopup->Enable();
     _selectionPopup->Enable();
 }
 
 BarsComposition::~BarsComposition() {
+    _keys.reset();
     _boardHand.reset();
     _autoHintsHandler.reset();
     for (IStoredValue* value : StoredValues()) {
@@ -88,8 +86,20 @@ void BarsComposition::AttachBoard(BoardView& board) {
         _refs.layer, app.Routines(), app.Tweens(), _art.pointingHand, HandSettings(), app.UI(), app.GameState(),
         app.MainScene(), board, _refs.cardsManager, _refs.hintsManager, _refs.inputsHandler, _refs.onMoveCompletedEvent,
         _refs.onCardsDealCompletedEvent});
+    _keys = std::make_unique<BoardKeysHandler>(BoardKeysHandler::Refs{
+        .onKeyPressedEvent = app.KeyPressed(),
+        .scene = app.MainScene(),
+        .pointers = app.Pointers(),
+        .uiSystem = app.UI(),
+        .gameState = app.GameState(),
+        .inputLock = _refs.inputsHandler,
+        .undo = _bottomBar->Undo().ThisButton(),
+        .hint = _bottomBar->Hint().ThisButton(),
+        .stock = board.Stock(),
+        .onNewDeal = _refs.onNewDealClicked});
     _autoHintsHandler->OnEnable();
     _boardHand->OnEnable();
+    _keys->OnEnable();
     _onSystemsInitializedEvent.Invoke();
     // The board screen is already in front: the first idle period starts now.
     if (app.UI().CurrentState() == &app.GameState()) {
@@ -103,7 +113,7 @@ UI_HintHandView::Settings BarsComposition::HandSettings() {
 
 UI_PowerUpButton::Refs BarsComposition::PowerUpRefs(Resource& resource, BoolVariable& adDirectly) {
     return {_refs.movesManager, resource,          adDirectly,          _ads,
-            _refs.app.UI(),     _noMoreMovesState, _onPowerUpUsedEvent, _refs.inputsHandler};
+            _refs.app.UI(),     _refs.gamePopups,  _onPowerUpUsedEvent, _refs.inputsHandler};
 }
 
 }  // namespace tenfold

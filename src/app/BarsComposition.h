@@ -8,6 +8,7 @@
 #include "board/BoardView.h"
 #include "board/buttons/AutoHintsHandler.h"
 #include "board/buttons/BarArt.h"
+#include "board/buttons/BoardKeysHandler.h"
 #include "board/buttons/BottomBar.h"
 #include "board/buttons/Condition_IsFirstGame.h"
 #include "board/buttons/Popup_NoMoves.h"
@@ -17,7 +18,6 @@
 #include "engine/AudioData.h"
 #include "framework/ConfigurableVariables.h"
 #include "services/HouseAdService.h"
-#include "services/UIStatePopup.h"
 
 namespace tenfold {
 
@@ -43,6 +43,7 @@ public:
         DictionaryVariable_IntCard& wildCardsMovesData;
         IGameSimulation& gameResultSimulator;
         IInputLock& inputsHandler;
+        IGamePopups& gamePopups;
         IntVariable& scoreVariable;
         IntVariable& movesVariable;
         IntVariable& timeVariable;
@@ -66,18 +67,17 @@ public:
     BarsComposition& operator=(const BarsComposition&) = delete;
     ~BarsComposition();
 
-    // Starts what watches the table: the idle hints and the pointing hand.
+    // Starts what watches the table: the idle hints, the pointing hand and the keyboard's shortcuts.
     void AttachBoard(BoardView& board);
 
     TopBar& Top() { return *_topBar; }
     BottomBar& Bottom() { return *_bottomBar; }
-    UIStatePopup& NoMoreMovesState() { return _noMoreMovesState; }
-    UIStatePopup& WildCardsSelectionState() { return _wildCardsSelectionState; }
+    Popup_NoMoves& NoMovesPopup() { return *_noMovesPopup; }
+    Popup_WildCardsSelection& WildCardsSelectionPopup() { return *_selectionPopup; }
     HouseAdService& Adverts() { return _ads; }
     AutoHintsHandler& AutoHints() { return *_autoHintsHandler; }
     BoardHandDemonstration& BoardHand() { return *_boardHand; }
-    AudioData& HintSound() { return _hintSound; }
-    AudioData& AutocompleteSound() { return _autocompleteSound; }
+    BoardKeysHandler& Keys() { return *_keys; }
     BoolVariable& MagicWandsActivated() { return _magicWandsActivatedVariable; }
 
 private:
@@ -91,8 +91,6 @@ private:
     IRemoteConfigSource& _remote;
     const BarArt& _art;
     HouseAdService _ads;
-    UIStatePopup _noMoreMovesState;
-    UIStatePopup _wildCardsSelectionState;
     BoolVariable_Configurable _undoEnabledConfig{_remote, _dispatcher, "undo_enabled", true};
     BoolVariable_Configurable _hintsRewardedAdsActiveConfig{_remote, _dispatcher, "hints_rewarded_ads_active", true};
     IntVariable_Configurable _hintsPerAdRewardConfig{_remote, _dispatcher, "hints_per_ad_reward", 3};
@@ -121,6 +119,7 @@ private:
     std::unique_ptr<Popup_WildCardsSelection> _selectionPopup;
     std::unique_ptr<AutoHintsHandler> _autoHintsHandler;
     std::unique_ptr<BoardHandDemonstration> _boardHand;
+    std::unique_ptr<BoardKeysHandler> _keys;
 };
 
 }  // namespace tenfold

@@ -141,14 +141,14 @@ void GameComposition::BuildScreen(const std::filesystem::path& assetsFolder) {
     RenderBackend* backend = _app.MainWindow().IsOpen() ? &_app.MainWindow().Backend() : nullptr;
     _bars = std::make_unique<BarsComposition>(BarsComposition::Refs{
         _app, _art.Bars(backend), assetsFolder, *_screen, _app.PopupsLayer(), _rules.movesManager, _rules.cardsManager, _rules.hintsManager, _movesDataVariable, _wildCardsMovesData, *this,
-        _inputsHandler, _flow.Score(), _flow.Moves(), _flow.Time(), _flow.TotalGamesPlayed(), _onUndoClickedEvent, _onAutocompleteClickedEvent,
+        _inputsHandler, *this, _flow.Score(), _flow.Moves(), _flow.Time(), _flow.TotalGamesPlayed(),
+        _onUndoClickedEvent, _onAutocompleteClickedEvent,
         _onMoveCompletedEvent, _onBoardRefreshedEvent, _onGameInitializedEvent, _onLevelCompletionChangedEvent,
         _onCardsDealCompletedEvent, _onHintUsedEvent,
         [this] { OpenMenu(); }, [this] { _flow.Game().StartGame(true, GameTypes::Regular, "new_game_clicked"); },
         [this](int column) { return ColumnEndOnScreenLayer(column); }});
-    _statsState = std::make_unique<UIStatePopup>(_app.UI(), "Stats");
     _statsPopup = std::make_unique<Popup_Stats>(Popup_Stats::Refs{
-        _app.UI(), _app.Tweens(), _app.Fonts(), _app.Art(), _app.PopupsLayer(), *_statsState, _flow.Statistics(),
+        _app.UI(), _app.Tweens(), _app.Fonts(), _app.Art(), _app.PopupsLayer(), _flow.Statistics(),
         _flow.StatsSuit(), _flow.StatsReset(), _app.InformationPopup(), _app.Localization()});
     _statsPopup->Enable();
     _topBar = &_bars->Top().Root();
@@ -239,7 +239,8 @@ void GameComposition::Wire() {
     _board->OnEnable();
     _boardAnimationHandler->OnEnable();
     _bars->AttachBoard(*_board);
-    // A new window shape refits the camera, then the card pictures follow the camera's scale.
+    // A new window shape refits the camera; then the card pictures follow the camera's scale and the columns
+    // the height left between the bars.
     _frameHook = _app.Frames().AddHook(FramePhase::Update, [this](float) {
         const Vector2 screen = _app.MainScene().UI().ScreenPixels();
         if (screen != _lastScreen) {
@@ -247,6 +248,12 @@ void GameComposition::Wire() {
             _onScreenChangedEvent.Invoke();
         }
         _board->FitCardsToScreen();
+        const Camera& camera = _app.MainScene().MainCamera();
+        const Vector2 view{camera.OrthographicSize(), camera.Position().y};
+        if (view != _lastCameraView) {
+            _lastCameraView = view;
+            _board->CalculateColumnsOffset();
+        }
     });
 }
 
@@ -255,7 +262,7 @@ void GameComposition::OpenMenu() {
         "menu_title", "menu_description", false,
         {{InformationPopupButton::Type::Accept, "new_deal",
           [this] { _flow.Game().StartGame(true, GameTypes::Regular, "new_game_clicked"); }},
-         {InformationPopupButton::Type::Accept, "statistics", [this] { _statsState->Activate(); }},
+         {InformationPopupButton::Type::Accept, "statistics", [this] { _statsPopup->Open(); }},
          {InformationPopupButton::Type::Accept, "end_game", [this] { _flow.EndGame().OnButtonClick(); }},
          {InformationPopupButton::Type::Accept, _rightHandedModeVariable.Value() ? "left_hand_mode" : "right_hand_mode",
           [this] { _rightHandedModeVariable.SetValue(!_rightHandedModeVariable.Value()); }},
@@ -264,13 +271,13 @@ void GameComposition::OpenMenu() {
 
 void GameComposition::ShowNoMovesPopup() {
     if (_bars) {
-        _bars->NoMoreMovesState().Activate();
+        _bars->NoMovesPopup().Open();
     }
 }
 
 void GameComposition::ShowWildCardsSelectionPopup() {
     if (_bars) {
-        _bars->WildCardsSelectionState().Activate();
+        _bars->WildCardsSelectionPopup().Open();
     }
 }
 

@@ -63,7 +63,8 @@ public:
     HintBoxView& HintBox() { return *_hintBoxView; }
     HintEvent& HintUsed() { return _onHintUsedEvent; }
     BarsComposition& Bars() { return *_bars; }
-    UIStatePopup& StatsState() { return *_statsState; }
+    UIStatePopup& StatsState() { return _statsPopup->State(); }
+    Popup_Stats& Stats() { return *_statsPopup; }
     ScoreLabelHandler& ScoreLabels() { return *_scoreLabelHandler; }
     UINode& TopBar() { return *_topBar; }
     UINode& BottomBar() { return *_bottomBar; }
@@ -168,7 +169,6 @@ private:
     std::unique_ptr<BoardView> _board;
     std::unique_ptr<CameraResize> _cameraResize;
     std::unique_ptr<BarsComposition> _bars;
-    std::unique_ptr<UIStatePopup> _statsState;
     std::unique_ptr<Popup_Stats> _statsPopup;
     std::unique_ptr<ScreenOverlayView> _screenOverlay;
     Image* _hintBox = nullptr;
@@ -180,6 +180,8 @@ private:
     std::unique_ptr<FoundationHighlightHandler> _foundationHighlightHandler;
     std::unique_ptr<BoardAnimationHandler> _boardAnimationHandler;
     Vector2 _lastScreen;
+    // The camera's half-height and height, to refit the columns when it moves.
+    Vector2 _lastCameraView;
     FrameLoop::HookId _frameHook{};
 };
 

@@ -14,7 +14,6 @@ GameFlowComposition::GameFlowComposition(Refs refs, const SeedListsAhead& seedLi
       _winAnimationState(refs.app.UI(), "WinAnimation"),
       _gameOverSequenceState(refs.app.UI(), "GameOverSequence"),
       _gameOverPopupState(refs.app.UI(), "GameOverPopup"),
-      _loadingState(refs.app.UI(), "Popup_Loading"),
       _mainMenuState(refs.app.UI(), "MainMenu"),
       _gameManager(GameManager::Refs{_scoreVariable,
                                      _movesVariable,
@@ -103,8 +102,12 @@ GameFlowComposition::GameFlowComposition(Refs refs, const SeedListsAhead& seedLi
                                        refs.onMoveCompletedEvent, _music, _cardSound}),
       _themeLoader(DefaultThemeLoader::Refs{refs.app.Assets(), _onThemesInitialized, _onBackgroundLoadedEvent,
                                             _onCardBackLoadedEvent, _onCardFaceLoadedEvent}),
-      _startup(GameStartup::Refs{refs.app.UI(), _loadingState, refs.app.GameState(), refs.cardsManager, _gameManager,
-                                 _gameTypeVariable, refs.boardSettingsVariable, refs.journeysGameplayLogic, *this,
+      _loadingPopup(std::make_unique<Popup_Loading>(Popup_Loading::Refs{
+          refs.app.UI(), refs.app.PopupsLayer(), refs.app.Fonts(), refs.app.Tweens(), refs.app.Routines(),
+          refs.app.Localization(), [this] { return _themeLoader.LoadProgress(); }})),
+      _startup(GameStartup::Refs{refs.app.UI(), _loadingPopup->State(), refs.app.GameState(), refs.cardsManager,
+                                 _gameManager, _gameTypeVariable, refs.boardSettingsVariable,
+                                 refs.journeysGameplayLogic, *this,
                                  refs.app.Routines(), _onThemesInitialized, _onGameLoadedEvent,
                                  _onMainScreenLoadedPerformanceEvent, refs.onNewGameStartedEvent,
                                  refs.onGameRestoredEvent,
@@ -115,9 +118,6 @@ GameFlowComposition::GameFlowComposition(Refs refs, const SeedListsAhead& seedLi
                                  },
                                  refs.onGameInitializedEvent}) {
     LoadSeedLists(seedLists);
-    _loadingPopup = std::make_unique<Popup_Loading>(Popup_Loading::Refs{
-        refs.app.UI(), _loadingState, refs.app.PopupsLayer(), refs.app.Fonts(), refs.app.Tweens(), refs.app.Routines(),
-        refs.app.Localization(), [this] { return _themeLoader.LoadProgress(); }});
     _loadingPopup->Enable();
     _endGame = std::make_unique<UIButton_EndGame>(UIButton_EndGame::Refs{
         _endGameButton, _gameManager, refs.movesManager, refs.app.UI(), _mainMenuState, *this});
@@ -211,26 +211,40 @@ void GameFlowComposition::OnUiStateChanged(UIStateBase* state) {
         _refs.app.Routines().CallAfter(0.0f, [this] { OfferNextGame(); });
     } else if (state == &_mainMenuState) {
         _refs.app.Routines().CallAfter(0.0f, [this] { OfferGameAfterEnding(); });
+    } else if (_nextGameOffered && (state == &_gameOverSequenceState || state == &_refs.app.GameState())) {
+        // The offer was closed some other way than by its buttons.
+        _refs.app.Routines().CallAfter(0.0f, [this] {
+            if (_refs.app.UI().CurrentState() != &_refs.app.InformationPopupView().State()) {
+                StartOfferedGame("close_menu_clicked");
+            }
+        });
     }
+}
+
+void GameFlowComposition::StartOfferedGame(const char* reason) {
+    if (!_nextGameOffered) {
+        return;
+    }
+    _nextGameOffered = false;
+    _gameManager.StartGame(true, GameTypes::Regular, reason);
 }
 
 void GameFlowComposition::OfferNextGame() {
     _refs.app.UI().OnBack();
+    _nextGameOffered = true;
     _refs.app.InformationPopup().Invoke(
         "game_won_title", "game_won_description", false,
-        {{InformationPopupButton::Type::Accept, "new_deal",
-          [this] { _gameManager.StartGame(true, GameTypes::Regular, "new_game_clicked"); }}});
+        {{InformationPopupButton::Type::Accept, "new_deal", [this] { StartOfferedGame("new_game_clicked"); }}});
 }
 
 // The game was given up, so either choice deals at once: closing the menu while no game is in progress starts one.
 void GameFlowComposition::OfferGameAfterEnding() {
     _refs.app.UI().OnBack();
+    _nextGameOffered = true;
     _refs.app.InformationPopup().Invoke(
         "game_ended_title", "game_ended_description", false,
-        {{InformationPopupButton::Type::Accept, "new_deal",
-          [this] { _gameManager.StartGame(true, GameTypes::Regular, "new_game_clicked"); }},
-         {InformationPopupButton::Type::Decline, "back",
-          [this] { _gameManager.StartGame(true, GameTypes::Regular, "close_menu_clicked"); }}});
+        {{InformationPopupButton::Type::Accept, "new_deal", [this] { StartOfferedGame("new_game_clicked"); }},
+         {InformationPopupButton::Type::Decline, "back", [this] { StartOfferedGame("close_menu_clicked"); }}});
 }
 
 }  // namespace tenfold

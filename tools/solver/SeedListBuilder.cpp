@@ -20,7 +20,7 @@ namespace tenfold::solver {
 namespace {
 
 std::optional<std::string> ProveSeed(int seed, GameModes mode, int valuesPerSuit) {
-    const DealSolution deal = SolveDeal(seed, mode, valuesPerSuit, DefaultBudget(mode));
+    const DealSolution deal = SolveDeal(seed, mode, valuesPerSuit);
     if (deal.result.outcome != SolverOutcome::Won) {
         return std::nullopt;
     }

@@ -4,6 +4,7 @@
 
 #include "engine/PixelImage.h"
 #include "engine/Sprite.h"
+#include "services/PopupFrame.h"
 
 namespace tenfold {
 
@@ -62,6 +63,11 @@ struct BarArt {
     static Pictures Paint();
     static BarArt Upload(RenderBackend* backend, const Pictures& pictures);
     static BarArt Make(RenderBackend* backend) { return Upload(backend, backend ? Paint() : Pictures{}); }
+    // The board's popups: a cream panel without a shadow under a purple title band.
+    PopupFrameArt FrameArt() const {
+        return {popupPanel, popupTitleBand, closeButton, crossIcon, false, {}, Color::FromRgb(0xFFFDF7),
+                Color::FromRgb(0x5A32B8)};
+    }
 };
 
 }  // namespace tenfold

@@ -29,22 +29,19 @@ bool IsRed(CardSuit suit) { return suit == CardSuit::Heart || suit == CardSuit::
 
 }  // namespace
 
-UINode& Popup_WildCardsSelection::MakeRoot(UINode& layer) {
-    auto& root = layer.AddChild<Image>("Popup_WildCardsSelection");
-    root.Stretch();
-    root.SetColor(Color{0.0f, 0.02f, 0.05f, kBackdropAlpha});
-    // The board under the offer does not take taps until every card is placed.
-    root.SetRaycastTarget(true);
-    return root;
-}
-
 Popup_WildCardsSelection::Popup_WildCardsSelection(const Refs& refs)
-    : UIBehaviour(refs.uiSystem, MakeRoot(refs.layer), {&refs.state}), _refs(refs) {
+    : Popup({refs.uiSystem, refs.tweens, refs.layer}, "Popup_WildCardsSelection"), _refs(refs) {
+    // The offer comes and goes at once; its cards float in by themselves.
+    SetFadeDurations(0.0f, 0.0f);
+    SetClosesOnBackKey(false);
+    auto& backdrop = RootNode().AddChild<Image>("Backdrop");
+    backdrop.Stretch();
+    backdrop.SetColor(Color{0.0f, 0.02f, 0.05f, kBackdropAlpha});
     for (int column = 0; column < kColumns; ++column) {
         BuildFlare(column);
     }
     _hintHandView = std::make_unique<UI_HintHandView>(UI_HintHandView::Refs{
-        static_cast<UINode&>(Root()), refs.routines, refs.tweens, refs.art.pointingHand, refs.handSettings});
+        RootNode(), refs.routines, refs.tweens, refs.art.pointingHand, refs.handSettings});
     // Every player who takes the wild cards is shown where to put them, and only once they float in place.
     _hintHandView->_forceAnimate = true;
     _hintHandView->_startAutomatically = false;
@@ -53,13 +50,11 @@ Popup_WildCardsSelection::Popup_WildCardsSelection(const Refs& refs)
 Popup_WildCardsSelection::~Popup_WildCardsSelection() {
     StopMotions();
     _hintHandView.reset();
-    Disable();
-    _refs.layer.DetachChild(Root());
 }
 
 void Popup_WildCardsSelection::BuildFlare(int column) {
     FlareView& view = _flareViews[std::size_t(column)];
-    auto& flare = static_cast<UINode&>(Root()).AddChild<Button>("Flare" + std::to_string(column));
+    auto& flare = RootNode().AddChild<Button>("Flare" + std::to_string(column));
     flare.SetAnchor({0, 0});
     flare.SetSizeDelta(kFlareSize);
     flare.SetColor(Color::Clear());
@@ -96,12 +91,13 @@ void Popup_WildCardsSelection::PlayShowTransition(std::function<void()> done) {
         view.flare->SetActive(false);
     }
     _hintHandView->StopAnimation();
-    done();
+    Popup::PlayShowTransition(std::move(done));
 }
 
 void Popup_WildCardsSelection::DeactivateContent() { _hintHandView->Deactivated(); }
 
 void Popup_WildCardsSelection::OnOpened() {
+    Popup::OnOpened();
     StopMotions();
     _refs.movesManager.ShowWildCards();
     const auto& chosen = _refs.wildCardsMovesData.Value();
@@ -161,7 +157,7 @@ void Popup_WildCardsSelection::OnCardClicked(int column) {
     view.flare->SetActive(false);
     _refs.movesManager.PlaceWildCard(column);
     if (_refs.wildCardsMovesData.Value().empty()) {
-        uiSystem.OnBack();
+        Close();
     }
 }
 

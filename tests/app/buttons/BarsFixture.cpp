@@ -5,7 +5,7 @@
 namespace tenfold::test {
 namespace {
 
-// The buttons' sounds are asked of SDL's dummy driver, which mixes without a device.
+// The buttons' sounds go to SDL's dummy driver, which opens without a device, and so to the recorder.
 const bool kDummyAudio = (setenv("SDL_AUDIODRIVER", "dummy", 0), true);
 
 UINode& MakeLayer(Application& app) {
@@ -17,8 +17,7 @@ UINode& MakeLayer(Application& app) {
 }  // namespace
 
 UI_PowerUpButton::Refs BarsFixture::PowerUpRefs(Resource& resource, BoolVariable& adDirectly) {
-    return {game.movesManager, resource,         adDirectly, ads, App().UI(), noMoreMovesState,
-            onPowerUpUsedEvent, game.input};
+    return {game.movesManager, resource, adDirectly, ads, App().UI(), game.popups, onPowerUpUsedEvent, game.input};
 }
 
 BarsFixture::BarsFixture(int width, int height)
@@ -35,8 +34,6 @@ BarsFixture::BarsFixture(int width, int height)
     inventory.MagicWands().SetValue(1);
     inventory.WildCards().SetValue(1);
     game.Deal(3, GameModes::OneSuit);
-    game.popups.noMoves = &noMoreMovesState;
-    game.popups.wildCardsSelection = &wildCardsSelectionState;
 
     const UIButton_MagicWand::WandRefs wand{magicWandsActivated, magicWandsAvailableOnStartConfig};
     bottomBar = std::make_unique<BottomBar>(BottomBar::Refs{
@@ -56,7 +53,7 @@ BarsFixture::BarsFixture(int width, int height)
                                                    onGameInitializedEvent, game.onLevelCompletionChangedEvent,
                                                    [this] { ++menuPresses; }});
 
-    const UI_BoardPopup::Parts noMovesParts{App().UI(), App().Tweens(), fonts, art, layer, noMoreMovesState};
+    const Popup_NoMoves::Parts noMovesParts{App().UI(), App().Tweens(), fonts, art, layer};
     noMovesPopup = std::make_unique<Popup_NoMoves>(
         noMovesParts, Popup_NoMoves::Refs{App().Localization(), game.movesManager, magicWandsActivated,
                                           wildCardsEnabledConfig,
@@ -64,7 +61,7 @@ BarsFixture::BarsFixture(int width, int height)
                                           [this] { ++newDealRequests; }});
     // Ten columns across the screen, their ends a little above the middle.
     selectionPopup = std::make_unique<Popup_WildCardsSelection>(Popup_WildCardsSelection::Refs{
-        App().UI(), App().Tweens(), App().Routines(), fonts, art, layer, wildCardsSelectionState, game.movesManager,
+        App().UI(), App().Tweens(), App().Routines(), fonts, art, layer, game.movesManager,
         game.wildCardsMovesData,
         [this](int column) {
             return Vector2{108.0f * (float(column) + 0.5f), layer.RectSize().y * 0.55f};
@@ -72,6 +69,8 @@ BarsFixture::BarsFixture(int width, int height)
         {handMinDelayToShow, handMaxGamesToShow, totalGamesPlayedVariable}});
     noMovesPopup->Enable();
     selectionPopup->Enable();
+    game.popups.noMoves = &noMovesPopup->State();
+    game.popups.wildCardsSelection = &selectionPopup->State();
     Settle();
 }
 
