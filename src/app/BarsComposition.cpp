@@ -59,8 +59,17 @@ BarsComposition::BarsComposition(const Refs& refs)
                           app.Localization(), refs.movesManager, _magicWandsActivatedVariable, _wildCardsEnabledConfig,
                           PowerUpRefs(inventory.MagicWands(), _adForWandDirectlyConfig), wand, refs.onNewDealClicked});
     _selectionPopup = std::make_unique<Popup_WildCardsSelection>(Popup_WildCardsSelection::Refs{
-        app.UI(), app.Tweens(), app.Routines(), app.Fonts(), _art, refs.popupsLayer, _wildCardsSelectionState,
-        refs.movesManager, refs.wildCardsMovesData, refs.columnEndPosition, HandSettings()});
+        .uiSystem = app.UI(),
+        .tweens = app.Tweens(),
+        .routines = app.Routines(),
+        .art = _art,
+        .layer = refs.popupsLayer,
+        .state = _wildCardsSelectionState,
+        .movesManager = refs.movesManager,
+        .wildCardsMovesData = refs.wildCardsMovesData,
+        .boardViewReference = refs.boardViewReference,
+        .columnEndPosition = refs.columnEndPosition,
+        .handSettings = HandSettings()});
     _noMovesPopup->Enable();
     _selectionPopup->Enable();
 }

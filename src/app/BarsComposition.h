@@ -59,6 +59,8 @@ public:
         std::function<void()> onNewDealClicked;
         // Where the end of a board column is on the layer, for the wild-cards selection.
         std::function<Vector2(int column)> columnEndPosition;
+        // The board whose cards the wild-cards selection lifts.
+        BoardViewReference& boardViewReference;
     };
 
     explicit BarsComposition(const Refs& refs);

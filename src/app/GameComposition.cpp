@@ -6,11 +6,14 @@ namespace tenfold {
 namespace {
 
 const Color kHintBoxColor{0.05f, 0.09f, 0.12f, 0.82f};
+constexpr int kDefaultWildCardsAmount = 3;
 
 }  // namespace
 
 GameComposition::GameComposition(Application& application, GameArt& art, const std::filesystem::path& assetsFolder)
     : _app(application),
+      _wildCardsAmountConfig(application.RemoteConfig(), application.MainThread(), "wild_cards_amount",
+                             kDefaultWildCardsAmount),
       _dispatcher(application.MainThread()),
       _routines(application.Routines()),
       _flow(GameFlowComposition::Refs{application,
@@ -79,6 +82,7 @@ GameComposition::GameComposition(Application& application, GameArt& art, const s
                                          application.GameState(), _noJourney}),
       _art(art),
       _skin(art.Skin()) {
+    _wildCardsAmountConfig.Enable();
     for (IStoredValue* value : StoredValues()) {
         application.Storage().Track(*value);
     }
@@ -137,7 +141,7 @@ void GameComposition::BuildScreen(const std::filesystem::path& assetsFolder) {
         _onMoveCompletedEvent, _onBoardRefreshedEvent, _onGameInitializedEvent, _onLevelCompletionChangedEvent,
         _onCardsDealCompletedEvent, _onHintUsedEvent,
         [this] { OpenMenu(); }, [this] { _flow.Game().StartGame(true, GameTypes::Regular, "new_game_clicked"); },
-        [this](int column) { return ColumnEndOnScreenLayer(column); }});
+        [this](int column) { return ColumnEndOnScreenLayer(column); }, _boardViewReference});
     _statsState = std::make_unique<UIStatePopup>(_app.UI(), "Stats");
     _statsPopup = std::make_unique<Popup_Stats>(Popup_Stats::Refs{
         _app.UI(), _app.Tweens(), _app.Fonts(), _app.Art(), _app.PopupsLayer(), *_statsState, _flow.Statistics(),
@@ -267,13 +271,7 @@ void GameComposition::ShowWildCardsSelectionPopup() {
 }
 
 Vector2 GameComposition::ColumnEndOnScreenLayer(int column) const {
-    const auto& cards = _cardsManager.GetCardsInColumn(column);
-    Vector2 world = _board->ColumnViews()[std::size_t(column)]->Position();
-    if (!cards.empty()) {
-        if (const CardView* last = _board->ViewOf(*cards.back())) {
-            world = last->WorldPosition();
-        }
-    }
+    const Vector2 world = _board->Content().WorldMatrix().Apply(_board->ColumnEndPosition(column));
     const Scene& scene = _app.MainScene();
     return scene.ScreenToCanvas(scene.MainCamera().WorldToScreenPoint(world));
 }

@@ -17,6 +17,7 @@
 #include "board/ScreenOverlayView.h"
 #include "board/hints/HintBoxView.h"
 #include "board/hints/HintView.h"
+#include "framework/ConfigurableVariables.h"
 #include "board/score/ScoreLabelHandler.h"
 #include "shell/Popup_Stats.h"
 #include "flow/InputsHandler.h"
@@ -90,6 +91,8 @@ private:
     bool CardInteractionsBlocked() const override { return _inputsHandler.CardInteractionsBlocked(); }
 
     Application& _app;
+    // How many cards one use of the wild cards places; before the rules managers, which read it.
+    IntVariable_Configurable _wildCardsAmountConfig;
     // Until the daily challenges and the journeys exist, a game is never one of theirs.
     NoDailyChallenge _noDailyChallenge;
     NoJourney _noJourney;
@@ -107,7 +110,6 @@ private:
     FloatVariable _currentAnimationSpeedVariable{_dispatcher, "current_animation_speed", 1.0f};
     BoolVariable _autoNoMovesPopupConfig{_dispatcher, "auto_no_moves_popup", false};
     BoolVariable _debugWinJourneyGameVariable{_dispatcher, "debug_win_journey_game", false};
-    IntVariable _wildCardsAmountConfig{_dispatcher, "wild_cards_amount", 3};
     IntVariable _debugSeedVariable{_dispatcher, "force_seed", 0};
     DictionaryVariable_IntCard _wildCardsMovesData{_dispatcher, "wild_cards_moves_data"};
     FloatVariable _distanceBetweenOpenedCardsVariable{_dispatcher, "distance_opened_cards", BoardView::OpenedStep};

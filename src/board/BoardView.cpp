@@ -97,7 +97,8 @@ void BoardView::BuildTable() {
                                 _onCardDrop,
                                 _startCardsPosition,
                                 _refs.boardViewReference,
-                                _refs.rightHandedModeVariable};
+                                _refs.rightHandedModeVariable,
+                                _refs.scene.MainCamera()};
         auto view = std::make_unique<CardView>(std::move(cardRefs), "Card" + std::to_string(i));
         view->SetLocalScale({scale, scale});
         view->SetSize({kCardWidth, kCardHeight});
@@ -186,6 +187,19 @@ void BoardView::OnDisable() {
 CardView* BoardView::ViewOf(const Card& card) const {
     const int id = card.ID();
     return id >= 0 && id < int(_cards.size()) ? _cards[std::size_t(id)] : nullptr;
+}
+
+Vector2 BoardView::ColumnEndPosition(int columnId) const {
+    if (columnId < 0 || columnId >= int(_columns.size())) {
+        return {};
+    }
+    const auto& cards = _refs.cardsManager.GetCardsInColumn(columnId);
+    if (!cards.empty()) {
+        if (const CardView* last = ViewOf(*cards.back())) {
+            return last->LocalPosition();
+        }
+    }
+    return _columns[std::size_t(columnId)]->ContentPosition();
 }
 
 void BoardView::PrepareForGame(bool isNewGame, bool isGameRestored) {

@@ -90,6 +90,8 @@ public:
     const std::vector<CardView*>& CardViews() const { return _cards; }
     const std::vector<std::unique_ptr<ColumnView>>& ColumnViews() const { return _columns; }
     CardView* ViewOf(const Card& card) const;
+    // Where a column's last card lies (or the column itself when empty), in the table's space.
+    Vector2 ColumnEndPosition(int columnId) const;
     StockView& Stock() { return *_stock; }
     const BoardSettings& Settings() const { return _refs.boardSettingsVariable.Value(); }
     // Everything on the table; card positions are in its space, which the hand mode mirrors.

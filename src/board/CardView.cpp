@@ -291,6 +291,7 @@ bool CardView::CanTouch() const {
 
 bool CardView::OnPointerDown(const PointerEvent& event) {
     _pointerPosition = event.position;
+    _mouseDownPosition = _refs.camera.ScreenToViewportPoint(event.position);
     if (!CanTouch()) {
         // Still taken, so a release over it can fold its column.
         _isClicking = false;
@@ -299,6 +300,12 @@ bool CardView::OnPointerDown(const PointerEvent& event) {
     _isDragging = false;
     _isClicking = true;
     return true;
+}
+
+bool CardView::PassesDragThreshold(const PointerEvent& event, bool) const {
+    // Measured across the screen's width and height, so a phone's tall screen needs a longer move up than across.
+    const Vector2 at = _refs.camera.ScreenToViewportPoint(event.position);
+    return Vector2::Distance(at, _mouseDownPosition) > DragThreshold;
 }
 
 bool CardView::OnBeginDrag(const PointerEvent& event) {

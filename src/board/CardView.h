@@ -38,6 +38,8 @@ public:
         // A tap on a board card that cannot move folds its column; a tap on a stock card deals.
         const BoardViewReference& boardViewReference;
         BoolVariable& rightHandedModeVariable;
+        // Measures the drag threshold in the screen's own units.
+        const Camera& camera;
     };
 
     CardView(Refs refs, std::string name);
@@ -69,6 +71,8 @@ public:
     // The pointer's last window position while this card is held.
     Vector2 PointerPosition() const { return _pointerPosition; }
 
+    // How far a held pointer moves, in viewport units (0 to 1 across and up the screen), before it drags.
+    static constexpr float DragThreshold = 0.005f;
     // Asks SetScale for the default scale.
     static constexpr float DefaultScaleRequest = -2147483648.0f;
 
@@ -83,6 +87,7 @@ private:
 
     bool OnPointerDown(const PointerEvent& event) override;
     bool OnBeginDrag(const PointerEvent& event) override;
+    bool PassesDragThreshold(const PointerEvent& event, bool pastRouterThreshold) const override;
     void OnDrag(const PointerEvent& event) override;
     void OnEndDrag(const PointerEvent& event) override;
     void OnPointerClick(const PointerEvent& event) override;
@@ -93,6 +98,8 @@ private:
     bool _isDragging = false;
     bool _isClicking = false;
     Vector2 _pointerPosition;
+    // Where the press was, in viewport units.
+    Vector2 _mouseDownPosition;
     // Tween ids, so a flight, a flip and a scale each replace only their own kind.
     const char _moveTween = 0;
     const char _flipTween = 0;

@@ -46,12 +46,21 @@ void PointerInput::Move(int pointerId, Vector2 position) {
     Pointer& pointer = it->second;
     pointer.event.delta = position - pointer.event.position;
     pointer.event.position = position;
-    if (!pointer.dragging && Vector2::Distance(position, pointer.event.pressPosition) >= _dragThreshold) {
+    if (!pointer.dragging && PassesDragThreshold(pointer)) {
         TryBeginDrag(pointer);
     }
     if (pointer.dragging && !pointer.dragAlive.expired()) {
         pointer.dragHandler->OnDrag(pointer.event);
     }
+}
+
+bool PointerInput::PassesDragThreshold(const Pointer& pointer) const {
+    const bool pastRouterThreshold =
+        Vector2::Distance(pointer.event.position, pointer.event.pressPosition) >= _dragThreshold;
+    if (!pointer.pressHandler || pointer.pressAlive.expired()) {
+        return pastRouterThreshold;
+    }
+    return pointer.pressHandler->PassesDragThreshold(pointer.event, pastRouterThreshold);
 }
 
 void PointerInput::TryBeginDrag(Pointer& pointer) {

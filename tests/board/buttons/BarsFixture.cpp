@@ -64,12 +64,19 @@ BarsFixture::BarsFixture(int width, int height)
                                           [this] { ++newDealRequests; }});
     // Ten columns across the screen, their ends a little above the middle.
     selectionPopup = std::make_unique<Popup_WildCardsSelection>(Popup_WildCardsSelection::Refs{
-        App().UI(), App().Tweens(), App().Routines(), fonts, art, layer, wildCardsSelectionState, game.movesManager,
-        game.wildCardsMovesData,
-        [this](int column) {
+        .uiSystem = App().UI(),
+        .tweens = App().Tweens(),
+        .routines = App().Routines(),
+        .art = art,
+        .layer = layer,
+        .state = wildCardsSelectionState,
+        .movesManager = game.movesManager,
+        .wildCardsMovesData = game.wildCardsMovesData,
+        .boardViewReference = noBoard,
+        .columnEndPosition = [this](int column) {
             return Vector2{108.0f * (float(column) + 0.5f), layer.RectSize().y * 0.55f};
         },
-        {handMinDelayToShow, handMaxGamesToShow, totalGamesPlayedVariable}});
+        .handSettings = {handMinDelayToShow, handMaxGamesToShow, totalGamesPlayedVariable}});
     noMovesPopup->Enable();
     selectionPopup->Enable();
     Settle();

@@ -43,6 +43,8 @@ protected:
     HouseAdService ads;
     UIStatePopup noMoreMovesState{App().UI(), "NoMoreMoves"};
     UIStatePopup wildCardsSelectionState{App().UI(), "WildCardsSelection"};
+    // The bars are tried without a table: the wild cards are placed all the same.
+    BoardViewReference noBoard;
 
     Dispatcher& mainThread = App().MainThread();
     BoolVariable undoEnabledVariable{mainThread, "undo_enabled", true};
