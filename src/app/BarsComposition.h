@@ -75,6 +75,7 @@ public:
     BottomBar& Bottom() { return *_bottomBar; }
     UIStatePopup& NoMoreMovesState() { return _noMoreMovesState; }
     UIStatePopup& WildCardsSelectionState() { return _wildCardsSelectionState; }
+    Popup_WildCardsSelection& WildCardsSelection() { return *_selectionPopup; }
     HouseAdService& Adverts() { return _ads; }
     AutoHintsHandler& AutoHints() { return *_autoHintsHandler; }
     BoardHandDemonstration& BoardHand() { return *_boardHand; }

@@ -208,7 +208,8 @@ void GameComposition::Wire() {
                                                          _onStockClickedEvent,
                                                          _onScoreEvent,
                                                          _rightHandedModeVariable,
-                                                         _boardViewReference});
+                                                         _boardViewReference,
+                                                         _flow.Audio()});
     _hintView = std::make_unique<HintView>(HintView::Refs{_app.Tweens(), *_board, _cardsManager, _skin,
                                                           _cardsOffsetCoefVariable, _distanceBetweenOpenedCardsVariable,
                                                           _onHintUsedEvent, _onStockClickedEvent, _onUndoClickedEvent,

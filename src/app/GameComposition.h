@@ -50,6 +50,7 @@ public:
     BoolVariable& ScreenLocked() { return _screenLockedVariable; }
     BoolVariable& BoardInitialized() { return _boardInitializedVariable; }
     FloatVariable& CardsOffsetCoef() { return _cardsOffsetCoefVariable; }
+    DictionaryVariable_IntCard& WildCardsMovesData() { return _wildCardsMovesData; }
     SimpleEvent& UndoClicked() { return _onUndoClickedEvent; }
     SimpleEvent& NewGameStarted() { return _onNewGameStartedEvent; }
     SimpleEvent& GameRestored() { return _onGameRestoredEvent; }

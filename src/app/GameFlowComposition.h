@@ -86,6 +86,7 @@ public:
     DefaultThemeLoader& Themes() { return _themeLoader; }
     UIStatePopup& LoadingState() { return _loadingState; }
     const Popup_Loading& LoadingPopup() const { return *_loadingPopup; }
+    AudioManager& Audio() { return _audioManager; }
     // Until the menus exist, the main menu is a message offering the next deal.
     UIStatePopup& MainMenuState() { return _mainMenuState; }
     UIButton_EndGame& EndGame() { return *_endGame; }
@@ -169,6 +170,8 @@ private:
     GameOverHandler _gameOverHandler;
     AudioData _music;
     AudioData _cardSound;
+    AudioData _dealSound;
+    AudioData _slideSound;
     AudioManager _audioManager;
     DefaultThemeLoader _themeLoader;
     GameStartup _startup;

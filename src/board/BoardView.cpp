@@ -98,7 +98,8 @@ void BoardView::BuildTable() {
                                 _startCardsPosition,
                                 _refs.boardViewReference,
                                 _refs.rightHandedModeVariable,
-                                _refs.scene.MainCamera()};
+                                _refs.scene.MainCamera(),
+                                _refs.sounds};
         auto view = std::make_unique<CardView>(std::move(cardRefs), "Card" + std::to_string(i));
         view->SetLocalScale({scale, scale});
         view->SetSize({kCardWidth, kCardHeight});
@@ -254,6 +255,7 @@ Routine BoardView::DealCards(bool isNewGame, bool isGameRestored) {
             _refs.journeyGameStartedEvent.Invoke();
         }
         co_await WaitSeconds{kDealSettle};
+        _refs.sounds.PlayDealCard();
         const BoardSettings& settings = Settings();
         const int closedCards = settings.InitialCountOfClosedCardsOnBoard();
         std::vector<Card*> onBoard = _refs.cardsManager.GetCardsOnBoard();
@@ -449,6 +451,9 @@ void BoardView::AnimateCardsInFoundation(const Move& move, std::function<void()>
         view->AnimateForFoundation([this, last, move, onComplete] {
             if (!last) {
                 return;
+            }
+            if (!Simulating()) {
+                _refs.sounds.PlayDealCard();
             }
             ReloadFoundation();
             _refs.screenLockedVariable.SetValue(false);

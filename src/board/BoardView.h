@@ -10,6 +10,7 @@
 #include "board/CardView.h"
 #include "board/ColumnView.h"
 #include "board/FoundationView.h"
+#include "board/IBoardSounds.h"
 #include "board/ICardInteractions.h"
 #include "board/StockView.h"
 #include "board/SwitchableHandModeView.h"
@@ -77,6 +78,8 @@ public:
         // The player's hand: left-handed mirrors the whole table.
         BoolVariable& rightHandedModeVariable;
         BoardViewReference& boardViewReference;
+        // The deal and the landing of a run play the deal sound; cards leaving the stock their own.
+        IBoardSounds& sounds;
     };
 
     explicit BoardView(Refs refs);

@@ -156,6 +156,9 @@ void CardView::SetPosition(const WorldVector& target) {
     card.SetIsMoving(true);
     auto tween = _refs.tweens.Move(*this, to, duration);
     tween->SetId(&_moveTween).SetGuard(Lifetime()).SetDelay(delay);
+    if (fromStock) {
+        tween->OnStart([this] { _refs.sounds.PlayMove(); });
+    }
     tween->OnComplete([this, to, z, fromStock, serial] {
         Card* landed = _cardData;
         if (landed == nullptr) {

@@ -5,6 +5,7 @@
 #include "board/BoardViewReference.h"
 #include "board/CardSkin.h"
 #include "board/DefaultCardView.h"
+#include "board/IBoardSounds.h"
 #include "board/ICardInteractions.h"
 #include "board/SwitchableHandModeView.h"
 #include "engine/Camera.h"
@@ -40,6 +41,8 @@ public:
         BoolVariable& rightHandedModeVariable;
         // Measures the drag threshold in the screen's own units.
         const Camera& camera;
+        // A card sent out by a stock deal slides off with a sound.
+        IBoardSounds& sounds;
     };
 
     CardView(Refs refs, std::string name);

@@ -95,6 +95,34 @@ TEST_F(GamePlayTest, TapPerformsTheHintedMoveOfTheCard) {
     ASSERT_EQ(Game().Moves().CompletedMoves().size(), 1u);
 }
 
+TEST_F(GamePlayTest, ACardDragsOnlyPastAShareOfTheScreenSoTheSameMoveIsATapUpAndADragAcross) {
+    auto legal = LegalSingleMove();
+    ASSERT_TRUE(legal);
+    Card* card = legal->first;
+    const int from = card->Column();
+    // The threshold is a share of each side of the 720 by 1280 window: 3.6 points across, 6.4 up.
+    struct Case {
+        Vector2 move;
+        bool drags;
+    };
+    for (const Case& c : {Case{{3, 0}, false}, Case{{5, 0}, true}, Case{{0, -5}, false}, Case{{0, -8}, true},
+                          Case{{4, -4}, true}}) {
+        SCOPED_TRACE(testing::Message() << "moved by " << c.move.x << ", " << c.move.y);
+        const Vector2 start = ScreenOf(*card);
+        driver->Drag(start, start + c.move, 1);
+        driver->Step(40);
+        // A tap plays the card's move; a drag this short drops the card back on its own column.
+        EXPECT_EQ(card->Column() != from, !c.drags);
+        if (card->Column() != from) {
+            Game().UndoClicked().Invoke();
+            for (int frame = 0; frame < 300 && !Settled(); ++frame) {
+                driver->Step();
+            }
+        }
+        ASSERT_EQ(card->Column(), from);
+    }
+}
+
 TEST_F(GamePlayTest, StockTapDealsTenAndUndoReturnsThem) {
     const std::size_t stock = Game().Cards().GetCardsInStock().size();
     const Card* top = Game().Cards().GetCardsInStock().back();

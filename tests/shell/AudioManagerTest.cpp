@@ -39,7 +39,9 @@ protected:
     MoveEvent onMoveCompleted;
     AudioData music{device, routines, Click(), 44100};
     AudioData card{device, routines, Click(), 44100};
-    AudioManager audio{{simulation, onGameLoaded, onMoveCompleted, music, card}};
+    AudioData deal{device, routines, Click(), 44100};
+    AudioData slide{device, routines, Click(), 44100};
+    AudioManager audio{{simulation, onGameLoaded, onMoveCompleted, music, card, deal, slide}};
 };
 
 TEST_F(AudioManagerTest, TheMusicStartsWhenTheGameHasLoaded) {

@@ -45,7 +45,6 @@ struct BarArt {
     Sprite popupButton;
     Sprite closeButton;
     Sprite crossIcon;
-    Sprite miniCard;
 
     static BarArt Make(RenderBackend* backend);
 };
