@@ -80,7 +80,12 @@ void BoardView::BuildTable() {
         foundation.push_back(&slot("Foundation" + std::to_string(i), {firstColumnX + FoundationFan * float(i), topRowY}, i));
     }
     _foundation = std::make_unique<FoundationView>(_refs.cardsManager, _refs.boardSettingsVariable, std::move(foundation));
-    _magicWandColumnPosition = {0.0f, columnsY};
+    _magicWandColumn = std::make_unique<MagicWandColumnView>(
+        MagicWandColumnView::Refs{.cardsManager = _refs.cardsManager,
+                                  .distanceBetweenOpenedCardsVariable = _refs.distanceBetweenOpenedCardsVariable,
+                                  .distanceBetweenClosedCardsVariable = _refs.distanceBetweenClosedCardsVariable,
+                                  .cardsOffsetCoefVariable = _refs.cardsOffsetCoefVariable},
+        Vector2{0.0f, columnsY});
     const Vector2 start = _stock->GetLatestContainer().LocalPosition();
     _startCardsPosition = WorldVector{start.x, start.y, 0.0f};
 
@@ -387,16 +392,8 @@ void BoardView::ReloadBoardAfterMagicWand(const Move& move) {
     const int index = Settings().CountOfCardsInFoundation - moved->ValueNumber();
     const int toColumn = move.ToColumnId();
     // The wand's run gathers in a staging column in the middle of the board, King first, before it flies home.
-    _refs.routines.CallAfter(float(index) * kMagicWandStagger, [this, toColumn, index] {
-        const auto& cards = _refs.cardsManager.GetCardsInFoundationColumn(toColumn);
-        const int position = int(cards.size()) - 1 - index;
-        if (position < 0 || position >= int(cards.size())) {
-            return;
-        }
-        const float step = _refs.distanceBetweenOpenedCardsVariable.Value() * _refs.cardsOffsetCoefVariable.Value();
-        const Vector2 at = _magicWandColumnPosition + kDown * (step * float(index));
-        cards[std::size_t(position)]->SetPosition(WorldVector{at.x, at.y, -1.0f});
-    });
+    _refs.routines.CallAfter(float(index) * kMagicWandStagger,
+                             [this, toColumn, index] { _magicWandColumn->ReloadView(toColumn, index); });
     if (moved->Value() != CardValue::Ace) {
         return;
     }

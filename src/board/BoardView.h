@@ -10,6 +10,7 @@
 #include "board/CardView.h"
 #include "board/ColumnView.h"
 #include "board/FoundationView.h"
+#include "board/MagicWandColumnView.h"
 #include "board/IBoardSounds.h"
 #include "board/ICardInteractions.h"
 #include "board/StockView.h"
@@ -96,6 +97,7 @@ public:
     // Where a column's last card lies (or the column itself when empty), in the table's space.
     Vector2 ColumnEndPosition(int columnId) const;
     StockView& Stock() { return *_stock; }
+    const MagicWandColumnView& MagicWandColumn() const { return *_magicWandColumn; }
     const BoardSettings& Settings() const { return _refs.boardSettingsVariable.Value(); }
     // Everything on the table; card positions are in its space, which the hand mode mirrors.
     Node& Content() { return _content; }
@@ -164,7 +166,7 @@ private:
     std::unique_ptr<FoundationView> _foundation;
     std::vector<SpriteRenderer*> _pileSlots;
     std::vector<SpriteRenderer*> _foundationSlots;
-    Vector2 _magicWandColumnPosition;
+    std::unique_ptr<MagicWandColumnView> _magicWandColumn;
     bool _isProcessingToFoundationAnimation = false;
     RoutineHandle _deal;
     std::vector<std::pair<Event<>*, SubscriptionId>> _simpleSubscriptions;

@@ -261,6 +261,17 @@ TEST_F(GamePlayTest, TheWandFromTheBarLiftsARunWhileInputWaitsForItsFlight) {
     const std::size_t history = Game().Moves().CompletedMoves().size();
     driver->Tap(VisibleStripOf(*legal->first));
     EXPECT_EQ(Game().Moves().CompletedMoves().size(), history) << "a tap during the flight is ignored";
+    // The run gathers in the staging column a tenth of a second apart, King on top and each card below the last.
+    driver->Step(75);
+    const auto& run = Game().Cards().GetCardsInFoundationColumn(0);
+    ASSERT_EQ(run.size(), 13u);
+    const Vector2 staging = Game().Board().MagicWandColumn().Position();
+    for (std::size_t i = 0; i < run.size(); ++i) {
+        SCOPED_TRACE(testing::Message() << "card " << i << " of the run");
+        EXPECT_EQ(run[i]->ValueNumber(), 13 - int(i));
+        EXPECT_NEAR(run[i]->Position().x, staging.x, 1e-4f);
+        EXPECT_LE(run[i]->Position().y, i == 0 ? staging.y + 1e-4f : run[i - 1]->Position().y - 0.05f);
+    }
     for (int frame = 0; frame < 900 && !Settled(); ++frame) {
         driver->Step();
     }
