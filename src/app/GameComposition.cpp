@@ -180,6 +180,7 @@ void GameComposition::Wire() {
                                                          _hintsManager,
                                                          _simulator,
                                                          _flow.Game(),
+                                                         _noJourney,
                                                          _inputsHandler,
                                                          *this,
                                                          _app.AppReview(),

@@ -60,9 +60,12 @@ void BoardView::BuildTable() {
         SpriteRenderer& placeholder = slot("Column" + std::to_string(i),
                                            {firstColumnX + ColumnSpacing * float(i), columnsY}, 0);
         _columns.push_back(std::make_unique<ColumnView>(
-            ColumnView::Refs{_refs.cardsManager, _refs.distanceBetweenOpenedCardsVariable,
-                             _refs.distanceBetweenClosedCardsVariable, _refs.cardsOffsetCoefVariable,
-                             _refs.wildCardsMovesData},
+            ColumnView::Refs{.cardsManager = _refs.cardsManager,
+                             .distanceBetweenOpenedCardsVariable = _refs.distanceBetweenOpenedCardsVariable,
+                             .distanceBetweenClosedCardsVariable = _refs.distanceBetweenClosedCardsVariable,
+                             .cardsOffsetCoefVariable = _refs.cardsOffsetCoefVariable,
+                             .wildCardsMovesData = _refs.wildCardsMovesData,
+                             .tweens = _refs.tweens},
             i, placeholder));
     }
     std::vector<SpriteRenderer*> stock;
@@ -100,6 +103,7 @@ void BoardView::BuildTable() {
                                 _onCardDragStarted,
                                 _onCardDrag,
                                 _onCardDrop,
+                                _onCardUncovered,
                                 _startCardsPosition,
                                 _refs.boardViewReference,
                                 _refs.rightHandedModeVariable,
@@ -163,6 +167,7 @@ void BoardView::OnEnable() {
     card(_onCardDragStarted, [this](Card&) { OnCardInteraction(); });
     card(_onCardDrag, [this](Card& dragged) { OnDrag(dragged); });
     card(_onCardDrop, [this](Card& dropped) { OnDragFinished(dropped); });
+    card(_onCardUncovered, [this](Card& uncovered) { AnimateJourneyGoalCompletion(nullptr, &uncovered); });
     _moveSubscriptions.emplace_back(&_refs.onMoveCompletedEvent,
                                     _refs.onMoveCompletedEvent.Subscribe([this](const Move& move) {
                                         for (CardView* view : _cards) {
@@ -224,7 +229,7 @@ Routine BoardView::DealCards(bool isNewGame, bool isGameRestored) {
     const Vector2 start = _stock->GetLatestContainer().LocalPosition();
     _startCardsPosition = WorldVector{start.x, start.y, 0.0f};
     for (const char* key : {AnimationKey_MoveToFoundation, "journey_goal_place_foundation",
-                            "journey_goal_sequence_of_cards", "journey_goal_empty_columns", "journey_goal_uncover"}) {
+                            "journey_goal_sequence_of_cards", "journey_goal_empty_columns", AnimationKey_JourneyGoalUncover}) {
         _refs.animationsProcessesVariable.RemoveProcess(key, std::numeric_limits<int>::max());
     }
     _isProcessingToFoundationAnimation = false;
@@ -467,6 +472,24 @@ void BoardView::AnimateCardsInFoundation(const Move& move, std::function<void()>
             }
         });
     }
+}
+
+void BoardView::AnimateJourneyGoalCompletion(const Move* move, const Card* card) {
+    if (Simulating() || move != nullptr || card == nullptr || !_refs.gameManager.IsJourneyGame() ||
+        !_refs.journeysGameplayLogic.IsUncoverGoal()) {
+        return;
+    }
+    const IJourneyGameplay& journey = _refs.journeysGameplayLogic;
+    CardView* view = ViewOf(*card);
+    if (view == nullptr || !card->IsOpened() || card->Value() != journey.GoalCardValue() ||
+        card->Suit() != journey.GoalCardSuit()) {
+        return;
+    }
+    _refs.animationsProcessesVariable.AddProcess(AnimationKey_JourneyGoalUncover, 1);
+    view->AnimateJourneyGoalCompleted([this] {
+        _refs.animationsProcessesVariable.RemoveProcess(AnimationKey_JourneyGoalUncover,
+                                                        std::numeric_limits<int>::max());
+    });
 }
 
 void BoardView::OnCardInteraction() {

@@ -23,6 +23,7 @@
 #include "rules/HintsManager.h"
 #include "rules/IGameSession.h"
 #include "rules/IInputLock.h"
+#include "rules/IJourneyGameplay.h"
 #include "rules/MovesManager.h"
 #include "services/AppReviewSystem.h"
 
@@ -49,6 +50,7 @@ public:
         HintsManager& hintsManager;
         GameResultSimulator& gameResultSimulator;
         IGameSession& gameManager;
+        const IJourneyGameplay& journeysGameplayLogic;
         const IInputLock& inputLock;
         const ICardInteractions& inputsHandler;
         AppReviewSystem& appReviewSystem;
@@ -107,6 +109,8 @@ public:
     CardEvent& OnCardClick() { return _onCardClick; }
     CardEvent& OnCardDragStarted() { return _onCardDragStarted; }
     CardEvent& OnCardDrop() { return _onCardDrop; }
+    // A card turned up by play has finished its flip.
+    CardEvent& OnCardUncovered() { return _onCardUncovered; }
 
     void PrepareForGame(bool isNewGame, bool isGameRestored);
     void ReloadBoard(const Move& move);
@@ -116,6 +120,8 @@ public:
     void CalculateColumnsOffset();
     void AnimateCardsInFoundation(const Move& move, std::function<void()> onComplete);
     ColumnView* GetDropPointColumn(const CardView& view) const;
+    // The journey goal's reaction to a move or to a card turned up; either may be missing.
+    void AnimateJourneyGoalCompletion(const Move* move, const Card* card);
     // Sizes the card pictures and card views for the camera's current scale.
     void FitCardsToScreen();
 
@@ -126,6 +132,7 @@ public:
     void OnDragFinished(Card& card);
 
     static constexpr const char* AnimationKey_MoveToFoundation = "move_to_foundation_animation";
+    static constexpr const char* AnimationKey_JourneyGoalUncover = "journey_goal_uncover";
     // Scene settings of the table, in world units; the camera shows 16 across with y = 16 just below the top bar.
     static constexpr float ColumnSpacing = 1.6f;
     static constexpr float TopRowGap = 0.3f;
@@ -159,6 +166,7 @@ private:
     CardEvent _onCardDragStarted;
     CardEvent _onCardDrag;
     CardEvent _onCardDrop;
+    CardEvent _onCardUncovered;
     // Owned by the content node, which draws them.
     std::vector<CardView*> _cards;
     std::vector<std::unique_ptr<ColumnView>> _columns;

@@ -189,7 +189,12 @@ void CardView::SetOpened() {
     Flip([this] {
         ReloadCardSprite();
         SetColor();
-    }, [] {});
+    }, [this] {
+        const Card* card = _cardData;
+        if (card != nullptr && !card->ForcedOpen() && card->Uncovered() && card->MoveType() != MoveType::WildCards) {
+            _refs.onCardUncovered.Invoke(*_cardData);
+        }
+    });
 }
 
 void CardView::Flip(std::function<void()> onMidPoint, std::function<void()> onComplete) {
@@ -265,6 +270,31 @@ void CardView::AnimateForFoundation(std::function<void()> onComplete) {
         auto shrink = _refs.tweens.Scale(*this, rest, kPopDuration);
         shrink->SetId(&_scaleTween).SetGuard(Lifetime());
         shrink->OnComplete(onComplete);
+    });
+}
+
+void CardView::AnimateJourneyGoalCompleted(std::function<void()> onComplete) {
+    if (Simulating() || _cardData == nullptr) {
+        if (onComplete) {
+            onComplete();
+        }
+        return;
+    }
+    _refs.tweens.Complete(&_scaleTween);
+    const Vector2 rest = DefaultScale();
+    const Vector2 wide{rest.x * GoalPulseSquash, rest.y * GoalPulseStretch};
+    const Vector2 tall{rest.x * GoalPulseStretch, rest.y * GoalPulseSquash};
+    auto squash = _refs.tweens.Scale(*this, wide, GoalPulseStepDuration);
+    squash->SetId(&_scaleTween).SetGuard(Lifetime());
+    squash->OnComplete([this, rest, tall, onComplete = std::move(onComplete)] {
+        auto stretch = _refs.tweens.Scale(*this, tall, GoalPulseStepDuration);
+        stretch->SetId(&_scaleTween).SetGuard(Lifetime());
+        stretch->OnComplete([this, rest, onComplete] {
+            _refs.tweens.Scale(*this, rest, GoalPulseStepDuration)->SetId(&_scaleTween).SetGuard(Lifetime());
+            if (onComplete) {
+                onComplete();
+            }
+        });
     });
 }
 

@@ -34,6 +34,8 @@ public:
         CardEvent& onCardDragStarted;
         CardEvent& onCardDrag;
         CardEvent& onCardDrop;
+        // A card turned up by play (not lifted by the wild cards) has finished its flip.
+        CardEvent& onCardUncovered;
         // Where cards wait before their first flight: the stock's last container.
         const WorldVector& startCardsPosition;
         // A tap on a board card that cannot move folds its column; a tap on a stock card deals.
@@ -66,6 +68,8 @@ public:
     void SetScale(const WorldVector& scale);
     void Wobble();
     void AnimateForFoundation(std::function<void()> onComplete);
+    // The pulse of a card that met a goal: wide, then tall, then back; `onComplete` as it starts to settle.
+    void AnimateJourneyGoalCompleted(std::function<void()> onComplete);
     bool IsAnimating() const;
     // A held card stops where the finger has it.
     void StopFlight();
@@ -76,6 +80,9 @@ public:
 
     // How far a held pointer moves, in viewport units (0 to 1 across and up the screen), before it drags.
     static constexpr float DragThreshold = 0.005f;
+    static constexpr float GoalPulseSquash = 1.1f;
+    static constexpr float GoalPulseStretch = 0.9f;
+    static constexpr float GoalPulseStepDuration = 0.3f;
     // Asks SetScale for the default scale.
     static constexpr float DefaultScaleRequest = -2147483648.0f;
 

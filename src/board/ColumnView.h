@@ -1,7 +1,10 @@
 #pragma once
 
 #include "engine/Node.h"
+#include <functional>
+
 #include "engine/SpriteRenderer.h"
+#include "engine/tween/TweenManager.h"
 #include "framework/Variables.h"
 #include "rules/CardsManager.h"
 #include "rules/DictionaryVariable_IntCard.h"
@@ -18,6 +21,7 @@ public:
         FloatVariable& distanceBetweenClosedCardsVariable;
         FloatVariable& cardsOffsetCoefVariable;
         DictionaryVariable_IntCard& wildCardsMovesData;
+        TweenManager& tweens;
     };
 
     // `placeholder` is the empty-column frame drawn under the column.
@@ -37,18 +41,25 @@ public:
     void ReloadView();
     void SwitchCollapsed();
     bool Collapsed() const { return _collapsed; }
-    // A new game's columns start unfolded.
+    // A new game's columns start unfolded and at their own size.
     void OnGameInitialized();
+    // Celebrates a column played empty: it squashes wide, then tall, and settles back; `onComplete` is called as
+    // it starts to settle.
+    void AnimateEmpty(std::function<void()> onComplete);
     // The uncompressed length from the first card to the last.
     float GetTotalOffsetValue() const;
 
     static constexpr float CollapsedFactor = 0.33f;
+    static constexpr float EmptySquash = 1.1f;
+    static constexpr float EmptyStretch = 0.9f;
+    static constexpr float EmptyStepDuration = 0.3f;
 
 private:
     Refs _refs;
     int _columnId;
     SpriteRenderer& _placeholder;
     bool _collapsed = false;
+    Vector2 _cachedScale;
     SubscriptionId _coefSubscription;
 };
 

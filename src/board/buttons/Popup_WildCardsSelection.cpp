@@ -165,6 +165,12 @@ void Popup_WildCardsSelection::PresentCard(int column, Card& card, int step, flo
         view->SetScale({kCardScale, kCardScale, kCardScale});
         const Vector2 over = board->ColumnEndPosition(column);
         view->SetPosition({over.x, over.y, kFloatDepth});
+        // A lifted card may be the one a journey goal asks to turn up.
+        _refs.tweens.Delay(kMotionDuration, [this, held] {
+            if (BoardView* shown = _refs.boardViewReference.objectReference) {
+                shown->AnimateJourneyGoalCompletion(nullptr, held.get());
+            }
+        })->SetId(this);
     })->SetId(this);
 }
 
