@@ -65,6 +65,7 @@ public:
     void Shutdown();
 
     FrameLoop& Frames() { return _frameLoop; }
+    PointerInput& Pointers() { return _pointers; }
     RoutineRunner& Routines() { return _routines; }
     Dispatcher& MainThread() { return _dispatcher; }
     Clock& CalendarClock() { return _clock; }

@@ -117,9 +117,17 @@ GameFlowComposition::GameFlowComposition(Refs refs, const std::filesystem::path&
                                  _onMainScreenLoadedPerformanceEvent, refs.onNewGameStartedEvent,
                                  refs.onGameRestoredEvent}) {
     LoadSeedLists();
-    _loadingPopup = std::make_unique<Popup_Loading>(Popup_Loading::Refs{
-        refs.app.UI(), _loadingState, refs.app.PopupsLayer(), refs.app.Fonts(), refs.app.Tweens(), refs.app.Routines(),
-        refs.app.Localization(), [this] { return _themeLoader.LoadProgress(); }});
+    _loadingPopup = std::make_unique<Popup_Loading>(
+        Popup_Loading::Refs{.uiSystem = refs.app.UI(),
+                            .state = _loadingState,
+                            .layer = refs.app.PopupsLayer(),
+                            .fonts = refs.app.Fonts(),
+                            .tweens = refs.app.Tweens(),
+                            .routines = refs.app.Routines(),
+                            .localizationSystem = refs.app.Localization(),
+                            .pointerInput = refs.app.Pointers(),
+                            .frameLoop = refs.app.Frames(),
+                            .progress = [this] { return _themeLoader.LoadProgress(); }});
     _loadingPopup->Enable();
     _endGame = std::make_unique<UIButton_EndGame>(UIButton_EndGame::Refs{
         _endGameButton, _gameManager, refs.movesManager, refs.app.UI(), _mainMenuState, *this});

@@ -15,8 +15,6 @@ namespace {
 
 constexpr const char* kOwner = "Main";
 constexpr float kLongestFrame = 0.1f;
-// Without vsync (the software renderer) the loop rests to about 60 frames a second.
-constexpr Uint64 kFrameMilliseconds = 16;
 
 std::filesystem::path PlayerFolder() {
     if (char* path = SDL_GetPrefPath("Tenfold", "Tenfold")) {
@@ -73,9 +71,11 @@ int main(int, char**) {
         const float deltaTime = static_cast<float>(now - previous) / 1000.0f;
         previous = now;
         application.Step(deltaTime < kLongestFrame ? deltaTime : kLongestFrame);
+        // Without vsync (the software renderer) the loop rests to keep to the frame rate asked for.
+        const Uint64 frameMilliseconds = 1000 / Uint64(application.Frames().TargetFrameRate());
         const Uint64 spent = SDL_GetTicks64() - now;
-        if (spent < kFrameMilliseconds) {
-            SDL_Delay(static_cast<Uint32>(kFrameMilliseconds - spent));
+        if (spent < frameMilliseconds) {
+            SDL_Delay(static_cast<Uint32>(frameMilliseconds - spent));
         }
     }
     application.Shutdown();

@@ -20,6 +20,9 @@ void PointerInput::Press(int pointerId, Vector2 position) {
     if (_pointers.contains(pointerId)) {
         Release(pointerId, position);
     }
+    if (!_multiTouchEnabled && !_pointers.empty()) {
+        return;
+    }
     Pointer pointer;
     pointer.event = PointerEvent{pointerId, position, position, {}};
     pointer.hit = _scene.Pick(position);

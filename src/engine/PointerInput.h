@@ -25,6 +25,10 @@ public:
     // Drops every pointer without clicks, as when the window loses focus.
     void CancelAll();
 
+    // With multi-touch off, a finger or the mouse pressed while another pointer is held is ignored until it lifts.
+    void SetMultiTouchEnabled(bool enabled) { _multiTouchEnabled = enabled; }
+    bool MultiTouchEnabled() const { return _multiTouchEnabled; }
+
     // Pixels a pointer must travel before a drag starts, unless the pressed handler measures it its own way.
     void SetDragThreshold(float pixels) { _dragThreshold = pixels; }
 
@@ -47,6 +51,7 @@ private:
     Scene& _scene;
     std::map<int, Pointer> _pointers;
     float _dragThreshold = 12.0f;
+    bool _multiTouchEnabled = true;
 };
 
 }  // namespace tenfold
