@@ -55,9 +55,15 @@ BarsComposition::BarsComposition(const Refs& refs)
     const UI_BoardPopup::Parts noMovesParts{app.UI(), app.Tweens(),     app.Fonts(),
                                             _art,     refs.popupsLayer, _noMoreMovesState};
     _noMovesPopup = std::make_unique<Popup_NoMoves>(
-        noMovesParts, Popup_NoMoves::Refs{
-                          app.Localization(), refs.movesManager, _magicWandsActivatedVariable, _wildCardsEnabledConfig,
-                          PowerUpRefs(inventory.MagicWands(), _adForWandDirectlyConfig), wand, refs.onNewDealClicked});
+        noMovesParts,
+        Popup_NoMoves::Refs{.localization = app.Localization(),
+                            .movesManager = refs.movesManager,
+                            .magicWandsActivated = _magicWandsActivatedVariable,
+                            .wildCardsEnabledConfig = _wildCardsEnabledConfig,
+                            .powerUps = PowerUpRefs(inventory.MagicWands(), _adForWandDirectlyConfig),
+                            .wand = wand,
+                            .magicWandRewardValueVariable = _magicWandRewardValueVariable,
+                            .onNewDealClicked = refs.onNewDealClicked});
     _selectionPopup = std::make_unique<Popup_WildCardsSelection>(Popup_WildCardsSelection::Refs{
         .uiSystem = app.UI(),
         .tweens = app.Tweens(),

@@ -102,6 +102,8 @@ private:
     BoolVariable _magicWandsActivatedVariable{_dispatcher, "magic_wands_activated", false};
     BoolVariable_Configurable _magicWandsAvailableOnStartConfig{_remote, _dispatcher, "magic_wands_available_on_start",
                                                                 true};
+    // An advert for a wand pays for one use.
+    IntVariable _magicWandRewardValueVariable{_dispatcher, "magic_wand_reward_value", 1};
     BoolVariable_Configurable _adForWandDirectlyConfig{_remote, _dispatcher, "ad_for_wand_directly", false};
     BoolVariable_Configurable _adForWildCardsDirectlyConfig{_remote, _dispatcher, "ad_for_wild_cards_directly", false};
     BoolVariable_Configurable _wildCardsEnabledConfig{_remote, _dispatcher, "wild_cards_enabled", true};

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "board/buttons/UIButton_MagicWand.h"
+#include "board/buttons/UI_MagicButtonHandler.h"
 #include "board/buttons/UI_BoardPopup.h"
 #include "services/LocalizationSystem.h"
 
@@ -20,6 +21,8 @@ public:
         BoolVariable& wildCardsEnabledConfig;
         UI_PowerUpButton::Refs powerUps;
         UIButton_MagicWand::WandRefs wand;
+        // How many wands the advert of the free-wand button gives.
+        IntVariable& magicWandRewardValueVariable;
         // Asks the game for a new deal (which confirms with the player).
         std::function<void()> onNewDealClicked;
     };
@@ -27,11 +30,15 @@ public:
     Popup_NoMoves(const Parts& parts, const Refs& refs);
     ~Popup_NoMoves() override;
 
-    UIButton_MagicWand& MagicWand() const { return *_wand; }
+    // The wand button shown now: the one that uses an owned wand, or the one that gets a wand from an advert.
+    UIButton_MagicWand& MagicWand() const { return _wand->ThisButton().ActiveSelf() ? *_wand : *_freeWand; }
+    UIButton_MagicWand& UseMagicWandButton() const { return *_wand; }
+    UIButton_MagicWand& FreeMagicWandButton() const { return *_freeWand; }
     Button& NewDealButton() const { return *_newDeal; }
     Text& DescriptionView() const { return *_description; }
 
     void ActivateContent() override;
+    void DeactivateContent() override;
 
     static constexpr Vector2 kPanelSize{920, 1000};
 
@@ -39,6 +46,8 @@ private:
     Refs _refs;
     Text* _description = nullptr;
     std::unique_ptr<UIButton_MagicWand> _wand;
+    std::unique_ptr<UIButton_MagicWand> _freeWand;
+    std::unique_ptr<UI_MagicButtonHandler> _magicButtonHandler;
     Button* _newDeal = nullptr;
 };
 

@@ -58,10 +58,15 @@ BarsFixture::BarsFixture(int width, int height)
 
     const UI_BoardPopup::Parts noMovesParts{App().UI(), App().Tweens(), fonts, art, layer, noMoreMovesState};
     noMovesPopup = std::make_unique<Popup_NoMoves>(
-        noMovesParts, Popup_NoMoves::Refs{App().Localization(), game.movesManager, magicWandsActivated,
-                                          wildCardsEnabledConfig,
-                                          PowerUpRefs(inventory.MagicWands(), adForWandDirectlyConfig), wand,
-                                          [this] { ++newDealRequests; }});
+        noMovesParts,
+        Popup_NoMoves::Refs{.localization = App().Localization(),
+                            .movesManager = game.movesManager,
+                            .magicWandsActivated = magicWandsActivated,
+                            .wildCardsEnabledConfig = wildCardsEnabledConfig,
+                            .powerUps = PowerUpRefs(inventory.MagicWands(), adForWandDirectlyConfig),
+                            .wand = wand,
+                            .magicWandRewardValueVariable = magicWandRewardValueVariable,
+                            .onNewDealClicked = [this] { ++newDealRequests; }});
     // Ten columns across the screen, their ends a little above the middle.
     selectionPopup = std::make_unique<Popup_WildCardsSelection>(Popup_WildCardsSelection::Refs{
         .uiSystem = App().UI(),
