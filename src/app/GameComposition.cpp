@@ -1,6 +1,7 @@
 #include "app/GameComposition.h"
 
 #include "board/BarsLayout.h"
+#include "engine/Log.h"
 
 namespace tenfold {
 namespace {
@@ -83,6 +84,8 @@ GameComposition::GameComposition(Application& application, GameArt& art, const s
       _art(art),
       _skin(art.Skin()) {
     _wildCardsAmountConfig.Enable();
+    CheckWildCardsAmount();
+    _wildCardsAmountSubscription = _wildCardsAmountConfig.Subscribe([this] { CheckWildCardsAmount(); });
     for (IStoredValue* value : StoredValues()) {
         application.Storage().Track(*value);
     }
@@ -102,6 +105,7 @@ std::vector<IStoredValue*> GameComposition::StoredValues() {
 }
 
 GameComposition::~GameComposition() {
+    _wildCardsAmountConfig.Unsubscribe(_wildCardsAmountSubscription);
     _app.Frames().RemoveHook(_frameHook);
     _app.Storage().SaveDirty();
     for (IStoredValue* value : StoredValues()) {
@@ -279,5 +283,17 @@ Vector2 GameComposition::ColumnEndOnScreenLayer(int column) const {
 }
 
 void GameComposition::StartFirstGame() { _flow.BeginStartup(); }
+
+void GameComposition::CheckWildCardsAmount() {
+    const int amount = _wildCardsAmountConfig.Value();
+    const int columns = _boardSettingsVariable.Value().CountOfColumnsOnBoard;
+    if (amount >= 1 && amount <= columns) {
+        return;
+    }
+    Log::Warning("GameComposition", "wild_cards_amount " + std::to_string(amount) + " is not between 1 and " +
+                                        std::to_string(columns) + "; " + std::to_string(kDefaultWildCardsAmount) +
+                                        " are offered");
+    _wildCardsAmountConfig.SetValue(kDefaultWildCardsAmount);
+}
 
 }  // namespace tenfold

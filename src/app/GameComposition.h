@@ -51,6 +51,7 @@ public:
     BoolVariable& BoardInitialized() { return _boardInitializedVariable; }
     FloatVariable& CardsOffsetCoef() { return _cardsOffsetCoefVariable; }
     DictionaryVariable_IntCard& WildCardsMovesData() { return _wildCardsMovesData; }
+    IntVariable& WildCardsAmount() { return _wildCardsAmountConfig; }
     SimpleEvent& UndoClicked() { return _onUndoClickedEvent; }
     SimpleEvent& NewGameStarted() { return _onNewGameStartedEvent; }
     SimpleEvent& GameRestored() { return _onGameRestoredEvent; }
@@ -76,6 +77,8 @@ private:
     void BuildScreen(const std::filesystem::path& assetsFolder);
     void Wire();
     void StartFirstGame();
+    // A count of wild cards the board cannot take would leave the button pressable for nothing.
+    void CheckWildCardsAmount();
     std::vector<IStoredValue*> StoredValues();
 
     void ShowNoMovesPopup() override;
@@ -175,6 +178,7 @@ private:
     std::unique_ptr<ScoreLabelHandler> _scoreLabelHandler;
     std::unique_ptr<FoundationHighlightHandler> _foundationHighlightHandler;
     std::unique_ptr<BoardAnimationHandler> _boardAnimationHandler;
+    SubscriptionId _wildCardsAmountSubscription = 0;
     Vector2 _lastScreen;
     FrameLoop::HookId _frameHook{};
 };

@@ -85,5 +85,16 @@ TEST_F(WildCardsOfferTest, TheOfferedCardsRiseTurnAndFloatEnlargedOverTheirColum
     driver->Screenshot(Output("wild-cards-placed.png"));
 }
 
+TEST_F(WildCardsOfferTest, ACountTheBoardCannotTakeFallsBackToThreeAndAFittingOneIsKept) {
+    for (const auto& [remote, offered] : {std::pair{"0", 3}, std::pair{"-2", 3}, std::pair{"11", 3},
+                                          std::pair{"10", 10}, std::pair{"4", 4}}) {
+        SCOPED_TRACE(remote);
+        std::ofstream(folder / "remote_config_override.json") << "{\"wild_cards_amount\": " << remote << "}";
+        driver->App().RemoteConfig().Fetch();
+        driver->Step(2);
+        EXPECT_EQ(Game().WildCardsAmount().Value(), offered);
+    }
+}
+
 }  // namespace
 }  // namespace tenfold
