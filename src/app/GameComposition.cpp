@@ -174,6 +174,7 @@ void GameComposition::Wire() {
     _board = std::make_unique<BoardView>(BoardView::Refs{scene,
                                                          _app.Tweens(),
                                                          _routines,
+                                                         _app.Random(),
                                                          _skin,
                                                          _app.MainWindow().IsOpen() ? &_app.MainWindow().Backend() : nullptr,
                                                          *_screen,

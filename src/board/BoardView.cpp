@@ -5,6 +5,8 @@
 #include <limits>
 
 #include "engine/Log.h"
+#include "engine/RenderBackend.h"
+#include "engine/ShapeArt.h"
 
 namespace tenfold {
 namespace {
@@ -18,6 +20,30 @@ constexpr float kDragDepth = 8.0f;
 constexpr float kCardWidth = Card::CardBackWidth / 100.0f;
 constexpr float kCardHeight = Card::CardBackHeight / 100.0f;
 const Vector2 kDown{0.0f, -1.0f};
+constexpr int kSparkPixels = 24;
+// Above every card, the win animation's included.
+constexpr int kSparksSortingLayer = 400;
+
+// The sparks an emptied column throws up from its frame.
+ParticleSettings EmptyColumnSparks(Sprite sprite, float cardHeight) {
+    ParticleSettings settings;
+    settings.sprite = std::move(sprite);
+    settings.rate = 0.0f;
+    settings.maxParticles = ColumnView::EmptySparkCount;
+    settings.lifetimeMin = 0.4f;
+    settings.lifetimeMax = 0.8f;
+    settings.speedMin = 1.0f;
+    settings.speedMax = 2.5f;
+    settings.angleMin = 30.0f;
+    settings.angleMax = 150.0f;
+    settings.gravity = {0.0f, -3.0f};
+    settings.startSize = 0.2f;
+    settings.endSize = 0.0f;
+    settings.startColor = Color::FromRgb(0xFFF4C9);
+    settings.endColor = Color::FromRgb(0xFFC34D).WithAlpha(0.0f);
+    settings.spawnArea = {kCardWidth, cardHeight};
+    return settings;
+}
 
 }  // namespace
 
@@ -56,9 +82,16 @@ void BoardView::BuildTable() {
         (name.starts_with("Foundation") ? _foundationSlots : _pileSlots).push_back(&sprite);
         return sprite;
     };
+    const Sprite spark = _refs.backend != nullptr
+                             ? Sprite::Whole(_refs.backend->CreateTexture(ShapeArt::Glow(kSparkPixels, Color::White())))
+                             : Sprite{};
     for (int i = 0; i < 10; ++i) {
         SpriteRenderer& placeholder = slot("Column" + std::to_string(i),
                                            {firstColumnX + ColumnSpacing * float(i), columnsY}, 0);
+        auto& particle = _content.AddChild<ParticleEmitter>(_refs.random, EmptyColumnSparks(spark, cardHeight),
+                                                            "ColumnSparks" + std::to_string(i));
+        particle.SetLocalPosition(placeholder.LocalPosition());
+        particle.SetSorting(kSparksSortingLayer, 0);
         _columns.push_back(std::make_unique<ColumnView>(
             ColumnView::Refs{.cardsManager = _refs.cardsManager,
                              .distanceBetweenOpenedCardsVariable = _refs.distanceBetweenOpenedCardsVariable,
@@ -66,7 +99,7 @@ void BoardView::BuildTable() {
                              .cardsOffsetCoefVariable = _refs.cardsOffsetCoefVariable,
                              .wildCardsMovesData = _refs.wildCardsMovesData,
                              .tweens = _refs.tweens},
-            i, placeholder));
+            i, placeholder, particle));
     }
     std::vector<SpriteRenderer*> stock;
     const float lastColumnX = firstColumnX + ColumnSpacing * 9.0f;

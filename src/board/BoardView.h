@@ -38,6 +38,7 @@ public:
         Scene& scene;
         TweenManager& tweens;
         RoutineRunner& routines;
+        RandomSource& random;
         CardSkin& skin;
         // None without a window: the cards keep their art's size.
         RenderBackend* backend;

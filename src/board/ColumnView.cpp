@@ -4,10 +4,11 @@
 
 namespace tenfold {
 
-ColumnView::ColumnView(Refs refs, int columnId, SpriteRenderer& placeholder)
+ColumnView::ColumnView(Refs refs, int columnId, SpriteRenderer& placeholder, ParticleEmitter& particle)
     : _refs(refs),
       _columnId(columnId),
       _placeholder(placeholder),
+      _particle(particle),
       _cachedScale(placeholder.LocalScale()),
       _coefSubscription(refs.cardsOffsetCoefVariable.Subscribe([this] { ReloadView(); })) {}
 
@@ -64,6 +65,7 @@ void ColumnView::AnimateEmpty(std::function<void()> onComplete) {
             _refs.tweens.Scale(_placeholder, _cachedScale, EmptyStepDuration)
                 ->SetId(&_cachedScale)
                 .SetGuard(_placeholder.Lifetime());
+            _particle.Burst(EmptySparkCount);
             if (onComplete) {
                 onComplete();
             }

@@ -3,6 +3,7 @@
 #include "engine/Node.h"
 #include <functional>
 
+#include "engine/ParticleEmitter.h"
 #include "engine/SpriteRenderer.h"
 #include "engine/tween/TweenManager.h"
 #include "framework/Variables.h"
@@ -24,8 +25,9 @@ public:
         TweenManager& tweens;
     };
 
-    // `placeholder` is the empty-column frame drawn under the column.
-    ColumnView(Refs refs, int columnId, SpriteRenderer& placeholder);
+    // `placeholder` is the empty-column frame drawn under the column; `particle` throws the sparks of an emptied
+    // column.
+    ColumnView(Refs refs, int columnId, SpriteRenderer& placeholder, ParticleEmitter& particle);
     ColumnView(const ColumnView&) = delete;
     ColumnView& operator=(const ColumnView&) = delete;
     ~ColumnView();
@@ -37,6 +39,7 @@ public:
     Vector2 Position() const { return _placeholder.WorldPosition(); }
     Vector2 ContentPosition() const { return _placeholder.LocalPosition(); }
     SpriteRenderer& Placeholder() { return _placeholder; }
+    const ParticleEmitter& Particle() const { return _particle; }
 
     void ReloadView();
     void SwitchCollapsed();
@@ -53,11 +56,13 @@ public:
     static constexpr float EmptySquash = 1.1f;
     static constexpr float EmptyStretch = 0.9f;
     static constexpr float EmptyStepDuration = 0.3f;
+    static constexpr int EmptySparkCount = 24;
 
 private:
     Refs _refs;
     int _columnId;
     SpriteRenderer& _placeholder;
+    ParticleEmitter& _particle;
     bool _collapsed = false;
     Vector2 _cachedScale;
     SubscriptionId _coefSubscription;

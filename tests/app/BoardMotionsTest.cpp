@@ -52,11 +52,14 @@ TEST_F(BoardMotionsTest, AnEmptyColumnAndAGoalCardSquashWideThenTallAndSettleBac
         const char* name;
         Node* node;
         std::function<void(std::function<void()>)> play;
+        // Sparks thrown as it settles, where the motion has them.
+        const ParticleEmitter* sparks;
     };
     ColumnView& column = *Game().Board().ColumnViews()[2];
     CardView& card = *Game().Board().ViewOf(*Game().Cards().GetCardsInColumn(4).back());
-    for (const Case& c : {Case{"column", &column.Placeholder(), [&](auto done) { column.AnimateEmpty(done); }},
-                          Case{"card", &card, [&](auto done) { card.AnimateJourneyGoalCompleted(done); }}}) {
+    for (const Case& c :
+         {Case{"column", &column.Placeholder(), [&](auto done) { column.AnimateEmpty(done); }, &column.Particle()},
+          Case{"card", &card, [&](auto done) { card.AnimateJourneyGoalCompleted(done); }, nullptr}}) {
         SCOPED_TRACE(c.name);
         const Vector2 rest = c.node->LocalScale();
         bool completed = false;
@@ -69,7 +72,12 @@ TEST_F(BoardMotionsTest, AnEmptyColumnAndAGoalCardSquashWideThenTallAndSettleBac
         EXPECT_NEAR(c.node->LocalScale().x / rest.x, 0.9f, 0.02f);
         EXPECT_NEAR(c.node->LocalScale().y / rest.y, 1.1f, 0.02f);
         EXPECT_TRUE(completed) << "told as it starts to settle";
-        driver->Step(20);
+        if (c.sparks != nullptr) {
+            EXPECT_GT(c.sparks->AliveCount(), 0u);
+        }
+        driver->Step(6);
+        driver->Screenshot(Output(std::string("squash-") + c.name + ".png"));
+        driver->Step(14);
         EXPECT_NEAR(c.node->LocalScale().x, rest.x, 1e-3f);
         EXPECT_NEAR(c.node->LocalScale().y, rest.y, 1e-3f);
     }
