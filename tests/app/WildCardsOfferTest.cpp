@@ -96,5 +96,31 @@ TEST_F(WildCardsOfferTest, ACountTheBoardCannotTakeFallsBackToThreeAndAFittingOn
     }
 }
 
+TEST_F(WildCardsOfferTest, TheBackKeyClosesTheOfferAndSendsTheCardsLeftBackAsTheyLay) {
+    driver->Tap(driver->PointOf(Game().Bars().Bottom().WildCards().ThisButton()));
+    const auto chosen = Game().WildCardsMovesData().Value();
+    ASSERT_FALSE(chosen.empty());
+    std::map<int, bool> opened;
+    for (const auto& [column, card] : chosen) {
+        opened[card->ID()] = card->IsOpened();
+    }
+    driver->Step(150);
+    driver->PressBack();
+    driver->Step(60);
+    EXPECT_NE(driver->App().UI().CurrentState(), &Game().Bars().WildCardsSelectionState());
+    EXPECT_TRUE(Game().WildCardsMovesData().Value().empty());
+    for (const auto& [column, card] : chosen) {
+        SCOPED_TRACE(testing::Message() << "card " << card->ID());
+        EXPECT_FALSE(card->ForcedOpen());
+        EXPECT_EQ(card->IsOpened(), opened[card->ID()]);
+        EXPECT_FALSE(Offer().IsFlareShown(column));
+        EXPECT_NEAR(ViewOf(*card).LocalScale().y, ViewOf(*card).DefaultScale().y, 1e-3f);
+        EXPECT_NEAR(ViewOf(*card).LocalPosition().x, card->Position().x, 1e-3f);
+        EXPECT_NEAR(ViewOf(*card).LocalPosition().y, card->Position().y, 1e-3f);
+        EXPECT_EQ(ViewOf(*card).CurrentSortingOrder(), 0);
+    }
+    driver->Screenshot(Output("wild-cards-back.png"));
+}
+
 }  // namespace
 }  // namespace tenfold

@@ -95,7 +95,39 @@ void Popup_WildCardsSelection::PlayShowTransition(std::function<void()> done) {
     done();
 }
 
-void Popup_WildCardsSelection::DeactivateContent() { _hintHandView->Deactivated(); }
+void Popup_WildCardsSelection::DeactivateContent() {
+    _hintHandView->Deactivated();
+    ReturnUnplacedCards();
+}
+
+void Popup_WildCardsSelection::ReturnUnplacedCards() {
+    // Closed (by the back key) before every card was placed: the cards left go back where they lay, as they were.
+    auto chosen = _refs.wildCardsMovesData.Value();
+    if (chosen.empty()) {
+        return;
+    }
+    StopMotions();
+    _refs.wildCardsMovesData.SetValue({});
+    BoardView* board = _refs.boardViewReference.objectReference;
+    for (auto& [column, card] : chosen) {
+        HideFlare(_flareViews[std::size_t(column)]);
+        if (!card) {
+            continue;
+        }
+        card->ForceOpen(false);
+        if (CardView* view = ViewOf(*card)) {
+            view->SetSortingOrder(0);
+            view->SetScale({CardView::DefaultScaleRequest, CardView::DefaultScaleRequest, 1.0f});
+            view->SetOpened();
+        }
+    }
+    if (board != nullptr) {
+        board->ReloadStock();
+        for (int column = 0; column < kColumns; ++column) {
+            board->ReloadColumn(column);
+        }
+    }
+}
 
 void Popup_WildCardsSelection::HideFlare(FlareView& view) {
     view.button->SetActive(false);

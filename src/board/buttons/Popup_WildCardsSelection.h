@@ -79,6 +79,7 @@ private:
     void PlaceGlow(int column);
     void PresentCard(int column, Card& card, int step, float delay);
     void HideFlare(FlareView& view);
+    void ReturnUnplacedCards();
     CardView* ViewOf(const Card& card) const;
     void StopMotions();
 
