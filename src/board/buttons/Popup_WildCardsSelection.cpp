@@ -147,7 +147,7 @@ void Popup_WildCardsSelection::OnOpened() {
         if (column < 0 || column >= kColumns || !card) {
             continue;
         }
-        PresentCard(column, *card, step, delay);
+        PresentCard(column, card, step, delay);
         lowestColumn = lowestColumn < 0 ? column : std::min(lowestColumn, column);
         ++step;
     }
@@ -161,14 +161,13 @@ void Popup_WildCardsSelection::OnOpened() {
     })->SetId(this);
 }
 
-void Popup_WildCardsSelection::PresentCard(int column, Card& card, int step, float delay) {
+void Popup_WildCardsSelection::PresentCard(int column, const CardPtr& held, int step, float delay) {
     FlareView& flare = _flareViews[std::size_t(column)];
     flare.button->SetAnchoredPosition(_refs.columnEndPosition(column));
     flare.button->SetActive(true);
     PlaceGlow(column);
-    CardPtr held = _refs.wildCardsMovesData.Value().at(column);
     const float riseStart = float(step) * kStepDelay + kStepDelay;
-    CardView* view = ViewOf(card);
+    CardView* view = ViewOf(*held);
     if (view == nullptr) {
         _refs.tweens.Delay(riseStart + kMotionDuration, [held] { held->ForceOpen(true); })->SetId(this);
     } else {

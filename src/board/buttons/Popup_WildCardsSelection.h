@@ -77,7 +77,7 @@ private:
     static UINode& MakeRoot(UINode& layer);
     void BuildFlare(int column);
     void PlaceGlow(int column);
-    void PresentCard(int column, Card& card, int step, float delay);
+    void PresentCard(int column, const CardPtr& held, int step, float delay);
     void HideFlare(FlareView& view);
     void ReturnUnplacedCards();
     CardView* ViewOf(const Card& card) const;
