@@ -122,5 +122,30 @@ TEST_F(WildCardsOfferTest, TheBackKeyClosesTheOfferAndSendsTheCardsLeftBackAsThe
     driver->Screenshot(Output("wild-cards-back.png"));
 }
 
+TEST_F(WildCardsOfferTest, LeftHandedTheFloatingCardsReadTheRightWayRoundUnderTheirTapAreasAndLand) {
+    Game().RightHandedMode().SetValue(false);
+    driver->Step(2);
+    driver->Tap(driver->PointOf(Game().Bars().Bottom().WildCards().ThisButton()));
+    const auto chosen = Game().WildCardsMovesData().Value();
+    ASSERT_FALSE(chosen.empty());
+    driver->Step(int((float(chosen.size()) * Popup_WildCardsSelection::kStepDelay +
+                      Popup_WildCardsSelection::kFinalDelay) * 60.0f) + 60);
+    for (const auto& [column, card] : chosen) {
+        SCOPED_TRACE(testing::Message() << "column " << column);
+        const Vector2 tapArea = driver->PointOf(Offer().Flare(column));
+        EXPECT_NEAR(tapArea.x, ScreenOf(*card).x, 2.0f);
+        EXPECT_NEAR(tapArea.y, ScreenOf(*card).y, 2.0f);
+        ASSERT_NE(Offer().FlareGlow(column), nullptr);
+        EXPECT_NEAR(Offer().FlareGlow(column)->WorldPosition().x, ViewOf(*card).WorldPosition().x, 1e-3f);
+        EXPECT_GT(ViewOf(*card).WorldMatrix().Determinant(), 0.0f) << "drawn mirrored";
+    }
+    driver->Screenshot(Output("wild-cards-offer-left-handed.png"));
+    for (const auto& [column, card] : chosen) {
+        driver->Tap(driver->PointOf(Offer().Flare(column)));
+        driver->Step(30);
+        EXPECT_EQ(Game().Cards().GetCardsInColumn(column).back(), card);
+    }
+}
+
 }  // namespace
 }  // namespace tenfold
