@@ -6,7 +6,7 @@
 #include "engine/Button.h"
 #include "engine/FontLibrary.h"
 #include "engine/Text.h"
-#include "services/_ButtonElement.h"
+#include "services/ButtonElement.h"
 
 namespace tenfold {
 
@@ -31,7 +31,7 @@ struct BarButtonParts {
 //
 // Subclasses subscribe to what they show while the button is active in the scene: they override Subscribe and
 // Unsubscribe and call StartIfActive at the end of their constructor.
-class UI_BarButton : public _ButtonElement {
+class UI_BarButton : public ButtonElement {
 public:
     UI_BarButton(const BarButtonParts& parts, const BarButtonLook& look, const std::string& name);
     ~UI_BarButton() override;
