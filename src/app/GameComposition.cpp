@@ -23,6 +23,7 @@ GameComposition::GameComposition(Application& application, GameArt& art, const s
                                       *this,
                                       _noJourney,
                                       _noDailyChallenge,
+                                      _cardsDataVariable,
                                       _movesDataVariable,
                                       _boardSettingsVariable,
                                       _gameModeVariable,
@@ -82,7 +83,8 @@ GameComposition::GameComposition(Application& application, GameArt& art, const s
       _inputsHandler(InputsHandler::Refs{_screenLockedVariable, _inputsBlockProcesses, application.UI(),
                                          application.GameState(), _noJourney}),
       _art(art),
-      _skin(art.Skin()) {
+      _skin(CardSkin::Refs{_flow.Themes(), application.Assets(), _flow.CardFacesPaddings(), _flow.CardBackLoaded(),
+                           _flow.CardFaceLoaded()}) {
     _wildCardsAmountConfig.Enable();
     CheckWildCardsAmount();
     _wildCardsAmountSubscription = _wildCardsAmountConfig.Subscribe([this] { CheckWildCardsAmount(); });

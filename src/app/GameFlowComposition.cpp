@@ -112,12 +112,18 @@ GameFlowComposition::GameFlowComposition(Refs refs, const std::filesystem::path&
                                        .cardMoveAudioData = _cardSound,
                                        .dealCardAudioData = _dealSound,
                                        .moveAudioData = _slideSound}),
-      _themeLoader(DefaultThemeLoader::Refs{refs.app.Assets(), _onThemesInitialized, _onBackgroundLoadedEvent}),
+      _themeLoader(DefaultThemeLoader::Refs{refs.app.Assets(), _onThemesInitialized, _onBackgroundLoadedEvent,
+                                            _onCardBackLoadedEvent, _onCardFaceLoadedEvent}),
       _startup(GameStartup::Refs{refs.app.UI(), _loadingState, refs.app.GameState(), refs.cardsManager, _gameManager,
                                  _gameTypeVariable, refs.boardSettingsVariable, refs.journeysGameplayLogic, *this,
                                  refs.app.Routines(), _onThemesInitialized, _onGameLoadedEvent,
                                  _onMainScreenLoadedPerformanceEvent, refs.onNewGameStartedEvent,
-                                 refs.onGameRestoredEvent}) {
+                                 refs.onGameRestoredEvent,
+                                 [&storage = refs.app.Storage(), &layout = refs.cardsDataVariable,
+                                  &history = refs.movesDataVariable] {
+                                     storage.KeepAside(layout.Key());
+                                     storage.KeepAside(history.Key());
+                                 }}) {
     LoadSeedLists();
     _loadingPopup = std::make_unique<Popup_Loading>(
         Popup_Loading::Refs{.uiSystem = refs.app.UI(),
@@ -183,6 +189,7 @@ void GameFlowComposition::OnEnable() {
     _cardCompleteConfig.Enable();
     _timeBonusConfig.Enable();
     _undoConfig.Enable();
+    _cardFacesPaddingsConfig.Enable();
     _gameManager.OnEnable();
     _scoringHandler.OnEnable();
     _statisticsManager.OnEnable();
@@ -210,6 +217,7 @@ void GameFlowComposition::OnDisable() {
     _cardCompleteConfig.Disable();
     _timeBonusConfig.Disable();
     _undoConfig.Disable();
+    _cardFacesPaddingsConfig.Disable();
 }
 
 // Until the win animation, the game-over screen and the main menu exist, their states stand in for them: the

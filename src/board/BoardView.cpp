@@ -167,15 +167,28 @@ void BoardView::FitCardsToScreen() {
     for (CardView* card : _cards) {
         card->SetSize(size);
         card->FitCollider();
-        card->ReloadCardFace(card->CardData(), card->CardData() == nullptr);
     }
     for (SpriteRenderer* slot : _pileSlots) {
-        slot->SetSprite(_refs.skin.PileSlot());
         slot->SetSize(size);
     }
     for (SpriteRenderer* slot : _foundationSlots) {
-        slot->SetSprite(_refs.skin.FoundationSlot());
         slot->SetSize(size);
+    }
+    ReloadPictures();
+}
+
+void BoardView::ReloadPictures() {
+    for (CardView* card : _cards) {
+        card->RefreshPicture();
+    }
+    // Keeps each slot's size, which is fitted to the screen, whatever the new picture's pixels.
+    for (auto [slots, sprite] : {std::pair{&_pileSlots, &_refs.skin.PileSlot()},
+                                 std::pair{&_foundationSlots, &_refs.skin.FoundationSlot()}}) {
+        for (SpriteRenderer* slot : *slots) {
+            const Vector2 size = slot->Size();
+            slot->SetSprite(*sprite);
+            slot->SetSize(size);
+        }
     }
 }
 
@@ -183,6 +196,7 @@ void BoardView::OnEnable() {
     if (!_simpleSubscriptions.empty()) {
         return;
     }
+    _skinSubscription = ScopedSubscription(_refs.skin.OnPicturesChanged(), [this] { ReloadPictures(); });
     const auto simple = [this](SimpleEvent& event, std::function<void()> handler) {
         _simpleSubscriptions.emplace_back(&event, event.Subscribe(std::move(handler)));
     };
@@ -226,6 +240,7 @@ void BoardView::OnDisable() {
     _simpleSubscriptions.clear();
     _moveSubscriptions.clear();
     _cardSubscriptions.clear();
+    _skinSubscription.Reset();
 }
 
 CardView* BoardView::ViewOf(const Card& card) const {
@@ -414,10 +429,13 @@ void BoardView::ReloadBoardAfterMove(const Move& move) {
         CompletePreviousMove(move);
         return;
     }
+    // Held until the run's last card has landed and scored, so a game is never judged won with points still to come.
     _refs.animationsProcessesVariable.AddProcess(AnimationKey_MoveToFoundation, 1);
     _refs.routines.CallAfter(Settings().MoveDuration, [this, move] {
-        AnimateCardsInFoundation(move, [this, move] { CompletePreviousMove(move); });
-        _refs.animationsProcessesVariable.RemoveProcess(AnimationKey_MoveToFoundation, 1);
+        AnimateCardsInFoundation(move, [this, move] {
+            CompletePreviousMove(move);
+            _refs.animationsProcessesVariable.RemoveProcess(AnimationKey_MoveToFoundation, 1);
+        });
     });
 }
 

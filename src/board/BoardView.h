@@ -125,6 +125,8 @@ public:
     void AnimateJourneyGoalCompletion(const Move* move, const Card* card);
     // Sizes the card pictures and card views for the camera's current scale.
     void FitCardsToScreen();
+    // Shows the skin's current pictures on every card and empty slot, when a theme slot has changed them.
+    void ReloadPictures();
 
     // A tap on a board card that cannot move folds or unfolds its column.
     void SwitchCollapsed(const Card& card);
@@ -181,6 +183,7 @@ private:
     std::vector<std::pair<Event<>*, SubscriptionId>> _simpleSubscriptions;
     std::vector<std::pair<MoveEvent*, SubscriptionId>> _moveSubscriptions;
     std::vector<std::pair<CardEvent*, SubscriptionId>> _cardSubscriptions;
+    ScopedSubscription _skinSubscription;
 };
 
 }  // namespace tenfold

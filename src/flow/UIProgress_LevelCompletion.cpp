@@ -9,7 +9,9 @@ namespace tenfold {
 void UIProgress_LevelCompletion::Activated() {
     DoFill(FillValue(), true);
     if (_changedSubscription == 0) {
-        _initializedSubscription = _refs.onGameInitializedEvent.Subscribe([this](bool) { DoFill(0.0f, true); });
+        // A restored game may already have runs home: the ring shows what the foundations hold, not a fresh 0%.
+        _initializedSubscription =
+            _refs.onGameInitializedEvent.Subscribe([this](bool) { DoFill(FillValue(), true); });
         _changedSubscription = _refs.onLevelCompletionChangedEvent.Subscribe([this] { DoFill(FillValue(), false); });
     }
 }

@@ -41,6 +41,11 @@ HintView::HintView(Refs refs)
     }
     _clickSubscription = _refs.boardView.OnCardClick().Subscribe([this](Card&) { Hide(); });
     _dragSubscription = _refs.boardView.OnCardDragStarted().Subscribe([this](Card&) { Hide(); });
+    _skinSubscription = ScopedSubscription(_refs.skin.OnPicturesChanged(), [this] {
+        for (HintCardView* ghost : _cardViews) {
+            ghost->RefreshPicture();
+        }
+    });
 }
 
 HintView::~HintView() {

@@ -21,7 +21,7 @@ public:
         TweenManager& tweens;
         BoardView& boardView;
         CardsManager& cardsManager;
-        const CardSkin& skin;
+        CardSkin& skin;
         FloatVariable& cardsOffsetCoefVariable;
         FloatVariable& distanceBetweenOpenedCardsVariable;
         HintEvent& onHintUsedEvent;
@@ -69,6 +69,8 @@ private:
     SubscriptionId _hintSubscription = 0;
     SubscriptionId _clickSubscription = 0;
     SubscriptionId _dragSubscription = 0;
+    // Ghosts on show take the new pictures of a changed theme slot as the board's cards do.
+    ScopedSubscription _skinSubscription;
 };
 
 }  // namespace tenfold
