@@ -27,12 +27,17 @@ Json SolutionJson(const std::vector<solver::SolverMove>& solution) {
 // Deals the seed and asks the solver whether a player who sees every card can win it; prints the answer and the
 // winning moves on one line.
 int RunSolveCommand(std::span<const std::string> arguments) {
-    const auto options = ToolArguments::Parse(arguments, {"seed", "suits", "values", "budget"});
-    const auto deal = options ? DealArguments::From(*options) : std::nullopt;
-    const auto budget = deal && options->Has("budget") ? options->Integer("budget", 1, 100'000'000)
+    constexpr const char* kUsage = "usage: tenfold-tool solve --seed S --suits M [--values V] [--budget N]";
+    const auto options = ParseOrExplain("solve", kUsage, arguments, {"seed", "suits", "values", "budget"});
+    if (!options) {
+        return 2;
+    }
+    std::string error;
+    const auto deal = DealArguments::From(*options, error);
+    const auto budget = deal && options->Has("budget") ? options->Integer("budget", 1, 100'000'000, error)
                                                        : std::optional<std::int64_t>{};
     if (!deal || (options->Has("budget") && !budget)) {
-        std::cerr << "usage: tenfold-tool solve --seed S --suits M [--values V] [--budget N]\n";
+        Explain("solve", kUsage, error);
         return 2;
     }
     const auto solved = solver::SolveDeal(deal->seed, deal->mode, deal->valuesPerSuit,
