@@ -40,7 +40,7 @@ void Application::Shutdown() {
 }
 
 void Application::WireFrame() {
-    _events.onBack = [this] { _uiSystem.OnBack(); };
+    _events.onBack = [this] { _uiSystem.OnBackKey(); };
     _events.onQuit = [this] { _frameLoop.RequestQuit(); };
     _events.onPause = [this] {
         _storage.SaveDirty();
@@ -91,11 +91,10 @@ void Application::BuildViews(bool demo) {
         _demo->Enable();
     }
     _informationPopup = std::make_unique<Popup_Information>(Popup_Information::Refs{
-        _uiSystem, _tweens, _fonts, _art, *_popupsLayer, _informationState, _informationPopupEvent, _localization});
+        _uiSystem, _tweens, _fonts, _art, *_popupsLayer, _informationPopupEvent, _localization});
     _uiStatesHandler = std::make_unique<UIStatesHandler>(UIStatesHandler::Refs{
-        _uiSystem, _routines, _localization, UIStatesHandler::EventUnlocks{}, _noInternetConnectionState,
-        _noAdsState, _jigsawLockedEventState, _jigsawNewEventState, _journeysLockedEventState, _gameState,
-        _informationPopupEvent, _onGameStateFocused});
+        _uiSystem, _routines, _localization, UIStatesHandler::EventUnlocks{}, _gameState, _informationPopupEvent,
+        _onGameStateFocused});
     _informationPopup->Enable();
     _uiStatesHandler->OnEnable();
     _storage.SetOnSavingFailed([this] {

@@ -25,7 +25,6 @@
 #include "services/LocalizationSystem.h"
 #include "services/RemoteConfigService.h"
 #include "services/UIState.h"
-#include "services/UIStatePopup.h"
 #include "services/UISystem.h"
 #include "shell/Popup_Information.h"
 #include "shell/UIArt.h"
@@ -86,7 +85,7 @@ public:
     AssetStore& Assets() { return _assets; }
     InformationPopupEvent& InformationPopup() { return _informationPopupEvent; }
     Popup_Information& InformationPopupView() { return *_informationPopup; }
-    UIStatePopup& NoAdsState() { return _noAdsState; }
+    UIStatePopup& NoAdsState() { return _uiStatesHandler->NoAdsState(); }
     DemoScreen& Demo() { return *_demo; }
     UIState& GameState() { return _gameState; }
     AppReviewSystem& AppReview() { return _appReview; }
@@ -130,12 +129,6 @@ private:
     InformationPopupEvent _informationPopupEvent;
     SimpleEvent _onGameStateFocused;
     UIState _gameState{_uiSystem, "Game"};
-    UIStatePopup _informationState{_uiSystem, "Popup_Information"};
-    UIStatePopup _noInternetConnectionState{_uiSystem, "NoInternetConnection"};
-    UIStatePopup _noAdsState{_uiSystem, "NoAds"};
-    UIStatePopup _jigsawLockedEventState{_uiSystem, "JigsawLockedEvent"};
-    UIStatePopup _jigsawNewEventState{_uiSystem, "JigsawNewEvent"};
-    UIStatePopup _journeysLockedEventState{_uiSystem, "JourneysLockedEvent"};
 
     std::uint64_t _shownFingerprint = 0;
     bool _drewLastFrame = false;

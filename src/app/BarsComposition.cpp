@@ -15,8 +15,6 @@ BarsComposition::BarsComposition(const Refs& refs)
       _art(refs.art),
       _ads(HouseAdService::Refs{refs.app.MainThread(), refs.app.Routines(), refs.app.Random(), refs.app.Fonts(),
                                 refs.app.Localization(), refs.popupsLayer}),
-      _noMoreMovesState(refs.app.UI(), "NoMoreMoves"),
-      _wildCardsSelectionState(refs.app.UI(), "WildCardsSelection"),
       _isFirstGameCondition(refs.totalGamesPlayedVariable),
       _hintSound(refs.app.Audio(), refs.app.Routines(), refs.assetsFolder / "Audio" / "hint.wav", kChimeVolume),
       _autocompleteSound(refs.app.Audio(), refs.app.Routines(), refs.assetsFolder / "Audio" / "autocomplete.wav",
@@ -52,8 +50,7 @@ BarsComposition::BarsComposition(const Refs& refs)
                                                     refs.scoreVariable, refs.movesVariable, refs.timeVariable,
                                                     app.Tweens(), refs.cardsManager, refs.onGameInitializedEvent,
                                                     refs.onLevelCompletionChangedEvent, refs.onMenuClicked});
-    const UI_BoardPopup::Parts noMovesParts{app.UI(), app.Tweens(),     app.Fonts(),
-                                            _art,     refs.popupsLayer, _noMoreMovesState};
+    const Popup_NoMoves::Parts noMovesParts{app.UI(), app.Tweens(), app.Fonts(), _art, refs.popupsLayer};
     _noMovesPopup = std::make_unique<Popup_NoMoves>(
         noMovesParts,
         Popup_NoMoves::Refs{.localization = app.Localization(),
@@ -70,10 +67,8 @@ BarsComposition::BarsComposition(const Refs& refs)
         .routines = app.Routines(),
         .art = _art,
         .layer = refs.popupsLayer,
-        .state = _wildCardsSelectionState,
         .movesManager = refs.movesManager,
         .wildCardsMovesData = refs.wildCardsMovesData,
-        .boardViewReference = refs.boardViewReference,
         .columnEndPosition = refs.columnEndPosition,
         .handSettings = HandSettings()});
     _noMovesPopup->Enable();
@@ -94,6 +89,7 @@ BarsComposition::~BarsComposition() {
 
 void BarsComposition::AttachBoard(BoardView& board) {
     Application& app = _refs.app;
+    _selectionPopup->AttachBoard(board);
     _autoHintsHandler = std::make_unique<AutoHintsHandler>(AutoHintsHandler::Refs{
         app.Routines(), app.UI(), app.GameState(), _autoHintEnabledVariable, _refs.hintsManager, _isFirstGameCondition,
         _autoHintEnabledByDefaultConfig, _hintsRewardedAdsActiveConfig, _autoHintPeriodConfig, _refs.inputsHandler,
@@ -118,7 +114,7 @@ UI_HintHandView::Settings BarsComposition::HandSettings() {
 
 UI_PowerUpButton::Refs BarsComposition::PowerUpRefs(Resource& resource, BoolVariable& adDirectly) {
     return {_refs.movesManager, resource,          adDirectly,          _ads,
-            _refs.app.UI(),     _noMoreMovesState, _onPowerUpUsedEvent, _refs.inputsHandler};
+            _refs.app.UI(),     _refs.gamePopups,  _onPowerUpUsedEvent, _refs.inputsHandler};
 }
 
 }  // namespace tenfold

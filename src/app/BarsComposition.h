@@ -17,7 +17,6 @@
 #include "engine/AudioData.h"
 #include "framework/ConfigurableVariables.h"
 #include "services/HouseAdService.h"
-#include "services/UIStatePopup.h"
 
 namespace tenfold {
 
@@ -43,6 +42,7 @@ public:
         DictionaryVariable_IntCard& wildCardsMovesData;
         IGameSimulation& gameResultSimulator;
         IInputLock& inputsHandler;
+        IGamePopups& gamePopups;
         IntVariable& scoreVariable;
         IntVariable& movesVariable;
         IntVariable& timeVariable;
@@ -59,8 +59,6 @@ public:
         std::function<void()> onNewDealClicked;
         // Where the end of a board column is on the layer, for the wild-cards selection.
         std::function<Vector2(int column)> columnEndPosition;
-        // The board whose cards the wild-cards selection lifts.
-        BoardViewReference& boardViewReference;
     };
 
     explicit BarsComposition(const Refs& refs);
@@ -68,14 +66,13 @@ public:
     BarsComposition& operator=(const BarsComposition&) = delete;
     ~BarsComposition();
 
-    // Starts what watches the table: the idle hints and the pointing hand.
+    // Starts what watches the table: the idle hints and the pointing hand; the wild cards' offer floats its cards.
     void AttachBoard(BoardView& board);
 
     TopBar& Top() { return *_topBar; }
     BottomBar& Bottom() { return *_bottomBar; }
-    UIStatePopup& NoMoreMovesState() { return _noMoreMovesState; }
-    UIStatePopup& WildCardsSelectionState() { return _wildCardsSelectionState; }
-    Popup_WildCardsSelection& WildCardsSelection() { return *_selectionPopup; }
+    Popup_NoMoves& NoMovesPopup() { return *_noMovesPopup; }
+    Popup_WildCardsSelection& WildCardsSelectionPopup() { return *_selectionPopup; }
     HouseAdService& Adverts() { return _ads; }
     AutoHintsHandler& AutoHints() { return *_autoHintsHandler; }
     BoardHandDemonstration& BoardHand() { return *_boardHand; }
@@ -94,8 +91,6 @@ private:
     IRemoteConfigSource& _remote;
     const BarArt& _art;
     HouseAdService _ads;
-    UIStatePopup _noMoreMovesState;
-    UIStatePopup _wildCardsSelectionState;
     BoolVariable_Configurable _undoEnabledConfig{_remote, _dispatcher, "undo_enabled", true};
     BoolVariable_Configurable _hintsRewardedAdsActiveConfig{_remote, _dispatcher, "hints_rewarded_ads_active", true};
     IntVariable_Configurable _hintsPerAdRewardConfig{_remote, _dispatcher, "hints_per_ad_reward", 3};

@@ -18,8 +18,8 @@ GameComposition::GameComposition(Application& application, GameArt& art, const s
       _dispatcher(application.MainThread()),
       _routines(application.Routines()),
       _flow(GameFlowComposition::Refs{application,
-                                      _cardsManager,
-                                      _movesManager,
+                                      _rules.cardsManager,
+                                      _rules.movesManager,
                                       *this,
                                       _noJourney,
                                       _noDailyChallenge,
@@ -29,7 +29,7 @@ GameComposition::GameComposition(Application& application, GameArt& art, const s
                                       _gameModeVariable,
                                       _seedVariable,
                                       _debugSeedVariable,
-                                      _screenLockedVariable,
+                                      _screenLock,
                                       _onNewGameStartedEvent,
                                       _onDailyChallengeGameStartedEvent,
                                       _onRetryGameEvent,
@@ -39,49 +39,54 @@ GameComposition::GameComposition(Application& application, GameArt& art, const s
                                       _onMoveCompletedEvent,
                                       _onScoreEvent,
                                       _onGameReadyToBeInitializedEvent,
+                                      _onGameInitializedEvent,
                                       _onCardsDealCompletedEvent},
             assetsFolder),
-      _cardsManager(CardsManager::Refs{_gameModeVariable, _cardsDataVariable, _boardSettingsVariable,
-                                       _noDailyChallenge, _flow.Difficulty(), _flow.Game(), _seedVariable,
-                                       _noJourney}),
-      _movesManager(MovesManager::Refs{_movesDataVariable,
-                                       _cardsDataVariable,
-                                       _boardSettingsVariable,
-                                       _cardsManager,
-                                       _hintsManager,
-                                       _flow.Game(),
-                                       _inputsHandler,
-                                       _noJourney,
-                                       _noDailyChallenge,
-                                       *this,
-                                       *this,
-                                       _routines,
-                                       application.Random(),
-                                       _inGameChestProcessingVariable,
-                                       _animationsProcessesVariable,
-                                       _currentAnimationSpeedVariable,
-                                       _autoNoMovesPopupConfig,
-                                       _debugWinJourneyGameVariable,
-                                       _wildCardsAmountConfig,
-                                       _wildCardsMovesData,
-                                       _onUndoClickedEvent,
-                                       _onStockClickedEvent,
-                                       _onHintUsedEvent,
-                                       _onAutocompleteClickedEvent,
-                                       _onMoveCompletedEvent,
-                                       _onPreviousMoveCompletedEvent,
-                                       _onLevelCompletionChangedEvent,
-                                       _onBoardRefreshedEvent,
-                                       _onSeriesPlacedEvent,
-                                       _onGameCompletedEvent,
-                                       _onGameFinishedPerformanceEvent}),
-      _hintsManager(HintsManager::Refs{_movesManager, _cardsManager, _boardSettingsVariable, _onHintUsedEvent,
-                                       _onHintCanceled, *this}),
-      _simulator(GameResultSimulator::Refs{_onNewGameStartedEvent, _onCardsDealCompletedEvent, _cardsManager,
-                                           _movesManager, _hintsManager, {&_gameModeVariable}, _debugSeedVariable,
+      _rules(RulesState{.gameModeVariable = _gameModeVariable,
+                        .cardsDataVariable = _cardsDataVariable,
+                        .boardSettingsVariable = _boardSettingsVariable,
+                        .movesDataVariable = _movesDataVariable,
+                        .seedVariable = _seedVariable,
+                        .inGameChestProcessingVariable = _inGameChestProcessingVariable,
+                        .animationsProcessesVariable = _animationsProcessesVariable,
+                        .currentAnimationSpeedVariable = _currentAnimationSpeedVariable,
+                        .autoNoMovesPopupConfig = _autoNoMovesPopupConfig,
+                        .debugWinJourneyGameVariable = _debugWinJourneyGameVariable,
+                        .wildCardsAmountConfig = _wildCardsAmountConfig,
+                        .wildCardsMovesData = _wildCardsMovesData,
+                        .onUndoClickedEvent = _onUndoClickedEvent,
+                        .onStockClickedEvent = _onStockClickedEvent,
+                        .onHintUsedEvent = _onHintUsedEvent,
+                        .onHintCanceled = _onHintCanceled,
+                        .onAutocompleteClickedEvent = _onAutocompleteClickedEvent,
+                        .onMoveCompletedEvent = _onMoveCompletedEvent,
+                        .onMoveConsequencesEvent = _onMoveConsequencesEvent,
+                        .onRunLandedEvent = _onRunLandedEvent,
+                        .onPreviousMoveCompletedEvent = _onPreviousMoveCompletedEvent,
+                        .onLevelCompletionChangedEvent = _onLevelCompletionChangedEvent,
+                        .onBoardRefreshedEvent = _onBoardRefreshedEvent,
+                        .onSeriesPlacedEvent = _onSeriesPlacedEvent,
+                        .onGameCompletedEvent = _onGameCompletedEvent,
+                        .onGameFinishedPerformanceEvent = _onGameFinishedPerformanceEvent},
+             RulesSurroundings{.routines = _routines,
+                               .random = application.Random(),
+                               .seedSource = _flow.Difficulty(),
+                               .dailyChallenge = _noDailyChallenge,
+                               .session = _flow.Game(),
+                               .input = _inputsHandler,
+                               .popups = *this,
+                               .journey = _noJourney,
+                               .simulation = *this,
+                               .board = *this}),
+      _simulator(GameResultSimulator::Refs{_onNewGameStartedEvent, _onCardsDealCompletedEvent, _rules.cardsManager,
+                                           _rules.movesManager, _rules.hintsManager, {&_gameModeVariable}, _debugSeedVariable,
                                            _noJourney, _boardSettingsVariable, _routines, application.Random()}),
-      _inputsHandler(InputsHandler::Refs{_screenLockedVariable, _inputsBlockProcesses, application.UI(),
-                                         application.GameState(), _noJourney}),
+      _inputsHandler(InputsHandler::Refs{.screenLockedVariable = _screenLockedVariable,
+                                         .screenLock = _screenLock,
+                                         .inputsBlockProcesses = _inputsBlockProcesses,
+                                         .uiSystem = application.UI(),
+                                         .gameState = application.GameState(),
+                                         .journeysGameplayLogic = _noJourney}),
       _art(art),
       _skin(CardSkin::Refs{_flow.Themes(), application.Assets(), _flow.CardFacesPaddings(), _flow.CardBackLoaded(),
                            _flow.CardFaceLoaded()}) {
@@ -117,7 +122,7 @@ GameComposition::~GameComposition() {
     _board->OnDisable();
     _background->OnDisable();
     _cameraResize->OnDisable();
-    _movesManager.OnDisable();
+    _rules.movesManager.OnDisable();
     _simulator.OnDisable();
     _flow.OnDisable();
     _screenOverlay.reset();
@@ -142,15 +147,15 @@ void GameComposition::BuildScreen(const std::filesystem::path& assetsFolder) {
     _screen->Stretch();
     RenderBackend* backend = _app.MainWindow().IsOpen() ? &_app.MainWindow().Backend() : nullptr;
     _bars = std::make_unique<BarsComposition>(BarsComposition::Refs{
-        _app, _art.Bars(backend), assetsFolder, *_screen, _app.PopupsLayer(), _movesManager, _cardsManager, _hintsManager, _movesDataVariable, _wildCardsMovesData, *this,
-        _inputsHandler, _flow.Score(), _flow.Moves(), _flow.Time(), _flow.TotalGamesPlayed(), _onUndoClickedEvent, _onAutocompleteClickedEvent,
+        _app, _art.Bars(backend), assetsFolder, *_screen, _app.PopupsLayer(), _rules.movesManager, _rules.cardsManager, _rules.hintsManager, _movesDataVariable, _wildCardsMovesData, *this,
+        _inputsHandler, *this, _flow.Score(), _flow.Moves(), _flow.Time(), _flow.TotalGamesPlayed(),
+        _onUndoClickedEvent, _onAutocompleteClickedEvent,
         _onMoveCompletedEvent, _onBoardRefreshedEvent, _onGameInitializedEvent, _onLevelCompletionChangedEvent,
         _onCardsDealCompletedEvent, _onHintUsedEvent,
         [this] { OpenMenu(); }, [this] { _flow.Game().StartGame(true, GameTypes::Regular, "new_game_clicked"); },
-        [this](int column) { return ColumnEndOnScreenLayer(column); }, _boardViewReference});
-    _statsState = std::make_unique<UIStatePopup>(_app.UI(), "Stats");
+        [this](int column) { return ColumnEndOnScreenLayer(column); }});
     _statsPopup = std::make_unique<Popup_Stats>(Popup_Stats::Refs{
-        _app.UI(), _app.Tweens(), _app.Fonts(), _app.Art(), _app.PopupsLayer(), *_statsState, _flow.Statistics(),
+        _app.UI(), _app.Tweens(), _app.Fonts(), _app.Art(), _app.PopupsLayer(), _flow.Statistics(),
         _flow.StatsSuit(), _flow.StatsReset(), _app.InformationPopup(), _app.Localization()});
     _statsPopup->Enable();
     _topBar = &_bars->Top().Root();
@@ -182,9 +187,9 @@ void GameComposition::Wire() {
                                                          *_screen,
                                                          *_topBar,
                                                          *_bottomBar,
-                                                         _cardsManager,
-                                                         _movesManager,
-                                                         _hintsManager,
+                                                         _rules.cardsManager,
+                                                         _rules.movesManager,
+                                                         _rules.hintsManager,
                                                          _simulator,
                                                          _flow.Game(),
                                                          _noJourney,
@@ -196,7 +201,7 @@ void GameComposition::Wire() {
                                                          _distanceBetweenOpenedCardsVariable,
                                                          _distanceBetweenClosedCardsVariable,
                                                          _cardsOffsetCoefVariable,
-                                                         _screenLockedVariable,
+                                                         _screenLock,
                                                          _boardInitializedVariable,
                                                          _isGameReplayedVariable,
                                                          _animationsProcessesVariable,
@@ -208,8 +213,8 @@ void GameComposition::Wire() {
                                                          _onGameRestoredEvent,
                                                          _onGameReadyToBeInitializedEvent,
                                                          _onGameInitializedEvent,
-                                                         _onMoveCompletedEvent,
-                                                         _onPreviousMoveCompletedEvent,
+                                                         _onMoveConsequencesEvent,
+                                                         _onRunLandedEvent,
                                                          _onCardsDealCompletedEvent,
                                                          _onGameplayStartedEvent,
                                                          _journeyGameStartedEvent,
@@ -218,11 +223,11 @@ void GameComposition::Wire() {
                                                          _rightHandedModeVariable,
                                                          _boardViewReference,
                                                          _flow.Audio()});
-    _hintView = std::make_unique<HintView>(HintView::Refs{_app.Tweens(), *_board, _cardsManager, _skin,
+    _hintView = std::make_unique<HintView>(HintView::Refs{_app.Tweens(), *_board, _rules.cardsManager, _skin,
                                                           _cardsOffsetCoefVariable, _distanceBetweenOpenedCardsVariable,
                                                           _onHintUsedEvent, _onStockClickedEvent, _onUndoClickedEvent,
                                                           _onHintCanceled, _rightHandedModeVariable, _routines});
-    _hintBoxView = std::make_unique<HintBoxView>(HintBoxView::Refs{*_hintBox, *_hintText, _app.Tweens(), _cardsManager,
+    _hintBoxView = std::make_unique<HintBoxView>(HintBoxView::Refs{*_hintBox, *_hintText, _app.Tweens(), _rules.cardsManager,
                                                                    _app.Localization(), _board->OnCardDragStarted(),
                                                                    _onMoveCompletedEvent, _onHintUsedEvent});
     _scoreLabelHandler = std::make_unique<ScoreLabelHandler>(ScoreLabelHandler::Refs{
@@ -237,7 +242,7 @@ void GameComposition::Wire() {
         _onGameCompletedEvent, _onRetryGameEvent, _onDailyChallengeGameStartedEvent, {}, {&_app.GameState()},
         _app.UI(), _app.Tweens()});
     _flow.OnEnable();
-    _movesManager.OnEnable();
+    _rules.movesManager.OnEnable();
     _simulator.OnEnable();
     _cameraResize->OnEnable();
     _background->OnEnable();
@@ -260,7 +265,7 @@ void GameComposition::OpenMenu() {
         "menu_title", "menu_description", false,
         {{InformationPopupButton::Type::Accept, "new_deal",
           [this] { _flow.Game().StartGame(true, GameTypes::Regular, "new_game_clicked"); }},
-         {InformationPopupButton::Type::Accept, "statistics", [this] { _statsState->Activate(); }},
+         {InformationPopupButton::Type::Accept, "statistics", [this] { _statsPopup->Open(); }},
          {InformationPopupButton::Type::Accept, "end_game", [this] { _flow.EndGame().OnButtonClick(); }},
          {InformationPopupButton::Type::Accept, _rightHandedModeVariable.Value() ? "left_hand_mode" : "right_hand_mode",
           [this] { _rightHandedModeVariable.SetValue(!_rightHandedModeVariable.Value()); }},
@@ -269,13 +274,13 @@ void GameComposition::OpenMenu() {
 
 void GameComposition::ShowNoMovesPopup() {
     if (_bars) {
-        _bars->NoMoreMovesState().Activate();
+        _bars->NoMovesPopup().Open();
     }
 }
 
 void GameComposition::ShowWildCardsSelectionPopup() {
     if (_bars) {
-        _bars->WildCardsSelectionState().Activate();
+        _bars->WildCardsSelectionPopup().Open();
     }
 }
 

@@ -26,7 +26,6 @@ GameFlowComposition::GameFlowComposition(Refs refs, const std::filesystem::path&
       _winAnimationState(refs.app.UI(), "WinAnimation"),
       _gameOverSequenceState(refs.app.UI(), "GameOverSequence"),
       _gameOverPopupState(refs.app.UI(), "GameOverPopup"),
-      _loadingState(refs.app.UI(), "Popup_Loading"),
       _mainMenuState(refs.app.UI(), "MainMenu"),
       _gameManager(GameManager::Refs{_scoreVariable,
                                      _movesVariable,
@@ -97,10 +96,18 @@ GameFlowComposition::GameFlowComposition(Refs refs, const std::filesystem::path&
                                                  refs.onGameCompletedEvent,
                                                  _onGameLostEvent,
                                                  refs.app.Random()}),
-      _gameOverHandler(GameOverHandler::Refs{refs.screenLockedVariable, _gameManager, refs.app.UI(),
-                                             refs.app.Routines(), _winAnimationState, _gameOverSequenceState,
-                                             _gameOverPopupState, refs.onGameCompletedEvent,
-                                             _onWinAnimationCompletedEvent}),
+      _gameOverHandler(GameOverHandler::Refs{.screenLock = refs.screenLock,
+                                             .gameManager = _gameManager,
+                                             .uiSystem = refs.app.UI(),
+                                             .routines = refs.app.Routines(),
+                                             .winAnimationState = _winAnimationState,
+                                             .gameOverSequenceState = _gameOverSequenceState,
+                                             .gameOverPopupState = _gameOverPopupState,
+                                             .onGameCompletedEvent = refs.onGameCompletedEvent,
+                                             .onWinAnimationCompletedEvent = _onWinAnimationCompletedEvent,
+                                             .onNewGameStartedEvent = refs.onNewGameStartedEvent,
+                                             .onDailyChallengeGameStartedEvent = refs.onDailyChallengeGameStartedEvent,
+                                             .onRetryGameEvent = refs.onRetryGameEvent}),
       _music(refs.app.Audio(), refs.app.Routines(), assetsFolder / "Audio" / "music.wav", 0.6f, true),
       _cardSound(refs.app.Audio(), refs.app.Routines(), assetsFolder / "Audio" / "card.wav", 0.8f),
       _dealSound(refs.app.Audio(), refs.app.Routines(), assetsFolder / "Audio" / "deal.wav", 0.8f),
@@ -114,8 +121,19 @@ GameFlowComposition::GameFlowComposition(Refs refs, const std::filesystem::path&
                                        .moveAudioData = _slideSound}),
       _themeLoader(DefaultThemeLoader::Refs{refs.app.Assets(), _onThemesInitialized, _onBackgroundLoadedEvent,
                                             _onCardBackLoadedEvent, _onCardFaceLoadedEvent}),
-      _startup(GameStartup::Refs{refs.app.UI(), _loadingState, refs.app.GameState(), refs.cardsManager, _gameManager,
-                                 _gameTypeVariable, refs.boardSettingsVariable, refs.journeysGameplayLogic, *this,
+      _loadingPopup(std::make_unique<Popup_Loading>(
+          Popup_Loading::Refs{.uiSystem = refs.app.UI(),
+                              .layer = refs.app.PopupsLayer(),
+                              .fonts = refs.app.Fonts(),
+                              .tweens = refs.app.Tweens(),
+                              .routines = refs.app.Routines(),
+                              .localizationSystem = refs.app.Localization(),
+                              .pointerInput = refs.app.Pointers(),
+                              .frameLoop = refs.app.Frames(),
+                              .progress = [this] { return _themeLoader.LoadProgress(); }})),
+      _startup(GameStartup::Refs{refs.app.UI(), _loadingPopup->State(), refs.app.GameState(), refs.cardsManager,
+                                 _gameManager, _gameTypeVariable, refs.boardSettingsVariable,
+                                 refs.journeysGameplayLogic, *this,
                                  refs.app.Routines(), _onThemesInitialized, _onGameLoadedEvent,
                                  _onMainScreenLoadedPerformanceEvent, refs.onNewGameStartedEvent,
                                  refs.onGameRestoredEvent,
@@ -123,19 +141,9 @@ GameFlowComposition::GameFlowComposition(Refs refs, const std::filesystem::path&
                                   &history = refs.movesDataVariable] {
                                      storage.KeepAside(layout.Key());
                                      storage.KeepAside(history.Key());
-                                 }}) {
+                                 },
+                                 refs.onGameInitializedEvent}) {
     LoadSeedLists();
-    _loadingPopup = std::make_unique<Popup_Loading>(
-        Popup_Loading::Refs{.uiSystem = refs.app.UI(),
-                            .state = _loadingState,
-                            .layer = refs.app.PopupsLayer(),
-                            .fonts = refs.app.Fonts(),
-                            .tweens = refs.app.Tweens(),
-                            .routines = refs.app.Routines(),
-                            .localizationSystem = refs.app.Localization(),
-                            .pointerInput = refs.app.Pointers(),
-                            .frameLoop = refs.app.Frames(),
-                            .progress = [this] { return _themeLoader.LoadProgress(); }});
     _loadingPopup->Enable();
     _endGame = std::make_unique<UIButton_EndGame>(UIButton_EndGame::Refs{
         _endGameButton, _gameManager, refs.movesManager, refs.app.UI(), _mainMenuState, *this});
@@ -236,10 +244,8 @@ void GameFlowComposition::OfferNextGame() {
     _refs.app.UI().OnBack();
     _refs.app.InformationPopup().Invoke(
         "game_won_title", "game_won_description", false,
-        {{InformationPopupButton::Type::Accept, "new_deal", [this] {
-              _refs.screenLockedVariable.SetValue(false);
-              _gameManager.StartGame(true, GameTypes::Regular, "new_game_clicked");
-          }}});
+        {{InformationPopupButton::Type::Accept, "new_deal",
+          [this] { _gameManager.StartGame(true, GameTypes::Regular, "new_game_clicked"); }}});
 }
 
 // The game was given up, so either choice deals at once: closing the menu while no game is in progress starts one.

@@ -98,7 +98,8 @@ void BoardView::BuildTable() {
                              .distanceBetweenClosedCardsVariable = _refs.distanceBetweenClosedCardsVariable,
                              .cardsOffsetCoefVariable = _refs.cardsOffsetCoefVariable,
                              .wildCardsMovesData = _refs.wildCardsMovesData,
-                             .tweens = _refs.tweens},
+                             .tweens = _refs.tweens,
+                             .cardViews = _cards},
             i, placeholder, particle));
     }
     std::vector<SpriteRenderer*> stock;
@@ -109,18 +110,20 @@ void BoardView::BuildTable() {
     }
     _stock = std::make_unique<StockView>(
         StockView::Refs{_refs.cardsManager, _refs.wildCardsMovesData, _refs.boardSettingsVariable,
-                        _refs.onStockClickedEvent, _refs.routines},
+                        _refs.onStockClickedEvent, _refs.routines, _cards},
         std::move(stock));
     std::vector<SpriteRenderer*> foundation;
     for (int i = 0; i < _refs.boardSettingsVariable.Value().CountOfColumnsInFoundation; ++i) {
         foundation.push_back(&slot("Foundation" + std::to_string(i), {firstColumnX + FoundationFan * float(i), topRowY}, i));
     }
-    _foundation = std::make_unique<FoundationView>(_refs.cardsManager, _refs.boardSettingsVariable, std::move(foundation));
+    _foundation =
+        std::make_unique<FoundationView>(_refs.cardsManager, _refs.boardSettingsVariable, std::move(foundation), _cards);
     _magicWandColumn = std::make_unique<MagicWandColumnView>(
         MagicWandColumnView::Refs{.cardsManager = _refs.cardsManager,
                                   .distanceBetweenOpenedCardsVariable = _refs.distanceBetweenOpenedCardsVariable,
                                   .distanceBetweenClosedCardsVariable = _refs.distanceBetweenClosedCardsVariable,
-                                  .cardsOffsetCoefVariable = _refs.cardsOffsetCoefVariable},
+                                  .cardsOffsetCoefVariable = _refs.cardsOffsetCoefVariable,
+                                  .cardViews = _cards},
         Vector2{0.0f, columnsY});
     const Vector2 start = _stock->GetLatestContainer().LocalPosition();
     _startCardsPosition = WorldVector{start.x, start.y, 0.0f};
@@ -215,38 +218,34 @@ void BoardView::OnEnable() {
     card(_onCardDrag, [this](Card& dragged) { OnDrag(dragged); });
     card(_onCardDrop, [this](Card& dropped) { OnDragFinished(dropped); });
     card(_onCardUncovered, [this](Card& uncovered) { AnimateJourneyGoalCompletion(nullptr, &uncovered); });
-    _moveSubscriptions.emplace_back(&_refs.onMoveCompletedEvent,
-                                    _refs.onMoveCompletedEvent.Subscribe([this](const Move& move) {
-                                        for (CardView* view : _cards) {
-                                            view->OnMoveCompleted(move);
-                                        }
-                                        ReloadBoard(move);
-                                    }));
-    _moveSubscriptions.emplace_back(&_refs.onPreviousMoveCompletedEvent,
-                                    _refs.onPreviousMoveCompletedEvent.Subscribe(
-                                        [this](const Move& move) { CompletePreviousMove(move); }));
+    _consequencesSubscription = _refs.onMoveConsequencesEvent.Subscribe(
+        [this](const Move& move, const MoveConsequences& consequences) {
+            if (!consequences.isLanding) {
+                for (CardView* view : _cards) {
+                    view->OnMoveCompleted(move);
+                }
+            }
+            ReloadBoard(move, consequences);
+        });
 }
 
 void BoardView::OnDisable() {
     for (auto& [event, id] : _simpleSubscriptions) {
         event->Unsubscribe(id);
     }
-    for (auto& [event, id] : _moveSubscriptions) {
-        event->Unsubscribe(id);
+    if (_consequencesSubscription != 0) {
+        _refs.onMoveConsequencesEvent.Unsubscribe(_consequencesSubscription);
+        _consequencesSubscription = 0;
     }
     for (auto& [event, id] : _cardSubscriptions) {
         event->Unsubscribe(id);
     }
     _simpleSubscriptions.clear();
-    _moveSubscriptions.clear();
     _cardSubscriptions.clear();
     _skinSubscription.Reset();
 }
 
-CardView* BoardView::ViewOf(const Card& card) const {
-    const int id = card.ID();
-    return id >= 0 && id < int(_cards.size()) ? _cards[std::size_t(id)] : nullptr;
-}
+CardView* BoardView::ViewOf(const Card& card) const { return CardViewFor(_cards, card); }
 
 Vector2 BoardView::ColumnEndPosition(int columnId) const {
     if (columnId < 0 || columnId >= int(_columns.size())) {
@@ -269,7 +268,7 @@ void BoardView::PrepareForGame(bool isNewGame, bool isGameRestored) {
 }
 
 Routine BoardView::DealCards(bool isNewGame, bool isGameRestored) {
-    _refs.screenLockedVariable.SetValue(true);
+    _refs.screenLock.Lock(ScreenLockOwner_Deal);
     _refs.boardInitializedVariable.SetValue(false);
     for (int i = 0; i < 3; ++i) {
         co_await NextFrame{};
@@ -277,10 +276,10 @@ Routine BoardView::DealCards(bool isNewGame, bool isGameRestored) {
     const Vector2 start = _stock->GetLatestContainer().LocalPosition();
     _startCardsPosition = WorldVector{start.x, start.y, 0.0f};
     for (const char* key : {AnimationKey_MoveToFoundation, "journey_goal_place_foundation",
-                            "journey_goal_sequence_of_cards", "journey_goal_empty_columns", AnimationKey_JourneyGoalUncover}) {
+                            "journey_goal_sequence_of_cards", "journey_goal_empty_columns",
+                            AnimationKey_JourneyGoalUncover}) {
         _refs.animationsProcessesVariable.RemoveProcess(key, std::numeric_limits<int>::max());
     }
-    _isProcessingToFoundationAnimation = false;
     if (isNewGame) {
         _refs.cardsManager.Reset();
     }
@@ -325,18 +324,18 @@ Routine BoardView::DealCards(bool isNewGame, bool isGameRestored) {
             const int row = n / settings.CountOfColumnsOnBoard;
             const Vector2 at = _columns[std::size_t(column)]->ContentPosition() +
                                kDown * (coef * _refs.distanceBetweenClosedCardsVariable.Value() * float(row));
-            card->SetPosition(WorldVector{at.x, at.y, 0.0f});
-            card->SetIsOpened(false);
+            CardView& view = *ViewOf(*card);
+            view.PlaceInPile(WorldVector{at.x, at.y, 0.0f});
             if (n >= closedCards) {
-                card->SetIsOpened(true);
+                // Dealt face up: turned over on its way, from the back it was drawn with.
+                view.SetOpened();
             }
-            card->SetUncovered(n >= closedCards);
-            card->SetIsVisible(true);
             co_await WaitSeconds{kDealInterval};
         }
         co_await WaitSeconds{kDealSettle};
     }
 
+    _refs.cardsManager.ReloadAllColumns();
     ReloadAllColumns();
     ReloadStock();
     ReloadFoundation();
@@ -344,7 +343,7 @@ Routine BoardView::DealCards(bool isNewGame, bool isGameRestored) {
         view->SetAnimatable();
     }
     co_await WaitSeconds{kDealSettle};
-    _refs.screenLockedVariable.SetValue(false);
+    _refs.screenLock.Unlock(ScreenLockOwner_Deal);
     _refs.boardInitializedVariable.SetValue(true);
     if (!isGameRestored) {
         _refs.onCardsDealCompletedEvent.Invoke();
@@ -370,8 +369,6 @@ void BoardView::ReloadColumn(int columnId) {
     if (columnId < 0 || columnId >= int(_columns.size())) {
         return;
     }
-    _refs.cardsManager.OpenLastCardInColumn(columnId);
-    _refs.cardsManager.SetupCardsInteractable(columnId);
     _columns[std::size_t(columnId)]->ReloadView();
 }
 
@@ -399,48 +396,43 @@ void BoardView::CalculateColumnsOffset() {
     }
 }
 
-void BoardView::ReloadBoard(const Move& move) {
-    if (move.IsMagicWandUsed() && move.ToLocation() == CardLocation::Foundation) {
-        ReloadBoardAfterMagicWand(move);
-        return;
+void BoardView::ReloadBoard(const Move& move, const MoveConsequences& consequences) {
+    if (consequences.isLanding) {
+        OnRunHome(move, consequences);
+    } else if (move.IsMagicWandUsed() && move.ToLocation() == CardLocation::Foundation) {
+        ReloadBoardAfterMagicWand(move, consequences);
+    } else {
+        ReloadBoardAfterMove(move, consequences);
     }
-    ReloadBoardAfterMove(move);
 }
 
-void BoardView::ReloadBoardAfterMove(const Move& move) {
+void BoardView::ReloadBoardAfterMove(const Move& move, const MoveConsequences& consequences) {
     CalculateColumnsOffset();
-    const bool toFoundation = move.ToLocation() == CardLocation::Foundation;
-    if (move.IsWildCardsUsed() || move.FromLocation() == CardLocation::Stock ||
-        move.ToLocation() == CardLocation::Stock) {
+    if (consequences.refresh == ColumnRefresh::Every) {
         ReloadStock();
-        ReloadAllColumns();
     }
-    if (move.FromLocation() == CardLocation::Board && !toFoundation) {
-        ReloadColumn(move.FromColumnId());
-        ReloadColumn(move.ToColumnId());
-        AwardCardRevealScore(move);
-    }
-    if (move.IsMagicWandUsed() || !toFoundation) {
+    LayOutRefreshedColumns(move, consequences.refresh);
+    if (!consequences.goesToFoundation) {
+        AwardCardRevealScore(consequences.revealedCardId);
         return;
     }
-    _isProcessingToFoundationAnimation = true;
-    if (Simulating()) {
+    if (consequences.landed) {
         ReloadFoundation();
-        CompletePreviousMove(move);
+        OnRunHome(move, consequences);
         return;
     }
     // Held until the run's last card has landed and scored, so a game is never judged won with points still to come.
     _refs.animationsProcessesVariable.AddProcess(AnimationKey_MoveToFoundation, 1);
     _refs.routines.CallAfter(Settings().MoveDuration, [this, move] {
         AnimateCardsInFoundation(move, [this, move] {
-            CompletePreviousMove(move);
+            _refs.onRunLandedEvent.Invoke(move);
             _refs.animationsProcessesVariable.RemoveProcess(AnimationKey_MoveToFoundation, 1);
         });
     });
 }
 
-void BoardView::ReloadBoardAfterMagicWand(const Move& move) {
-    _refs.screenLockedVariable.SetValue(true);
+void BoardView::ReloadBoardAfterMagicWand(const Move& move, const MoveConsequences& consequences) {
+    _refs.screenLock.Lock(ScreenLockOwner_MagicWand);
     const Card* moved = move.CardIds().empty() ? nullptr : _refs.cardsManager.GetCardWithId(move.CardIds().front());
     if (moved == nullptr) {
         return;
@@ -454,35 +446,42 @@ void BoardView::ReloadBoardAfterMagicWand(const Move& move) {
         return;
     }
     _refs.animationsProcessesVariable.AddProcess(AnimationKey_MoveToFoundation, 1);
-    _refs.routines.CallAfter(float(index) * kMagicWandStagger + Settings().MoveDuration, [this, move] {
-        AnimateCardsInFoundation(move, [this] {
-            CalculateColumnsOffset();
-            ReloadStock();
-            ReloadAllColumns();
+    _refs.routines.CallAfter(float(index) * kMagicWandStagger + Settings().MoveDuration, [this, move, consequences] {
+        AnimateCardsInFoundation(move, [this, move, consequences] {
+            if (consequences.landed) {
+                OnRunHome(move, consequences);
+            } else {
+                _refs.onRunLandedEvent.Invoke(move);
+            }
             _refs.animationsProcessesVariable.RemoveProcess(AnimationKey_MoveToFoundation, 1);
         });
     });
 }
 
-void BoardView::CompletePreviousMove(const Move& move) {
-    if (!_isProcessingToFoundationAnimation) {
-        return;
+void BoardView::OnRunHome(const Move& move, const MoveConsequences& consequences) {
+    if (consequences.refreshOnLanding == ColumnRefresh::Every) {
+        CalculateColumnsOffset();
+        ReloadStock();
     }
-    ReloadColumn(move.FromColumnId());
-    ReloadColumn(move.ToColumnId());
-    AwardCardRevealScore(move);
-    _isProcessingToFoundationAnimation = false;
+    LayOutRefreshedColumns(move, consequences.refreshOnLanding);
+    AwardCardRevealScore(consequences.revealedCardId);
 }
 
-void BoardView::AwardCardRevealScore(const Move& move) {
-    if (Simulating() || move.IsUndo || move.IsMagicWandUsed() || !move.ShouldOpenCard()) {
+void BoardView::LayOutRefreshedColumns(const Move& move, ColumnRefresh refresh) {
+    if (refresh == ColumnRefresh::Every) {
+        ReloadAllColumns();
+    } else if (refresh == ColumnRefresh::FromAndTo) {
+        ReloadColumn(move.FromColumnId());
+        ReloadColumn(move.ToColumnId());
+    }
+}
+
+void BoardView::AwardCardRevealScore(int revealedCardId) {
+    const Card* card = _refs.cardsManager.GetCardWithId(revealedCardId);
+    if (Simulating() || card == nullptr) {
         return;
     }
-    const auto& source = _refs.cardsManager.GetCardsInColumn(move.FromColumnId());
-    if (source.empty()) {
-        return;
-    }
-    const CardPtr revealed = source.back();
+    const CardPtr revealed = _refs.cardsManager.AvailableCards()[std::size_t(revealedCardId)];
     _refs.routines.CallAfter(Settings().HalfFlipDuration, [this, revealed] {
         _refs.onScoreEvent.Invoke(_refs.cardRevealScore(), *revealed);
     });
@@ -509,7 +508,7 @@ void BoardView::AnimateCardsInFoundation(const Move& move, std::function<void()>
                 _refs.sounds.PlayDealCard();
             }
             ReloadFoundation();
-            _refs.screenLockedVariable.SetValue(false);
+            _refs.screenLock.Unlock(ScreenLockOwner_MagicWand);
             const BoardSettings& settings = Settings();
             const float runLength = float(settings.CountOfCardsInFoundation);
             _refs.routines.CallAfter(settings.MoveToFoundationDuration + settings.MoveToFoundationDelay * runLength,
@@ -546,10 +545,14 @@ void BoardView::AnimateJourneyGoalCompletion(const Move* move, const Card* card)
 void BoardView::OnCardInteraction() {
     for (CardView* view : _cards) {
         const Card* card = view->CardData();
-        if (card != nullptr && !card->IsCompleted() && !card->IsMoving()) {
+        if (card != nullptr && !card->IsCompleted() && !view->IsMoving()) {
             view->SetSortingOrder(0);
         }
     }
+}
+
+bool BoardView::IsDealInFlight() const {
+    return std::any_of(_cards.begin(), _cards.end(), [](const CardView* view) { return view->IsDealtCardInFlight(); });
 }
 
 std::vector<SpriteRenderer*> BoardView::ColumnPlaceholders() const {

@@ -1,8 +1,9 @@
 #pragma once
 
-#include "engine/Node.h"
 #include <functional>
 
+#include "board/CardView.h"
+#include "engine/Node.h"
 #include "engine/ParticleEmitter.h"
 #include "engine/SpriteRenderer.h"
 #include "engine/tween/TweenManager.h"
@@ -23,6 +24,8 @@ public:
         FloatVariable& cardsOffsetCoefVariable;
         DictionaryVariable_IntCard& wildCardsMovesData;
         TweenManager& tweens;
+        // The board's card views, by card id.
+        const std::vector<CardView*>& cardViews;
     };
 
     // `placeholder` is the empty-column frame drawn under the column; `particle` throws the sparks of an emptied

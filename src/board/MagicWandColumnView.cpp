@@ -10,8 +10,10 @@ void MagicWandColumnView::ReloadView(int id, int step) {
     if (step < 0 || step >= int(cards.size())) {
         return;
     }
-    Card& card = *cards[std::size_t(step)];
-    card.SetPosition(WorldVector{_position.x, _position.y - _offset, Depth});
+    const Card& card = *cards[std::size_t(step)];
+    if (CardView* view = CardViewFor(_refs.cardViews, card)) {
+        view->PlaceInPile(WorldVector{_position.x, _position.y - _offset, Depth});
+    }
     const float spacing = card.IsOpened() ? _refs.distanceBetweenOpenedCardsVariable.Value()
                                           : _refs.distanceBetweenClosedCardsVariable.Value();
     _offset += spacing * _refs.cardsOffsetCoefVariable.Value();

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <vector>
+
+#include "board/CardView.h"
 #include "engine/Vector2.h"
 #include "framework/Variables.h"
 #include "rules/CardsManager.h"
@@ -15,6 +18,8 @@ public:
         FloatVariable& distanceBetweenOpenedCardsVariable;
         FloatVariable& distanceBetweenClosedCardsVariable;
         FloatVariable& cardsOffsetCoefVariable;
+        // The board's card views, by card id.
+        const std::vector<CardView*>& cardViews;
     };
 
     // `position` is in the table's space, as card positions are.

@@ -8,6 +8,11 @@ void GameOverHandler::OnEnable() {
     }
     _completedSubscription = _refs.onGameCompletedEvent.Subscribe([this] { OnGameCompleted(); });
     _animationSubscription = _refs.onWinAnimationCompletedEvent.Subscribe([this] { OnWinAnimationCompleted(); });
+    for (SimpleEvent* started :
+         {&_refs.onNewGameStartedEvent, &_refs.onDailyChallengeGameStartedEvent, &_refs.onRetryGameEvent}) {
+        _startSubscriptions.emplace_back(started,
+                                         started->Subscribe([this] { _refs.screenLock.Unlock(ScreenLockOwner); }));
+    }
 }
 
 void GameOverHandler::OnDisable() {
@@ -17,11 +22,15 @@ void GameOverHandler::OnDisable() {
     _refs.onGameCompletedEvent.Unsubscribe(_completedSubscription);
     _refs.onWinAnimationCompletedEvent.Unsubscribe(_animationSubscription);
     _completedSubscription = _animationSubscription = 0;
+    for (auto& [event, id] : _startSubscriptions) {
+        event->Unsubscribe(id);
+    }
+    _startSubscriptions.clear();
     _refs.routines.Kill(_delay);
 }
 
 void GameOverHandler::OnGameCompleted() {
-    _refs.screenLockedVariable.SetValue(true);
+    _refs.screenLock.Lock(ScreenLockOwner);
     _refs.routines.Kill(_delay);
     _delay = _refs.routines.CallAfter(WinAnimationDelay, [this] {
         if (_refs.gameManager.IsGameWon()) {

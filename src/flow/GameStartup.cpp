@@ -8,6 +8,9 @@ GameStartup::~GameStartup() {
     if (_themesSubscription != 0) {
         _refs.onThemesInitialized.Unsubscribe(_themesSubscription);
     }
+    if (_initializedSubscription != 0) {
+        _refs.onGameInitializedEvent.Unsubscribe(_initializedSubscription);
+    }
 }
 
 void GameStartup::Begin(std::function<void()> loadThemes) {
@@ -43,6 +46,7 @@ bool GameStartup::ShouldStartNewGame() {
 }
 
 void GameStartup::PrepareGameplay() {
+    _initializedSubscription = _refs.onGameInitializedEvent.Subscribe([this](bool) { ShowBoardScreen(); });
     _refs.onGameLoadedEvent.Invoke();
     _refs.onMainScreenLoadedPerformanceEvent.Invoke();
     if (ShouldStartNewGame()) {
@@ -57,10 +61,13 @@ void GameStartup::PrepareGameplay() {
         Log::Info("GameStartup", "restoring the stored game");
         _refs.onGameRestoredEvent.Invoke();
     }
-    _refs.routines.CallAfter(BoardScreenDelay, [this] {
-        _refs.uiSystem.OnBack();
-        _refs.gameState.Activate();
-    });
+}
+
+void GameStartup::ShowBoardScreen() {
+    _refs.onGameInitializedEvent.Unsubscribe(_initializedSubscription);
+    _initializedSubscription = 0;
+    _refs.uiSystem.OnBack();
+    _refs.gameState.Activate();
 }
 
 }  // namespace tenfold

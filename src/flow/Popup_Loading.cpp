@@ -11,26 +11,23 @@ constexpr float kCaptionSize = 44.0f;
 
 }  // namespace
 
-UINode& Popup_Loading::MakeRoot(UINode& layer) {
-    auto& root = layer.AddChild<Image>("Popup_Loading");
-    root.Stretch();
-    root.SetColor(TableLook::TableColor);
-    root.SetActive(false);
-    return root;
-}
-
-Popup_Loading::Popup_Loading(Refs refs) : UIBehaviour(refs.uiSystem, MakeRoot(refs.layer), {&refs.state}), _refs(refs) {
+Popup_Loading::Popup_Loading(Refs refs)
+    : Popup({refs.uiSystem, refs.tweens, refs.layer}, "Popup_Loading"), _refs(refs) {
+    SetFadeDurations(0.0f, FadeOutDuration);
+    SetClosesOnBackKey(false);
     Build(refs.fonts);
 }
 
 Popup_Loading::~Popup_Loading() {
     _quillonLoadingBar.reset();
     _loadingBar.reset();
-    _refs.tweens.Kill(&Root());
 }
 
 void Popup_Loading::Build(FontLibrary& fonts) {
-    auto& root = static_cast<UINode&>(Root());
+    UINode& root = RootNode();
+    auto& table = root.AddChild<Image>("Table");
+    table.Stretch();
+    table.SetColor(TableLook::TableColor);
     auto& title = root.AddChild<Text>(fonts, "Title");
     title.Place({0.5f, 0.5f}, TableLook::TitlePosition, TableLook::TitleBox);
     title.SetFontSize(TableLook::TitleSize);
@@ -57,18 +54,5 @@ void Popup_Loading::ActivateContent() {
 }
 
 void Popup_Loading::DeactivateContent() { _quillonLoadingBar->Stop(); }
-
-void Popup_Loading::PlayShowTransition(std::function<void()> done) {
-    _refs.tweens.Kill(&Root());
-    Root().EnsureGroup().alpha = 1.0f;
-    Root().EnsureGroup().blocksRaycasts = true;
-    done();
-}
-
-void Popup_Loading::PlayHideTransition(std::function<void()> done) {
-    _refs.tweens.Kill(&Root());
-    Root().EnsureGroup().blocksRaycasts = false;
-    _refs.tweens.Fade(Root(), 0.0f, FadeOutDuration)->SetEase(Ease::Linear).OnComplete(std::move(done));
-}
 
 }  // namespace tenfold

@@ -164,4 +164,28 @@ bool MovesManager::CouldUseWildCards() const {
     return booked >= amount;
 }
 
+bool MovesManager::ShowWildCard(int column) {
+    const auto& chosen = _refs.wildCardsMovesData.Value();
+    const auto entry = chosen.find(column);
+    if (entry == chosen.end() || !entry->second) {
+        return false;
+    }
+    entry->second->ForceOpen(true);
+    return true;
+}
+
+bool MovesManager::PlaceWildCard(int column) {
+    auto chosen = _refs.wildCardsMovesData.Value();
+    const auto entry = chosen.find(column);
+    if (entry == chosen.end() || !entry->second) {
+        return false;
+    }
+    const CardPtr card = entry->second;
+    chosen.erase(entry);
+    _refs.wildCardsMovesData.SetValue(std::move(chosen));
+    card->ForceOpen(false);
+    DoMoveToColumn(*card, column, MoveType::WildCards);
+    return true;
+}
+
 }  // namespace tenfold

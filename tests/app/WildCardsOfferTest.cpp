@@ -18,7 +18,7 @@ protected:
         StartAndWaitForBoard(Options());
     }
 
-    Popup_WildCardsSelection& Offer() { return Game().Bars().WildCardsSelection(); }
+    Popup_WildCardsSelection& Offer() { return Game().Bars().WildCardsSelectionPopup(); }
     CardView& ViewOf(const Card& card) { return *Game().Board().ViewOf(card); }
     float CardHeight(const Card& card) { return ViewOf(card).Size().y * std::abs(ViewOf(card).DefaultScale().y); }
 };
@@ -26,7 +26,7 @@ protected:
 TEST_F(WildCardsOfferTest, TheOfferedCardsRiseTurnAndFloatEnlargedOverTheirColumnsUntilATapPlacesEach) {
     ASSERT_TRUE(Game().Moves().CouldUseWildCards());
     driver->Tap(driver->PointOf(Game().Bars().Bottom().WildCards().ThisButton()));
-    ASSERT_EQ(driver->App().UI().CurrentState(), &Game().Bars().WildCardsSelectionState());
+    ASSERT_EQ(driver->App().UI().CurrentState(), &Offer().State());
     const auto chosen = Game().WildCardsMovesData().Value();
     ASSERT_EQ(chosen.size(), 2u) << "the remote count of cards";
 
@@ -78,10 +78,10 @@ TEST_F(WildCardsOfferTest, TheOfferedCardsRiseTurnAndFloatEnlargedOverTheirColum
         EXPECT_TRUE(card->IsOpened());
         EXPECT_FALSE(card->ForcedOpen());
         EXPECT_NEAR(ViewOf(*card).LocalScale().y, ViewOf(*card).DefaultScale().y, 1e-3f) << "back to its size";
-        EXPECT_NEAR(ViewOf(*card).LocalPosition().x, card->Position().x, 1e-3f) << "landed on its column";
-        EXPECT_NEAR(ViewOf(*card).LocalPosition().y, card->Position().y, 1e-3f);
+        EXPECT_NEAR(ViewOf(*card).LocalPosition().x, ViewOf(*card).PilePosition().x, 1e-3f) << "landed on its column";
+        EXPECT_NEAR(ViewOf(*card).LocalPosition().y, ViewOf(*card).PilePosition().y, 1e-3f);
     }
-    EXPECT_NE(driver->App().UI().CurrentState(), &Game().Bars().WildCardsSelectionState());
+    EXPECT_NE(driver->App().UI().CurrentState(), &Offer().State());
     driver->Screenshot(Output("wild-cards-placed.png"));
 }
 
@@ -96,30 +96,45 @@ TEST_F(WildCardsOfferTest, ACountTheBoardCannotTakeFallsBackToThreeAndAFittingOn
     }
 }
 
-TEST_F(WildCardsOfferTest, TheBackKeyClosesTheOfferAndSendsTheCardsLeftBackAsTheyLay) {
+TEST_F(WildCardsOfferTest, TheBackKeyLeavesTheCardsFloatingAndATapStillPlacesThem) {
     driver->Tap(driver->PointOf(Game().Bars().Bottom().WildCards().ThisButton()));
     const auto chosen = Game().WildCardsMovesData().Value();
     ASSERT_FALSE(chosen.empty());
-    std::map<int, bool> opened;
-    for (const auto& [column, card] : chosen) {
-        opened[card->ID()] = card->IsOpened();
-    }
     driver->Step(150);
     driver->PressBack();
     driver->Step(60);
-    EXPECT_NE(driver->App().UI().CurrentState(), &Game().Bars().WildCardsSelectionState());
-    EXPECT_TRUE(Game().WildCardsMovesData().Value().empty());
+    ASSERT_EQ(driver->App().UI().CurrentState(), &Offer().State()) << "the chosen cards wait to be placed";
+    EXPECT_EQ(Game().WildCardsMovesData().Value().size(), chosen.size());
     for (const auto& [column, card] : chosen) {
-        SCOPED_TRACE(testing::Message() << "card " << card->ID());
-        EXPECT_FALSE(card->ForcedOpen());
-        EXPECT_EQ(card->IsOpened(), opened[card->ID()]);
-        EXPECT_FALSE(Offer().IsFlareShown(column));
-        EXPECT_NEAR(ViewOf(*card).LocalScale().y, ViewOf(*card).DefaultScale().y, 1e-3f);
-        EXPECT_NEAR(ViewOf(*card).LocalPosition().x, card->Position().x, 1e-3f);
-        EXPECT_NEAR(ViewOf(*card).LocalPosition().y, card->Position().y, 1e-3f);
-        EXPECT_EQ(ViewOf(*card).CurrentSortingOrder(), 0);
+        SCOPED_TRACE(testing::Message() << "column " << column);
+        EXPECT_TRUE(card->ForcedOpen());
+        EXPECT_TRUE(Offer().IsFlareShown(column));
+        EXPECT_NEAR(std::abs(ViewOf(*card).LocalScale().y),
+                    Popup_WildCardsSelection::kCardScale * std::abs(ViewOf(*card).DefaultScale().y), 1e-3f);
     }
-    driver->Screenshot(Output("wild-cards-back.png"));
+    for (const auto& [column, card] : chosen) {
+        driver->Tap(driver->PointOf(Offer().Flare(column)));
+        driver->Step(30);
+        EXPECT_EQ(Game().Cards().GetCardsInColumn(column).back(), card);
+        EXPECT_FALSE(card->ForcedOpen());
+    }
+    EXPECT_NE(driver->App().UI().CurrentState(), &Offer().State());
+}
+
+TEST_F(WildCardsOfferTest, ACardTappedBeforeItHasRisenIsPlacedAndStaysOnItsColumn) {
+    driver->Tap(driver->PointOf(Game().Bars().Bottom().WildCards().ThisButton()));
+    const auto chosen = Game().WildCardsMovesData().Value();
+    ASSERT_FALSE(chosen.empty());
+    const auto& [column, card] = *chosen.begin();
+    driver->Step(2);
+    driver->Tap(driver->PointOf(Offer().Flare(column)));
+    driver->Step(int((float(chosen.size()) * Popup_WildCardsSelection::kStepDelay +
+                      Popup_WildCardsSelection::kFinalDelay) * 60.0f) + 60);
+    EXPECT_EQ(Game().Cards().GetCardsInColumn(column).back(), card);
+    EXPECT_FALSE(card->ForcedOpen()) << "its late rise does not turn it over again";
+    EXPECT_NEAR(ViewOf(*card).LocalScale().y, ViewOf(*card).DefaultScale().y, 1e-3f) << "nor enlarge it";
+    EXPECT_NEAR(ViewOf(*card).LocalPosition().x, ViewOf(*card).PilePosition().x, 1e-3f);
+    EXPECT_NEAR(ViewOf(*card).LocalPosition().y, ViewOf(*card).PilePosition().y, 1e-3f);
 }
 
 TEST_F(WildCardsOfferTest, LeftHandedTheFloatingCardsReadTheRightWayRoundUnderTheirTapAreasAndLand) {

@@ -27,19 +27,24 @@ protected:
 
     UIStatePopup loadingState{ui, "loading"};
     SimpleEvent onThemesInitialized, onGameLoaded, onMainScreenLoaded, onGameRestored;
+    BoolEvent onGameInitialized;
     GameStartup startup{{ui, loadingState, gameState, game.cardsManager, manager, gameType, game.boardSettingsVariable,
                          game.journey, journeyFlow, game.routines, onThemesInitialized, onGameLoaded,
-                         onMainScreenLoaded, onNewGameStarted, onGameRestored}};
+                         onMainScreenLoaded, onNewGameStarted, onGameRestored, {}, onGameInitialized}};
     bool themesRequested = false;
     std::string outcome;
 };
 
-TEST_F(GameStartupTest, AGameWithCardsInPlayIsRestoredAndTheBoardShowsHalfASecondLater) {
+TEST_F(GameStartupTest, AGameWithCardsInPlayIsRestoredAndTheBoardShowsOnceTheBoardHasSetItOut) {
     RunStartup();
     EXPECT_EQ(outcome, "restored");
-    EXPECT_EQ(ui.CurrentState(), &loadingState);
-    Frames(5);
+    Frames(20);
+    EXPECT_EQ(ui.CurrentState(), &loadingState) << "however long the board takes";
+    onGameInitialized.Invoke(true);
     EXPECT_EQ(ui.CurrentState(), &gameState);
+    loadingState.Activate();
+    onGameInitialized.Invoke(false);
+    EXPECT_EQ(ui.CurrentState(), &loadingState) << "only the start-up's own game shows the board";
 }
 
 TEST_F(GameStartupTest, ADamagedOrFinishedSavedGameIsReplacedByANewRegularGame) {

@@ -94,6 +94,15 @@ public:
     void SaveGoal() override { ++saves; }
 };
 
+// A board whose dealt cards fly, and whose runs fly home, while the test says so.
+class FakeBoard : public IBoardAnimations {
+public:
+    bool dealInFlight = false;
+    bool fliesRunsHome = false;
+    bool IsDealInFlight() const override { return dealInFlight; }
+    bool FliesRunsHome() const override { return fliesRunsHome; }
+};
+
 // The frame machinery and the fakes, built before the rules that use them.
 struct RulesFixtureGround {
     Dispatcher dispatcher;
@@ -106,6 +115,7 @@ struct RulesFixtureGround {
     FakePopups popups;
     FakeJourney journey;
     FakeSimulation simulation;
+    FakeBoard board;
 };
 
 // The rules managers wired to fakes, with the board's column reloads, for one test.

@@ -37,18 +37,17 @@ protected:
     UISystem ui;
     UIState game{ui, "Game"};
     UIState menu{ui, "Menu"};
-    UIStatePopup noInternet{ui, "NoInternet"};
-    UIStatePopup noAds{ui, "NoAds"};
-    UIStatePopup jigsawLocked{ui, "JigsawLocked"};
-    UIStatePopup jigsawNew{ui, "JigsawNew"};
-    UIStatePopup journeysLocked{ui, "JourneysLocked"};
     InformationPopupEvent popupEvent;
     SimpleEvent gameFocused;
     StringVariable language{dispatcher, "language", "en"};
     LocalizationSystem localization{language, std::filesystem::path(TENFOLD_SOURCE_DATA_DIR) / "localization"};
     bool jigsawReached = false;
-    UIStatesHandler handler{{ui, routines, localization, Unlocks(), noInternet, noAds, jigsawLocked, jigsawNew,
-                             journeysLocked, game, popupEvent, gameFocused}};
+    UIStatesHandler handler{{ui, routines, localization, Unlocks(), game, popupEvent, gameFocused}};
+    UIStatePopup& noInternet = handler.NoInternetConnectionState();
+    UIStatePopup& noAds = handler.NoAdsState();
+    UIStatePopup& jigsawLocked = handler.JigsawLockedEventState();
+    UIStatePopup& jigsawNew = handler.JigsawNewEventState();
+    UIStatePopup& journeysLocked = handler.JourneysLockedEventState();
     std::vector<Shown> shown;
 };
 

@@ -20,7 +20,7 @@ namespace tenfold::solver {
 namespace {
 
 std::optional<std::string> ProveSeed(int seed, GameModes mode, int valuesPerSuit) {
-    const DealSolution deal = SolveDeal(seed, mode, valuesPerSuit, DefaultBudget(mode));
+    const DealSolution deal = SolveDeal(seed, mode, valuesPerSuit);
     if (deal.result.outcome != SolverOutcome::Won) {
         return std::nullopt;
     }
@@ -32,7 +32,7 @@ std::optional<std::string> ProveSeed(int seed, GameModes mode, int valuesPerSuit
 std::optional<int> HintPlayMoves(int seed) {
     HeadlessGame game;
     game.Deal(seed, GameModes::OneSuit);
-    game.boardReloader.ReloadAllColumns();
+    game.cardsManager.ReloadAllColumns();
     game.PlayByHints();
     if (game.cardsManager.HasUncompletedCards()) {
         return std::nullopt;

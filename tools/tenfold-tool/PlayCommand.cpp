@@ -22,7 +22,7 @@ int RunPlayCommand(std::span<const std::string> arguments) {
     }
     HeadlessGame game;
     game.Deal(deal->seed, deal->mode, deal->valuesPerSuit);
-    game.boardReloader.ReloadAllColumns();
+    game.cardsManager.ReloadAllColumns();
     game.PlayByHints();
     const auto& history = game.movesManager.CompletedMoves();
     for (std::size_t n = 0; n < history.size(); ++n) {

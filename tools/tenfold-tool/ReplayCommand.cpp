@@ -79,7 +79,7 @@ int RunReplayCommand(std::span<const std::string> arguments) {
     }
     HeadlessGame game;
     game.Deal(deal->seed, deal->mode, deal->valuesPerSuit);
-    game.boardReloader.ReloadAllColumns();
+    game.cardsManager.ReloadAllColumns();
     const solver::ReplayResult result = solver::ReplaySolution(game, *solution);
     const Json line{{"result", std::string(solver::ReplayOutcomeName(result.outcome))}, {"moves", result.moves}};
     std::cout << line.dump() << "\n";

@@ -13,23 +13,17 @@ const Vector2 kFlareSize{108, 240};
 
 }  // namespace
 
-UINode& Popup_WildCardsSelection::MakeRoot(UINode& layer) {
-    auto& root = layer.AddChild<Image>("Popup_WildCardsSelection");
-    root.Stretch();
-    // Clear, so the floating cards on the table stay bright; the board under the offer still takes no taps until
-    // every card is placed.
-    root.SetColor(Color::Clear());
-    root.SetRaycastTarget(true);
-    return root;
-}
-
 Popup_WildCardsSelection::Popup_WildCardsSelection(const Refs& refs)
-    : UIBehaviour(refs.uiSystem, MakeRoot(refs.layer), {&refs.state}), _refs(refs) {
+    : Popup({refs.uiSystem, refs.tweens, refs.layer}, "Popup_WildCardsSelection"), _refs(refs) {
+    // The offer comes and goes at once; its cards float in by themselves. Its root stays clear, so the floating
+    // cards on the table stay bright, and still takes every tap until the last card is placed.
+    SetFadeDurations(0.0f, 0.0f);
+    SetClosesOnBackKey(false);
     for (int column = 0; column < kColumns; ++column) {
         BuildFlare(column);
     }
     _hintHandView = std::make_unique<UI_HintHandView>(UI_HintHandView::Refs{
-        static_cast<UINode&>(Root()), refs.routines, refs.tweens, refs.art.pointingHand, refs.handSettings});
+        RootNode(), refs.routines, refs.tweens, refs.art.pointingHand, refs.handSettings});
     // Every player who takes the wild cards is shown where to put them, and only once they float in place.
     _hintHandView->_forceAnimate = true;
     _hintHandView->_startAutomatically = false;
@@ -43,12 +37,10 @@ Popup_WildCardsSelection::~Popup_WildCardsSelection() {
         }
     }
     _hintHandView.reset();
-    Disable();
-    _refs.layer.DetachChild(Root());
 }
 
 void Popup_WildCardsSelection::BuildFlare(int column) {
-    auto& button = static_cast<UINode&>(Root()).AddChild<Button>("Flare" + std::to_string(column));
+    auto& button = RootNode().AddChild<Button>("Flare" + std::to_string(column));
     button.SetAnchor({0, 0});
     button.SetSizeDelta(kFlareSize);
     button.SetColor(Color::Clear());
@@ -58,7 +50,7 @@ void Popup_WildCardsSelection::BuildFlare(int column) {
 }
 
 void Popup_WildCardsSelection::PlaceGlow(int column) {
-    BoardView* board = _refs.boardViewReference.objectReference;
+    BoardView* board = _board;
     FlareView& view = _flareViews[std::size_t(column)];
     if (board == nullptr) {
         return;
@@ -82,7 +74,7 @@ bool Popup_WildCardsSelection::IsFlareShown(int column) const {
 }
 
 CardView* Popup_WildCardsSelection::ViewOf(const Card& card) const {
-    BoardView* board = _refs.boardViewReference.objectReference;
+    BoardView* board = _board;
     return board != nullptr ? board->ViewOf(card) : nullptr;
 }
 
@@ -92,42 +84,10 @@ void Popup_WildCardsSelection::PlayShowTransition(std::function<void()> done) {
         HideFlare(view);
     }
     _hintHandView->StopAnimation();
-    done();
+    Popup::PlayShowTransition(std::move(done));
 }
 
-void Popup_WildCardsSelection::DeactivateContent() {
-    _hintHandView->Deactivated();
-    ReturnUnplacedCards();
-}
-
-void Popup_WildCardsSelection::ReturnUnplacedCards() {
-    // Closed (by the back key) before every card was placed: the cards left go back where they lay, as they were.
-    auto chosen = _refs.wildCardsMovesData.Value();
-    if (chosen.empty()) {
-        return;
-    }
-    StopMotions();
-    _refs.wildCardsMovesData.SetValue({});
-    BoardView* board = _refs.boardViewReference.objectReference;
-    for (auto& [column, card] : chosen) {
-        HideFlare(_flareViews[std::size_t(column)]);
-        if (!card) {
-            continue;
-        }
-        card->ForceOpen(false);
-        if (CardView* view = ViewOf(*card)) {
-            view->SetSortingOrder(0);
-            view->SetScale({CardView::DefaultScaleRequest, CardView::DefaultScaleRequest, 1.0f});
-            view->SetOpened();
-        }
-    }
-    if (board != nullptr) {
-        board->ReloadStock();
-        for (int column = 0; column < kColumns; ++column) {
-            board->ReloadColumn(column);
-        }
-    }
-}
+void Popup_WildCardsSelection::DeactivateContent() { _hintHandView->Deactivated(); }
 
 void Popup_WildCardsSelection::HideFlare(FlareView& view) {
     view.button->SetActive(false);
@@ -138,6 +98,7 @@ void Popup_WildCardsSelection::HideFlare(FlareView& view) {
 }
 
 void Popup_WildCardsSelection::OnOpened() {
+    Popup::OnOpened();
     StopMotions();
     const auto& chosen = _refs.wildCardsMovesData.Value();
     const float delay = float(chosen.size()) * kStepDelay + kFinalDelay;
@@ -154,6 +115,7 @@ void Popup_WildCardsSelection::OnOpened() {
     if (lowestColumn < 0) {
         return;
     }
+    // The hand presses the card that floats over the column, then drags it down onto the column.
     const Vector2 target = _refs.columnEndPosition(lowestColumn);
     _refs.tweens.Delay(delay, [this, target] {
         _hintHandView->Root().SetAnchoredPosition(target);
@@ -169,26 +131,26 @@ void Popup_WildCardsSelection::PresentCard(int column, const CardPtr& held, int 
     const float riseStart = float(step) * kStepDelay + kStepDelay;
     CardView* view = ViewOf(*held);
     if (view == nullptr) {
-        _refs.tweens.Delay(riseStart + kMotionDuration, [held] { held->ForceOpen(true); })->SetId(this);
+        _refs.tweens.Delay(riseStart + kMotionDuration, [this, column] { _refs.movesManager.ShowWildCard(column); })
+            ->SetId(&flare);
     } else {
         // Up from where it lies by a card's height, face up at the top, and back down before it floats over its
         // column.
         const Vector2 rest = view->LocalPosition();
         const Vector2 up = rest + Vector2{0.0f, view->Size().y * std::abs(view->DefaultScale().y)};
         auto rise = _refs.tweens.Move(*view, up, kMotionDuration);
-        rise->SetDelay(riseStart).SetId(this).SetGuard(view->Lifetime());
-        rise->OnComplete([this, view, held, rest] {
+        rise->SetDelay(riseStart).SetId(&flare).SetGuard(view->Lifetime());
+        rise->OnComplete([this, &flare, view, column, rest] {
             view->SetSortingOrder(kLiftedSortingOrder);
-            held->ForceOpen(true);
-            _refs.tweens.Move(*view, rest, kMotionDuration)->SetId(this).SetGuard(view->Lifetime());
+            _refs.movesManager.ShowWildCard(column);
+            _refs.tweens.Move(*view, rest, kMotionDuration)->SetId(&flare).SetGuard(view->Lifetime());
         });
     }
-    _refs.tweens.Delay(delay, [this, column, held] {
-        FlareView& shown = _flareViews[std::size_t(column)];
-        if (!shown.glowAlive.expired()) {
-            _refs.tweens.Fade(*shown.glow, 1.0f, kMotionDuration);
+    _refs.tweens.Delay(delay, [this, &flare, column, held] {
+        if (!flare.glowAlive.expired()) {
+            _refs.tweens.Fade(*flare.glow, 1.0f, kMotionDuration);
         }
-        BoardView* board = _refs.boardViewReference.objectReference;
+        BoardView* board = _board;
         CardView* view = ViewOf(*held);
         if (board == nullptr || view == nullptr) {
             return;
@@ -198,37 +160,35 @@ void Popup_WildCardsSelection::PresentCard(int column, const CardPtr& held, int 
         view->SetPosition({over.x, over.y, kFloatDepth});
         // A lifted card may be the one a journey goal asks to turn up.
         _refs.tweens.Delay(kMotionDuration, [this, held] {
-            if (BoardView* shown = _refs.boardViewReference.objectReference) {
+            if (BoardView* shown = _board) {
                 shown->AnimateJourneyGoalCompletion(nullptr, held.get());
             }
         })->SetId(this);
-    })->SetId(this);
+    })->SetId(&flare);
 }
 
 void Popup_WildCardsSelection::OnCardClicked(int column) {
-    auto chosen = _refs.wildCardsMovesData.Value();
+    const auto& chosen = _refs.wildCardsMovesData.Value();
     const auto entry = chosen.find(column);
-    if (entry == chosen.end()) {
+    if (entry == chosen.end() || !entry->second) {
         return;
     }
+    const CardPtr card = entry->second;
     _hintHandView->StopAnimation();
     FlareView& flare = _flareViews[std::size_t(column)];
+    // A card tapped before it has floated in place stops where it is and goes to its column.
+    _refs.tweens.Kill(&flare);
     flare.button->SetActive(false);
     if (!flare.glowAlive.expired()) {
         _refs.tweens.Kill(flare.glow);
         _refs.tweens.Fade(*flare.glow, 0.0f, kMotionDuration);
     }
-    CardPtr card = entry->second;
-    chosen.erase(entry);
-    const bool last = chosen.empty();
-    _refs.wildCardsMovesData.SetValue(std::move(chosen));
-    card->ForceOpen(false);
     if (CardView* view = ViewOf(*card)) {
         view->SetScale({CardView::DefaultScaleRequest, CardView::DefaultScaleRequest, 1.0f});
     }
-    _refs.movesManager.DoMoveToColumn(*card, column, MoveType::WildCards);
-    if (last) {
-        uiSystem.OnBack();
+    _refs.movesManager.PlaceWildCard(column);
+    if (_refs.wildCardsMovesData.Value().empty()) {
+        Close();
     }
 }
 
@@ -236,6 +196,7 @@ void Popup_WildCardsSelection::StopMotions() {
     _refs.tweens.Kill(this);
     _hintHandView->StopAnimation();
     for (FlareView& view : _flareViews) {
+        _refs.tweens.Kill(&view);
         if (!view.glowAlive.expired()) {
             _refs.tweens.Kill(view.glow);
         }

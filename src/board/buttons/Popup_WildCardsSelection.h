@@ -4,7 +4,6 @@
 #include <functional>
 #include <memory>
 
-#include "board/BoardViewReference.h"
 #include "board/buttons/BarArt.h"
 #include "board/hints/UI_HintHandView.h"
 #include "engine/Button.h"
@@ -12,15 +11,17 @@
 #include "engine/tween/TweenManager.h"
 #include "rules/DictionaryVariable_IntCard.h"
 #include "rules/MovesManager.h"
-#include "services/UIBehaviour.h"
+#include "services/Popup.h"
 
 namespace tenfold {
 
+class BoardView;
 class CardView;
 
 // The wild cards' offer: each chosen card rises from where it lies, turns face up and floats, enlarged, in a glow
-// over the column it fits; a tap there drops it on that column. The popup closes when the last card is placed.
-class Popup_WildCardsSelection : public UIBehaviour {
+// over the column it fits; a tap there drops it on that column. The popup closes when the last card is placed, and
+// only then: the back key leaves it.
+class Popup_WildCardsSelection : public Popup {
 public:
     struct Refs {
         UISystem& uiSystem;
@@ -28,11 +29,8 @@ public:
         RoutineRunner& routines;
         const BarArt& art;
         UINode& layer;
-        UIStateBase& state;
         MovesManager& movesManager;
         DictionaryVariable_IntCard& wildCardsMovesData;
-        // The card views that float; without a board the offer still places the cards.
-        BoardViewReference& boardViewReference;
         // Where the end of a board column is, in the layer's units from its lower-left corner.
         std::function<Vector2(int column)> columnEndPosition;
         UI_HintHandView::Settings handSettings;
@@ -41,6 +39,8 @@ public:
     explicit Popup_WildCardsSelection(const Refs& refs);
     ~Popup_WildCardsSelection() override;
 
+    // The table whose card views float; without one the offer still places the cards.
+    void AttachBoard(BoardView& board) { _board = &board; }
     void OnOpened() override;
     void DeactivateContent() override;
     void OnCardClicked(int column);
@@ -74,16 +74,15 @@ private:
         std::weak_ptr<const void> glowAlive;
     };
 
-    static UINode& MakeRoot(UINode& layer);
     void BuildFlare(int column);
     void PlaceGlow(int column);
     void PresentCard(int column, const CardPtr& held, int step, float delay);
     void HideFlare(FlareView& view);
-    void ReturnUnplacedCards();
     CardView* ViewOf(const Card& card) const;
     void StopMotions();
 
     Refs _refs;
+    BoardView* _board = nullptr;
     std::array<FlareView, kColumns> _flareViews{};
     std::unique_ptr<UI_HintHandView> _hintHandView;
 };

@@ -17,8 +17,7 @@ UINode& MakeLayer(Application& app) {
 }  // namespace
 
 UI_PowerUpButton::Refs BarsFixture::PowerUpRefs(Resource& resource, BoolVariable& adDirectly) {
-    return {game.movesManager, resource,         adDirectly, ads, App().UI(), noMoreMovesState,
-            onPowerUpUsedEvent, game.input};
+    return {game.movesManager, resource, adDirectly, ads, App().UI(), game.popups, onPowerUpUsedEvent, game.input};
 }
 
 BarsFixture::BarsFixture(int width, int height)
@@ -35,8 +34,6 @@ BarsFixture::BarsFixture(int width, int height)
     inventory.MagicWands().SetValue(1);
     inventory.WildCards().SetValue(1);
     game.Deal(3, GameModes::OneSuit);
-    game.popups.noMoves = &noMoreMovesState;
-    game.popups.wildCardsSelection = &wildCardsSelectionState;
 
     const UIButton_MagicWand::WandRefs wand{magicWandsActivated, magicWandsAvailableOnStartConfig};
     bottomBar = std::make_unique<BottomBar>(BottomBar::Refs{
@@ -56,7 +53,7 @@ BarsFixture::BarsFixture(int width, int height)
                                                    onGameInitializedEvent, game.onLevelCompletionChangedEvent,
                                                    [this] { ++menuPresses; }});
 
-    const UI_BoardPopup::Parts noMovesParts{App().UI(), App().Tweens(), fonts, art, layer, noMoreMovesState};
+    const Popup_NoMoves::Parts noMovesParts{App().UI(), App().Tweens(), fonts, art, layer};
     noMovesPopup = std::make_unique<Popup_NoMoves>(
         noMovesParts,
         Popup_NoMoves::Refs{.localization = App().Localization(),
@@ -74,16 +71,16 @@ BarsFixture::BarsFixture(int width, int height)
         .routines = App().Routines(),
         .art = art,
         .layer = layer,
-        .state = wildCardsSelectionState,
         .movesManager = game.movesManager,
         .wildCardsMovesData = game.wildCardsMovesData,
-        .boardViewReference = noBoard,
         .columnEndPosition = [this](int column) {
             return Vector2{108.0f * (float(column) + 0.5f), layer.RectSize().y * 0.55f};
         },
         .handSettings = {handMinDelayToShow, handMaxGamesToShow, totalGamesPlayedVariable}});
     noMovesPopup->Enable();
     selectionPopup->Enable();
+    game.popups.noMoves = &noMovesPopup->State();
+    game.popups.wildCardsSelection = &selectionPopup->State();
     Settle();
 }
 

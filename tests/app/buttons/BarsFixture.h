@@ -14,7 +14,6 @@
 #include "board/buttons/TopBar.h"
 #include "engine/RenderBackend.h"
 #include "services/HouseAdService.h"
-#include "services/UIStatePopup.h"
 
 namespace tenfold::test {
 
@@ -41,10 +40,6 @@ protected:
     BarArt art = BarArt::Make(&App().MainWindow().Backend());
     UINode& layer;
     HouseAdService ads;
-    UIStatePopup noMoreMovesState{App().UI(), "NoMoreMoves"};
-    UIStatePopup wildCardsSelectionState{App().UI(), "WildCardsSelection"};
-    // The bars are tried without a table: the wild cards are placed all the same.
-    BoardViewReference noBoard;
 
     Dispatcher& mainThread = App().MainThread();
     BoolVariable undoEnabledVariable{mainThread, "undo_enabled", true};
