@@ -76,6 +76,7 @@ BarsComposition::BarsComposition(const Refs& refs)
 }
 
 BarsComposition::~BarsComposition() {
+    _keys.reset();
     _boardHand.reset();
     _autoHintsHandler.reset();
     for (IStoredValue* value : StoredValues()) {
@@ -99,8 +100,20 @@ void BarsComposition::AttachBoard(BoardView& board) {
         _refs.layer, app.Routines(), app.Tweens(), _art.pointingHand, HandSettings(), app.UI(), app.GameState(),
         app.MainScene(), board, _refs.cardsManager, _refs.hintsManager, _refs.inputsHandler, _refs.onMoveCompletedEvent,
         _refs.onCardsDealCompletedEvent});
+    _keys = std::make_unique<BoardKeysHandler>(BoardKeysHandler::Refs{
+        .onKeyPressedEvent = app.KeyPressed(),
+        .scene = app.MainScene(),
+        .pointers = app.Pointers(),
+        .uiSystem = app.UI(),
+        .gameState = app.GameState(),
+        .inputLock = _refs.inputsHandler,
+        .undo = _bottomBar->Undo().ThisButton(),
+        .hint = _bottomBar->Hint().ThisButton(),
+        .stock = board.Stock(),
+        .onNewDeal = _refs.onNewDealClicked});
     _autoHintsHandler->OnEnable();
     _boardHand->OnEnable();
+    _keys->OnEnable();
     _onSystemsInitializedEvent.Invoke();
     // The board screen is already in front: the first idle period starts now.
     if (app.UI().CurrentState() == &app.GameState()) {

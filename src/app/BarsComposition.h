@@ -8,6 +8,7 @@
 #include "board/BoardView.h"
 #include "board/buttons/AutoHintsHandler.h"
 #include "board/buttons/BarArt.h"
+#include "board/buttons/BoardKeysHandler.h"
 #include "board/buttons/BottomBar.h"
 #include "board/buttons/Condition_IsFirstGame.h"
 #include "board/buttons/Popup_NoMoves.h"
@@ -66,7 +67,8 @@ public:
     BarsComposition& operator=(const BarsComposition&) = delete;
     ~BarsComposition();
 
-    // Starts what watches the table: the idle hints and the pointing hand; the wild cards' offer floats its cards.
+    // Starts what watches the table: the idle hints, the pointing hand and the keyboard's shortcuts; the wild cards'
+    // offer floats its cards.
     void AttachBoard(BoardView& board);
 
     TopBar& Top() { return *_topBar; }
@@ -76,8 +78,7 @@ public:
     HouseAdService& Adverts() { return _ads; }
     AutoHintsHandler& AutoHints() { return *_autoHintsHandler; }
     BoardHandDemonstration& BoardHand() { return *_boardHand; }
-    AudioData& HintSound() { return _hintSound; }
-    AudioData& AutocompleteSound() { return _autocompleteSound; }
+    BoardKeysHandler& Keys() { return *_keys; }
     BoolVariable& MagicWandsActivated() { return _magicWandsActivatedVariable; }
 
 private:
@@ -121,6 +122,7 @@ private:
     std::unique_ptr<Popup_WildCardsSelection> _selectionPopup;
     std::unique_ptr<AutoHintsHandler> _autoHintsHandler;
     std::unique_ptr<BoardHandDemonstration> _boardHand;
+    std::unique_ptr<BoardKeysHandler> _keys;
 };
 
 }  // namespace tenfold

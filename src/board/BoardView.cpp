@@ -146,7 +146,6 @@ void BoardView::BuildTable() {
                                 _refs.scene.MainCamera(),
                                 _refs.sounds};
         auto view = std::make_unique<CardView>(std::move(cardRefs), "Card" + std::to_string(i));
-        view->SetLocalScale({scale, scale});
         view->SetSize({kCardWidth, kCardHeight});
         view->FitCollider();
         view->Hide();

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "board/CardScaleHandler.h"
 
 namespace tenfold {
 namespace {
@@ -28,6 +29,8 @@ CardView::CardView(Refs refs, std::string name)
     : DefaultCardView(refs.skin, std::move(name)),
       _refs(std::move(refs)),
       _switchableHandModeView({*this, _refs.rightHandedModeVariable, _refs.routines}) {
+    // The board's share of the template's size is the scale every later animation comes back to.
+    CardScaleHandler(*this, _refs.boardSettingsVariable);
     _defaultScale = LocalScale();
     _switchableHandModeView.SetBeforeReload([this] { CompleteScaleTweens(); });
     SetPointerHandler(this);

@@ -155,7 +155,9 @@ void Popup_WildCardsSelection::PresentCard(int column, const CardPtr& held, int 
         if (board == nullptr || view == nullptr) {
             return;
         }
-        view->SetScale({kCardScale, kCardScale, kCardScale});
+        // One and a half times the card's own size, however the screen has sized the cards.
+        const Vector2 size = view->DefaultScale();
+        view->SetScale({kCardScale * size.x, kCardScale * size.y, kCardScale});
         const Vector2 over = board->ColumnEndPosition(column);
         view->SetPosition({over.x, over.y, kFloatDepth});
         // A lifted card may be the one a journey goal asks to turn up.

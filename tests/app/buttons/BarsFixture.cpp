@@ -5,7 +5,7 @@
 namespace tenfold::test {
 namespace {
 
-// The buttons' sounds are asked of SDL's dummy driver, which mixes without a device.
+// The buttons' sounds go to SDL's dummy driver, which opens without a device, and so to the recorder.
 const bool kDummyAudio = (setenv("SDL_AUDIODRIVER", "dummy", 0), true);
 
 UINode& MakeLayer(Application& app) {
