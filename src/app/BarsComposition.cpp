@@ -52,12 +52,25 @@ BarsComposition::BarsComposition(const Refs& refs)
                                                     refs.onLevelCompletionChangedEvent, refs.onMenuClicked});
     const Popup_NoMoves::Parts noMovesParts{app.UI(), app.Tweens(), app.Fonts(), _art, refs.popupsLayer};
     _noMovesPopup = std::make_unique<Popup_NoMoves>(
-        noMovesParts, Popup_NoMoves::Refs{
-                          app.Localization(), refs.movesManager, _magicWandsActivatedVariable, _wildCardsEnabledConfig,
-                          PowerUpRefs(inventory.MagicWands(), _adForWandDirectlyConfig), wand, refs.onNewDealClicked});
+        noMovesParts,
+        Popup_NoMoves::Refs{.localization = app.Localization(),
+                            .movesManager = refs.movesManager,
+                            .magicWandsActivated = _magicWandsActivatedVariable,
+                            .wildCardsEnabledConfig = _wildCardsEnabledConfig,
+                            .powerUps = PowerUpRefs(inventory.MagicWands(), _adForWandDirectlyConfig),
+                            .wand = wand,
+                            .magicWandRewardValueVariable = _magicWandRewardValueVariable,
+                            .onNewDealClicked = refs.onNewDealClicked});
     _selectionPopup = std::make_unique<Popup_WildCardsSelection>(Popup_WildCardsSelection::Refs{
-        app.UI(), app.Tweens(), app.Routines(), app.Fonts(), _art, refs.popupsLayer, refs.movesManager,
-        refs.wildCardsMovesData, refs.columnEndPosition, HandSettings()});
+        .uiSystem = app.UI(),
+        .tweens = app.Tweens(),
+        .routines = app.Routines(),
+        .art = _art,
+        .layer = refs.popupsLayer,
+        .movesManager = refs.movesManager,
+        .wildCardsMovesData = refs.wildCardsMovesData,
+        .columnEndPosition = refs.columnEndPosition,
+        .handSettings = HandSettings()});
     _noMovesPopup->Enable();
     _selectionPopup->Enable();
 }
@@ -77,6 +90,7 @@ BarsComposition::~BarsComposition() {
 
 void BarsComposition::AttachBoard(BoardView& board) {
     Application& app = _refs.app;
+    _selectionPopup->AttachBoard(board);
     _autoHintsHandler = std::make_unique<AutoHintsHandler>(AutoHintsHandler::Refs{
         app.Routines(), app.UI(), app.GameState(), _autoHintEnabledVariable, _refs.hintsManager, _isFirstGameCondition,
         _autoHintEnabledByDefaultConfig, _hintsRewardedAdsActiveConfig, _autoHintPeriodConfig, _refs.inputsHandler,

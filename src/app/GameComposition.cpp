@@ -1,17 +1,21 @@
 #include "app/GameComposition.h"
 
 #include "board/BarsLayout.h"
+#include "engine/Log.h"
 
 namespace tenfold {
 namespace {
 
 const Color kHintBoxColor{0.05f, 0.09f, 0.12f, 0.82f};
+constexpr int kDefaultWildCardsAmount = 3;
 
 }  // namespace
 
 GameComposition::GameComposition(Application& application, GameArt& art, const SeedListsAhead& seedLists,
                                  const std::filesystem::path& assetsFolder)
     : _app(application),
+      _wildCardsAmountConfig(application.RemoteConfig(), application.MainThread(), "wild_cards_amount",
+                             kDefaultWildCardsAmount),
       _dispatcher(application.MainThread()),
       _routines(application.Routines()),
       _flow(GameFlowComposition::Refs{application,
@@ -87,6 +91,9 @@ GameComposition::GameComposition(Application& application, GameArt& art, const S
       _art(art),
       _skin(CardSkin::Refs{_flow.Themes(), application.Assets(), _flow.CardFacesPaddings(), _flow.CardBackLoaded(),
                            _flow.CardFaceLoaded()}) {
+    _wildCardsAmountConfig.Enable();
+    CheckWildCardsAmount();
+    _wildCardsAmountSubscription = _wildCardsAmountConfig.Subscribe([this] { CheckWildCardsAmount(); });
     for (IStoredValue* value : StoredValues()) {
         application.Storage().Track(*value);
     }
@@ -106,6 +113,7 @@ std::vector<IStoredValue*> GameComposition::StoredValues() {
 }
 
 GameComposition::~GameComposition() {
+    _wildCardsAmountConfig.Unsubscribe(_wildCardsAmountSubscription);
     _app.Frames().RemoveHook(_frameHook);
     _app.Storage().SaveDirty();
     for (IStoredValue* value : StoredValues()) {
@@ -174,6 +182,7 @@ void GameComposition::Wire() {
     _board = std::make_unique<BoardView>(BoardView::Refs{scene,
                                                          _app.Tweens(),
                                                          _routines,
+                                                         _app.Random(),
                                                          _skin,
                                                          _app.MainWindow().IsOpen() ? &_app.MainWindow().Backend() : nullptr,
                                                          *_screen,
@@ -184,6 +193,7 @@ void GameComposition::Wire() {
                                                          _rules.hintsManager,
                                                          _simulator,
                                                          _flow.Game(),
+                                                         _noJourney,
                                                          _inputsHandler,
                                                          *this,
                                                          _app.AppReview(),
@@ -212,7 +222,8 @@ void GameComposition::Wire() {
                                                          _onStockClickedEvent,
                                                          _onScoreEvent,
                                                          _rightHandedModeVariable,
-                                                         _boardViewReference});
+                                                         _boardViewReference,
+                                                         _flow.Audio()});
     _hintView = std::make_unique<HintView>(HintView::Refs{_app.Tweens(), *_board, _rules.cardsManager, _skin,
                                                           _cardsOffsetCoefVariable, _distanceBetweenOpenedCardsVariable,
                                                           _onHintUsedEvent, _onStockClickedEvent, _onUndoClickedEvent,
@@ -282,17 +293,23 @@ void GameComposition::ShowWildCardsSelectionPopup() {
 }
 
 Vector2 GameComposition::ColumnEndOnScreenLayer(int column) const {
-    const auto& cards = _rules.cardsManager.GetCardsInColumn(column);
-    Vector2 world = _board->ColumnViews()[std::size_t(column)]->Position();
-    if (!cards.empty()) {
-        if (const CardView* last = _board->ViewOf(*cards.back())) {
-            world = last->WorldPosition();
-        }
-    }
+    const Vector2 world = _board->Content().WorldMatrix().Apply(_board->ColumnEndPosition(column));
     const Scene& scene = _app.MainScene();
     return scene.ScreenToCanvas(scene.MainCamera().WorldToScreenPoint(world));
 }
 
 void GameComposition::StartFirstGame() { _flow.BeginStartup(); }
+
+void GameComposition::CheckWildCardsAmount() {
+    const int amount = _wildCardsAmountConfig.Value();
+    const int columns = _boardSettingsVariable.Value().CountOfColumnsOnBoard;
+    if (amount >= 1 && amount <= columns) {
+        return;
+    }
+    Log::Warning("GameComposition", "wild_cards_amount " + std::to_string(amount) + " is not between 1 and " +
+                                        std::to_string(columns) + "; " + std::to_string(kDefaultWildCardsAmount) +
+                                        " are offered");
+    _wildCardsAmountConfig.SetValue(kDefaultWildCardsAmount);
+}
 
 }  // namespace tenfold

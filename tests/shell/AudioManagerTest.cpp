@@ -43,7 +43,9 @@ protected:
     MoveEvent onMoveCompleted;
     AudioData music{device, routines, "music", Click(), 44100};
     AudioData card{device, routines, "card", Click(), 44100};
-    AudioManager audio{{simulation, onGameLoaded, onMoveCompleted, music, card}};
+    AudioData deal{device, routines, "deal", Click(), 44100};
+    AudioData slide{device, routines, "slide", Click(), 44100};
+    AudioManager audio{{simulation, onGameLoaded, onMoveCompleted, music, card, deal, slide}};
 };
 
 TEST_F(AudioManagerTest, TheMusicStartsWhenTheGameHasLoaded) {

@@ -227,10 +227,6 @@ BarArt::Pictures BarArt::Paint() {
     paint(&BarArt::closeButton,
           ShapeArt::Circle(128, {Color::FromRgb(0xFF6B5E), Color::FromRgb(0xD8342A)}, 7.0f, Color::White()));
     paint(&BarArt::crossIcon, ShapeArt::Cross(64, 13.0f, Color::White()));
-    paint(&BarArt::miniCard,
-          ShapeArt::RoundedRect(150, 225, 16.0f, {Color::White(), Color::FromRgb(0xF2F2F2)}, 3.0f,
-                                Color::FromRgb(0xBDBDBD)),
-          ShapeArt::BorderFor(16.0f));
     return pictures;
 }
 

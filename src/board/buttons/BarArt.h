@@ -50,7 +50,6 @@ struct BarArt {
     Sprite popupButton;
     Sprite closeButton;
     Sprite crossIcon;
-    Sprite miniCard;
 
     // One painted picture and the sprite it becomes.
     struct Picture {

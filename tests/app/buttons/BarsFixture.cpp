@@ -55,18 +55,28 @@ BarsFixture::BarsFixture(int width, int height)
 
     const Popup_NoMoves::Parts noMovesParts{App().UI(), App().Tweens(), fonts, art, layer};
     noMovesPopup = std::make_unique<Popup_NoMoves>(
-        noMovesParts, Popup_NoMoves::Refs{App().Localization(), game.movesManager, magicWandsActivated,
-                                          wildCardsEnabledConfig,
-                                          PowerUpRefs(inventory.MagicWands(), adForWandDirectlyConfig), wand,
-                                          [this] { ++newDealRequests; }});
+        noMovesParts,
+        Popup_NoMoves::Refs{.localization = App().Localization(),
+                            .movesManager = game.movesManager,
+                            .magicWandsActivated = magicWandsActivated,
+                            .wildCardsEnabledConfig = wildCardsEnabledConfig,
+                            .powerUps = PowerUpRefs(inventory.MagicWands(), adForWandDirectlyConfig),
+                            .wand = wand,
+                            .magicWandRewardValueVariable = magicWandRewardValueVariable,
+                            .onNewDealClicked = [this] { ++newDealRequests; }});
     // Ten columns across the screen, their ends a little above the middle.
     selectionPopup = std::make_unique<Popup_WildCardsSelection>(Popup_WildCardsSelection::Refs{
-        App().UI(), App().Tweens(), App().Routines(), fonts, art, layer, game.movesManager,
-        game.wildCardsMovesData,
-        [this](int column) {
+        .uiSystem = App().UI(),
+        .tweens = App().Tweens(),
+        .routines = App().Routines(),
+        .art = art,
+        .layer = layer,
+        .movesManager = game.movesManager,
+        .wildCardsMovesData = game.wildCardsMovesData,
+        .columnEndPosition = [this](int column) {
             return Vector2{108.0f * (float(column) + 0.5f), layer.RectSize().y * 0.55f};
         },
-        {handMinDelayToShow, handMaxGamesToShow, totalGamesPlayedVariable}});
+        .handSettings = {handMinDelayToShow, handMaxGamesToShow, totalGamesPlayedVariable}});
     noMovesPopup->Enable();
     selectionPopup->Enable();
     game.popups.noMoves = &noMovesPopup->State();
