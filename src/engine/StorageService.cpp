@@ -119,7 +119,20 @@ bool StorageService::Execute(const char* sql) {
     return true;
 }
 
-void StorageService::Untrack(IStoredValue& value) { std::erase(_tracked, &value); }
+bool StorageService::HasUnsavedChange(IStoredValue* value) const {
+    return value->IsDirty() || std::find(_unsaved.begin(), _unsaved.end(), value) != _unsaved.end();
+}
+
+void StorageService::Untrack(IStoredValue& value) {
+    if (_database && HasUnsavedChange(&value)) {
+        _batch.assign(1, &value);
+        if (!Save()) {
+            Log::Warning(kOwner, "the last change of " + value.Key() + " could not be kept");
+        }
+    }
+    std::erase(_tracked, &value);
+    std::erase(_unsaved, &value);
+}
 
 void StorageService::Track(IStoredValue& value) {
     _tracked.push_back(&value);
@@ -134,13 +147,18 @@ int StorageService::SaveDirty() {
     }
     _batch.clear();
     for (auto* value : _tracked) {
-        if (value->IsDirty() || std::find(_unsaved.begin(), _unsaved.end(), value) != _unsaved.end()) {
+        if (HasUnsavedChange(value)) {
             _batch.push_back(value);
         }
     }
-    if (_batch.empty()) {
+    if (_batch.empty() || !Save()) {
         return 0;
     }
+    _unsaved.clear();
+    return static_cast<int>(_batch.size());
+}
+
+bool StorageService::Save() {
     sqlite3_stmt* upsert = nullptr;
     if (!Execute("BEGIN IMMEDIATE") ||
         sqlite3_prepare_v2(_database, "INSERT OR REPLACE INTO variables (key, value) VALUES (?1, ?2)", -1, &upsert,
@@ -148,7 +166,7 @@ int StorageService::SaveDirty() {
         Log::Warning(kOwner, "cannot start a save: " + ErrorText(_database));
         sqlite3_finalize(upsert);
         Execute("ROLLBACK");
-        return 0;
+        return false;
     }
     bool failed = false;
     for (auto* value : _batch) {
@@ -165,11 +183,14 @@ int StorageService::SaveDirty() {
     if (failed || !Execute("COMMIT")) {
         // Saving clears the values' dirty flags, so what did not reach the disk is remembered for the next frame.
         Execute("ROLLBACK");
-        _unsaved = _batch;
-        return 0;
+        for (auto* value : _batch) {
+            if (std::find(_unsaved.begin(), _unsaved.end(), value) == _unsaved.end()) {
+                _unsaved.push_back(value);
+            }
+        }
+        return false;
     }
-    _unsaved.clear();
-    return static_cast<int>(_batch.size());
+    return true;
 }
 
 }  // namespace tenfold
