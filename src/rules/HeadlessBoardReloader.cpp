@@ -4,10 +4,7 @@ namespace tenfold {
 
 HeadlessBoardReloader::HeadlessBoardReloader(CardsManager& cardsManager, MoveEvent& onMoveCompletedEvent)
     : _cardsManager(cardsManager),
-      _onMoveCompletedEvent(onMoveCompletedEvent),
       _subscription(onMoveCompletedEvent.Subscribe([this](const Move& move) { OnMoveCompleted(move); })) {}
-
-HeadlessBoardReloader::~HeadlessBoardReloader() { _onMoveCompletedEvent.Unsubscribe(_subscription); }
 
 void HeadlessBoardReloader::ReloadAllColumns() {
     for (int column = 0; column < _cardsManager.CountOfBoardColumns(); ++column) {

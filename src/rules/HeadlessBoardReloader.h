@@ -13,7 +13,6 @@ public:
     HeadlessBoardReloader(CardsManager& cardsManager, MoveEvent& onMoveCompletedEvent);
     HeadlessBoardReloader(const HeadlessBoardReloader&) = delete;
     HeadlessBoardReloader& operator=(const HeadlessBoardReloader&) = delete;
-    ~HeadlessBoardReloader();
 
     // What the board does once a deal or a restore has laid out the cards.
     void ReloadAllColumns();
@@ -21,8 +20,7 @@ public:
 
 private:
     CardsManager& _cardsManager;
-    MoveEvent& _onMoveCompletedEvent;
-    SubscriptionId _subscription;
+    ScopedSubscription _subscription;
 };
 
 }  // namespace tenfold

@@ -9,14 +9,16 @@ const char* const kHearts = "Kh Qh Jh Th 9h 8h 7h 6h 5h 4h 3h 2h Ah";
 class CompletionTest : public RulesFixture {
 protected:
     CompletionTest() {
-        onSeriesPlacedEvent.Subscribe([this](int foundation, bool byWand) { placed.emplace_back(foundation, byWand); });
-        onGameCompletedEvent.Subscribe([this] { ++gamesCompleted; });
-        onBoardRefreshedEvent.Subscribe([this] { ++boardRefreshes; });
+        subscriptions.push_back(onSeriesPlacedEvent.Subscribe(
+            [this](int foundation, bool byWand) { placed.emplace_back(foundation, byWand); }));
+        subscriptions.push_back(onGameCompletedEvent.Subscribe([this] { ++gamesCompleted; }));
+        subscriptions.push_back(onBoardRefreshedEvent.Subscribe([this] { ++boardRefreshes; }));
     }
 
     std::vector<std::pair<int, bool>> placed;
     int gamesCompleted = 0;
     int boardRefreshes = 0;
+    std::vector<ScopedSubscription> subscriptions;
 };
 
 TEST_F(CompletionTest, RunOnAFaceDownCardGoesToTheNextFoundationAndUncoversIt) {

@@ -90,10 +90,10 @@ TEST_F(GameResultSimulatorTest, JourneySimulationLeavesTheSameDealReadyWithAnEmp
     Deal(7, GameModes::TwoSuits);
     const std::string dealt = Snapshot();
     bool quietDuringPlay = true;
-    onMoveCompletedEvent.Subscribe(
+    const ScopedSubscription watchingMoves = onMoveCompletedEvent.Subscribe(
         [&](const Move&) { quietDuringPlay = quietDuringPlay && simulator.SimulationInProgress(); });
     int completedGames = 0;
-    onGameCompletedEvent.Subscribe([&completedGames] { ++completedGames; });
+    const ScopedSubscription countingGames = onGameCompletedEvent.Subscribe([&completedGames] { ++completedGames; });
     debugSeedVariable.SetValue(99);
     Simulate(true, true);
     EXPECT_TRUE(quietDuringPlay);
@@ -121,7 +121,7 @@ TEST_F(GameResultSimulatorTest, PrePlayTakesItsShareOfTheMoves) {
 
 TEST_F(GameResultSimulatorTest, DesignTimeRunNeedsAModeThenDealsTheChosenSeed) {
     int newGames = 0;
-    onNewGameStartedEvent.Subscribe([&newGames] { ++newGames; });
+    const ScopedSubscription counting = onNewGameStartedEvent.Subscribe([&newGames] { ++newGames; });
     simulator.SimulateGameResult();
     EXPECT_EQ(simulator.Logs(), "ERROR!\nSelect Game Mode to continue!");
     EXPECT_EQ(newGames, 0);

@@ -8,11 +8,13 @@ const char* const kHearts = "Kh Qh Jh Th 9h 8h 7h 6h 5h 4h 3h 2h Ah";
 class PowerUpsTest : public RulesFixture {
 protected:
     PowerUpsTest() {
-        onSeriesPlacedEvent.Subscribe([this](int foundation, bool byWand) { placed.emplace_back(foundation, byWand); });
+        subscriptions.push_back(onSeriesPlacedEvent.Subscribe(
+            [this](int foundation, bool byWand) { placed.emplace_back(foundation, byWand); }));
     }
     std::vector<std::pair<int, bool>> placed;
     int uses = 0;
     std::function<void()> countUse = [this] { ++uses; };
+    std::vector<ScopedSubscription> subscriptions;
 };
 
 // The spades' one run lies everywhere: under face-down cards, between face-up ones, and in two stock piles.
@@ -47,7 +49,7 @@ TEST_F(PowerUpsTest, WandLiftsAScatteredRunAndOneUndoPutsEveryCardBack) {
 
 TEST_F(PowerUpsTest, WandThatLiftsTheLastRunEndsTheGameAfterTheWaits) {
     int completed = 0;
-    onGameCompletedEvent.Subscribe([&completed] { ++completed; });
+    const ScopedSubscription counting = onGameCompletedEvent.Subscribe([&completed] { ++completed; });
     Layout({"?Ks Qs Js Ts 9s", "8s 7s 6s 5s 4s 3s 2s As"}, {},
            {kHearts, kHearts, kHearts, kHearts, kHearts, kHearts, kHearts});
     movesManager.UseMagicWand(countUse);
