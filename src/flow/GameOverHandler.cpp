@@ -3,20 +3,18 @@
 namespace tenfold {
 
 void GameOverHandler::OnEnable() {
-    if (_completedSubscription != 0) {
+    if (!_subscriptions.empty()) {
         return;
     }
-    _completedSubscription = _refs.onGameCompletedEvent.Subscribe([this] { OnGameCompleted(); });
-    _animationSubscription = _refs.onWinAnimationCompletedEvent.Subscribe([this] { OnWinAnimationCompleted(); });
+    _subscriptions.push_back(_refs.onGameCompletedEvent.Subscribe([this] { OnGameCompleted(); }));
+    _subscriptions.push_back(_refs.onWinAnimationCompletedEvent.Subscribe([this] { OnWinAnimationCompleted(); }));
 }
 
 void GameOverHandler::OnDisable() {
-    if (_completedSubscription == 0) {
+    if (_subscriptions.empty()) {
         return;
     }
-    _refs.onGameCompletedEvent.Unsubscribe(_completedSubscription);
-    _refs.onWinAnimationCompletedEvent.Unsubscribe(_animationSubscription);
-    _completedSubscription = _animationSubscription = 0;
+    _subscriptions.clear();
     _refs.routines.Kill(_delay);
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/RoutineRunner.h"
 #include "flow/GameManager.h"
 #include "framework/Events.h"
@@ -40,8 +42,7 @@ private:
     void OnWinAnimationCompleted();
 
     Refs _refs;
-    SubscriptionId _completedSubscription = 0;
-    SubscriptionId _animationSubscription = 0;
+    std::vector<ScopedSubscription> _subscriptions;
     RoutineHandle _delay;
 };
 

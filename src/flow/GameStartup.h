@@ -42,7 +42,6 @@ public:
     explicit GameStartup(Refs refs) : _refs(refs) {}
     GameStartup(const GameStartup&) = delete;
     GameStartup& operator=(const GameStartup&) = delete;
-    ~GameStartup();
 
     // Shows the loading popup and starts the theme loading a moment later.
     void Begin(std::function<void()> loadThemes);
@@ -54,7 +53,7 @@ private:
     void PrepareGameplay();
 
     Refs _refs;
-    SubscriptionId _themesSubscription = 0;
+    ScopedSubscription _themesSubscription;
 };
 
 }  // namespace tenfold

@@ -15,8 +15,8 @@ TEST(DefaultThemeLoaderTest, MissingArtIsAnsweredSoTheThemesStillCountAsInitiali
     AssetStore store(dispatcher, nullptr, std::filesystem::temp_directory_path() / "tenfold-no-theme-art");
     SimpleEvent onThemesInitialized, onBackgroundLoaded;
     int initialized = 0, backgrounds = 0;
-    onThemesInitialized.Subscribe([&] { ++initialized; });
-    onBackgroundLoaded.Subscribe([&] { ++backgrounds; });
+    const ScopedSubscription countingThemes = onThemesInitialized.Subscribe([&] { ++initialized; });
+    const ScopedSubscription countingBackgrounds = onBackgroundLoaded.Subscribe([&] { ++backgrounds; });
     DefaultThemeLoader loader({store, onThemesInitialized, onBackgroundLoaded});
 
     loader.LoadThemes();

@@ -38,13 +38,13 @@ protected:
         manager.OnEnable();
         gameState.Activate();
         game.Deal(42, GameModes::OneSuit);
-        informationPopup.Subscribe([this](const std::string& title, const std::string&, bool,
-                                          const std::vector<InformationPopupButton>& buttons) {
+        subscriptions.push_back(informationPopup.Subscribe([this](const std::string& title, const std::string&, bool,
+                                                                  const std::vector<InformationPopupButton>& buttons) {
             popupTitles.push_back(title);
             popupButtons = buttons;
-        });
-        onGameLost.Subscribe([this](bool anyMove) { losses.push_back(anyMove); });
-        onNewGameStarted.Subscribe([this] { ++newGames; });
+        }));
+        subscriptions.push_back(onGameLost.Subscribe([this](bool anyMove) { losses.push_back(anyMove); }));
+        subscriptions.push_back(onNewGameStarted.Subscribe([this] { ++newGames; }));
     }
 
     void Frames(int count, float step = 0.1f) {
@@ -127,6 +127,7 @@ protected:
     std::vector<InformationPopupButton> popupButtons;
     std::vector<bool> losses;
     int newGames = 0;
+    std::vector<ScopedSubscription> subscriptions;
 };
 
 }  // namespace tenfold

@@ -12,8 +12,8 @@ class GameStartupTest : public FlowFixture {
 protected:
     void SetUp() override {
         FlowFixture::SetUp();
-        onNewGameStarted.Subscribe([this] { outcome = "new"; });
-        onGameRestored.Subscribe([this] { outcome = "restored"; });
+        subscriptions.push_back(onNewGameStarted.Subscribe([this] { outcome = "new"; }));
+        subscriptions.push_back(onGameRestored.Subscribe([this] { outcome = "restored"; }));
     }
     void RunStartup() {
         startup.Begin([this] { themesRequested = true; });

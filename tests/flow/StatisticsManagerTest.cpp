@@ -99,7 +99,7 @@ TEST_F(StatisticsManagerTest, DailyChallengesCountAsOneSuitAndJourneysNeverCount
 TEST_F(StatisticsManagerTest, ResetClearsEveryTabButKeepsTheStreakAndCounters) {
     Win(1234, 99, 75);
     int resets = 0;
-    onStatsReset.Subscribe([&] { ++resets; });
+    const ScopedSubscription countingResets = onStatsReset.Subscribe([&] { ++resets; });
     statistics.Reset();
     EXPECT_EQ(resets, 1);
     for (auto mode : {GameModes::OneSuit, GameModes::TwoSuits, GameModes::ThreeSuits, GameModes::FourSuits}) {

@@ -12,7 +12,7 @@ class UIButton_EndGameTest : public FlowFixture {
 protected:
     void SetUp() override {
         FlowFixture::SetUp();
-        game.onGameCompletedEvent.Subscribe([this] { ++completions; });
+        subscriptions.push_back(game.onGameCompletedEvent.Subscribe([this] { ++completions; }));
     }
 
     UIStatePopup mainMenuState{ui, "main_menu"};
