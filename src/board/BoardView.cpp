@@ -136,51 +136,32 @@ void BoardView::FitCardsToScreen() {
 }
 
 void BoardView::OnEnable() {
-    if (!_simpleSubscriptions.empty()) {
+    if (!_subscriptions.empty()) {
         return;
     }
-    const auto simple = [this](SimpleEvent& event, std::function<void()> handler) {
-        _simpleSubscriptions.emplace_back(&event, event.Subscribe(std::move(handler)));
-    };
-    simple(_refs.onNewGameStartedEvent, [this] { PrepareForGame(true, false); });
-    simple(_refs.onDailyChallengeGameStartedEvent, [this] { PrepareForGame(true, false); });
-    simple(_refs.onRetryGameEvent, [this] { PrepareForGame(false, false); });
-    simple(_refs.onGameRestoredEvent, [this] { PrepareForGame(false, true); });
-    const auto card = [this](CardEvent& event, std::function<void(Card&)> handler) {
-        _cardSubscriptions.emplace_back(&event, event.Subscribe(std::move(handler)));
-    };
-    card(_onCardClick, [this](Card& clicked) {
+    _subscriptions.push_back(_refs.onNewGameStartedEvent.Subscribe([this] { PrepareForGame(true, false); }));
+    _subscriptions.push_back(_refs.onDailyChallengeGameStartedEvent.Subscribe([this] { PrepareForGame(true, false); }));
+    _subscriptions.push_back(_refs.onRetryGameEvent.Subscribe([this] { PrepareForGame(false, false); }));
+    _subscriptions.push_back(_refs.onGameRestoredEvent.Subscribe([this] { PrepareForGame(false, true); }));
+    _subscriptions.push_back(_onCardClick.Subscribe([this](Card& clicked) {
         OnCardInteraction();
         OnCardClicked(clicked);
-    });
-    card(_onCardDragStarted, [this](Card&) { OnCardInteraction(); });
-    card(_onCardDrag, [this](Card& dragged) { OnDrag(dragged); });
-    card(_onCardDrop, [this](Card& dropped) { OnDragFinished(dropped); });
-    _moveSubscriptions.emplace_back(&_refs.onMoveCompletedEvent,
-                                    _refs.onMoveCompletedEvent.Subscribe([this](const Move& move) {
-                                        for (CardView* view : _cards) {
-                                            view->OnMoveCompleted(move);
-                                        }
-                                        ReloadBoard(move);
-                                    }));
-    _moveSubscriptions.emplace_back(&_refs.onPreviousMoveCompletedEvent,
-                                    _refs.onPreviousMoveCompletedEvent.Subscribe(
-                                        [this](const Move& move) { CompletePreviousMove(move); }));
+    }));
+    _subscriptions.push_back(_onCardDragStarted.Subscribe([this](Card&) { OnCardInteraction(); }));
+    _subscriptions.push_back(_onCardDrag.Subscribe([this](Card& dragged) { OnDrag(dragged); }));
+    _subscriptions.push_back(_onCardDrop.Subscribe([this](Card& dropped) { OnDragFinished(dropped); }));
+    _subscriptions.push_back(_refs.onMoveCompletedEvent.Subscribe([this](const Move& move) {
+        for (CardView* view : _cards) {
+            view->OnMoveCompleted(move);
+        }
+        ReloadBoard(move);
+    }));
+    _subscriptions.push_back(
+        _refs.onPreviousMoveCompletedEvent.Subscribe([this](const Move& move) { CompletePreviousMove(move); }));
 }
 
 void BoardView::OnDisable() {
-    for (auto& [event, id] : _simpleSubscriptions) {
-        event->Unsubscribe(id);
-    }
-    for (auto& [event, id] : _moveSubscriptions) {
-        event->Unsubscribe(id);
-    }
-    for (auto& [event, id] : _cardSubscriptions) {
-        event->Unsubscribe(id);
-    }
-    _simpleSubscriptions.clear();
-    _moveSubscriptions.clear();
-    _cardSubscriptions.clear();
+    _subscriptions.clear();
 }
 
 CardView* BoardView::ViewOf(const Card& card) const {

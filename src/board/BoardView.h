@@ -162,9 +162,7 @@ private:
     Vector2 _magicWandColumnPosition;
     bool _isProcessingToFoundationAnimation = false;
     RoutineHandle _deal;
-    std::vector<std::pair<Event<>*, SubscriptionId>> _simpleSubscriptions;
-    std::vector<std::pair<MoveEvent*, SubscriptionId>> _moveSubscriptions;
-    std::vector<std::pair<CardEvent*, SubscriptionId>> _cardSubscriptions;
+    std::vector<ScopedSubscription> _subscriptions;
 };
 
 }  // namespace tenfold

@@ -10,8 +10,6 @@ ColumnView::ColumnView(Refs refs, int columnId, SpriteRenderer& placeholder)
       _placeholder(placeholder),
       _coefSubscription(refs.cardsOffsetCoefVariable.Subscribe([this] { ReloadView(); })) {}
 
-ColumnView::~ColumnView() { _refs.cardsOffsetCoefVariable.Unsubscribe(_coefSubscription); }
-
 void ColumnView::ReloadView() {
     std::vector<int> lifted;
     for (const auto& [column, card] : _refs.wildCardsMovesData.Value()) {

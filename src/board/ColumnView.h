@@ -24,7 +24,6 @@ public:
     ColumnView(Refs refs, int columnId, SpriteRenderer& placeholder);
     ColumnView(const ColumnView&) = delete;
     ColumnView& operator=(const ColumnView&) = delete;
-    ~ColumnView();
 
     int Id() const { return _columnId; }
     const std::vector<CardPtr>& ColumnCards() const { return _refs.cardsManager.GetCardsInColumn(_columnId); }
@@ -49,7 +48,7 @@ private:
     int _columnId;
     SpriteRenderer& _placeholder;
     bool _collapsed = false;
-    SubscriptionId _coefSubscription;
+    ScopedSubscription _coefSubscription;
 };
 
 }  // namespace tenfold

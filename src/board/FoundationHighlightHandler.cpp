@@ -23,9 +23,7 @@ FoundationHighlightHandler::FoundationHighlightHandler(Refs refs) : _refs(refs) 
 }
 
 FoundationHighlightHandler::~FoundationHighlightHandler() {
-    if (_refs.scoreEvent != nullptr) {
-        _refs.scoreEvent->Unsubscribe(_subscription);
-    }
+    _subscription.Reset();
     for (FoundationContainerHighlightView* view : _allHighlightViews) {
         _refs.parent.DetachChild(*view);
     }

@@ -34,23 +34,18 @@ HintView::HintView(Refs refs)
         _cardViews.push_back(&ghost);
     }
     _content.SetActive(false);
-    _hintSubscription = _refs.onHintUsedEvent.Subscribe(
-        [this](const Move& move, bool completed, bool isAuto) { ShowHint(move, completed, isAuto); });
+    _subscriptions.push_back(_refs.onHintUsedEvent.Subscribe(
+        [this](const Move& move, bool completed, bool isAuto) { ShowHint(move, completed, isAuto); }));
     for (SimpleEvent* event : {&_refs.onStockClickedEvent, &_refs.onUndoClickedEvent, &_refs.onHintCanceled}) {
-        _subscriptions.emplace_back(event, event->Subscribe([this] { Hide(); }));
+        _subscriptions.push_back(event->Subscribe([this] { Hide(); }));
     }
-    _clickSubscription = _refs.boardView.OnCardClick().Subscribe([this](Card&) { Hide(); });
-    _dragSubscription = _refs.boardView.OnCardDragStarted().Subscribe([this](Card&) { Hide(); });
+    _subscriptions.push_back(_refs.boardView.OnCardClick().Subscribe([this](Card&) { Hide(); }));
+    _subscriptions.push_back(_refs.boardView.OnCardDragStarted().Subscribe([this](Card&) { Hide(); }));
 }
 
 HintView::~HintView() {
     Hide();
-    _refs.onHintUsedEvent.Unsubscribe(_hintSubscription);
-    for (auto& [event, id] : _subscriptions) {
-        event->Unsubscribe(id);
-    }
-    _refs.boardView.OnCardClick().Unsubscribe(_clickSubscription);
-    _refs.boardView.OnCardDragStarted().Unsubscribe(_dragSubscription);
+    _subscriptions.clear();
     _refs.boardView.Content().DetachChild(_mainView);
 }
 

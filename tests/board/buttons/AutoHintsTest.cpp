@@ -14,10 +14,9 @@ class AutoHintsTest : public BarsFixture {
 protected:
     AutoHintsTest() {
         hintsRewardedAdsActiveConfig.SetValue(false);
-        game.onHintUsedEvent.Subscribe([this](const Move&, bool, bool isAutoHint) {
-            (isAutoHint ? autoHints : askedHints) += 1;
-        });
-        game.onHintCanceled.Subscribe([this] { ++cancels; });
+        subscriptions.push_back(game.onHintUsedEvent.Subscribe(
+            [this](const Move&, bool, bool isAutoHint) { (isAutoHint ? autoHints : askedHints) += 1; }));
+        subscriptions.push_back(game.onHintCanceled.Subscribe([this] { ++cancels; }));
         handler.OnEnable();
         Settle(2);
     }
@@ -42,6 +41,7 @@ protected:
     int autoHints = 0;
     int askedHints = 0;
     int cancels = 0;
+    std::vector<ScopedSubscription> subscriptions;
 };
 
 TEST_F(AutoHintsTest, AnIdlePlayerSeesAHintEveryPeriodUntilActingAgain) {
