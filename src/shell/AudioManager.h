@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/AudioData.h"
 #include "framework/Events.h"
 #include "rules/IGameSimulation.h"
@@ -31,8 +33,7 @@ public:
 
 private:
     Refs _refs;
-    SubscriptionId _loadedSubscription = 0;
-    SubscriptionId _moveSubscription = 0;
+    std::vector<ScopedSubscription> _subscriptions;
 };
 
 }  // namespace tenfold

@@ -85,8 +85,7 @@ void Popup_Information::OnEnabled() {
 }
 
 void Popup_Information::OnDisabled() {
-    _popupEvent.Unsubscribe(_subscription);
-    _subscription = 0;
+    _subscription.Reset();
 }
 
 UIButton_GenericPopup& Popup_Information::TakeFromPool(std::vector<std::unique_ptr<UIButton_GenericPopup>>& pool) {

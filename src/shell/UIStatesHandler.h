@@ -52,7 +52,7 @@ public:
 
 private:
     Refs _refs;
-    SubscriptionId _subscription = 0;
+    ScopedSubscription _subscription;
     // Replacements waiting for their frame; dropped when the handler is disabled.
     std::vector<RoutineHandle> _pending;
 };

@@ -70,7 +70,8 @@ protected:
 
 TEST_F(Popup_InformationTest, TheCrossCountsAsEveryDeclineButtonInListOrder) {
     int backs = 0;
-    ui.onStateChanged.Subscribe([&](UIStateBase* state, bool) { backs += state == &game; });
+    const ScopedSubscription countingBacks =
+        ui.onStateChanged.Subscribe([&](UIStateBase* state, bool) { backs += state == &game; });
     Show("reset_stats_title", "reset_stats_description", false,
          {{InformationPopupButton::Type::Decline, "no", [&] { log.push_back("first decline"); }},
           {InformationPopupButton::Type::Accept, "yes", [&] { log.push_back("accept"); }},

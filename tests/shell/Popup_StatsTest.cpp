@@ -100,12 +100,13 @@ TEST_F(Popup_StatsTest, OpensOnTheOneSuitTabAndATabShowsItsNumberOfSuits) {
 TEST_F(Popup_StatsTest, ResetAsksFirstAndOnYesShowsZerosEverywhere) {
     Tap(popup.Tabs()[1]->ThisButton());
     std::vector<InformationPopupButton> asked;
-    popupEvent.Subscribe([&](const std::string& title, const std::string&, bool localized,
-                             const std::vector<InformationPopupButton>& buttons) {
-        EXPECT_EQ(title, "reset_stats_title");
-        EXPECT_FALSE(localized);
-        asked = buttons;
-    });
+    const ScopedSubscription answering =
+        popupEvent.Subscribe([&](const std::string& title, const std::string&, bool localized,
+                                 const std::vector<InformationPopupButton>& buttons) {
+            EXPECT_EQ(title, "reset_stats_title");
+            EXPECT_FALSE(localized);
+            asked = buttons;
+        });
     Tap(popup.ResetButton());
     ASSERT_EQ(asked.size(), 2u);
     EXPECT_EQ(asked[0].text, "no");

@@ -20,10 +20,11 @@ struct Shown {
 class UIStatesHandlerTest : public ::testing::Test {
 protected:
     UIStatesHandlerTest() {
-        popupEvent.Subscribe([this](const std::string& title, const std::string& description, bool localized,
-                                    const std::vector<InformationPopupButton>& buttons) {
-            shown.push_back({title, description, localized, buttons});
-        });
+        subscriptions.push_back(
+            popupEvent.Subscribe([this](const std::string& title, const std::string& description, bool localized,
+                                        const std::vector<InformationPopupButton>& buttons) {
+                shown.push_back({title, description, localized, buttons});
+            }));
         handler.OnEnable();
         game.Activate();
     }
@@ -50,6 +51,7 @@ protected:
     UIStatesHandler handler{{ui, routines, localization, Unlocks(), noInternet, noAds, jigsawLocked, jigsawNew,
                              journeysLocked, game, popupEvent, gameFocused}};
     std::vector<Shown> shown;
+    std::vector<ScopedSubscription> subscriptions;
 };
 
 TEST_F(UIStatesHandlerTest, APlaceholderIsClosedAndReplacedOnTheNextFrame) {
@@ -102,7 +104,7 @@ TEST_F(UIStatesHandlerTest, TheJigsawCooldownMessageShowsOnceTheLevelIsReached) 
 
 TEST_F(UIStatesHandlerTest, EachActivationOfTheGameScreenIsReportedOnceAndOtherStatesAreIgnored) {
     int focused = 0;
-    gameFocused.Subscribe([&] { ++focused; });
+    const ScopedSubscription counting = gameFocused.Subscribe([&] { ++focused; });
     menu.Activate();
     game.Activate();
     game.Activate();
