@@ -12,10 +12,6 @@ Application::Application(const ApplicationPaths& paths, const ApplicationOptions
       _assets(_dispatcher, _window.IsOpen() ? &_window.Backend() : nullptr, paths.assetsFolder),
       _art(_window.IsOpen() ? UIArt::Make(_window.Backend()) : UIArt{}),
       _localization(_languageVariable, paths.dataFolder / "localization") {
-    _storage.Track(_languageVariable);
-    for (Resource* resource : _inventory.All()) {
-        _storage.Track(resource->ValueVariable());
-    }
     _remoteConfig.Fetch();
     _events.SetSafeAreaInsets(options.safeAreaTop, options.safeAreaBottom);
     _events.RefreshScreen();

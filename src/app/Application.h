@@ -18,6 +18,7 @@
 #include "engine/StorageService.h"
 #include "engine/Window.h"
 #include "engine/tween/TweenManager.h"
+#include "framework/Stored.h"
 #include "framework/Variables.h"
 #include "services/AppReviewSystem.h"
 #include "services/InformationPopupEvent.h"
@@ -114,9 +115,9 @@ private:
     AssetStore _assets;
     UIArt _art;
 
-    StringVariable _languageVariable{_dispatcher, "language", LocalizationSystem::kFallbackLanguage};
+    Stored<StringVariable> _languageVariable{_storage, _dispatcher, "language", LocalizationSystem::kFallbackLanguage};
     LocalizationSystem _localization;
-    Inventory _inventory{_dispatcher};
+    Inventory _inventory{_storage, _dispatcher};
     AppReviewSystem _appReview;
 
     UISystem _uiSystem;

@@ -12,6 +12,7 @@ BarsComposition::BarsComposition(const Refs& refs)
     : _refs(refs),
       _dispatcher(refs.app.MainThread()),
       _remote(refs.app.RemoteConfig()),
+      _storage(refs.app.Storage()),
       _art(refs.art),
       _ads(HouseAdService::Refs{refs.app.MainThread(), refs.app.Routines(), refs.app.Random(), refs.app.Fonts(),
                                 refs.app.Localization(), refs.popupsLayer}),
@@ -31,9 +32,6 @@ BarsComposition::BarsComposition(const Refs& refs)
     _hintsPerAdRewardConfig.Enable();
     _handMaxGamesToShowConfig.Enable();
     _autoHintEnabledByDefaultConfig.Enable();
-    for (IStoredValue* value : StoredValues()) {
-        refs.app.Storage().Track(*value);
-    }
     Application& app = refs.app;
     Inventory& inventory = app.PlayerInventory();
     const UIButton_MagicWand::WandRefs wand{_magicWandsActivatedVariable, _magicWandsAvailableOnStartConfig};
@@ -68,9 +66,6 @@ BarsComposition::BarsComposition(const Refs& refs)
 BarsComposition::~BarsComposition() {
     _boardHand.reset();
     _autoHintsHandler.reset();
-    for (IStoredValue* value : StoredValues()) {
-        _refs.app.Storage().Untrack(*value);
-    }
     _selectionPopup.reset();
     _noMovesPopup.reset();
     _topBar.reset();

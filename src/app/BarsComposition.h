@@ -16,6 +16,7 @@
 #include "board/hints/BoardHandDemonstration.h"
 #include "engine/AudioData.h"
 #include "framework/ConfigurableVariables.h"
+#include "framework/Stored.h"
 #include "services/HouseAdService.h"
 #include "services/UIStatePopup.h"
 
@@ -82,13 +83,12 @@ public:
 
 private:
     UI_PowerUpButton::Refs PowerUpRefs(Resource& resource, BoolVariable& adDirectly);
-    // The player's own choices and what the game has shown them, kept between runs.
-    std::vector<IStoredValue*> StoredValues() { return {&_autoHintEnabledVariable, &_magicWandsActivatedVariable}; }
     UI_HintHandView::Settings HandSettings();
 
     Refs _refs;
     Dispatcher& _dispatcher;
     IRemoteConfigSource& _remote;
+    IStoredValueRegistry& _storage;
     const BarArt& _art;
     HouseAdService _ads;
     UIStatePopup _noMoreMovesState;
@@ -96,7 +96,7 @@ private:
     BoolVariable_Configurable _undoEnabledConfig{_remote, _dispatcher, "undo_enabled", true};
     BoolVariable_Configurable _hintsRewardedAdsActiveConfig{_remote, _dispatcher, "hints_rewarded_ads_active", true};
     IntVariable_Configurable _hintsPerAdRewardConfig{_remote, _dispatcher, "hints_per_ad_reward", 3};
-    BoolVariable _magicWandsActivatedVariable{_dispatcher, "magic_wands_activated", false};
+    Stored<BoolVariable> _magicWandsActivatedVariable{_storage, _dispatcher, "magic_wands_activated", false};
     BoolVariable_Configurable _magicWandsAvailableOnStartConfig{_remote, _dispatcher, "magic_wands_available_on_start",
                                                                 true};
     BoolVariable_Configurable _adForWandDirectlyConfig{_remote, _dispatcher, "ad_for_wand_directly", false};
@@ -107,7 +107,7 @@ private:
     BoolVariable_Configurable _autoHintEnabledByDefaultConfig{_remote, _dispatcher, "auto_hint_enabled_by_default",
                                                               true};
     // The player's own switch, kept between runs; the settings will offer it.
-    BoolVariable _autoHintEnabledVariable{_dispatcher, "auto_hint_enabled", true};
+    Stored<BoolVariable> _autoHintEnabledVariable{_storage, _dispatcher, "auto_hint_enabled", true};
     FloatVariable_Configurable _handMinDelayToShowConfig{_remote, _dispatcher, "hint_hand_min_delay", 3.0f};
     IntVariable_Configurable _handMaxGamesToShowConfig{_remote, _dispatcher, "hint_hand_max_games", 2};
     Condition_IsFirstGame _isFirstGameCondition;

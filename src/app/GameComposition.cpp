@@ -13,6 +13,7 @@ GameComposition::GameComposition(Application& application, GameArt& art, const s
     : _app(application),
       _dispatcher(application.MainThread()),
       _routines(application.Routines()),
+      _storage(application.Storage()),
       _flow(GameFlowComposition::Refs{application,
                                       _cardsManager,
                                       _movesManager,
@@ -36,9 +37,8 @@ GameComposition::GameComposition(Application& application, GameArt& art, const s
                                       _onGameReadyToBeInitializedEvent,
                                       _onCardsDealCompletedEvent},
             assetsFolder),
-      _cardsManager(CardsManager::Refs{_gameModeVariable, _cardsDataVariable, _boardSettingsVariable,
-                                       _noDailyChallenge, _flow.Difficulty(), _flow.Game(), _seedVariable,
-                                       _noJourney}),
+      _cardsManager(CardsManager::Refs{_gameModeVariable, _cardsDataVariable, _boardSettingsVariable, _noDailyChallenge,
+                                       _flow.Difficulty(), _flow.Game(), _seedVariable, _noJourney}),
       _movesManager(MovesManager::Refs{_movesDataVariable,
                                        _cardsDataVariable,
                                        _boardSettingsVariable,
@@ -72,37 +72,29 @@ GameComposition::GameComposition(Application& application, GameArt& art, const s
                                        _onGameFinishedPerformanceEvent}),
       _hintsManager(HintsManager::Refs{_movesManager, _cardsManager, _boardSettingsVariable, _onHintUsedEvent,
                                        _onHintCanceled, *this}),
-      _simulator(GameResultSimulator::Refs{_onNewGameStartedEvent, _onCardsDealCompletedEvent, _cardsManager,
-                                           _movesManager, _hintsManager, {&_gameModeVariable}, _debugSeedVariable,
-                                           _noJourney, _boardSettingsVariable, _routines, application.Random()}),
+      _simulator(GameResultSimulator::Refs{_onNewGameStartedEvent,
+                                           _onCardsDealCompletedEvent,
+                                           _cardsManager,
+                                           _movesManager,
+                                           _hintsManager,
+                                           {&_gameModeVariable},
+                                           _debugSeedVariable,
+                                           _noJourney,
+                                           _boardSettingsVariable,
+                                           _routines,
+                                           application.Random()}),
       _inputsHandler(InputsHandler::Refs{_screenLockedVariable, _inputsBlockProcesses, application.UI(),
                                          application.GameState(), _noJourney}),
       _art(art),
       _skin(art.Skin()) {
-    for (IStoredValue* value : StoredValues()) {
-        application.Storage().Track(*value);
-    }
     BuildScreen(assetsFolder);
     Wire();
     StartFirstGame();
 }
 
-std::vector<IStoredValue*> GameComposition::StoredValues() {
-    std::vector<IStoredValue*> values{&_gameModeVariable, &_cardsDataVariable, &_boardSettingsVariable,
-                                      &_movesDataVariable, &_seedVariable, &_rightHandedModeVariable,
-                                      &_currentAnimationSpeedVariable};
-    for (IStoredValue* value : _flow.StoredValues()) {
-        values.push_back(value);
-    }
-    return values;
-}
-
 GameComposition::~GameComposition() {
     _app.Frames().RemoveHook(_frameHook);
     _app.Storage().SaveDirty();
-    for (IStoredValue* value : StoredValues()) {
-        _app.Storage().Untrack(*value);
-    }
     _boardAnimationHandler->OnDisable();
     _board->OnDisable();
     _background->OnDisable();

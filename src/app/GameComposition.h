@@ -74,7 +74,6 @@ private:
     void BuildScreen(const std::filesystem::path& assetsFolder);
     void Wire();
     void StartFirstGame();
-    std::vector<IStoredValue*> StoredValues();
 
     void ShowNoMovesPopup() override;
     void ShowWildCardsSelectionPopup() override;
@@ -95,16 +94,17 @@ private:
     NoJourney _noJourney;
     Dispatcher& _dispatcher;
     RoutineRunner& _routines;
+    IStoredValueRegistry& _storage;
 
-    GameModeVariable _gameModeVariable{_dispatcher, "game_mode", GameModes::OneSuit};
-    CardsDataVariable _cardsDataVariable{_dispatcher, "cards_data"};
-    BoardSettingsVariable _boardSettingsVariable{_dispatcher, "board_settings"};
-    MovesDataVariable _movesDataVariable{_dispatcher, "moves_data"};
-    IntVariable _seedVariable{_dispatcher, "seed", 0};
+    Stored<GameModeVariable> _gameModeVariable{_storage, _dispatcher, "game_mode", GameModes::OneSuit};
+    Stored<CardsDataVariable> _cardsDataVariable{_storage, _dispatcher, "cards_data"};
+    Stored<BoardSettingsVariable> _boardSettingsVariable{_storage, _dispatcher, "board_settings"};
+    Stored<MovesDataVariable> _movesDataVariable{_storage, _dispatcher, "moves_data"};
+    Stored<IntVariable> _seedVariable{_storage, _dispatcher, "seed", 0};
     BoolVariable _inGameChestProcessingVariable{_dispatcher, "in_game_chest_processing", false};
     ProcessesVariable _animationsProcessesVariable{_routines};
     ProcessesVariable _inputsBlockProcesses{_routines};
-    FloatVariable _currentAnimationSpeedVariable{_dispatcher, "current_animation_speed", 1.0f};
+    Stored<FloatVariable> _currentAnimationSpeedVariable{_storage, _dispatcher, "current_animation_speed", 1.0f};
     BoolVariable _autoNoMovesPopupConfig{_dispatcher, "auto_no_moves_popup", false};
     BoolVariable _debugWinJourneyGameVariable{_dispatcher, "debug_win_journey_game", false};
     IntVariable _wildCardsAmountConfig{_dispatcher, "wild_cards_amount", 3};
@@ -117,7 +117,7 @@ private:
     BoolVariable _screenLockedVariable{_dispatcher, "screen_locked", false};
     BoolVariable _boardInitializedVariable{_dispatcher, "board_initialized", false};
     BoolVariable _isGameReplayedVariable{_dispatcher, "is_game_replayed", false};
-    BoolVariable _rightHandedModeVariable{_dispatcher, "right_handed_mode", true};
+    Stored<BoolVariable> _rightHandedModeVariable{_storage, _dispatcher, "right_handed_mode", true};
     BoardViewReference _boardViewReference;
 
     SimpleEvent _onUndoClickedEvent;

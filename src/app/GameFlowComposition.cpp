@@ -21,6 +21,7 @@ GameFlowComposition::GameFlowComposition(Refs refs, const std::filesystem::path&
     : _refs(refs),
       _dispatcher(refs.app.MainThread()),
       _remote(refs.app.RemoteConfig()),
+      _storage(refs.app.Storage()),
       _winAnimationState(refs.app.UI(), "WinAnimation"),
       _gameOverSequenceState(refs.app.UI(), "GameOverSequence"),
       _gameOverPopupState(refs.app.UI(), "GameOverPopup"),
@@ -80,29 +81,29 @@ GameFlowComposition::GameFlowComposition(Refs refs, const std::filesystem::path&
                                                  _onStatsResetEvent,
                                                  refs.onGameReadyToBeInitializedEvent,
                                                  refs.app.Routines()}),
-      _difficultyManager(DifficultyManager::Refs{_gameManager,
-                                                 refs.journeysGameplayLogic,
-                                                 _randomSeedsVariable,
-                                                 {&_winnableSeeds1, &_winnableSeeds2, &_winnableSeeds3, &_winnableSeeds4},
-                                                 QuickGameSeeds(),
-                                                 refs.activeGameModeVariable,
-                                                 _playedSeedsVariable,
-                                                 refs.forceSeedVariable,
-                                                 refs.seedVariable,
-                                                 _totalGamesStartedVariable,
-                                                 _totalGamesPlayedVariable,
-                                                 _forceFirstLevelConfig,
-                                                 refs.onGameCompletedEvent,
-                                                 _onGameLostEvent,
-                                                 refs.app.Random()}),
-      _gameOverHandler(GameOverHandler::Refs{refs.screenLockedVariable, _gameManager, refs.app.UI(),
-                                             refs.app.Routines(), _winAnimationState, _gameOverSequenceState,
-                                             _gameOverPopupState, refs.onGameCompletedEvent,
-                                             _onWinAnimationCompletedEvent}),
+      _difficultyManager(
+          DifficultyManager::Refs{_gameManager,
+                                  refs.journeysGameplayLogic,
+                                  _randomSeedsVariable,
+                                  {&_winnableSeeds1, &_winnableSeeds2, &_winnableSeeds3, &_winnableSeeds4},
+                                  QuickGameSeeds(),
+                                  refs.activeGameModeVariable,
+                                  _playedSeedsVariable,
+                                  refs.forceSeedVariable,
+                                  refs.seedVariable,
+                                  _totalGamesStartedVariable,
+                                  _totalGamesPlayedVariable,
+                                  _forceFirstLevelConfig,
+                                  refs.onGameCompletedEvent,
+                                  _onGameLostEvent,
+                                  refs.app.Random()}),
+      _gameOverHandler(GameOverHandler::Refs{
+          refs.screenLockedVariable, _gameManager, refs.app.UI(), refs.app.Routines(), _winAnimationState,
+          _gameOverSequenceState, _gameOverPopupState, refs.onGameCompletedEvent, _onWinAnimationCompletedEvent}),
       _music(refs.app.Audio(), refs.app.Routines(), assetsFolder / "Audio" / "music.wav", 0.6f, true),
       _cardSound(refs.app.Audio(), refs.app.Routines(), assetsFolder / "Audio" / "card.wav", 0.8f),
-      _audioManager(AudioManager::Refs{refs.gameResultSimulator, _onGameLoadedEvent,
-                                       refs.onMoveCompletedEvent, _music, _cardSound}),
+      _audioManager(AudioManager::Refs{refs.gameResultSimulator, _onGameLoadedEvent, refs.onMoveCompletedEvent, _music,
+                                       _cardSound}),
       _themeLoader(DefaultThemeLoader::Refs{refs.app.Assets(), _onThemesInitialized, _onBackgroundLoadedEvent}),
       _startup(GameStartup::Refs{refs.app.UI(), _loadingState, refs.app.GameState(), refs.cardsManager, _gameManager,
                                  _gameTypeVariable, refs.boardSettingsVariable, refs.journeysGameplayLogic, *this,
@@ -151,16 +152,6 @@ void GameFlowComposition::LoadSeedLists() {
     _forceFirstLevelConfig.SetValue(firstLevel);
 }
 
-std::vector<IStoredValue*> GameFlowComposition::StoredValues() {
-    return {&_scoreVariable,          &_movesVariable,           &_timeVariable,
-            &_latestWinDateVariable,  &_totalWinsTodayVariable,  &_bestScoreTodayVariable,
-            &_fewestMovesTodayVariable, &_fastestWinTodayVariable, &_gameTypeVariable,
-            &_previousGameTypeVariable, &_settingsGameModeVariable, &_winStreakVariable,
-            &_totalGamesPlayedVariable, &_totalGamesStartedVariable, &_stats1,
-            &_stats2,                 &_stats3,                  &_stats4,
-            &_playedSeedsVariable};
-}
-
 void GameFlowComposition::OnEnable() {
     _cardRevealConfig.Enable();
     _cardCompleteConfig.Enable();
@@ -172,17 +163,14 @@ void GameFlowComposition::OnEnable() {
     _difficultyManager.OnEnable();
     _gameOverHandler.OnEnable();
     _audioManager.OnEnable();
-    if (_stateSubscription == 0) {
+    if (!_stateSubscription.IsSubscribed()) {
         _stateSubscription =
             _refs.app.UI().onStateChanged.Subscribe([this](UIStateBase* state, bool) { OnUiStateChanged(state); });
     }
 }
 
 void GameFlowComposition::OnDisable() {
-    if (_stateSubscription != 0) {
-        _refs.app.UI().onStateChanged.Unsubscribe(_stateSubscription);
-        _stateSubscription = 0;
-    }
+    _stateSubscription.Reset();
     _audioManager.OnDisable();
     _gameOverHandler.OnDisable();
     _difficultyManager.OnDisable();
