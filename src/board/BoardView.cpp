@@ -24,8 +24,8 @@ const Vector2 kDown{0.0f, -1.0f};
 BoardView::BoardView(Refs refs)
     : _refs(std::move(refs)),
       _content(_refs.scene.World().AddChild<Node>("BoardContent")),
-      _contentHandMode(std::make_unique<SwitchableHandModeView>(
-          SwitchableHandModeView::Refs{_content, _refs.rightHandedModeVariable, _refs.routines})),
+      _contentHandMode(std::make_unique<SwitchableHandModeView>(SwitchableHandModeView::Refs{
+          .target = _content, .rightHandedModeVariable = _refs.rightHandedModeVariable, .routines = _refs.routines})),
       _boardViewReferenceSetter(_refs.boardViewReference, *this) {
     BuildTable();
 }
@@ -60,9 +60,13 @@ void BoardView::BuildTable() {
         SpriteRenderer& placeholder = slot("Column" + std::to_string(i),
                                            {firstColumnX + ColumnSpacing * float(i), columnsY}, 0);
         _columns.push_back(std::make_unique<ColumnView>(
-            ColumnView::Refs{_refs.cardsManager, _refs.distanceBetweenOpenedCardsVariable,
-                             _refs.distanceBetweenClosedCardsVariable, _refs.cardsOffsetCoefVariable,
-                             _refs.wildCardsMovesData},
+            ColumnView::Refs{
+                .cardsManager = _refs.cardsManager,
+                .distanceBetweenOpenedCardsVariable = _refs.distanceBetweenOpenedCardsVariable,
+                .distanceBetweenClosedCardsVariable = _refs.distanceBetweenClosedCardsVariable,
+                .cardsOffsetCoefVariable = _refs.cardsOffsetCoefVariable,
+                .wildCardsMovesData = _refs.wildCardsMovesData,
+            },
             i, placeholder));
     }
     std::vector<SpriteRenderer*> stock;
@@ -72,8 +76,13 @@ void BoardView::BuildTable() {
                               {lastColumnX - StockFan * float(kStockContainers - 1 - i), topRowY}, i));
     }
     _stock = std::make_unique<StockView>(
-        StockView::Refs{_refs.cardsManager, _refs.wildCardsMovesData, _refs.boardSettingsVariable,
-                        _refs.onStockClickedEvent, _refs.routines},
+        StockView::Refs{
+            .cardsManager = _refs.cardsManager,
+            .wildCardsMovesData = _refs.wildCardsMovesData,
+            .boardSettingsVariable = _refs.boardSettingsVariable,
+            .onStockClickedEvent = _refs.onStockClickedEvent,
+            .routines = _refs.routines,
+        },
         std::move(stock));
     std::vector<SpriteRenderer*> foundation;
     for (int i = 0; i < _refs.boardSettingsVariable.Value().CountOfColumnsInFoundation; ++i) {
@@ -85,19 +94,21 @@ void BoardView::BuildTable() {
     _startCardsPosition = WorldVector{start.x, start.y, 0.0f};
 
     for (int i = 0; i < kCardViewPool; ++i) {
-        CardView::Refs cardRefs{_refs.tweens,
-                                _refs.routines,
-                                _refs.skin,
-                                _refs.boardSettingsVariable,
-                                _refs.gameResultSimulator,
-                                _refs.inputsHandler,
-                                _onCardClick,
-                                _onCardDragStarted,
-                                _onCardDrag,
-                                _onCardDrop,
-                                _startCardsPosition,
-                                _refs.boardViewReference,
-                                _refs.rightHandedModeVariable};
+        CardView::Refs cardRefs{
+            .tweens = _refs.tweens,
+            .routines = _refs.routines,
+            .skin = _refs.skin,
+            .boardSettingsVariable = _refs.boardSettingsVariable,
+            .gameResultSimulator = _refs.gameResultSimulator,
+            .inputsHandler = _refs.inputsHandler,
+            .onCardClick = _onCardClick,
+            .onCardDragStarted = _onCardDragStarted,
+            .onCardDrag = _onCardDrag,
+            .onCardDrop = _onCardDrop,
+            .startCardsPosition = _startCardsPosition,
+            .boardViewReference = _refs.boardViewReference,
+            .rightHandedModeVariable = _refs.rightHandedModeVariable,
+        };
         auto view = std::make_unique<CardView>(std::move(cardRefs), "Card" + std::to_string(i));
         view->SetLocalScale({scale, scale});
         view->SetSize({kCardWidth, kCardHeight});

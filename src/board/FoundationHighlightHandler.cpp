@@ -59,7 +59,12 @@ FoundationContainerHighlightView& FoundationHighlightHandler::FreeView() {
         }
     }
     auto& view = _refs.parent.AddChild<FoundationContainerHighlightView>(
-        FoundationContainerHighlightView::Refs{_refs.tweens, _refs.random, _glow, _spark},
+        FoundationContainerHighlightView::Refs{
+            .tweens = _refs.tweens,
+            .random = _refs.random,
+            .glow = _glow,
+            .spark = _spark,
+        },
         "FoundationHighlight" + std::to_string(_allHighlightViews.size()));
     _allHighlightViews.push_back(&view);
     return view;

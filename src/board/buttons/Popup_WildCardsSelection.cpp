@@ -44,7 +44,12 @@ Popup_WildCardsSelection::Popup_WildCardsSelection(const Refs& refs)
         BuildFlare(column);
     }
     _hintHandView = std::make_unique<UI_HintHandView>(UI_HintHandView::Refs{
-        static_cast<UINode&>(Root()), refs.routines, refs.tweens, refs.art.pointingHand, refs.handSettings});
+        .parent = static_cast<UINode&>(Root()),
+        .routines = refs.routines,
+        .tweens = refs.tweens,
+        .handSprite = refs.art.pointingHand,
+        .settings = refs.handSettings,
+    });
     // Every player who takes the wild cards is shown where to put them, and only once they float in place.
     _hintHandView->_forceAnimate = true;
     _hintHandView->_startAutomatically = false;

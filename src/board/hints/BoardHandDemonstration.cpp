@@ -10,8 +10,13 @@ constexpr float kPressBelowTop = 0.3f;
 
 BoardHandDemonstration::BoardHandDemonstration(const Refs& refs)
     : _refs(refs),
-      _hand(std::make_unique<UI_HintHandView>(
-          UI_HintHandView::Refs{refs.layer, refs.routines, refs.tweens, refs.handSprite, refs.settings})) {
+      _hand(std::make_unique<UI_HintHandView>(UI_HintHandView::Refs{
+          .parent = refs.layer,
+          .routines = refs.routines,
+          .tweens = refs.tweens,
+          .handSprite = refs.handSprite,
+          .settings = refs.settings,
+      })) {
     // The board starts the hand itself once the deal has settled.
     _hand->_startAutomatically = false;
     _hand->onRoundStarted = [this] { Aim(); };

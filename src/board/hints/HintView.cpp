@@ -26,8 +26,13 @@ HintView::HintView(Refs refs)
     _plate.SetSorting(SortingLayer, -1);
     for (int i = 0; i < MaxGhostCards; ++i) {
         auto& ghost = _content.AddChild<HintCardView>(
-            HintCardView::Refs{refs.skin, refs.cardsOffsetCoefVariable, refs.distanceBetweenOpenedCardsVariable,
-                               refs.rightHandedModeVariable, refs.routines},
+            HintCardView::Refs{
+                .skin = refs.skin,
+                .cardsOffsetCoefVariable = refs.cardsOffsetCoefVariable,
+                .distanceBetweenOpenedCardsVariable = refs.distanceBetweenOpenedCardsVariable,
+                .rightHandedModeVariable = refs.rightHandedModeVariable,
+                .routines = refs.routines,
+            },
             "HintCard" + std::to_string(i));
         ghost.SetColor(kGhostTint);
         ghost.SetSortingOrder(SortingLayer);
