@@ -60,17 +60,45 @@ void Application::BuildLayers() {
 
 void Application::BuildViews(bool demo) {
     if (demo) {
-        _demo = std::make_unique<DemoScreen>(DemoScreen::Refs{_uiSystem, _gameState, _scene, *_screensLayer, _fonts, _art,
-                                                          _tweens, _random, _assets, _localization,
-                                                          _informationPopupEvent});
+        _demo = std::make_unique<DemoScreen>(DemoScreen::Refs{
+            .uiSystem = _uiSystem,
+            .state = _gameState,
+            .scene = _scene,
+            .layer = *_screensLayer,
+            .fonts = _fonts,
+            .art = _art,
+            .tweens = _tweens,
+            .random = _random,
+            .assets = _assets,
+            .localization = _localization,
+            .informationPopupEvent = _informationPopupEvent,
+        });
         _demo->Enable();
     }
     _informationPopup = std::make_unique<Popup_Information>(Popup_Information::Refs{
-        _uiSystem, _tweens, _fonts, _art, *_popupsLayer, _informationState, _informationPopupEvent, _localization});
+        .uiSystem = _uiSystem,
+        .tweens = _tweens,
+        .fonts = _fonts,
+        .art = _art,
+        .layer = *_popupsLayer,
+        .state = _informationState,
+        .popupEvent = _informationPopupEvent,
+        .localizationSystem = _localization,
+    });
     _uiStatesHandler = std::make_unique<UIStatesHandler>(UIStatesHandler::Refs{
-        _uiSystem, _routines, _localization, UIStatesHandler::EventUnlocks{}, _noInternetConnectionState,
-        _noAdsState, _jigsawLockedEventState, _jigsawNewEventState, _journeysLockedEventState, _gameState,
-        _informationPopupEvent, _onGameStateFocused});
+        .uiSystem = _uiSystem,
+        .routines = _routines,
+        .localizationSystem = _localization,
+        .unlocks = UIStatesHandler::EventUnlocks{},
+        .noInternetConnectionState = _noInternetConnectionState,
+        .noAdsState = _noAdsState,
+        .jigsawLockedEventState = _jigsawLockedEventState,
+        .jigsawNewEventState = _jigsawNewEventState,
+        .journeysLockedEventState = _journeysLockedEventState,
+        .gameState = _gameState,
+        .informationPopupEvent = _informationPopupEvent,
+        .onGameStateFocused = _onGameStateFocused,
+    });
     _informationPopup->Enable();
     _uiStatesHandler->OnEnable();
 }

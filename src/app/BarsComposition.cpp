@@ -14,8 +14,14 @@ BarsComposition::BarsComposition(const Refs& refs)
       _remote(refs.app.RemoteConfig()),
       _storage(refs.app.Storage()),
       _art(refs.art),
-      _ads(HouseAdService::Refs{refs.app.MainThread(), refs.app.Routines(), refs.app.Random(), refs.app.Fonts(),
-                                refs.app.Localization(), refs.popupsLayer}),
+      _ads(HouseAdService::Refs{
+          .dispatcher = refs.app.MainThread(),
+          .routines = refs.app.Routines(),
+          .random = refs.app.Random(),
+          .fonts = refs.app.Fonts(),
+          .localization = refs.app.Localization(),
+          .layer = refs.popupsLayer,
+      }),
       _noMoreMovesState(refs.app.UI(), "NoMoreMoves"),
       _wildCardsSelectionState(refs.app.UI(), "WildCardsSelection"),
       _isFirstGameCondition(refs.totalGamesPlayedVariable),
@@ -34,31 +40,87 @@ BarsComposition::BarsComposition(const Refs& refs)
     _autoHintEnabledByDefaultConfig.Enable();
     Application& app = refs.app;
     Inventory& inventory = app.PlayerInventory();
-    const UIButton_MagicWand::WandRefs wand{_magicWandsActivatedVariable, _magicWandsAvailableOnStartConfig};
+    const UIButton_MagicWand::WandRefs wand{.magicWandsActivated = _magicWandsActivatedVariable,
+                                            .magicWandsAvailableOnStartConfig = _magicWandsAvailableOnStartConfig};
     _bottomBar = std::make_unique<BottomBar>(BottomBar::Refs{
-        refs.layer, app.Fonts(), _art, app.Localization(), app.Tweens(),
-        UIButton_Undo::Refs{refs.movesManager, refs.movesDataVariable, _undoEnabledConfig, refs.onUndoClickedEvent},
-        UIButton_Hint::Refs{refs.hintsManager, inventory.Hints(), _hintsRewardedAdsActiveConfig,
-                            _hintsPerAdRewardConfig, _ads, &_hintSound},
-        UIButton_Autocomplete::Refs{refs.movesManager, refs.cardsManager, refs.gameResultSimulator, app.MainThread(),
-                                    refs.onMoveCompletedEvent, refs.onGameInitializedEvent,
-                                    refs.onAutocompleteClickedEvent, &_autocompleteSound},
-        PowerUpRefs(inventory.MagicWands(), _adForWandDirectlyConfig), wand,
-        PowerUpRefs(inventory.WildCards(), _adForWildCardsDirectlyConfig),
-        UIButton_WildCards::WildCardsRefs{_wildCardsEnabledConfig, refs.onBoardRefreshedEvent, app.Tweens()}});
-    _topBar = std::make_unique<TopBar>(TopBar::Refs{refs.layer, app.Fonts(), _art, app.Localization(),
-                                                    refs.scoreVariable, refs.movesVariable, refs.timeVariable,
-                                                    app.Tweens(), refs.cardsManager, refs.onGameInitializedEvent,
-                                                    refs.onLevelCompletionChangedEvent, refs.onMenuClicked});
+        .parent = refs.layer,
+        .fonts = app.Fonts(),
+        .art = _art,
+        .localization = app.Localization(),
+        .tweens = app.Tweens(),
+        .undo =
+            UIButton_Undo::Refs{
+                .movesManager = refs.movesManager,
+                .movesDataVariable = refs.movesDataVariable,
+                .undoEnabledVariable = _undoEnabledConfig,
+                .onUndoClickedEvent = refs.onUndoClickedEvent,
+            },
+        .hint =
+            UIButton_Hint::Refs{
+                .hintsManager = refs.hintsManager,
+                .hintsResource = inventory.Hints(),
+                .hintsRewardedAdsActiveConfig = _hintsRewardedAdsActiveConfig,
+                .hintsPerAdRewardConfig = _hintsPerAdRewardConfig,
+                .adsDisplayHandler = _ads,
+                .hintsAudioData = &_hintSound,
+            },
+        .autocomplete =
+            UIButton_Autocomplete::Refs{
+                .movesManager = refs.movesManager,
+                .cardsManager = refs.cardsManager,
+                .gameResultSimulator = refs.gameResultSimulator,
+                .dispatcher = app.MainThread(),
+                .onMoveCompletedEvent = refs.onMoveCompletedEvent,
+                .onGameInitializedEvent = refs.onGameInitializedEvent,
+                .onAutocompleteClickedEvent = refs.onAutocompleteClickedEvent,
+                .audioData = &_autocompleteSound,
+            },
+        .wandPowerUp = PowerUpRefs(inventory.MagicWands(), _adForWandDirectlyConfig),
+        .wand = wand,
+        .wildCardsPowerUp = PowerUpRefs(inventory.WildCards(), _adForWildCardsDirectlyConfig),
+        .wildCards = UIButton_WildCards::WildCardsRefs{.wildCardsEnabledConfig = _wildCardsEnabledConfig,
+                                                       .onBoardRefreshedEvent = refs.onBoardRefreshedEvent,
+                                                       .tweens = app.Tweens()},
+    });
+    _topBar = std::make_unique<TopBar>(TopBar::Refs{
+        .parent = refs.layer,
+        .fonts = app.Fonts(),
+        .art = _art,
+        .localization = app.Localization(),
+        .scoreVariable = refs.scoreVariable,
+        .movesVariable = refs.movesVariable,
+        .timeVariable = refs.timeVariable,
+        .tweens = app.Tweens(),
+        .cardsManager = refs.cardsManager,
+        .onGameInitializedEvent = refs.onGameInitializedEvent,
+        .onLevelCompletionChangedEvent = refs.onLevelCompletionChangedEvent,
+        .onMenuClicked = refs.onMenuClicked,
+    });
     const UI_BoardPopup::Parts noMovesParts{app.UI(), app.Tweens(),     app.Fonts(),
                                             _art,     refs.popupsLayer, _noMoreMovesState};
     _noMovesPopup = std::make_unique<Popup_NoMoves>(
         noMovesParts, Popup_NoMoves::Refs{
-                          app.Localization(), refs.movesManager, _magicWandsActivatedVariable, _wildCardsEnabledConfig,
-                          PowerUpRefs(inventory.MagicWands(), _adForWandDirectlyConfig), wand, refs.onNewDealClicked});
+                          .localization = app.Localization(),
+                          .movesManager = refs.movesManager,
+                          .magicWandsActivated = _magicWandsActivatedVariable,
+                          .wildCardsEnabledConfig = _wildCardsEnabledConfig,
+                          .powerUps = PowerUpRefs(inventory.MagicWands(), _adForWandDirectlyConfig),
+                          .wand = wand,
+                          .onNewDealClicked = refs.onNewDealClicked,
+                      });
     _selectionPopup = std::make_unique<Popup_WildCardsSelection>(Popup_WildCardsSelection::Refs{
-        app.UI(), app.Tweens(), app.Routines(), app.Fonts(), _art, refs.popupsLayer, _wildCardsSelectionState,
-        refs.movesManager, refs.wildCardsMovesData, refs.columnEndPosition, HandSettings()});
+        .uiSystem = app.UI(),
+        .tweens = app.Tweens(),
+        .routines = app.Routines(),
+        .fonts = app.Fonts(),
+        .art = _art,
+        .layer = refs.popupsLayer,
+        .state = _wildCardsSelectionState,
+        .movesManager = refs.movesManager,
+        .wildCardsMovesData = refs.wildCardsMovesData,
+        .columnEndPosition = refs.columnEndPosition,
+        .handSettings = HandSettings(),
+    });
     _noMovesPopup->Enable();
     _selectionPopup->Enable();
 }
@@ -75,14 +137,39 @@ BarsComposition::~BarsComposition() {
 void BarsComposition::AttachBoard(BoardView& board) {
     Application& app = _refs.app;
     _autoHintsHandler = std::make_unique<AutoHintsHandler>(AutoHintsHandler::Refs{
-        app.Routines(), app.UI(), app.GameState(), _autoHintEnabledVariable, _refs.hintsManager, _isFirstGameCondition,
-        _autoHintEnabledByDefaultConfig, _hintsRewardedAdsActiveConfig, _autoHintPeriodConfig, _refs.inputsHandler,
-        board.OnCardClick(), board.OnCardDragStarted(), board.OnCardDrop(), _refs.onMoveCompletedEvent,
-        _refs.onHintUsedEvent, _onSystemsInitializedEvent});
+        .routines = app.Routines(),
+        .uiSystem = app.UI(),
+        .mainState = app.GameState(),
+        .autoHintEnabledVariable = _autoHintEnabledVariable,
+        .hintsManager = _refs.hintsManager,
+        .isFirstGameCondition = _isFirstGameCondition,
+        .autoHintEnabledByDefaultConfig = _autoHintEnabledByDefaultConfig,
+        .hintsRewardedAdsActiveConfig = _hintsRewardedAdsActiveConfig,
+        .autoHintPeriodConfig = _autoHintPeriodConfig,
+        .inputsHandler = _refs.inputsHandler,
+        .onCardClick = board.OnCardClick(),
+        .onCardDragStarted = board.OnCardDragStarted(),
+        .onCardDragFinished = board.OnCardDrop(),
+        .onMoveCompleted = _refs.onMoveCompletedEvent,
+        .onHintUsed = _refs.onHintUsedEvent,
+        .onSystemsInitializedEvent = _onSystemsInitializedEvent,
+    });
     _boardHand = std::make_unique<BoardHandDemonstration>(BoardHandDemonstration::Refs{
-        _refs.layer, app.Routines(), app.Tweens(), _art.pointingHand, HandSettings(), app.UI(), app.GameState(),
-        app.MainScene(), board, _refs.cardsManager, _refs.hintsManager, _refs.inputsHandler, _refs.onMoveCompletedEvent,
-        _refs.onCardsDealCompletedEvent});
+        .layer = _refs.layer,
+        .routines = app.Routines(),
+        .tweens = app.Tweens(),
+        .handSprite = _art.pointingHand,
+        .settings = HandSettings(),
+        .uiSystem = app.UI(),
+        .mainState = app.GameState(),
+        .scene = app.MainScene(),
+        .boardView = board,
+        .cardsManager = _refs.cardsManager,
+        .hintsManager = _refs.hintsManager,
+        .inputsHandler = _refs.inputsHandler,
+        .onMoveCompletedEvent = _refs.onMoveCompletedEvent,
+        .onCardsDealCompletedEvent = _refs.onCardsDealCompletedEvent,
+    });
     _autoHintsHandler->OnEnable();
     _boardHand->OnEnable();
     _onSystemsInitializedEvent.Invoke();
@@ -97,8 +184,16 @@ UI_HintHandView::Settings BarsComposition::HandSettings() {
 }
 
 UI_PowerUpButton::Refs BarsComposition::PowerUpRefs(Resource& resource, BoolVariable& adDirectly) {
-    return {_refs.movesManager, resource,          adDirectly,          _ads,
-            _refs.app.UI(),     _noMoreMovesState, _onPowerUpUsedEvent, _refs.inputsHandler};
+    return {
+        .movesManager = _refs.movesManager,
+        .resourceVariable = resource,
+        .adDirectlyConfig = adDirectly,
+        .adsDisplayHandler = _ads,
+        .uiSystem = _refs.app.UI(),
+        .noMoreMovesState = _noMoreMovesState,
+        .onPowerUpUsedEvent = _onPowerUpUsedEvent,
+        .inputsHandler = _refs.inputsHandler,
+    };
 }
 
 }  // namespace tenfold

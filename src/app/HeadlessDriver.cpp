@@ -51,12 +51,19 @@ HeadlessDriver::HeadlessDriver(const HeadlessOptions& options) {
     if (options.game) {
         DefaultThemeLoader::Preload(_application->Assets());
         _splash = std::make_unique<LoadAfterSplash>(LoadAfterSplash::Refs{
-            _application->MainScene().UI(), _application->Fonts(), _application->Routines(),
-            [this, assets = paths.assetsFolder] { _game = std::make_unique<GameComposition>(*_application, *_art, assets); },
-            [this] {
-                Window& window = _application->MainWindow();
-                _art->Bars(window.IsOpen() ? &window.Backend() : nullptr);
-            }});
+            .canvas = _application->MainScene().UI(),
+            .fonts = _application->Fonts(),
+            .routines = _application->Routines(),
+            .loadMainScene =
+                [this, assets = paths.assetsFolder] {
+                    _game = std::make_unique<GameComposition>(*_application, *_art, assets);
+                },
+            .prepareMainScene =
+                [this] {
+                    Window& window = _application->MainWindow();
+                    _art->Bars(window.IsOpen() ? &window.Backend() : nullptr);
+                },
+        });
     }
     Step();
     for (int frame = 0; options.game && !options.stopAtSplash && !_game && frame < kSplashFrameLimit; ++frame) {
