@@ -17,7 +17,9 @@ TEST(DefaultThemeLoaderTest, MissingArtIsAnsweredSoTheThemesStillCountAsInitiali
     int initialized = 0, backgrounds = 0;
     const ScopedSubscription countingThemes = onThemesInitialized.Subscribe([&] { ++initialized; });
     const ScopedSubscription countingBackgrounds = onBackgroundLoaded.Subscribe([&] { ++backgrounds; });
-    DefaultThemeLoader loader({store, onThemesInitialized, onBackgroundLoaded});
+    DefaultThemeLoader loader({.assetStore = store,
+                               .onThemesInitialized = onThemesInitialized,
+                               .onBackgroundLoadedEvent = onBackgroundLoaded});
 
     loader.LoadThemes();
     loader.LoadThemes();

@@ -21,8 +21,17 @@ protected:
     UIState gameOverSequenceState{ui, "game_over_sequence"};
     UIStatePopup gameOverPopupState{ui, "game_over_popup"};
     SimpleEvent onWinAnimationCompleted;
-    GameOverHandler handler{{screenLocked, manager, ui, game.routines, winAnimationState, gameOverSequenceState,
-                             gameOverPopupState, game.onGameCompletedEvent, onWinAnimationCompleted}};
+    GameOverHandler handler{{
+        .screenLockedVariable = screenLocked,
+        .gameManager = manager,
+        .uiSystem = ui,
+        .routines = game.routines,
+        .winAnimationState = winAnimationState,
+        .gameOverSequenceState = gameOverSequenceState,
+        .gameOverPopupState = gameOverPopupState,
+        .onGameCompletedEvent = game.onGameCompletedEvent,
+        .onWinAnimationCompletedEvent = onWinAnimationCompleted,
+    }};
     int animationsCompleted = 0;
 };
 

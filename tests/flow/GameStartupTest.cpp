@@ -27,9 +27,23 @@ protected:
 
     UIStatePopup loadingState{ui, "loading"};
     SimpleEvent onThemesInitialized, onGameLoaded, onMainScreenLoaded, onGameRestored;
-    GameStartup startup{{ui, loadingState, gameState, game.cardsManager, manager, gameType, game.boardSettingsVariable,
-                         game.journey, journeyFlow, game.routines, onThemesInitialized, onGameLoaded,
-                         onMainScreenLoaded, onNewGameStarted, onGameRestored}};
+    GameStartup startup{{
+        .uiSystem = ui,
+        .loadingState = loadingState,
+        .gameState = gameState,
+        .cardsManager = game.cardsManager,
+        .gameManager = manager,
+        .gameTypeVariable = gameType,
+        .boardSettingsVariable = game.boardSettingsVariable,
+        .journeysGameplayLogic = game.journey,
+        .journeyGameFlow = journeyFlow,
+        .routines = game.routines,
+        .onThemesInitialized = onThemesInitialized,
+        .onGameLoadedEvent = onGameLoaded,
+        .onMainScreenLoadedPerformanceEvent = onMainScreenLoaded,
+        .onNewGameStartedEvent = onNewGameStarted,
+        .onGameRestoredEvent = onGameRestored,
+    }};
     bool themesRequested = false;
     std::string outcome;
 };

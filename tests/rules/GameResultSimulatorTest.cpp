@@ -25,17 +25,19 @@ protected:
     SimpleEvent onNewGameStartedEvent;
     SimpleEvent onCardsDealCompletedEvent;
     IntVariable debugSeedVariable{dispatcher, "force_seed", 0};
-    GameResultSimulator simulator{GameResultSimulator::Refs{onNewGameStartedEvent,
-                                                            onCardsDealCompletedEvent,
-                                                            cardsManager,
-                                                            movesManager,
-                                                            hintsManager,
-                                                            {&gameModeVariable},
-                                                            debugSeedVariable,
-                                                            journey,
-                                                            boardSettingsVariable,
-                                                            routines,
-                                                            random}};
+    GameResultSimulator simulator{GameResultSimulator::Refs{
+        .onNewGameStartedEvent = onNewGameStartedEvent,
+        .onCardsDealCompletedEvent = onCardsDealCompletedEvent,
+        .cardsManager = cardsManager,
+        .movesManager = movesManager,
+        .hintsManager = hintsManager,
+        .gameModeVariables = {&gameModeVariable},
+        .debugSeedVariable = debugSeedVariable,
+        .journeysGameplayLogic = journey,
+        .boardSettingsVariable = boardSettingsVariable,
+        .routines = routines,
+        .random = random,
+    }};
 };
 
 TEST_F(GameResultSimulatorTest, RecordsWhenCardsAreUncoveredAndLifted) {

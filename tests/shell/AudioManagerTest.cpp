@@ -39,7 +39,13 @@ protected:
     MoveEvent onMoveCompleted;
     AudioData music{device, routines, Click(), 44100};
     AudioData card{device, routines, Click(), 44100};
-    AudioManager audio{{simulation, onGameLoaded, onMoveCompleted, music, card}};
+    AudioManager audio{{
+        .gameResultSimulator = simulation,
+        .onGameLoadedEvent = onGameLoaded,
+        .onMoveCompletedEvent = onMoveCompleted,
+        .musicAudioData = music,
+        .cardMoveAudioData = card,
+    }};
 };
 
 TEST_F(AudioManagerTest, TheMusicStartsWhenTheGameHasLoaded) {

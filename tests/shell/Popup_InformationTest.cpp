@@ -64,7 +64,16 @@ protected:
     InformationPopupEvent popupEvent;
     StringVariable language{dispatcher, "language", "en"};
     LocalizationSystem localization{language, std::filesystem::path(TENFOLD_SOURCE_DATA_DIR) / "localization"};
-    Popup_Information popup{{ui, tweens, fonts, art, scene.UI(), informationState, popupEvent, localization}};
+    Popup_Information popup{{
+        .uiSystem = ui,
+        .tweens = tweens,
+        .fonts = fonts,
+        .art = art,
+        .layer = scene.UI(),
+        .state = informationState,
+        .popupEvent = popupEvent,
+        .localizationSystem = localization,
+    }};
     std::vector<std::string> log;
 };
 

@@ -75,14 +75,40 @@ protected:
         four{dispatcher, "stats_4"};
     SimpleEvent onGameCompleted, onStatsReset;
     BoolEvent onGameLost, onGameReady;
-    StatisticsManager statistics{{score, moves, time, streak, mode, regular, history, regular, played, started,
-                                  {&one, &two, &three, &four}, onGameCompleted, onGameLost, onStatsReset, onGameReady,
-                                  routines}};
+    StatisticsManager statistics{{
+        .scoreVariable = score,
+        .movesVariable = moves,
+        .timeVariable = time,
+        .winStreakVariable = streak,
+        .gameModeVariable = mode,
+        .dailyChallengesManager = regular,
+        .movesDataVariable = history,
+        .gameManager = regular,
+        .totalGamesPlayedVariable = played,
+        .totalGamesStartedVariable = started,
+        .statsSuitVariables = {&one, &two, &three, &four},
+        .onGameCompletedEvent = onGameCompleted,
+        .onGameLostEvent = onGameLost,
+        .onStatsResetEvent = onStatsReset,
+        .onGameReadyToBeInitializedEvent = onGameReady,
+        .routines = routines,
+    }};
     InformationPopupEvent popupEvent;
     StringVariable language{dispatcher, "language", "en"};
     LocalizationSystem localization{language, std::filesystem::path(TENFOLD_SOURCE_DATA_DIR) / "localization"};
-    Popup_Stats popup{{ui, tweens, fonts, art, scene.UI(), statsState, statistics, statsSuit, onStatsReset, popupEvent,
-                       localization}};
+    Popup_Stats popup{{
+        .uiSystem = ui,
+        .tweens = tweens,
+        .fonts = fonts,
+        .art = art,
+        .layer = scene.UI(),
+        .state = statsState,
+        .statisticsManager = statistics,
+        .statsSuitVariable = statsSuit,
+        .onStatsResetEvent = onStatsReset,
+        .popupEvent = popupEvent,
+        .localizationSystem = localization,
+    }};
 };
 
 TEST_F(Popup_StatsTest, OpensOnTheOneSuitTabAndATabShowsItsNumberOfSuits) {

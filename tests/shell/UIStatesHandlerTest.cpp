@@ -48,8 +48,20 @@ protected:
     StringVariable language{dispatcher, "language", "en"};
     LocalizationSystem localization{language, std::filesystem::path(TENFOLD_SOURCE_DATA_DIR) / "localization"};
     bool jigsawReached = false;
-    UIStatesHandler handler{{ui, routines, localization, Unlocks(), noInternet, noAds, jigsawLocked, jigsawNew,
-                             journeysLocked, game, popupEvent, gameFocused}};
+    UIStatesHandler handler{{
+        .uiSystem = ui,
+        .routines = routines,
+        .localizationSystem = localization,
+        .unlocks = Unlocks(),
+        .noInternetConnectionState = noInternet,
+        .noAdsState = noAds,
+        .jigsawLockedEventState = jigsawLocked,
+        .jigsawNewEventState = jigsawNew,
+        .journeysLockedEventState = journeysLocked,
+        .gameState = game,
+        .informationPopupEvent = popupEvent,
+        .onGameStateFocused = gameFocused,
+    }};
     std::vector<Shown> shown;
     std::vector<ScopedSubscription> subscriptions;
 };

@@ -5,17 +5,19 @@ namespace tenfold {
 HeadlessGame::HeadlessGame()
     : RulesAssembly(RulesSurroundings{dispatcher, routines, random, seedSource, dailyChallenge, session, input, popups,
                                       journey, simulation}),
-      simulator(GameResultSimulator::Refs{onNewGameStartedEvent,
-                                          onCardsDealCompletedEvent,
-                                          cardsManager,
-                                          movesManager,
-                                          hintsManager,
-                                          {&gameModeVariable},
-                                          debugSeedVariable,
-                                          journey,
-                                          boardSettingsVariable,
-                                          routines,
-                                          random}) {
+      simulator(GameResultSimulator::Refs{
+          .onNewGameStartedEvent = onNewGameStartedEvent,
+          .onCardsDealCompletedEvent = onCardsDealCompletedEvent,
+          .cardsManager = cardsManager,
+          .movesManager = movesManager,
+          .hintsManager = hintsManager,
+          .gameModeVariables = {&gameModeVariable},
+          .debugSeedVariable = debugSeedVariable,
+          .journeysGameplayLogic = journey,
+          .boardSettingsVariable = boardSettingsVariable,
+          .routines = routines,
+          .random = random,
+      }) {
     simulator.OnEnable();
 }
 
