@@ -80,6 +80,8 @@ public:
     Inventory& PlayerInventory() { return _inventory; }
     AssetStore& Assets() { return _assets; }
     InformationPopupEvent& InformationPopup() { return _informationPopupEvent; }
+    // Raised once the game is composed and every manager enabled; what keeps stored state settles it on this.
+    SimpleEvent& SystemsInitialized() { return _onSystemsInitializedEvent; }
     Popup_Information& InformationPopupView() { return *_informationPopup; }
     UIStatePopup& NoAdsState() { return _noAdsState; }
     DemoScreen& Demo() { return *_demo; }
@@ -123,6 +125,7 @@ private:
     UISystem _uiSystem;
     InformationPopupEvent _informationPopupEvent;
     SimpleEvent _onGameStateFocused;
+    SimpleEvent _onSystemsInitializedEvent;
     UIState _gameState{_uiSystem, "Game"};
     UIStatePopup _informationState{_uiSystem, "Popup_Information"};
     UIStatePopup _noInternetConnectionState{_uiSystem, "NoInternetConnection"};

@@ -126,6 +126,7 @@ BarsComposition::BarsComposition(const Refs& refs)
 }
 
 BarsComposition::~BarsComposition() {
+    _systemsInitializedSubscription.Reset();
     _boardHand.reset();
     _autoHintsHandler.reset();
     _selectionPopup.reset();
@@ -152,7 +153,7 @@ void BarsComposition::AttachBoard(BoardView& board) {
         .onCardDragFinished = board.OnCardDrop(),
         .onMoveCompleted = _refs.onMoveCompletedEvent,
         .onHintUsed = _refs.onHintUsedEvent,
-        .onSystemsInitializedEvent = _onSystemsInitializedEvent,
+        .onSystemsInitializedEvent = app.SystemsInitialized(),
     });
     _boardHand = std::make_unique<BoardHandDemonstration>(BoardHandDemonstration::Refs{
         .layer = _refs.layer,
@@ -172,11 +173,13 @@ void BarsComposition::AttachBoard(BoardView& board) {
     });
     _autoHintsHandler->OnEnable();
     _boardHand->OnEnable();
-    _onSystemsInitializedEvent.Invoke();
-    // The board screen is already in front: the first idle period starts now.
-    if (app.UI().CurrentState() == &app.GameState()) {
-        _autoHintsHandler->RunAutoHints();
-    }
+    // After the handler has settled the player's switch on the same notice.
+    _systemsInitializedSubscription = app.SystemsInitialized().Subscribe([this] {
+        // The board screen is already in front: the first idle period starts now.
+        if (_refs.app.UI().CurrentState() == &_refs.app.GameState()) {
+            _autoHintsHandler->RunAutoHints();
+        }
+    });
 }
 
 UI_HintHandView::Settings BarsComposition::HandSettings() {

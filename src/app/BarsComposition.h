@@ -111,7 +111,6 @@ private:
     FloatVariable_Configurable _handMinDelayToShowConfig{_remote, _dispatcher, "hint_hand_min_delay", 3.0f};
     IntVariable_Configurable _handMaxGamesToShowConfig{_remote, _dispatcher, "hint_hand_max_games", 2};
     Condition_IsFirstGame _isFirstGameCondition;
-    SimpleEvent _onSystemsInitializedEvent;
     AudioData _hintSound;
     AudioData _autocompleteSound;
     SimpleEvent _onPowerUpUsedEvent;
@@ -121,6 +120,7 @@ private:
     std::unique_ptr<Popup_WildCardsSelection> _selectionPopup;
     std::unique_ptr<AutoHintsHandler> _autoHintsHandler;
     std::unique_ptr<BoardHandDemonstration> _boardHand;
+    ScopedSubscription _systemsInitializedSubscription;
 };
 
 }  // namespace tenfold

@@ -332,6 +332,7 @@ void GameComposition::Wire() {
     _board->OnEnable();
     _boardAnimationHandler->OnEnable();
     _bars->AttachBoard(*_board);
+    _app.SystemsInitialized().Invoke();
     // A new window shape refits the camera, then the card pictures follow the camera's scale.
     _frameHook = _app.Frames().AddHook(FramePhase::Update, [this](float) {
         const Vector2 screen = _app.MainScene().UI().ScreenPixels();
