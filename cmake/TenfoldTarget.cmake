@@ -13,11 +13,38 @@ function(tenfold_target_settings target)
   endif()
 endfunction()
 
-# tenfold_library(NAME folder SOURCES ... DEPS ...): the library of one folder of src/.
+# tenfold_include_root(TARGET HEADERS ...): the include root a library shows the targets that link it. It holds a link
+# to the library's folder (or, when the folder holds more than one library, to the given headers of that folder), so
+# that a library or test sees the headers of what it links and no others: an include past them fails to compile.
+function(tenfold_include_root target)
+  cmake_parse_arguments(ARG "" "" "HEADERS" ${ARGN})
+  get_filename_component(folder ${CMAKE_CURRENT_SOURCE_DIR} NAME)
+  set(root ${CMAKE_BINARY_DIR}/include/${target})
+  file(REMOVE_RECURSE ${root})
+  if(ARG_HEADERS)
+    foreach(header IN LISTS ARG_HEADERS)
+      get_filename_component(subfolder ${root}/${folder}/${header} DIRECTORY)
+      file(MAKE_DIRECTORY ${subfolder})
+      file(CREATE_LINK ${CMAKE_CURRENT_SOURCE_DIR}/${header} ${root}/${folder}/${header} SYMBOLIC)
+    endforeach()
+  else()
+    file(MAKE_DIRECTORY ${root})
+    file(CREATE_LINK ${CMAKE_CURRENT_SOURCE_DIR} ${root}/${folder} SYMBOLIC)
+  endif()
+  target_include_directories(${target} PUBLIC ${root})
+endfunction()
+
+# tenfold_library(NAME SOURCES ... DEPS ... [OWN_HEADERS | HEADERS ...]): the library of one folder. A folder that
+# holds more than one library says which headers each shows: OWN_HEADERS, those of its own sources (Log.cpp shows
+# Log.h), or HEADERS, the list given. The headers shown are the target's TENFOLD_HEADERS property.
 function(tenfold_library name)
-  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "OWN_HEADERS" "" "SOURCES;DEPS;HEADERS" ${ARGN})
   add_library(tenfold_${name} STATIC ${ARG_SOURCES})
-  target_include_directories(tenfold_${name} PUBLIC ${CMAKE_SOURCE_DIR}/src)
+  if(ARG_OWN_HEADERS)
+    list(TRANSFORM ARG_SOURCES REPLACE "\\.cpp$" ".h" OUTPUT_VARIABLE ARG_HEADERS)
+  endif()
+  set_target_properties(tenfold_${name} PROPERTIES TENFOLD_HEADERS "${ARG_HEADERS}")
+  tenfold_include_root(tenfold_${name} HEADERS ${ARG_HEADERS})
   target_link_libraries(tenfold_${name} PUBLIC ${ARG_DEPS})
   target_compile_definitions(tenfold_${name} PUBLIC TENFOLD_SOURCE_DATA_DIR="${CMAKE_SOURCE_DIR}/data")
   tenfold_target_settings(tenfold_${name})

@@ -1,7 +1,8 @@
 #include "app/GameFlowComposition.h"
 
-#include "services/SeedListFile.h"
+#include "rules/SeedListFile.h"
 
+#include <fstream>
 #include <string>
 
 namespace tenfold {
@@ -11,7 +12,8 @@ namespace {
 constexpr int kQuickGameMaxValues = 13;
 
 std::vector<std::int32_t> LoadSeeds(const std::string& fileName) {
-    const std::vector<int> seeds = SeedListFile::Load(SeedListFile::DefaultFolder() / fileName);
+    std::ifstream file(SeedListFile::DefaultFolder() / fileName);
+    const std::vector<int> seeds = SeedListFile::Read(file, fileName);
     return std::vector<std::int32_t>(seeds.begin(), seeds.end());
 }
 

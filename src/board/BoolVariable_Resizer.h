@@ -2,15 +2,15 @@
 
 #include "engine/UINode.h"
 #include "framework/Variables.h"
-#include "services/_VariableBehaviour.h"
+#include "services/VariableBehaviour.h"
 
 namespace tenfold {
 
 // Gives a UI rectangle one size while a bool variable is true and another while it is false.
-class BoolVariable_Resizer : public _VariableBehaviour<BoolVariable, bool> {
+class BoolVariable_Resizer : public VariableBehaviour<BoolVariable, bool> {
 public:
     BoolVariable_Resizer(UINode& target, BoolVariable& variable, Vector2 active = {}, Vector2 inactive = {})
-        : _VariableBehaviour(target, variable), _target(target), _active(active), _inactive(inactive) {
+        : VariableBehaviour(target, variable), _target(target), _active(active), _inactive(inactive) {
         Start();
     }
 

@@ -3,7 +3,7 @@
 namespace tenfold {
 
 void UIButton_EndGame::OnButtonClick() {
-    _ButtonElement::OnButtonClick();
+    ButtonElement::OnButtonClick();
     _refs.ads.ShowInterstitialIfPossible(Placement, [this] { EndGame(); });
 }
 

@@ -1,17 +1,17 @@
 #pragma once
 
+#include "services/ButtonElement.h"
 #include "services/UISystem.h"
-#include "services/_ButtonElement.h"
 
 namespace tenfold {
 
 // Closes every popup at once.
-class UIButton_BackAll : public _ButtonElement {
+class UIButton_BackAll : public ButtonElement {
 public:
-    UIButton_BackAll(Button& button, UISystem& uiSystem) : _ButtonElement(button), _uiSystem(uiSystem) {}
+    UIButton_BackAll(Button& button, UISystem& uiSystem) : ButtonElement(button), _uiSystem(uiSystem) {}
 
     void OnButtonClick() override {
-        _ButtonElement::OnButtonClick();
+        ButtonElement::OnButtonClick();
         _uiSystem.OnBackAll();
     }
 

@@ -20,7 +20,7 @@ Button& UIButton_GenericPopup::MakeButton(UINode& parent, const GenericPopupButt
 
 UIButton_GenericPopup::UIButton_GenericPopup(UINode& parent, FontLibrary& fonts,
                                              const GenericPopupButtonStyle& style, std::string name)
-    : _ButtonElement(MakeButton(parent, style, name)), _parent(parent), _fonts(fonts), _style(style),
+    : ButtonElement(MakeButton(parent, style, name)), _parent(parent), _fonts(fonts), _style(style),
       _name(std::move(name)) {
     auto& caption = ThisButton().AddChild<Text>(fonts, "Caption");
     caption.Stretch(kCaptionMargin, kCaptionLift * 2.0f, kCaptionMargin, 0.0f);

@@ -5,7 +5,7 @@
 #include "engine/Button.h"
 #include "engine/FontLibrary.h"
 #include "engine/Text.h"
-#include "services/_ButtonElement.h"
+#include "services/ButtonElement.h"
 
 namespace tenfold {
 
@@ -20,7 +20,7 @@ struct GenericPopupButtonStyle {
 
 // A button of the information popup with one caption. It builds its own nodes under a parent, so the popup can
 // make copies of a pool's first button when it needs more.
-class UIButton_GenericPopup : public _ButtonElement {
+class UIButton_GenericPopup : public ButtonElement {
 public:
     UIButton_GenericPopup(UINode& parent, FontLibrary& fonts, const GenericPopupButtonStyle& style,
                           std::string name);

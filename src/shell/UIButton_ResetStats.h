@@ -1,19 +1,19 @@
 #pragma once
 
 #include "flow/StatisticsManager.h"
+#include "services/ButtonElement.h"
 #include "services/InformationPopupEvent.h"
-#include "services/_ButtonElement.h"
 
 namespace tenfold {
 
 // Asks before every statistic is cleared.
-class UIButton_ResetStats : public _ButtonElement {
+class UIButton_ResetStats : public ButtonElement {
 public:
     UIButton_ResetStats(Button& button, InformationPopupEvent& popupEvent, StatisticsManager& statisticsManager)
-        : _ButtonElement(button), _popupEvent(popupEvent), _statisticsManager(statisticsManager) {}
+        : ButtonElement(button), _popupEvent(popupEvent), _statisticsManager(statisticsManager) {}
 
     void OnButtonClick() override {
-        _ButtonElement::OnButtonClick();
+        ButtonElement::OnButtonClick();
         _popupEvent.Invoke("reset_stats_title", "reset_stats_description", false,
                            {{InformationPopupButton::Type::Decline, "no", [] {}},
                             {InformationPopupButton::Type::Accept, "yes", [this] { _statisticsManager.Reset(); }}});

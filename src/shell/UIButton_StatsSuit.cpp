@@ -6,7 +6,7 @@ namespace tenfold {
 
 UIButton_StatsSuit::UIButton_StatsSuit(Button& button, GameModes gameMode, Node& titleView,
                                        GameModeVariable& statsSuitVariable)
-    : _ButtonElement(button), _gameMode(gameMode), _titleView(titleView), _statsSuitVariable(statsSuitVariable) {
+    : ButtonElement(button), _gameMode(gameMode), _titleView(titleView), _statsSuitVariable(statsSuitVariable) {
     _subscription = _statsSuitVariable.Subscribe([this] { Refresh(); });
     Refresh();
 }

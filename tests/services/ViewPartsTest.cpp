@@ -14,14 +14,14 @@
 #include "services/UIState.h"
 #include "services/UISystem.h"
 #include "services/UI_ScrollView.h"
-#include "services/_VariableBehaviour.h"
+#include "services/VariableBehaviour.h"
 
 namespace tenfold {
 namespace {
 
-class CountingView : public _VariableBehaviour<IntVariable, int> {
+class CountingView : public VariableBehaviour<IntVariable, int> {
 public:
-    using _VariableBehaviour::_VariableBehaviour;
+    using VariableBehaviour::VariableBehaviour;
     void Behave() override { seen.push_back(Value()); }
     std::vector<int> seen;
 };

@@ -1,4 +1,4 @@
-#include "services/SeedListFile.h"
+#include "rules/SeedListFile.h"
 #include "solver/DealLayout.h"
 #include "solver/SolutionCode.h"
 #include "solver/SolutionReplay.h"
@@ -16,6 +16,11 @@ namespace {
 nlohmann::json ReadList(const std::string& name) {
     std::ifstream file(SeedListFile::DefaultFolder() / name);
     return nlohmann::json::parse(file, nullptr, false);
+}
+
+std::vector<int> SeedsOf(const std::string& name) {
+    std::ifstream file(SeedListFile::DefaultFolder() / name);
+    return SeedListFile::Read(file, name);
 }
 
 // Deals the seed, reads its solution against that very layout and plays it through MovesManager.
@@ -36,7 +41,7 @@ void ExpectProvenList(const std::string& name, int suits, int values, std::size_
     ASSERT_TRUE(list.is_object()) << name;
     EXPECT_EQ(list["suits"], suits) << name;
     EXPECT_EQ(list["values"], values) << name;
-    const std::vector<int> seeds = SeedListFile::Load(SeedListFile::DefaultFolder() / name);
+    const std::vector<int> seeds = SeedsOf(name);
     EXPECT_GE(seeds.size(), atLeast) << name;
     EXPECT_EQ(std::set<int>(seeds.begin(), seeds.end()).size(), seeds.size()) << name;
     const auto& entries = list["seeds"];
@@ -63,7 +68,7 @@ TEST(SeedListsTest, ASampleOfEveryQuickGameListIsProvedAgain) {
 
 TEST(SeedListsTest, FirstLevelGamesAreWonByTheGamesOwnHintPlay) {
     ExpectProvenList(SeedListFile::FirstLevelFileName(), 1, 13, 10, 100);
-    for (const int seed : SeedListFile::Load(SeedListFile::DefaultFolder() / SeedListFile::FirstLevelFileName())) {
+    for (const int seed : SeedsOf(SeedListFile::FirstLevelFileName())) {
         HeadlessGame game;
         game.Deal(seed, GameModes::OneSuit);
         game.boardReloader.ReloadAllColumns();
@@ -73,8 +78,7 @@ TEST(SeedListsTest, FirstLevelGamesAreWonByTheGamesOwnHintPlay) {
 }
 
 TEST(SeedListsTest, TheRandomPoolHoldsManyDistinctSeeds) {
-    const std::vector<int> pool =
-        SeedListFile::Load(SeedListFile::DefaultFolder() / SeedListFile::RandomPoolFileName());
+    const std::vector<int> pool = SeedsOf(SeedListFile::RandomPoolFileName());
     EXPECT_GE(pool.size(), 10000u);
     EXPECT_EQ(std::set<int>(pool.begin(), pool.end()).size(), pool.size());
 }

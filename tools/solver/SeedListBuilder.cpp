@@ -1,6 +1,6 @@
 #include "solver/SeedListBuilder.h"
 
-#include "services/SeedListFile.h"
+#include "rules/SeedListFile.h"
 #include "solver/DealSolver.h"
 #include "solver/ParallelRunner.h"
 #include "solver/SolutionCode.h"

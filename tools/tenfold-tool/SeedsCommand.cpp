@@ -1,6 +1,6 @@
 #include <iostream>
 
-#include "services/SeedListFile.h"
+#include "rules/SeedListFile.h"
 #include "solver/SeedListBuilder.h"
 #include "tenfold-tool/ToolArguments.h"
 #include "tenfold-tool/ToolCommand.h"

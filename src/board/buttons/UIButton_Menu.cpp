@@ -21,10 +21,10 @@ Button& UIButton_Menu::MakeButton(UINode& parent, const BarArt& art) {
 }
 
 UIButton_Menu::UIButton_Menu(UINode& parent, const BarArt& art, std::function<void()> onClicked)
-    : _ButtonElement(MakeButton(parent, art)), _onClicked(std::move(onClicked)) {}
+    : ButtonElement(MakeButton(parent, art)), _onClicked(std::move(onClicked)) {}
 
 void UIButton_Menu::OnButtonClick() {
-    _ButtonElement::OnButtonClick();
+    ButtonElement::OnButtonClick();
     if (_onClicked) {
         _onClicked();
     }

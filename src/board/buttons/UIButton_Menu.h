@@ -3,13 +3,13 @@
 #include <functional>
 
 #include "board/buttons/BarArt.h"
-#include "services/_ButtonElement.h"
+#include "services/ButtonElement.h"
 
 namespace tenfold {
 
 // The round button at the top bar's left that opens the game's menu (until the menu exists: a new deal, which the
 // game confirms with the player).
-class UIButton_Menu : public _ButtonElement {
+class UIButton_Menu : public ButtonElement {
 public:
     UIButton_Menu(UINode& parent, const BarArt& art, std::function<void()> onClicked);
 

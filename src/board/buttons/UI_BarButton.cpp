@@ -30,7 +30,7 @@ Button& UI_BarButton::MakeButton(UINode& parent, const std::string& name) {
 }
 
 UI_BarButton::UI_BarButton(const BarButtonParts& parts, const BarButtonLook& look, const std::string& name)
-    : _ButtonElement(MakeButton(parts.parent, name)) {
+    : ButtonElement(MakeButton(parts.parent, name)) {
     FontLibrary& fonts = parts.fonts;
     Button& button = ThisButton();
     button.EnsureGroup();
@@ -110,12 +110,12 @@ void UI_BarButton::StopIfActive() {
 }
 
 void UI_BarButton::OnEnabled() {
-    _ButtonElement::OnEnabled();
+    ButtonElement::OnEnabled();
     StartIfActive();
 }
 
 void UI_BarButton::OnDisabled() {
-    _ButtonElement::OnDisabled();
+    ButtonElement::OnDisabled();
     StopIfActive();
 }
 

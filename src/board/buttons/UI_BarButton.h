@@ -8,7 +8,7 @@
 #include "engine/FontLibrary.h"
 #include "engine/Text.h"
 #include "framework/Event.h"
-#include "services/_ButtonElement.h"
+#include "services/ButtonElement.h"
 
 namespace tenfold {
 
@@ -33,7 +33,7 @@ struct BarButtonParts {
 //
 // Subclasses subscribe to what they show while the button is active in the scene: they override Subscribe, hand
 // each subscription to Hold, and call StartIfActive at the end of their constructor.
-class UI_BarButton : public _ButtonElement {
+class UI_BarButton : public ButtonElement {
 public:
     UI_BarButton(const BarButtonParts& parts, const BarButtonLook& look, const std::string& name);
     ~UI_BarButton() override;

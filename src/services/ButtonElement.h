@@ -8,12 +8,12 @@ namespace tenfold {
 
 // Base of a button view. It listens to its button's clicks while the button is active in the scene, and stops when
 // the button goes inactive. Subclasses extend OnButtonClick and call the base first.
-class _ButtonElement {
+class ButtonElement {
 public:
-    explicit _ButtonElement(Button& button);
-    _ButtonElement(const _ButtonElement&) = delete;
-    _ButtonElement& operator=(const _ButtonElement&) = delete;
-    virtual ~_ButtonElement();
+    explicit ButtonElement(Button& button);
+    ButtonElement(const ButtonElement&) = delete;
+    ButtonElement& operator=(const ButtonElement&) = delete;
+    virtual ~ButtonElement();
 
     Button& ThisButton() const { return _button; }
 

@@ -1,10 +1,9 @@
-#include "services/SeedListFile.h"
+#include "rules/SeedListFile.h"
 
 #include "engine/Log.h"
 
 #include <nlohmann/json.hpp>
 
-#include <fstream>
 #include <optional>
 
 namespace tenfold {
@@ -23,8 +22,8 @@ std::optional<int> SeedOf(const nlohmann::json& entry) {
     return static_cast<int>(value);
 }
 
-std::vector<int> Fail(const std::filesystem::path& path, const std::string& why) {
-    Log::Error("SeedListFile", "Cannot load " + path.filename().string() + ": " + why);
+std::vector<int> Fail(const std::string& name, const std::string& why) {
+    Log::Error("SeedListFile", "Cannot load " + name + ": " + why);
     return {};
 }
 
@@ -38,20 +37,19 @@ std::string SeedListFile::QuickGameFileName(int valuesPerSuit) {
     return "quick_game_" + std::to_string(valuesPerSuit) + "values.json";
 }
 
-std::vector<int> SeedListFile::Load(const std::filesystem::path& path) {
-    std::ifstream file(path);
-    if (!file) {
-        return Fail(path, "the file cannot be opened");
+std::vector<int> SeedListFile::Read(std::istream& text, const std::string& name) {
+    if (!text) {
+        return Fail(name, "the file cannot be opened");
     }
-    const nlohmann::json json = nlohmann::json::parse(file, nullptr, false);
+    const nlohmann::json json = nlohmann::json::parse(text, nullptr, false);
     if (!json.is_object() || !json.contains("seeds") || !json["seeds"].is_array()) {
-        return Fail(path, "no \"seeds\" array");
+        return Fail(name, "no \"seeds\" array");
     }
     std::vector<int> seeds;
     for (const auto& entry : json["seeds"]) {
         const auto seed = SeedOf(entry);
         if (!seed) {
-            return Fail(path, "entry " + std::to_string(seeds.size()) + " is no seed");
+            return Fail(name, "entry " + std::to_string(seeds.size()) + " is no seed");
         }
         seeds.push_back(*seed);
     }

@@ -1,8 +1,8 @@
-#include "services/_ButtonElement.h"
+#include "services/ButtonElement.h"
 
 namespace tenfold {
 
-_ButtonElement::_ButtonElement(Button& button) : _button(button) {
+ButtonElement::ButtonElement(Button& button) : _button(button) {
     _activeListener = _button.AddActiveListener([this](bool active) {
         if (active) {
             OnEnabled();
@@ -15,16 +15,16 @@ _ButtonElement::_ButtonElement(Button& button) : _button(button) {
     }
 }
 
-_ButtonElement::~_ButtonElement() {
+ButtonElement::~ButtonElement() {
     _button.RemoveActiveListener(_activeListener);
     SetListening(false);
 }
 
-void _ButtonElement::OnEnabled() { SetListening(true); }
+void ButtonElement::OnEnabled() { SetListening(true); }
 
-void _ButtonElement::OnDisabled() { SetListening(false); }
+void ButtonElement::OnDisabled() { SetListening(false); }
 
-void _ButtonElement::SetListening(bool listening) {
+void ButtonElement::SetListening(bool listening) {
     // A pooled button may have had every listener taken away while it was active; listen again then.
     if (listening && (_clickListener == 0 || !_button.onClick.HasListener(_clickListener))) {
         _clickListener = _button.onClick.AddListener([this] { OnButtonClick(); });

@@ -10,14 +10,14 @@ namespace tenfold {
 // A view driven by one variable: Behave runs when its node becomes active and whenever the variable changes while
 // it is active.
 template <class VariableType, class ValueType>
-class _VariableBehaviour {
+class VariableBehaviour {
 public:
-    _VariableBehaviour(Node& node, VariableType& variable) : _variable(variable), _node(node) {
+    VariableBehaviour(Node& node, VariableType& variable) : _variable(variable), _node(node) {
         _activeListener = _node.AddActiveListener([this](bool active) { SetListening(active); });
     }
-    _VariableBehaviour(const _VariableBehaviour&) = delete;
-    _VariableBehaviour& operator=(const _VariableBehaviour&) = delete;
-    virtual ~_VariableBehaviour() {
+    VariableBehaviour(const VariableBehaviour&) = delete;
+    VariableBehaviour& operator=(const VariableBehaviour&) = delete;
+    virtual ~VariableBehaviour() {
         _node.RemoveActiveListener(_activeListener);
         SetListening(false);
     }
