@@ -30,24 +30,45 @@ Application::~Application() {
     _routines.KillAll();
 }
 
-void Application::Shutdown() { _storage.SaveDirty(); }
+void Application::Shutdown() {
+    _storage.SaveDirty();
+    _storage.Checkpoint();
+}
 
 void Application::WireFrame() {
     _events.onBack = [this] { _uiSystem.OnBack(); };
     _events.onQuit = [this] { _frameLoop.RequestQuit(); };
+    _events.onPause = [this] {
+        _storage.SaveDirty();
+        _storage.Checkpoint();
+    };
     _frameLoop.AddHook(FramePhase::Input, [this](float) { _events.Pump(); });
     _frameLoop.AddHook(FramePhase::Update, [this](float deltaTime) { _scene.Update(deltaTime); });
     _frameLoop.AddHook(FramePhase::Animate, [this](float deltaTime) { _tweens.Update(deltaTime); });
-    _frameLoop.AddHook(FramePhase::Render, [this](float) {
-        if (!_window.IsOpen()) {
-            return;
-        }
-        // Tweens of this frame may have moved anchored positions; lay out once more before drawing.
-        _scene.UI().LayoutAll();
-        _scene.Render(_window.Backend());
-        _window.Backend().Present();
-    });
-    _frameLoop.AddHook(FramePhase::EndOfFrame, [this](float) { _storage.SaveDirty(); });
+    _events.onExposed = [this] { _redrawNeeded = true; };
+    _frameLoop.AddHook(FramePhase::Render, [this](float) { Render(); });
+    _frameLoop.AddHook(FramePhase::EndOfFrame, [this](float deltaTime) { _storage.EndOfFrame(deltaTime); });
+}
+
+void Application::Render() {
+    _drewLastFrame = false;
+    if (!_window.IsOpen()) {
+        return;
+    }
+    // Tweens of this frame may have moved anchored positions; lay out once more before drawing.
+    _scene.UI().LayoutAll();
+    RenderBackend& backend = _window.Backend();
+    backend.BeginFingerprint();
+    _scene.Render(backend);
+    const std::uint64_t fingerprint = backend.EndFingerprint();
+    if (fingerprint == _shownFingerprint && !_redrawNeeded) {
+        return;
+    }
+    _scene.Render(backend);
+    backend.Present();
+    _shownFingerprint = fingerprint;
+    _redrawNeeded = false;
+    _drewLastFrame = true;
 }
 
 void Application::BuildLayers() {
@@ -101,6 +122,10 @@ void Application::BuildViews(bool demo) {
     });
     _informationPopup->Enable();
     _uiStatesHandler->OnEnable();
+    _storage.SetOnSavingFailed([this] {
+        _informationPopupEvent.Invoke("progress_not_saved_title", "progress_not_saved_description", false,
+                                      {InformationPopupButton{InformationPopupButton::Type::Accept, "ok", nullptr}});
+    });
 }
 
 }  // namespace tenfold

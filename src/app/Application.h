@@ -61,6 +61,11 @@ public:
     ~Application();
 
     void Step(float deltaTime) { _frameLoop.Step(deltaTime); }
+    // Nothing was drawn in the last frame because nothing on screen changed, and no tween is waiting to start: the
+    // main loop may wait for input for up to SecondsUntilDue.
+    bool IsCalm() const { return !_drewLastFrame && _tweens.ActiveCount() == 0; }
+    float SecondsUntilDue(float atMost) const { return _routines.SecondsUntilDue(atMost); }
+    bool DrewLastFrame() const { return _drewLastFrame; }
     bool QuitRequested() const { return _frameLoop.QuitRequested(); }
     // Writes what is still unsaved; the frame loop's end-of-frame save does the same every frame.
     void Shutdown();
@@ -96,6 +101,7 @@ public:
 
 private:
     void WireFrame();
+    void Render();
     void BuildLayers();
     void BuildViews(bool demo);
 
@@ -133,6 +139,10 @@ private:
     UIStatePopup _jigsawLockedEventState{_uiSystem, "JigsawLockedEvent"};
     UIStatePopup _jigsawNewEventState{_uiSystem, "JigsawNewEvent"};
     UIStatePopup _journeysLockedEventState{_uiSystem, "JourneysLockedEvent"};
+
+    std::uint64_t _shownFingerprint = 0;
+    bool _drewLastFrame = false;
+    bool _redrawNeeded = true;
 
     UINode* _screensLayer = nullptr;
     UINode* _popupsLayer = nullptr;

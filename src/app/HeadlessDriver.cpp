@@ -84,6 +84,7 @@ HeadlessDriver::~HeadlessDriver() {
 
 void HeadlessDriver::Step(int frames, float deltaTime) {
     for (int i = 0; i < frames; ++i) {
+        _application->Assets().WaitForWorker();
         _application->Step(deltaTime);
     }
 }

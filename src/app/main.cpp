@@ -1,13 +1,17 @@
 #include <SDL.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <filesystem>
 #include <memory>
 #include <string>
 
 #include "app/Application.h"
+#include "app/GameArguments.h"
 #include "app/GameComposition.h"
 #include "app/GameArt.h"
 #include "engine/Log.h"
+#include "engine/PlayerFolderLock.h"
 #include "flow/DefaultThemeLoader.h"
 #include "flow/LoadAfterSplash.h"
 
@@ -17,6 +21,9 @@ constexpr const char* kOwner = "Main";
 constexpr float kLongestFrame = 0.1f;
 // Without vsync (the software renderer) the loop rests to about 60 frames a second.
 constexpr Uint64 kFrameMilliseconds = 16;
+// How long a calm loop sleeps at most: what no routine, tween or input announces (a condition a routine waits on,
+// a result from a worker) is looked at again this often.
+constexpr float kLongestCalmWait = 0.1f;
 
 std::filesystem::path PlayerFolder() {
     if (char* path = SDL_GetPrefPath("Tenfold", "Tenfold")) {
@@ -49,13 +56,33 @@ std::filesystem::path AssetsFolder() { return BaseFolder() / ".." / "assets"; }
 
 }  // namespace
 
-int main(int, char**) {
+int main(int argc, char** argv) {
+    const auto arguments = tenfold::GameArguments::Parse(argc, argv);
+    if (!arguments.error.empty()) {
+        std::fprintf(stderr, "tenfold: %s\n%s", arguments.error.c_str(), tenfold::GameArguments::Usage());
+        return 2;
+    }
+    if (arguments.help) {
+        std::fputs(tenfold::GameArguments::Usage(), stdout);
+        return 0;
+    }
+    if (arguments.version) {
+        std::printf("Tenfold %s\n", TENFOLD_VERSION);
+        return 0;
+    }
+    const std::filesystem::path playerFolder = arguments.dataDir.value_or(PlayerFolder());
+    const tenfold::PlayerFolderLock folderLock(playerFolder);
+    if (folderLock.LockState() == tenfold::PlayerFolderLock::State::HeldByAnotherCopy) {
+        tenfold::Log::Error(kOwner, "Tenfold is already running with this player folder; this copy closes untouched");
+        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, "Tenfold", "Tenfold is already running.", nullptr);
+        return 1;
+    }
     tenfold::ApplicationOptions options;
     options.demo = false;
     // The game's art is made ahead, out of the frame that composes the game: the cards in the background from the
     // first moment, the bars in a frame of the splash; the theme's pictures decode as soon as the store exists.
     tenfold::GameArt art(AssetsFolder());
-    tenfold::Application application({PlayerFolder(), DataFolder(), AssetsFolder()}, options);
+    tenfold::Application application({playerFolder, DataFolder(), AssetsFolder()}, options);
     if (!application.MainWindow().IsOpen()) {
         tenfold::Log::Error(kOwner, "no window could be opened; nothing to show");
         return 1;
@@ -77,8 +104,13 @@ int main(int, char**) {
         previous = now;
         application.Step(deltaTime < kLongestFrame ? deltaTime : kLongestFrame);
         const Uint64 spent = SDL_GetTicks64() - now;
-        if (spent < kFrameMilliseconds) {
-            SDL_Delay(static_cast<Uint32>(kFrameMilliseconds - spent));
+        const Uint64 frameLeft = spent < kFrameMilliseconds ? kFrameMilliseconds - spent : 0;
+        if (application.IsCalm()) {
+            // Nothing moved: sleep until input comes or a routine is due, instead of drawing the same picture.
+            const auto due = static_cast<Uint64>(application.SecondsUntilDue(kLongestCalmWait) * 1000.0f);
+            SDL_WaitEventTimeout(nullptr, static_cast<int>(std::max(due, frameLeft)));
+        } else if (frameLeft > 0) {
+            SDL_Delay(static_cast<Uint32>(frameLeft));
         }
     }
     application.Shutdown();

@@ -83,9 +83,20 @@ void AssetStore::RunWorker() {
             }
             job = std::move(_jobs.front());
             _jobs.erase(_jobs.begin());
+            _working = true;
         }
         job.work();
+        {
+            std::lock_guard lock(_mutex);
+            _working = false;
+        }
+        _workerIdle.notify_all();
     }
+}
+
+void AssetStore::WaitForWorker() {
+    std::unique_lock lock(_mutex);
+    _workerIdle.wait(lock, [this] { return _stopping || (_jobs.empty() && !_working); });
 }
 
 void AssetStore::LoadBytesAsync(const std::string& address, BytesCallback callback) {

@@ -46,6 +46,9 @@ public:
     void PreloadTexture(const std::string& address);
     std::shared_ptr<Texture> CachedTexture(const std::string& address) const;
     std::size_t PendingCount() const;
+    // Blocks until the worker has done every job queued so far, so each result waits in the dispatcher for the next
+    // frame. Headless runs call it every frame: a load then takes one frame however busy the machine is.
+    void WaitForWorker();
 
 private:
     struct Job {
@@ -68,6 +71,8 @@ private:
 
     mutable std::mutex _mutex;
     std::condition_variable _wake;
+    std::condition_variable _workerIdle;
+    bool _working = false;
     std::vector<Job> _jobs;
     std::size_t _pending = 0;
     bool _stopping = false;

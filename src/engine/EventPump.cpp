@@ -36,8 +36,21 @@ void EventPump::Pump() {
             case SDL_WINDOWEVENT:
                 if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
                     RefreshScreen();
+                } else if (event.window.event == SDL_WINDOWEVENT_EXPOSED ||
+                           event.window.event == SDL_WINDOWEVENT_RESTORED) {
+                    if (onExposed) {
+                        onExposed();
+                    }
                 } else if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
                     _pointers.CancelAll();
+                    if (onPause) {
+                        onPause();
+                    }
+                }
+                break;
+            case SDL_APP_WILLENTERBACKGROUND:
+                if (onPause) {
+                    onPause();
                 }
                 break;
             case SDL_MOUSEBUTTONDOWN:

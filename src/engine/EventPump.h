@@ -18,6 +18,10 @@ public:
 
     std::function<void()> onBack;
     std::function<void()> onQuit;
+    // The window lost focus or the app is going to the background: a phone may end it without another word.
+    std::function<void()> onPause;
+    // What the window showed was lost (uncovered, restored) and must be drawn again.
+    std::function<void()> onExposed;
 
     void Pump();
     // The window's current drawable size and safe area, given to the scene.

@@ -14,10 +14,8 @@ FontLibrary::~FontLibrary() {
     if (TTF_WasInit() == 0) {
         return;
     }
-    for (auto& [key, font] : _fonts) {
-        if (font) {
-            TTF_CloseFont(font);
-        }
+    for (auto& [key, open] : _fonts) {
+        TTF_CloseFont(open.font);
     }
 }
 
@@ -37,25 +35,42 @@ const char* FontLibrary::FileName(FontFace face) {
     return "DejaVuSans.ttf";
 }
 
-TTF_Font* FontLibrary::Get(FontFace face, int pixelSize) {
+int FontLibrary::RoundedSize(int pixelSize) {
     pixelSize = std::clamp(pixelSize, 1, 512);
-    const auto key = std::make_pair(face, pixelSize);
+    const int step = pixelSize <= 20 ? 1 : pixelSize <= 40 ? 2 : pixelSize <= 96 ? 4 : 8;
+    return (pixelSize + step / 2) / step * step;
+}
+
+TTF_Font* FontLibrary::Get(FontFace face, int pixelSize) {
+    const auto key = std::make_pair(face, RoundedSize(pixelSize));
     if (auto it = _fonts.find(key); it != _fonts.end()) {
-        return it->second;
+        it->second.lastUse = ++_uses;
+        return it->second.font;
     }
     if (_missing.contains(face) || TTF_WasInit() == 0) {
         return nullptr;
     }
     const std::filesystem::path file = _directory / FileName(face);
-    TTF_Font* font = TTF_OpenFont(file.c_str(), pixelSize);
+    TTF_Font* font = TTF_OpenFont(file.c_str(), key.second);
     if (!font) {
         Log::Error("FontLibrary", "cannot open " + file.string() + ": " + TTF_GetError() + "; its texts stay blank");
         _missing.insert(face);
         return nullptr;
     }
     TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
-    _fonts.emplace(key, font);
+    if (_fonts.size() >= kOpenFonts) {
+        CloseLeastRecentlyUsed();
+    }
+    _fonts.emplace(key, OpenFont{font, ++_uses});
     return font;
+}
+
+void FontLibrary::CloseLeastRecentlyUsed() {
+    auto oldest = std::min_element(_fonts.begin(), _fonts.end(), [](const auto& a, const auto& b) {
+        return a.second.lastUse < b.second.lastUse;
+    });
+    TTF_CloseFont(oldest->second.font);
+    _fonts.erase(oldest);
 }
 
 }  // namespace tenfold

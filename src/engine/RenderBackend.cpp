@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <numbers>
 
@@ -103,11 +104,19 @@ std::shared_ptr<Texture> RenderBackend::CreateRenderTarget(int width, int height
 }
 
 void RenderBackend::SetRenderTarget(Texture* target) {
+    if (_fingerprinting) {
+        Mix(target ? target->Serial() : 0);
+        return;
+    }
     SDL_SetRenderTarget(_renderer, target ? target->Handle() : nullptr);
     ApplyClip();
 }
 
 void RenderBackend::Clear(const Color& color) {
+    if (_fingerprinting) {
+        Mix(color);
+        return;
+    }
     SDL_SetRenderDrawColor(_renderer, Color::ToByte(color.r), Color::ToByte(color.g), Color::ToByte(color.b),
                            Color::ToByte(color.a));
     SDL_RenderClear(_renderer);
@@ -119,6 +128,38 @@ void RenderBackend::Present() {
     _drawCalls = 0;
     ++_frame;
     EvictUnused();
+}
+
+void RenderBackend::BeginFingerprint() {
+    _fingerprinting = true;
+    _fingerprint = 0xcbf29ce484222325ull;
+}
+
+std::uint64_t RenderBackend::EndFingerprint() {
+    _fingerprinting = false;
+    Mix(OutputSize().x);
+    Mix(OutputSize().y);
+    return _fingerprint;
+}
+
+void RenderBackend::Mix(std::uint64_t value) {
+    // FNV-1a over the value's bytes, folded in a word at a time.
+    _fingerprint = (_fingerprint ^ value) * 0x100000001b3ull;
+    _fingerprint ^= _fingerprint >> 29;
+}
+
+void RenderBackend::Mix(float value) { Mix(static_cast<std::uint64_t>(std::bit_cast<std::uint32_t>(value))); }
+
+void RenderBackend::Mix(const Color& color) {
+    for (float channel : {color.r, color.g, color.b, color.a}) {
+        Mix(channel);
+    }
+}
+
+void RenderBackend::Mix(const Rect& rect) {
+    for (float value : {rect.x, rect.y, rect.width, rect.height}) {
+        Mix(value);
+    }
 }
 
 void RenderBackend::EvictUnused() {
@@ -189,6 +230,16 @@ std::shared_ptr<Texture> RenderBackend::Bake(const Texture& texture, const Cache
 void RenderBackend::DrawQuad(const Texture& texture, const Rect& source, Vector2 topLeft, Vector2 topRight,
                              Vector2 bottomLeft, const Color& tint) {
     if (tint.a <= 0.0f) {
+        return;
+    }
+    if (_fingerprinting) {
+        Mix(texture.Serial());
+        Mix(source);
+        for (Vector2 corner : {topLeft, topRight, bottomLeft}) {
+            Mix(corner.x);
+            Mix(corner.y);
+        }
+        Mix(tint);
         return;
     }
     const Vector2 across = topRight - topLeft;
@@ -328,6 +379,17 @@ void RenderBackend::DrawGeometry(const Texture* texture, const std::vector<Geome
     if (vertices.empty() || tint.a <= 0.0f) {
         return;
     }
+    if (_fingerprinting) {
+        Mix(texture ? texture->Serial() : 0);
+        for (const auto& vertex : vertices) {
+            Mix(vertex.position.x);
+            Mix(vertex.position.y);
+            Mix(vertex.uv.x);
+            Mix(vertex.uv.y);
+        }
+        Mix(tint);
+        return;
+    }
     std::vector<SDL_Vertex> converted;
     converted.reserve(vertices.size());
     const SDL_Color color{Color::ToByte(tint.r), Color::ToByte(tint.g), Color::ToByte(tint.b), Color::ToByte(tint.a)};
@@ -341,6 +403,11 @@ void RenderBackend::DrawGeometry(const Texture* texture, const std::vector<Geome
 
 void RenderBackend::FillRect(const Rect& rect, const Color& color) {
     if (color.a <= 0.0f) {
+        return;
+    }
+    if (_fingerprinting) {
+        Mix(rect);
+        Mix(color);
         return;
     }
     SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
@@ -365,11 +432,19 @@ const Texture& RenderBackend::WhiteTexture() {
 }
 
 void RenderBackend::PushClip(const Rect& rect) {
+    if (_fingerprinting) {
+        Mix(rect);
+        return;
+    }
     _clips.push_back(_clips.empty() ? rect : _clips.back().Intersection(rect));
     ApplyClip();
 }
 
 void RenderBackend::PopClip() {
+    if (_fingerprinting) {
+        Mix(std::uint64_t{0x9e37});
+        return;
+    }
     if (!_clips.empty()) {
         _clips.pop_back();
     }

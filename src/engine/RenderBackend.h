@@ -61,6 +61,12 @@ public:
     void PushClip(const Rect& rect);
     void PopClip();
 
+    // While a fingerprint is taken, draw calls draw nothing and only add to it. Textures never change their pixels
+    // once made (each has its own serial), so two frames with one fingerprint would show the same picture and the
+    // second need not be drawn.
+    void BeginFingerprint();
+    std::uint64_t EndFingerprint();
+
     PixelImage ReadPixels() const;
     bool SaveScreenshot(const std::filesystem::path& file) const;
 
@@ -86,6 +92,10 @@ private:
         int streak = 0;
     };
 
+    void Mix(std::uint64_t value);
+    void Mix(float value);
+    void Mix(const Color& color);
+    void Mix(const Rect& rect);
     void ApplyClip();
     std::shared_ptr<Texture> Bake(const Texture& texture, const CacheKey& key);
     std::shared_ptr<Texture> Cached(const Texture& texture, const CacheKey& key);
@@ -96,6 +106,8 @@ private:
     void EvictOverBudget();
 
     SDL_Renderer* _renderer;
+    bool _fingerprinting = false;
+    std::uint64_t _fingerprint = 0;
     std::vector<Rect> _clips;
     std::shared_ptr<Texture> _white;
     bool _cacheTransforms = false;

@@ -87,6 +87,19 @@ bool RoutineRunner::IsDue(Entry& entry, float deltaTime) const {
     return true;
 }
 
+float RoutineRunner::SecondsUntilDue(float atMost) const {
+    float due = atMost;
+    for (const auto& [id, entry] : _entries) {
+        const auto& wait = entry.coroutine.promise().wait;
+        if (const auto* seconds = std::get_if<WaitSeconds>(&wait)) {
+            due = std::min(due, std::max(0.0f, seconds->seconds));
+        } else if (std::holds_alternative<NextFrame>(wait)) {
+            return 0.0f;
+        }
+    }
+    return due;
+}
+
 void RoutineRunner::Step(std::uint64_t id) {
     auto coroutine = _entries.at(id).coroutine;
     _entries.at(id).stepping = true;

@@ -31,6 +31,10 @@ public:
     RoutineHandle CallAfter(float delay, std::function<void()> action);
     RoutineHandle CallEvery(float period, std::function<void()> action);
 
+    // How long the routines can all be left alone: 0 when one waits for the next frame, the shortest timed wait
+    // otherwise, and `atMost` when none waits on time (a condition is looked at again after that long).
+    float SecondsUntilDue(float atMost) const;
+
     // A wait that ends when the given routine has finished or was killed.
     WaitUntil WaitFor(RoutineHandle handle) const;
 

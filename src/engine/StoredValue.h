@@ -11,7 +11,8 @@ public:
     virtual const std::string& Key() const = 0;
     virtual bool IsDirty() const = 0;
     virtual std::string Serialized_Save() = 0;
-    virtual void Serialized_Load(const std::string& text) = 0;
+    // False when the text does not decode: the value keeps what it had.
+    virtual bool Serialized_Load(const std::string& text) = 0;
     // Marks the value changed, so that the next save writes it, and tells its listeners at once.
     virtual void ForceSerialize() = 0;
 };

@@ -75,14 +75,16 @@ public:
 
     // A text that does not decode leaves the value as it is and keeps that text as the stored one, so the player's
     // data is never overwritten by a default unless the game changes the value.
-    void Serialized_Load(const std::string& text) override {
+    bool Serialized_Load(const std::string& text) override {
         _storedText = text;
-        if (auto decoded = Serializer::FromText(text)) {
+        auto decoded = Serializer::FromText(text);
+        if (decoded) {
             SetValue(std::move(*decoded));
         } else {
             Log::Warning("Variable", "stored text of " + _key + " does not decode; the value stays as it was");
         }
         _isDirty = false;
+        return decoded.has_value();
     }
 
     ScopedSubscription Subscribe(std::function<void()> listener) { return _listeners->Subscribe(std::move(listener)); }

@@ -1,6 +1,7 @@
 #include "engine/StorageService.h"
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -9,6 +10,9 @@
 #include <fstream>
 #include <random>
 #include <string>
+#include <vector>
+
+#include "engine/Log.h"
 
 namespace tenfold {
 namespace {
@@ -23,9 +27,13 @@ public:
         _dirty = false;
         return _text;
     }
-    void Serialized_Load(const std::string& text) override {
+    bool Serialized_Load(const std::string& text) override {
+        if (text.starts_with("damaged")) {
+            return false;
+        }
         _text = text;
         _dirty = false;
+        return true;
     }
     void ForceSerialize() override { _dirty = true; }
     void Set(std::string text) {
@@ -49,6 +57,40 @@ protected:
         file = folder / "tenfold.db";
     }
     void TearDown() override { std::filesystem::remove_all(folder); }
+
+    // Runs SQL on the database file with a connection of its own, as another program (or a damaged past) would.
+    void RunSql(const std::filesystem::path& database, const std::string& sql) {
+        sqlite3* connection = nullptr;
+        ASSERT_EQ(sqlite3_open(database.c_str(), &connection), SQLITE_OK);
+        ASSERT_EQ(sqlite3_exec(connection, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sql;
+        sqlite3_close(connection);
+    }
+    std::vector<std::string> ReadColumn(const std::filesystem::path& database, const std::string& sql) {
+        std::vector<std::string> texts;
+        sqlite3* connection = nullptr;
+        sqlite3_open_v2(database.c_str(), &connection, SQLITE_OPEN_READONLY, nullptr);
+        sqlite3_stmt* statement = nullptr;
+        if (sqlite3_prepare_v2(connection, sql.c_str(), -1, &statement, nullptr) == SQLITE_OK) {
+            while (sqlite3_step(statement) == SQLITE_ROW) {
+                texts.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(statement, 0)));
+            }
+        }
+        sqlite3_finalize(statement);
+        sqlite3_close(connection);
+        return texts;
+    }
+    // Counts the log lines of one owner that contain a phrase while the action runs.
+    int CountLogLines(const std::string& phrase, const std::function<void()>& action) {
+        int count = 0;
+        auto previous = Log::SetSink([&](LogLevel, const std::string& line) {
+            if (line.find(phrase) != std::string::npos) {
+                ++count;
+            }
+        });
+        action();
+        Log::SetSink(previous);
+        return count;
+    }
 
     std::filesystem::path folder;
     std::filesystem::path file;
@@ -133,6 +175,178 @@ TEST_F(StorageServiceTest, ADamagedFileIsKeptAsideAndANewOneStartsWithDefaults) 
     EXPECT_EQ(coins.Text(), "100");
     coins.Set("150");
     EXPECT_EQ(storage.SaveDirty(), 1);
+}
+
+TEST_F(StorageServiceTest, AStoredTextThatDoesNotDecodeIsKeptAsideOnceBeforeAnythingCanOverwriteIt) {
+    {
+        StorageService storage(file);
+        TextValue board("board", "");
+        storage.Track(board);
+        board.Set("damaged board text");
+        storage.SaveDirty();
+    }
+    for (int start = 0; start < 2; ++start) {
+        StorageService storage(file);
+        TextValue board("board", "default");
+        storage.Track(board);
+        EXPECT_EQ(board.Text(), "default");
+    }
+    EXPECT_EQ(ReadColumn(file, "SELECT key || '=' || value FROM damaged_values"),
+              std::vector<std::string>{"board=damaged board text"});
+    EXPECT_GT(std::stoll(ReadColumn(file, "SELECT kept_at FROM damaged_values").at(0)), 0);
+}
+
+TEST_F(StorageServiceTest, ADamagedDatabaseHandsItsReadableRowsToTheNewOne) {
+    // Rows of about 1.5 KB spread the table over several pages, so one damaged page costs only the rows on it.
+    const int rows = 14;
+    RunSql(file, "CREATE TABLE variables (key TEXT PRIMARY KEY NOT NULL, value TEXT NOT NULL)");
+    for (int row = 0; row < rows; ++row) {
+        RunSql(file, "INSERT INTO variables VALUES ('key" + std::to_string(row) + "', '" +
+                         std::string(1500, static_cast<char>('a' + row)) + "')");
+    }
+    {
+        std::fstream bytes(file, std::ios::in | std::ios::out | std::ios::binary);
+        bytes.seekp(4096 * 3);
+        bytes << std::string(4096, '\x7f');
+    }
+
+    StorageService storage(file);
+    ASSERT_TRUE(storage.IsOpen());
+    ASSERT_FALSE(storage.SetAsideFile().empty());
+    std::vector<int> recovered;
+    for (int row = 0; row < rows; ++row) {
+        TextValue value("key" + std::to_string(row), "default");
+        storage.Track(value);
+        if (value.Text() != "default") {
+            EXPECT_EQ(value.Text(), std::string(1500, static_cast<char>('a' + row)));
+            recovered.push_back(row);
+        }
+    }
+    EXPECT_GE(recovered.size(), 10u);
+    ASSERT_LT(recovered.size(), static_cast<std::size_t>(rows)) << "the damage really cost rows";
+    StorageService reopened(file);
+    for (int row : recovered) {
+        TextValue value("key" + std::to_string(row), "default");
+        reopened.Track(value);
+        EXPECT_EQ(value.Text(), std::string(1500, static_cast<char>('a' + row))) << "written into the new database";
+    }
+}
+
+TEST_F(StorageServiceTest, AFewSecondsAfterAWriteTheDatabaseFileAloneHoldsIt) {
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        StorageService storage(file);
+        TextValue moves("moves", "0");
+        storage.Track(moves);
+        moves.Set("42");
+        const int frames = static_cast<int>(StorageService::kCheckpointDelay * 60.0f) + 2;
+        for (int frame = 0; frame < frames; ++frame) {
+            storage.EndOfFrame(1.0f / 60.0f);
+        }
+        moves.Set("43");
+        storage.EndOfFrame(1.0f / 60.0f);
+        ::raise(SIGKILL);
+        ::_exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status));
+    ASSERT_TRUE(std::filesystem::exists(file.string() + "-wal")) << "the journal still holds the last write";
+
+    const auto copy = folder / "backup.db";
+    std::filesystem::copy_file(file, copy);
+    StorageService fromCopy(copy);
+    TextValue moves("moves", "0");
+    fromCopy.Track(moves);
+    EXPECT_EQ(moves.Text(), "42") << "a copy of the file alone has the game as it was at the checkpoint";
+}
+
+TEST_F(StorageServiceTest, AStartThatFindsAJournalItCannotUseSaysSo) {
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        StorageService storage(file);
+        TextValue moves("moves", "0");
+        storage.Track(moves);
+        moves.Set("42");
+        storage.SaveDirty();
+        ::raise(SIGKILL);
+        ::_exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    {
+        std::fstream journal(file.string() + "-wal", std::ios::in | std::ios::out | std::ios::binary);
+        ASSERT_TRUE(journal.is_open());
+        journal << std::string(32, '\x33');
+    }
+    const int lines = CountLogLines("journal", [&] {
+        StorageService storage(file);
+        TextValue moves("moves", "0");
+        storage.Track(moves);
+        EXPECT_EQ(moves.Text(), "0");
+    });
+    EXPECT_EQ(lines, 1);
+}
+
+TEST_F(StorageServiceTest, SavingThatKeepsFailingIsSaidOnce) {
+    // A view cannot be written to, so every save into this database fails the way a read-only one does.
+    RunSql(file, "CREATE VIEW variables AS SELECT 'coins' AS key, '5' AS value");
+    StorageService storage(file);
+    int told = 0;
+    storage.SetOnSavingFailed([&] { ++told; });
+    TextValue coins("coins", "0");
+    storage.Track(coins);
+    EXPECT_EQ(coins.Text(), "5");
+    coins.Set("6");
+    const int failureLines = CountLogLines("[StorageService]", [&] {
+        for (int frame = 0; frame < 10 * StorageService::kRetryFrames; ++frame) {
+            storage.SaveDirty();
+        }
+    });
+    EXPECT_EQ(failureLines, 1);
+    EXPECT_EQ(told, 1);
+    EXPECT_TRUE(storage.SavingFails());
+}
+
+TEST_F(StorageServiceTest, WhatChangedWhileSavingFailedIsWrittenOnceSavingWorksAgain) {
+    StorageService storage(file);
+    TextValue coins("coins", "0");
+    storage.Track(coins);
+    // Another program holding the write lock past the busy wait makes the save fail for as long as it holds it.
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+    coins.Set("6");
+    EXPECT_EQ(storage.SaveDirty(), 0);
+    EXPECT_TRUE(storage.SavingFails());
+    sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+
+    int written = 0;
+    for (int frame = 0; frame < StorageService::kRetryFrames && written == 0; ++frame) {
+        written = storage.SaveDirty();
+    }
+    EXPECT_EQ(written, 1);
+    EXPECT_FALSE(storage.SavingFails());
+    EXPECT_EQ(ReadColumn(file, "SELECT value FROM variables WHERE key = 'coins'"), std::vector<std::string>{"6"});
+}
+
+TEST_F(StorageServiceTest, AFolderThatCannotHoldADatabaseIsSaidOnceAndNothingIsClaimedKeptAside) {
+    std::filesystem::create_directories(file);  // a folder where the file should be: nothing can open or move it
+    int told = 0;
+    const int keptAsideLines = CountLogLines("kept aside", [&] {
+        StorageService storage(file / "tenfold.db" / "..");
+        storage.SetOnSavingFailed([&] { ++told; });
+        EXPECT_FALSE(storage.IsOpen());
+        TextValue coins("coins", "0");
+        storage.Track(coins);
+        coins.Set("1");
+        EXPECT_EQ(storage.SaveDirty(), 0);
+    });
+    EXPECT_EQ(keptAsideLines, 0);
+    EXPECT_EQ(told, 1);
 }
 
 }  // namespace

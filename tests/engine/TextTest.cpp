@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
+#include <iterator>
 #include <string>
 
 #include "engine/FontLibrary.h"
@@ -101,6 +104,34 @@ TEST_F(TextLayoutTest, UpperCaseAndExplicitLineBreaks) {
     EXPECT_EQ(layout.runs[0].text, "NEW DEAL");
     EXPECT_EQ(layout.runs[1].text, "OK");
     EXPECT_GT(layout.runs[1].y, layout.runs[0].y);
+}
+
+std::ptrdiff_t OpenFileCount() {
+    return std::distance(std::filesystem::directory_iterator("/proc/self/fd"), std::filesystem::directory_iterator());
+}
+
+TEST_F(TextLayoutTest, EverySizeAWindowCanAskForKeepsTheSameFewFontFilesOpen) {
+    const auto filesBefore = OpenFileCount();
+    for (int pixelSize = 1; pixelSize <= 400; ++pixelSize) {
+        for (FontFace face : {FontFace::Sans, FontFace::SansBold, FontFace::Serif}) {
+            ASSERT_NE(fonts.Get(face, pixelSize), nullptr) << pixelSize;
+        }
+    }
+    EXPECT_LE(fonts.OpenFonts(), FontLibrary::kOpenFonts);
+    EXPECT_LE(OpenFileCount() - filesBefore, static_cast<std::ptrdiff_t>(FontLibrary::kOpenFonts));
+    TextLayoutSettings settings;
+    settings.pixelSize = 2;  // closed long ago, opened again
+    const auto layout = LayoutText(ParseRichText("Still readable"), fonts, settings);
+    EXPECT_GT(layout.width, 0) << "a font opened again after being closed still lays text out";
+}
+
+TEST(FontLibraryTest, SizesAreRoundedToStepsThatStayCloseToTheAskedSize) {
+    for (int pixelSize = 1; pixelSize <= 512; ++pixelSize) {
+        const int rounded = FontLibrary::RoundedSize(pixelSize);
+        EXPECT_LE(std::abs(rounded - pixelSize) * 20, std::max(pixelSize, 20)) << pixelSize;
+    }
+    EXPECT_EQ(FontLibrary::RoundedSize(18), 18);
+    EXPECT_EQ(FontLibrary::RoundedSize(0), 1);
 }
 
 TEST(FontLibraryTest, AMissingFontFolderLeavesTextsBlankWithoutFailing) {
