@@ -22,6 +22,7 @@ GameComposition::GameComposition(Application& application, GameArt& art, const s
               .gameResultSimulator = *this,
               .journeysGameplayLogic = _noJourney,
               .dailyChallengesManager = _noDailyChallenge,
+              .cardsDataVariable = _cardsDataVariable,
               .movesDataVariable = _movesDataVariable,
               .boardSettingsVariable = _boardSettingsVariable,
               .activeGameModeVariable = _gameModeVariable,
@@ -112,7 +113,13 @@ GameComposition::GameComposition(Application& application, GameArt& art, const s
           .journeysGameplayLogic = _noJourney,
       }),
       _art(art),
-      _skin(art.Skin()) {
+      _skin(CardSkin::Refs{
+          .themesManager = _flow.Themes(),
+          .assetStore = application.Assets(),
+          .cardFacesPaddingsVariable = _flow.CardFacesPaddings(),
+          .onCardBackLoadedEvent = _flow.CardBackLoaded(),
+          .onCardFaceLoadedEvent = _flow.CardFaceLoaded(),
+      }) {
     BuildScreen(assetsFolder);
     Wire();
     StartFirstGame();

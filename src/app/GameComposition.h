@@ -153,7 +153,7 @@ private:
     InputsHandler _inputsHandler;
 
     GameArt& _art;
-    CardSkin& _skin;
+    CardSkin _skin;
     UINode* _screen = nullptr;
     UINode* _topBar = nullptr;
     UINode* _bottomBar = nullptr;

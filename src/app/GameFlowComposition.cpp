@@ -133,9 +133,13 @@ GameFlowComposition::GameFlowComposition(Refs refs, const std::filesystem::path&
           .musicAudioData = _music,
           .cardMoveAudioData = _cardSound,
       }),
-      _themeLoader(DefaultThemeLoader::Refs{.assetStore = refs.app.Assets(),
-                                            .onThemesInitialized = _onThemesInitialized,
-                                            .onBackgroundLoadedEvent = _onBackgroundLoadedEvent}),
+      _themeLoader(DefaultThemeLoader::Refs{
+          .assetStore = refs.app.Assets(),
+          .onThemesInitialized = _onThemesInitialized,
+          .onBackgroundLoadedEvent = _onBackgroundLoadedEvent,
+          .onCardBackLoadedEvent = _onCardBackLoadedEvent,
+          .onCardFaceLoadedEvent = _onCardFaceLoadedEvent,
+      }),
       _startup(GameStartup::Refs{
           .uiSystem = refs.app.UI(),
           .loadingState = _loadingState,
@@ -152,6 +156,11 @@ GameFlowComposition::GameFlowComposition(Refs refs, const std::filesystem::path&
           .onMainScreenLoadedPerformanceEvent = _onMainScreenLoadedPerformanceEvent,
           .onNewGameStartedEvent = refs.onNewGameStartedEvent,
           .onGameRestoredEvent = refs.onGameRestoredEvent,
+          .keepUnusableGameAside =
+              [&storage = refs.app.Storage(), &layout = refs.cardsDataVariable, &history = refs.movesDataVariable] {
+                  storage.KeepAside(layout.Key());
+                  storage.KeepAside(history.Key());
+              },
       }) {
     LoadSeedLists();
     _loadingPopup = std::make_unique<Popup_Loading>(Popup_Loading::Refs{
@@ -213,6 +222,7 @@ void GameFlowComposition::OnEnable() {
     _cardCompleteConfig.Enable();
     _timeBonusConfig.Enable();
     _undoConfig.Enable();
+    _cardFacesPaddingsConfig.Enable();
     _gameManager.OnEnable();
     _scoringHandler.OnEnable();
     _statisticsManager.OnEnable();
@@ -237,6 +247,7 @@ void GameFlowComposition::OnDisable() {
     _cardCompleteConfig.Disable();
     _timeBonusConfig.Disable();
     _undoConfig.Disable();
+    _cardFacesPaddingsConfig.Disable();
 }
 
 // Until the win animation, the game-over screen and the main menu exist, their states stand in for them: the

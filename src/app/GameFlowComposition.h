@@ -9,6 +9,7 @@
 #include "app/Application.h"
 #include "engine/AudioData.h"
 #include "engine/Button.h"
+#include "flow/CardFacesPaddings.h"
 #include "flow/DefaultThemeLoader.h"
 #include "flow/FlowInterfaces.h"
 #include "flow/GameManager.h"
@@ -38,6 +39,7 @@ public:
         IGameSimulation& gameResultSimulator;
         IJourneyGameplay& journeysGameplayLogic;
         IDailyChallengeState& dailyChallengesManager;
+        CardsDataVariable& cardsDataVariable;
         MovesDataVariable& movesDataVariable;
         BoardSettingsVariable& boardSettingsVariable;
         GameModeVariable& activeGameModeVariable;
@@ -83,6 +85,9 @@ public:
     SimpleEvent& BackgroundLoaded() { return _onBackgroundLoadedEvent; }
     GameTypeVariable& GameType() { return _gameTypeVariable; }
     DefaultThemeLoader& Themes() { return _themeLoader; }
+    SimpleEvent& CardBackLoaded() { return _onCardBackLoadedEvent; }
+    SimpleEvent& CardFaceLoaded() { return _onCardFaceLoadedEvent; }
+    CardFacesPaddingsVariable_Configurable& CardFacesPaddings() { return _cardFacesPaddingsConfig; }
     UIStatePopup& LoadingState() { return _loadingState; }
     const Popup_Loading& LoadingPopup() const { return *_loadingPopup; }
     // Until the menus exist, the main menu is a message offering the next deal.
@@ -136,6 +141,8 @@ private:
     IntVariable_Configurable _cardCompleteConfig{_remote, _dispatcher, "card_complete_score", 10};
     IntVariable_Configurable _timeBonusConfig{_remote, _dispatcher, "time_bonus_score", 300000};
     IntVariable_Configurable _undoConfig{_remote, _dispatcher, "undo_score", -5};
+    // Zero paddings and border: the built-in art carries its own margins.
+    CardFacesPaddingsVariable_Configurable _cardFacesPaddingsConfig{_remote, _dispatcher, "card_faces_paddings"};
 
     GameSeedsVariable _randomSeedsVariable{_dispatcher, "random_seeds"};
     GameSeedsVariable _winnableSeeds1{_dispatcher, "winnable_seeds_1"};
@@ -154,6 +161,8 @@ private:
     SimpleEvent _onGameLoadedEvent;
     SimpleEvent _onThemesInitialized;
     SimpleEvent _onBackgroundLoadedEvent;
+    SimpleEvent _onCardBackLoadedEvent;
+    SimpleEvent _onCardFaceLoadedEvent;
     SimpleEvent _onMainScreenLoadedPerformanceEvent;
 
     UIState _winAnimationState;

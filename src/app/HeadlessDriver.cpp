@@ -44,8 +44,7 @@ HeadlessDriver::HeadlessDriver(const HeadlessOptions& options) {
     application.safeAreaTop = options.safeAreaTop;
     application.safeAreaBottom = options.safeAreaBottom;
     if (options.game) {
-        // As the real start does: the card art is prepared in the background from before the window opens.
-        _art = std::make_unique<GameArt>(paths.assetsFolder);
+        _art = std::make_unique<GameArt>();
     }
     _application = std::make_unique<Application>(paths, application);
     if (options.game) {

@@ -79,9 +79,9 @@ int main(int argc, char** argv) {
     }
     tenfold::ApplicationOptions options;
     options.demo = false;
-    // The game's art is made ahead, out of the frame that composes the game: the cards in the background from the
-    // first moment, the bars in a frame of the splash; the theme's pictures decode as soon as the store exists.
-    tenfold::GameArt art(AssetsFolder());
+    // The bars' art is made ahead, in a frame of the splash, out of the frame that composes the game; the theme's
+    // pictures, which the cards are made from, decode as soon as the store exists.
+    tenfold::GameArt art;
     tenfold::Application application({playerFolder, DataFolder(), AssetsFolder()}, options);
     if (!application.MainWindow().IsOpen()) {
         tenfold::Log::Error(kOwner, "no window could be opened; nothing to show");

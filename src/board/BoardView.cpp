@@ -134,15 +134,28 @@ void BoardView::FitCardsToScreen() {
     for (CardView* card : _cards) {
         card->SetSize(size);
         card->FitCollider();
-        card->ReloadCardFace(card->CardData(), card->CardData() == nullptr);
     }
     for (SpriteRenderer* slot : _pileSlots) {
-        slot->SetSprite(_refs.skin.PileSlot());
         slot->SetSize(size);
     }
     for (SpriteRenderer* slot : _foundationSlots) {
-        slot->SetSprite(_refs.skin.FoundationSlot());
         slot->SetSize(size);
+    }
+    ReloadPictures();
+}
+
+void BoardView::ReloadPictures() {
+    for (CardView* card : _cards) {
+        card->RefreshPicture();
+    }
+    // Keeps each slot's size, which is fitted to the screen, whatever the new picture's pixels.
+    for (auto [slots, sprite] :
+         {std::pair{&_pileSlots, &_refs.skin.PileSlot()}, std::pair{&_foundationSlots, &_refs.skin.FoundationSlot()}}) {
+        for (SpriteRenderer* slot : *slots) {
+            const Vector2 size = slot->Size();
+            slot->SetSprite(*sprite);
+            slot->SetSize(size);
+        }
     }
 }
 
@@ -150,6 +163,7 @@ void BoardView::OnEnable() {
     if (!_subscriptions.empty()) {
         return;
     }
+    _subscriptions.push_back(_refs.skin.OnPicturesChanged().Subscribe([this] { ReloadPictures(); }));
     _subscriptions.push_back(_refs.onNewGameStartedEvent.Subscribe([this] { PrepareForGame(true, false); }));
     _subscriptions.push_back(_refs.onDailyChallengeGameStartedEvent.Subscribe([this] { PrepareForGame(true, false); }));
     _subscriptions.push_back(_refs.onRetryGameEvent.Subscribe([this] { PrepareForGame(false, false); }));
@@ -347,10 +361,13 @@ void BoardView::ReloadBoardAfterMove(const Move& move) {
         CompletePreviousMove(move);
         return;
     }
+    // Held until the run's last card has landed and scored, so a game is never judged won with points still to come.
     _refs.animationsProcessesVariable.AddProcess(AnimationKey_MoveToFoundation, 1);
     _refs.routines.CallAfter(Settings().MoveDuration, [this, move] {
-        AnimateCardsInFoundation(move, [this, move] { CompletePreviousMove(move); });
-        _refs.animationsProcessesVariable.RemoveProcess(AnimationKey_MoveToFoundation, 1);
+        AnimateCardsInFoundation(move, [this, move] {
+            CompletePreviousMove(move);
+            _refs.animationsProcessesVariable.RemoveProcess(AnimationKey_MoveToFoundation, 1);
+        });
     });
 }
 

@@ -111,6 +111,8 @@ public:
     ColumnView* GetDropPointColumn(const CardView& view) const;
     // Sizes the card pictures and card views for the camera's current scale.
     void FitCardsToScreen();
+    // Shows the skin's current pictures on every card and empty slot, when a theme slot has changed them.
+    void ReloadPictures();
 
     // A tap on a board card that cannot move folds or unfolds its column.
     void SwitchCollapsed(const Card& card);

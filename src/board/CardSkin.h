@@ -1,29 +1,42 @@
 #pragma once
 
 #include <array>
-#include <filesystem>
-#include <future>
-#include <optional>
+#include <memory>
 
+#include "board/CardFaceComposer.h"
+#include "engine/AssetStore.h"
 #include "engine/PixelImage.h"
 #include "engine/RenderBackend.h"
 #include "engine/Sprite.h"
-#include "engine/SpriteAtlasFile.h"
+#include "flow/CardFacesPaddings.h"
+#include "flow/IThemeAssets.h"
+#include "framework/Events.h"
 #include "rules/CardSuit.h"
 #include "rules/CardValue.h"
 
 namespace tenfold {
 
-// The card art as the board draws it: every face composed once from the face atlas's parts (blank, corner index,
-// small and big suit marks or court picture) and, like the back and the slot placeholders, shrunk with an area
-// filter to the card's size on this screen. A card is then one picture copied pixel for pixel each frame.
-// Reading and composing run in the background from construction, so they overlap the splash and the loading
-// screen; the first build waits for them.
+// The card pictures as the board draws them, made from the theme's slots: the back, and each face put together
+// from the face set's blank, its corner number, its small suit and its big suit or court picture, placed by the
+// set's paddings. Every piece is shrunk with an area filter on the card's pixel grid at this screen's card size and
+// the pieces laid over each other there, so a card is then one picture copied pixel for pixel each frame. When a
+// slot's content or the paddings change, the pictures are made again at once and `OnPicturesChanged` tells the
+// views to take them.
 class CardSkin {
 public:
-    // Starts reading the art from the asset store's folder; missing or damaged art gives plain drawn cards and a log
-    // line.
-    explicit CardSkin(const std::filesystem::path& assetsFolder);
+    struct Refs {
+        const IThemeAssets& themesManager;
+        // The board's own pictures, the empty foundation and pile slots, come from the store.
+        AssetStore& assetStore;
+        CardFacesPaddingsVariable& cardFacesPaddingsVariable;
+        SimpleEvent& onCardBackLoadedEvent;
+        SimpleEvent& onCardFaceLoadedEvent;
+    };
+
+    static constexpr const char* FoundationSlotAddress = "Board/foundation_placeholder.png";
+    static constexpr const char* PileSlotAddress = "Board/pile_placeholder.png";
+
+    explicit CardSkin(Refs refs);
     CardSkin(const CardSkin&) = delete;
     CardSkin& operator=(const CardSkin&) = delete;
     ~CardSkin();
@@ -36,29 +49,34 @@ public:
     const Sprite& FoundationSlot() const { return _foundationSlot; }
     const Sprite& PileSlot() const { return _pileSlot; }
     int BuiltWidth() const { return _builtWidth; }
+    SimpleEvent& OnPicturesChanged() { return _onPicturesChanged; }
 
     // The art's size: 300 by 450 pixels for a card of 1.5 by 2.25 world units.
-    static constexpr int ArtWidth = 300;
-    static constexpr int ArtHeight = 450;
+    static constexpr int ArtWidth = CardFaceComposer::ArtWidth;
+    static constexpr int ArtHeight = CardFaceComposer::ArtHeight;
 
 private:
-    // Runs in the background: nothing else touches the art until the first build has waited for it.
-    void LoadAndCompose(const std::filesystem::path& assetsFolder);
-    PixelImage ComposeFace(int value, CardSuit suit, const SpriteAtlasFile& atlas) const;
-    void MakeFallbacks();
+    void MakeBack();
+    void MakeFaces();
+    void MakeSlots();
+    // Remakes what a changed slot feeds, once the pictures exist, and has the views take it.
+    void Remake(void (CardSkin::*make)());
 
-    std::optional<PixelImage> _faceAtlas;
-    std::optional<PixelImage> _backArt;
-    std::optional<PixelImage> _foundationArt;
-    std::optional<PixelImage> _pileArt;
-    std::array<PixelImage, 52> _composedFaces;
+    Refs _refs;
+    RenderBackend* _backend = nullptr;
+    int _builtWidth = 0;
+    int _builtHeight = 0;
+    std::shared_ptr<const PixelImage> _foundationArt;
+    std::shared_ptr<const PixelImage> _pileArt;
     std::array<Sprite, 52> _faces;
     Sprite _back;
     Sprite _foundationSlot;
     Sprite _pileSlot;
-    int _builtWidth = 0;
-    // Last, so the work starts once every picture it fills exists.
-    std::future<void> _composing;
+    SimpleEvent _onPicturesChanged;
+    ScopedSubscription _backSubscription;
+    ScopedSubscription _faceSubscription;
+    ScopedSubscription _paddingsSubscription;
+    std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
 };
 
 }  // namespace tenfold

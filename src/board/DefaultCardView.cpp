@@ -6,7 +6,15 @@ namespace tenfold {
 
 void DefaultCardView::ReloadCardFace(const Card* card, bool forceClosed) {
     const bool faceUp = card != nullptr && !forceClosed && card->IsOpened();
-    SetPicture(faceUp ? _skin.Face(card->Value(), card->Suit()) : _skin.Back());
+    _shownFace.reset();
+    if (faceUp) {
+        _shownFace.emplace(card->Value(), card->Suit());
+    }
+    RefreshPicture();
+}
+
+void DefaultCardView::RefreshPicture() {
+    SetPicture(_shownFace ? _skin.Face(_shownFace->first, _shownFace->second) : _skin.Back());
 }
 
 void DefaultCardView::SetPicture(const Sprite& sprite) {

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <optional>
 #include <string>
+#include <utility>
 
 #include "board/CardSkin.h"
 #include "engine/SpriteRenderer.h"
@@ -8,15 +10,17 @@
 
 namespace tenfold {
 
-// The drawing of one card: its back, or its face with the corner index and the suit marks. The skin composes each
-// face into one picture, so a card is drawn with a single copy. Its sorting order is shared by the whole card; its
-// depth orders it among the cards of the same order.
+// The drawing of one card: its back, or its face with the corner index and the suit marks, from the theme's slots.
+// The skin lays each face together into one picture, so a card is drawn with a single copy. Its sorting order is
+// shared by the whole card; its depth orders it among the cards of the same order.
 class DefaultCardView : public SpriteRenderer {
 public:
     DefaultCardView(const CardSkin& skin, std::string name) : SpriteRenderer(std::move(name)), _skin(skin) {}
 
     // Face up only for a given, opened card, unless forced closed.
     void ReloadCardFace(const Card* card, bool forceClosed);
+    // Takes the skin's current picture of what the card shows, after the skin has made its pictures again.
+    void RefreshPicture();
 
     void SetSortingOrder(int order);
     int CurrentSortingOrder() const { return _order; }
@@ -29,6 +33,8 @@ private:
     void SetPicture(const Sprite& sprite);
 
     const CardSkin& _skin;
+    // The face shown, or none for the back.
+    std::optional<std::pair<CardValue, CardSuit>> _shownFace;
     int _order = 0;
     float _depth = 0.0f;
 };

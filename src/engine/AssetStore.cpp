@@ -99,7 +99,40 @@ void AssetStore::WaitForWorker() {
     _workerIdle.wait(lock, [this] { return _stopping || (_jobs.empty() && !_working); });
 }
 
+void AssetStore::PreloadBytes(const std::string& address) {
+    if (_preloadedBytes.contains(address) || _bytesWaiters.contains(address)) {
+        return;
+    }
+    _bytesWaiters[address];
+    ReadBytes(address, [this, address](std::optional<std::vector<std::uint8_t>> bytes) {
+        std::vector<BytesCallback> waiters;
+        if (auto node = _bytesWaiters.extract(address)) {
+            waiters = std::move(node.mapped());
+        }
+        if (waiters.empty()) {
+            _preloadedBytes[address] = std::move(bytes);
+        }
+        for (auto& callback : waiters) {
+            callback(bytes);
+        }
+    });
+}
+
 void AssetStore::LoadBytesAsync(const std::string& address, BytesCallback callback) {
+    if (auto read = _preloadedBytes.extract(address)) {
+        _dispatcher.RunOnMain([bytes = std::move(read.mapped()), callback = std::move(callback)]() mutable {
+            callback(std::move(bytes));
+        });
+        return;
+    }
+    if (auto waiting = _bytesWaiters.find(address); waiting != _bytesWaiters.end() && callback) {
+        waiting->second.push_back(std::move(callback));
+        return;
+    }
+    ReadBytes(address, std::move(callback));
+}
+
+void AssetStore::ReadBytes(const std::string& address, BytesCallback callback) {
     const std::filesystem::path file = Resolve(address);
     Enqueue([this, address, file, callback = std::move(callback), alive = _alive]() mutable {
         auto bytes = ReadFile(file);
@@ -168,6 +201,70 @@ void AssetStore::DecodeTexture(const std::string& address) {
             for (auto& callback : waiters) {
                 if (callback) {
                     callback(texture);
+                }
+            }
+        });
+    });
+}
+
+void AssetStore::FinishPending() {
+    std::lock_guard lock(_mutex);
+    --_pending;
+}
+
+void AssetStore::LoadImageAsync(const std::string& address, ImageCallback callback) {
+    if (auto it = _images.find(address); it != _images.end()) {
+        _dispatcher.RunOnMain([cached = it->second, callback = std::move(callback)] {
+            if (callback) {
+                callback(cached);
+            }
+        });
+        return;
+    }
+    auto [waiters, isFirst] = _imageWaiters.try_emplace(address);
+    waiters->second.push_back(std::move(callback));
+    if (isFirst) {
+        DecodeImage(address);
+    }
+}
+
+void AssetStore::PreloadImage(const std::string& address) {
+    LoadImageAsync(address, nullptr);
+}
+
+void AssetStore::DecodeImage(const std::string& address) {
+    const std::filesystem::path file = Resolve(address);
+    Enqueue([this, address, file, alive = _alive] {
+        std::shared_ptr<const PixelImage> image;
+        std::string error;
+        if (SDL_Surface* surface = IMG_Load(file.c_str())) {
+            auto pixels = std::make_shared<PixelImage>(PixelImage::FromSurface(surface));
+            SDL_FreeSurface(surface);
+            if (!pixels->IsEmpty()) {
+                image = std::move(pixels);
+            } else {
+                error = "unreadable pixel format";
+            }
+        } else {
+            error = IMG_GetError();
+        }
+        _dispatcher.RunOnMain([this, address, alive, image, error]() {
+            if (!*alive) {
+                return;
+            }
+            FinishPending();
+            if (image) {
+                _images[address] = image;
+            } else {
+                Log::Warning(kOwner, "cannot load " + address + ": " + error);
+            }
+            std::vector<ImageCallback> waiters;
+            if (auto node = _imageWaiters.extract(address)) {
+                waiters = std::move(node.mapped());
+            }
+            for (auto& callback : waiters) {
+                if (callback) {
+                    callback(image);
                 }
             }
         });

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "engine/Dispatcher.h"
+#include "engine/PixelImage.h"
 #include "engine/Texture.h"
 
 namespace tenfold {
@@ -26,6 +27,7 @@ class AssetStore {
 public:
     using BytesCallback = std::function<void(std::optional<std::vector<std::uint8_t>>)>;
     using TextureCallback = std::function<void(std::shared_ptr<Texture>)>;
+    using ImageCallback = std::function<void(std::shared_ptr<const PixelImage>)>;
 
     AssetStore(Dispatcher& dispatcher, RenderBackend* backend, std::filesystem::path root);
     AssetStore(const AssetStore&) = delete;
@@ -39,12 +41,19 @@ public:
     bool Exists(const std::string& address) const;
 
     void LoadBytesAsync(const std::string& address, BytesCallback callback);
+    // Reads a file ahead with nobody waiting yet: the first load of the address takes its bytes (or joins the read),
+    // later loads read the file again.
+    void PreloadBytes(const std::string& address);
     // Decodes a PNG; the texture is made on the main thread. Textures are kept, so a second load is served at once,
     // and a load asked for while the same address is decoding waits for that decode instead of starting another.
     void LoadTextureAsync(const std::string& address, TextureCallback callback);
     // Starts a texture's load with nobody waiting yet, so a later load finds it kept or on its way.
     void PreloadTexture(const std::string& address);
     std::shared_ptr<Texture> CachedTexture(const std::string& address) const;
+    // Decodes a PNG into pixels in memory, for art that is cut or composed before it is drawn; kept and shared
+    // like textures. Needs no renderer.
+    void LoadImageAsync(const std::string& address, ImageCallback callback);
+    void PreloadImage(const std::string& address);
     std::size_t PendingCount() const;
     // Blocks until the worker has done every job queued so far, so each result waits in the dispatcher for the next
     // frame. Headless runs call it every frame: a load then takes one frame however busy the machine is.
@@ -58,6 +67,9 @@ private:
     void Enqueue(std::function<void()> work);
     void RunWorker();
     void DecodeTexture(const std::string& address);
+    void DecodeImage(const std::string& address);
+    void ReadBytes(const std::string& address, BytesCallback callback);
+    void FinishPending();
 
     Dispatcher& _dispatcher;
     RenderBackend* _backend;
@@ -66,6 +78,11 @@ private:
     std::map<std::string, std::shared_ptr<Texture>> _textures;
     // Main thread only: who waits for each texture being decoded.
     std::map<std::string, std::vector<TextureCallback>> _textureWaiters;
+    std::map<std::string, std::shared_ptr<const PixelImage>> _images;
+    // Main thread only: files read ahead, until their first load, and who waits for a read ahead in progress.
+    std::map<std::string, std::optional<std::vector<std::uint8_t>>> _preloadedBytes;
+    std::map<std::string, std::vector<BytesCallback>> _bytesWaiters;
+    std::map<std::string, std::vector<ImageCallback>> _imageWaiters;
     // Cleared at destruction so queued hand-backs know the store is gone.
     std::shared_ptr<bool> _alive;
 

@@ -226,7 +226,17 @@ void StorageService::Track(IStoredValue& value) {
     }
 }
 
+void StorageService::KeepAside(const std::string& key) {
+    if (auto it = _stored.find(key); it != _stored.end()) {
+        KeepText(key, it->second, "cannot be used");
+    }
+}
+
 void StorageService::KeepUndecodable(const std::string& key, const std::string& text) {
+    KeepText(key, text, "does not decode");
+}
+
+void StorageService::KeepText(const std::string& key, const std::string& text, const std::string& why) {
     std::string error;
     sqlite3_stmt* insert = nullptr;
     const bool kept =
@@ -243,10 +253,10 @@ void StorageService::KeepUndecodable(const std::string& key, const std::string& 
         sqlite3_bind_int64(insert, 3, UnixSeconds()) == SQLITE_OK && sqlite3_step(insert) == SQLITE_DONE;
     sqlite3_finalize(insert);
     if (kept) {
-        Log::Warning(kOwner, "the stored value of " + key + " does not decode; its text is kept in damaged_values");
+        Log::Warning(kOwner, "the stored value of " + key + " " + why + "; its text is kept in damaged_values");
     } else {
-        Log::Warning(kOwner, "the stored value of " + key + " does not decode and could not be kept aside: " +
-                                 (error.empty() ? ErrorText(_database) : error));
+        Log::Warning(kOwner, "the stored value of " + key + " " + why +
+                                 " and could not be kept aside: " + (error.empty() ? ErrorText(_database) : error));
     }
 }
 

@@ -32,6 +32,9 @@ public:
     void Track(IStoredValue& value) override;
     // For values that go before the service does (a game torn down while the application stays).
     void Untrack(IStoredValue& value) override;
+    // Copies the text stored under the key when the service opened into damaged_values, before the game replaces a
+    // value it cannot use (a layout that cannot be played on).
+    void KeepAside(const std::string& key);
     // Writes the dirty tracked values; returns how many were written.
     int SaveDirty();
     // Every value kept between runs, in the order it was tracked.
@@ -62,6 +65,7 @@ private:
     void RecoverRowsFrom(const std::filesystem::path& damagedFile);
     void ReportUnusableJournal(std::uintmax_t journalBytesBefore);
     void KeepUndecodable(const std::string& key, const std::string& text);
+    void KeepText(const std::string& key, const std::string& text, const std::string& why);
     int WriteBatch(std::string& error);
     void OnSaveFailed(const std::string& reason);
     void Close();

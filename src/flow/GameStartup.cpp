@@ -14,12 +14,18 @@ void GameStartup::Begin(std::function<void()> loadThemes) {
 }
 
 bool GameStartup::ShouldStartNewGame() {
-    // A layout whose piles disagree with its cards is rebuilt from the cards first, so a save that can be mended
-    // keeps the player's game; only one that cannot is given up for a new deal.
-    if (_refs.cardsManager.CheckDataCorrupted(true) || !_refs.gameManager.IsGameInProgress()) {
+    if (!_refs.gameManager.IsGameInProgress()) {
         return true;
     }
     if (_refs.cardsManager.GetCountOfCardsInFoundation() >= _refs.cardsManager.TotalCardsCount()) {
+        return true;
+    }
+    // A layout whose piles disagree with its cards is rebuilt from the cards first, so a save that can be mended
+    // keeps the player's game; one that cannot is kept aside, never just overwritten, and a new deal replaces it.
+    if (!_refs.cardsManager.CheckStoredLayout()) {
+        if (_refs.keepUnusableGameAside) {
+            _refs.keepUnusableGameAside();
+        }
         return true;
     }
     if (_refs.gameManager.IsJourneyGame()) {

@@ -34,6 +34,8 @@ public:
         SimpleEvent& onMainScreenLoadedPerformanceEvent;
         SimpleEvent& onNewGameStartedEvent;
         SimpleEvent& onGameRestoredEvent;
+        // Copies the stored game aside before a new deal replaces a layout that cannot be played on.
+        std::function<void()> keepUnusableGameAside;
     };
 
     static constexpr float ThemesLoadDelay = 0.3f;

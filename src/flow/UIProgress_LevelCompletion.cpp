@@ -9,7 +9,8 @@ namespace tenfold {
 void UIProgress_LevelCompletion::Activated() {
     DoFill(FillValue(), true);
     if (_subscriptions.empty()) {
-        _subscriptions.push_back(_refs.onGameInitializedEvent.Subscribe([this](bool) { DoFill(0.0f, true); }));
+        // A restored game may already have runs home: the ring shows what the foundations hold, not a fresh 0%.
+        _subscriptions.push_back(_refs.onGameInitializedEvent.Subscribe([this](bool) { DoFill(FillValue(), true); }));
         _subscriptions.push_back(_refs.onLevelCompletionChangedEvent.Subscribe([this] { DoFill(FillValue(), false); }));
     }
 }

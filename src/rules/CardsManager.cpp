@@ -5,6 +5,7 @@
 
 #include "engine/Log.h"
 #include "rules/QuillonListExtensions.h"
+#include "rules/SavedLayoutCheck.h"
 
 namespace tenfold {
 namespace {
@@ -381,6 +382,27 @@ bool CardsManager::CheckDataCorrupted(bool tryToFix) {
         return true;
     }
     Log::Warning("CardsManager", "the layout was damaged and has been rebuilt from the cards");
+    return false;
+}
+
+bool CardsManager::CheckStoredLayout() {
+    const LayoutDamage damage = SavedLayoutCheck::Check(
+        Data(), Settings(), All(_refs.gameModeVariable.Value(), Settings().CountOfCardsInFoundation));
+    switch (damage.kind) {
+        case LayoutDamage::Kind::None:
+            return true;
+        case LayoutDamage::Kind::PilesDisagree: {
+            auto& edit = EditData();
+            edit.ClearCards();
+            edit.AssignCards();
+            _refs.cardsDataVariable.ForceSerialize();
+            Log::Warning("CardsManager", "the stored layout was rebuilt from its cards: " + damage.what);
+            return true;
+        }
+        case LayoutDamage::Kind::Unusable:
+            break;
+    }
+    Log::Error("CardsManager", "the stored layout cannot be used: " + damage.what);
     return false;
 }
 

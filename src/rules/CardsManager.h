@@ -70,6 +70,9 @@ public:
     bool HasUncompletedCards() const;
     bool CanAutocompleteGame() const;
     bool CheckDataCorrupted(bool tryToFix);
+    // The whole check of a layout read back from storage, once at start-up: false when it cannot be used (logged
+    // with what is wrong); piles that only disagree with the cards are rebuilt from them.
+    bool CheckStoredLayout();
 
     // Board refresh: what the board view does to a column it reloads.
     void OpenLastCardInColumn(int columnId);

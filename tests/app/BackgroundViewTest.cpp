@@ -9,6 +9,12 @@ namespace {
 
 struct NoPicture : IThemeAssets {
     std::shared_ptr<Texture> Background() const override { return nullptr; }
+    const PictureSprite& CardBack() const override { return back; }
+    const CardFacesData& CardFaces() const override { return faces; }
+    const CardFacesData& CardFaces_Default() const override { return faces; }
+
+    PictureSprite back;
+    CardFacesData faces;
 };
 
 struct OverlayCase {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 
 #include "GameSessionTest.h"
 
@@ -30,6 +31,25 @@ protected:
             }
         }
         return true;
+    }
+    // Each hinted move made by hand until the foundations hold this many cards: the stock is tapped, and a run is
+    // dragged to the hinted column.
+    void PlayHintsUntil(int cardsInFoundation) {
+        for (int turn = 0; turn < 400 && Game().Cards().GetCountOfCardsInFoundation() < cardsInFoundation; ++turn) {
+            const auto hint = Game().Hints().GetNextMoveHint();
+            ASSERT_TRUE(hint) << "stuck after " << turn << " moves";
+            if (hint->FromLocation() == CardLocation::Stock) {
+                driver->Tap(VisibleStripOf(*Game().Cards().GetNextStackCardsInStock().front()));
+            } else {
+                const Vector2 from = VisibleStripOf(*Game().Cards().GetCardWithId(hint->CardIds().front()));
+                const Vector2 column = driver->App().MainScene().MainCamera().WorldToScreenPoint(
+                    Game().Board().ColumnViews()[std::size_t(hint->ToColumnId())]->Position());
+                driver->Drag(from, {column.x, from.y}, 6);
+            }
+            for (int frame = 0; frame < 600 && !Settled(); ++frame) {
+                driver->Step();
+            }
+        }
     }
     std::vector<int> ColumnIds(int column) {
         std::vector<int> ids;
@@ -146,30 +166,35 @@ TEST_F(GamePlayTest, RestartRestoresLayoutAndHistory) {
     EXPECT_EQ(Game().Flow().Score().Value(), score);
 }
 
+TEST_F(GamePlayTest, AfterARestartTheTopBarShowsWhatItShowedBefore) {
+    PlayHintsUntil(13);
+    driver->Step(120);
+    TopBar& top = Game().Bars().Top();
+    const std::string ring = top.CompletionText().GetText();
+    const float fill = top.CompletionFill().FillAmount();
+    const std::string score = top.ScoreText().GetText();
+    ASSERT_NE(ring, "0%") << "a run is home";
+    driver.reset();
+    StartAndWaitForBoard(Options());
+    TopBar& restored = Game().Bars().Top();
+    EXPECT_EQ(restored.CompletionText().GetText(), ring);
+    EXPECT_FLOAT_EQ(restored.CompletionFill().FillAmount(), fill);
+    EXPECT_EQ(restored.ScoreText().GetText(), score);
+}
+
 TEST_F(GamePlayTest, AWholeGamePlayedByTheHintsEndsInTheWinMessage) {
-    // A new player's first deal is one of the easy ones, which the game's own hints win. Each hinted move is made
-    // by hand: the stock is tapped, and a run is dragged to the hinted column.
-    for (int turn = 0; turn < 400 && Game().Cards().GetCountOfCardsInFoundation() < 104; ++turn) {
-        const auto hint = Game().Hints().GetNextMoveHint();
-        ASSERT_TRUE(hint) << "stuck after " << turn << " moves";
-        if (hint->FromLocation() == CardLocation::Stock) {
-            driver->Tap(VisibleStripOf(*Game().Cards().GetNextStackCardsInStock().front()));
-        } else {
-            const Vector2 from = VisibleStripOf(*Game().Cards().GetCardWithId(hint->CardIds().front()));
-            const Vector2 column = driver->App().MainScene().MainCamera().WorldToScreenPoint(
-                Game().Board().ColumnViews()[std::size_t(hint->ToColumnId())]->Position());
-            driver->Drag(from, {column.x, from.y}, 6);
-        }
-        for (int frame = 0; frame < 600 && !Settled(); ++frame) {
-            driver->Step();
-        }
-    }
+    // A new player's first deal is one of the easy ones, which the game's own hints win.
+    PlayHintsUntil(104);
     ASSERT_EQ(Game().Cards().GetCountOfCardsInFoundation(), 104);
     driver->Step(150);
     EXPECT_TRUE(Game().Flow().Game().IsGameCompleted);
     EXPECT_EQ(driver->App().InformationPopupView().TitleView().GetText(),
               driver->App().Localization().Localize("game_won_title"));
     EXPECT_GE(Game().Flow().Statistics().TotalGamesWon(), 1);
+    const int shown = std::stoi(Game().Bars().Top().ScoreText().GetText());
+    EXPECT_EQ(shown, Game().Flow().Score().Value());
+    EXPECT_EQ(Game().Flow().Statistics().CurrentStats().Value().BestScore, shown)
+        << "the best score kept is the final score the player saw";
     driver->Screenshot(Output("game_won_720x1280.png"));
 }
 

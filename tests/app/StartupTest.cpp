@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <functional>
 
@@ -61,6 +62,22 @@ protected:
         }
         layout.SetValue(json.dump());
         storage.SaveDirty();
+    }
+    // The keys of what the storage has kept aside as damaged.
+    std::vector<std::string> KeptAside() {
+        std::vector<std::string> keys;
+        sqlite3* database = nullptr;
+        sqlite3_open_v2((folder / "tenfold.db").c_str(), &database, SQLITE_OPEN_READONLY, nullptr);
+        sqlite3_stmt* select = nullptr;
+        if (sqlite3_prepare_v2(database, "SELECT key FROM damaged_values ORDER BY key", -1, &select, nullptr) ==
+            SQLITE_OK) {
+            while (sqlite3_step(select) == SQLITE_ROW) {
+                keys.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(select, 0)));
+            }
+        }
+        sqlite3_finalize(select);
+        sqlite3_close(database);
+        return keys;
     }
     UIButton_GenericPopup* PopupButton(const std::string& key) {
         const std::string caption = driver->App().Localization().Localize(key, TextCase::Upper);
@@ -138,6 +155,9 @@ TEST_F(StartupTest, AStoredGameIsRestoredEvenWhenMendedAndOnlyAnUnmendableOneGiv
     EXPECT_EQ(driver->Game().Cards().GetCardsOnBoard().size(), 54u);
     EXPECT_TRUE(driver->Game().Moves().CompletedMoves().empty());
     EXPECT_FALSE(driver->Game().Cards().CheckDataCorrupted(false));
+    driver.reset();
+    EXPECT_EQ(KeptAside(), (std::vector<std::string>{"cards_data", "moves_data"}))
+        << "the game that could not be played on is kept, not just overwritten";
 }
 
 TEST_F(StartupTest, ThePlayersChoicesAndWhatTheGameHasShownThemOutliveTheRun) {

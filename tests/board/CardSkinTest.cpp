@@ -1,60 +1,108 @@
 #include "board/CardSkin.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
-#include <string>
+#include <random>
+#include <vector>
 
-#include "engine/ShapeArt.h"
 #include "engine/Window.h"
 
 namespace tenfold {
 namespace {
 
+// Slots the test fills by hand, as the theme loader would.
+struct Slots : IThemeAssets {
+    std::shared_ptr<Texture> Background() const override { return nullptr; }
+    const PictureSprite& CardBack() const override { return back; }
+    const CardFacesData& CardFaces() const override { return faces; }
+    const CardFacesData& CardFaces_Default() const override { return faces; }
+
+    PictureSprite back;
+    CardFacesData faces;
+};
+
 class CardSkinTest : public ::testing::Test {
 protected:
-    CardSkinTest() : folder(std::filesystem::temp_directory_path() / ("tenfold-skin-" + std::to_string(::getpid()))) {
-        std::filesystem::create_directories(folder / "CardBacks");
-        ShapeArt::RoundedRect(CardSkin::ArtWidth, CardSkin::ArtHeight, 24.0f, {Color::FromRgb(0xAA2222)})
-            .SavePng(folder / "CardBacks" / "default.png");
+    // The store's folder holds no board pictures, so the slots are drawn plain.
+    CardSkinTest()
+        : folder(std::filesystem::temp_directory_path() / ("tenfold-skin-" + std::to_string(std::random_device{}()))) {
+        subscriptions.push_back(skin.OnPicturesChanged().Subscribe([this] { ++changes; }));
     }
     ~CardSkinTest() override { std::filesystem::remove_all(folder); }
 
-    std::filesystem::path folder;
-    Window window{WindowSettings{"test", 64, 64, true, false}};
-};
-
-// The build comes straight after construction, while the art may still be read and composed in the background:
-// it waits for that work, so every picture is there at the card's size, the missing faces drawn plain.
-TEST_F(CardSkinTest, TheFirstBuildWaitsForTheBackgroundWorkAndMakesEveryPicture) {
-    ASSERT_TRUE(window.IsOpen());
-    for (int width : {150, 300}) {
-        CardSkin skin(folder);
-        skin.Build(window.Backend(), width);
-        const int height = width * CardSkin::ArtHeight / CardSkin::ArtWidth;
+    std::vector<const Sprite*> Pictures() {
         std::vector<const Sprite*> pictures{&skin.Back(), &skin.FoundationSlot(), &skin.PileSlot()};
         for (int suit = 0; suit < 4; ++suit) {
             for (int value = 1; value <= 13; ++value) {
                 pictures.push_back(&skin.Face(CardValue(value), CardSuit(suit)));
             }
         }
-        for (const Sprite* picture : pictures) {
+        return pictures;
+    }
+
+    std::filesystem::path folder;
+    Window window{WindowSettings{"test", 64, 64, true, false}};
+    Dispatcher dispatcher;
+    AssetStore store{dispatcher, nullptr, folder};
+    Slots slots;
+    CardFacesPaddingsVariable paddings{dispatcher, "card_faces_paddings"};
+    SimpleEvent onCardBackLoaded, onCardFaceLoaded;
+    CardSkin skin{{
+        .themesManager = slots,
+        .assetStore = store,
+        .cardFacesPaddingsVariable = paddings,
+        .onCardBackLoadedEvent = onCardBackLoaded,
+        .onCardFaceLoadedEvent = onCardFaceLoaded,
+    }};
+    int changes = 0;
+    std::vector<ScopedSubscription> subscriptions;
+};
+
+// Before the theme has loaded, or when it could not be, every picture is there at the card's size, drawn plain.
+TEST_F(CardSkinTest, EveryPictureIsMadeAtTheCardsSizeEvenFromEmptySlots) {
+    ASSERT_TRUE(window.IsOpen());
+    for (int width : {150, 90}) {
+        skin.Build(window.Backend(), width);
+        for (const Sprite* picture : Pictures()) {
             ASSERT_TRUE(picture->IsValid()) << "width " << width;
             EXPECT_EQ(picture->texture->Width(), width);
-            EXPECT_EQ(picture->texture->Height(), height);
+            EXPECT_EQ(picture->texture->Height(), width * 3 / 2);
         }
         EXPECT_EQ(skin.BuiltWidth(), width);
     }
+    EXPECT_EQ(changes, 0) << "a new size is the board's own doing; it refits its cards itself";
 }
 
-// A later build for another screen size reuses the composed art.
-TEST_F(CardSkinTest, ANewSizeRebuildsFromTheComposedArt) {
-    CardSkin skin(folder);
-    skin.Build(window.Backend(), 120);
-    skin.Build(window.Backend(), 90);
-    EXPECT_EQ(skin.Back().texture->Width(), 90);
-    EXPECT_EQ(skin.Face(CardValue::King, CardSuit::Heart).texture->Height(), 135);
+// A changed slot remakes only what it feeds, at once, and tells the views; before the first build nothing is made.
+TEST_F(CardSkinTest, AChangedSlotRemakesItsPicturesAndTellsTheViews) {
+    onCardBackLoaded.Invoke();
+    onCardFaceLoaded.Invoke();
+    EXPECT_EQ(changes, 0);
+    EXPECT_FALSE(skin.Back().IsValid());
+
+    skin.Build(window.Backend(), 60);
+    const std::vector<const Sprite*> pictures = Pictures();
+    std::vector<std::uint64_t> serials;
+    for (const Sprite* picture : pictures) {
+        serials.push_back(picture->texture->Serial());
+    }
+    slots.back = PictureSprite::Whole(std::make_shared<PixelImage>(30, 45));
+    onCardBackLoaded.Invoke();
+    EXPECT_EQ(changes, 1);
+    EXPECT_NE(skin.Back().texture->Serial(), serials[0]);
+    EXPECT_EQ(skin.Face(CardValue::Ace, CardSuit::Spade).texture->Serial(), serials[3]);
+
+    onCardFaceLoaded.Invoke();
+    EXPECT_EQ(changes, 2);
+    EXPECT_NE(skin.Face(CardValue::Ace, CardSuit::Spade).texture->Serial(), serials[3]);
+    EXPECT_EQ(skin.Face(CardValue::Ace, CardSuit::Spade).texture->Width(), 60);
+
+    // New paddings from the remote configuration reach the listeners in the next frame.
+    paddings.Edit().defaultData.rectOffset.left = 4;
+    paddings.SetValue(paddings.Value());
+    dispatcher.Update();
+    EXPECT_EQ(changes, 3);
 }
 
 }  // namespace

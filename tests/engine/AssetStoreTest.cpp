@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <thread>
 
 #include "engine/AssetStore.h"
@@ -94,6 +95,57 @@ TEST_F(AssetStoreTest, ALoadJoinsThePreloadOfItsAddress) {
     store.LoadTextureAsync("art/missing.png", [&](auto texture) { answered = texture == nullptr; });
     RunFramesUntilDone(store);
     EXPECT_TRUE(answered);
+}
+
+// Pixels in memory need no renderer; like textures they are decoded once and shared, and a failure keeps nothing.
+TEST_F(AssetStoreTest, AnImageIsDecodedOnceIntoPixelsAndSharedWithoutARenderer) {
+    AssetStore store(dispatcher, nullptr, root);
+    store.PreloadImage("art/back.png");
+    std::shared_ptr<const PixelImage> first, second;
+    int answers = 0;
+    store.LoadImageAsync("art/back.png", [&](auto image) {
+        first = std::move(image);
+        ++answers;
+    });
+    EXPECT_EQ(store.PendingCount(), 1u);
+    RunFramesUntilDone(store);
+    store.LoadImageAsync("art/back.png", [&](auto image) {
+        second = std::move(image);
+        ++answers;
+    });
+    EXPECT_EQ(store.PendingCount(), 0u) << "the kept pixels answer without a decode";
+    bool missing = false;
+    store.LoadImageAsync("art/missing.png", [&](auto image) { missing = image == nullptr; });
+    RunFramesUntilDone(store);
+    EXPECT_EQ(answers, 2);
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first, second);
+    EXPECT_EQ(first->Width(), 8);
+    EXPECT_EQ(first->Bytes()[0], 0x33);
+    EXPECT_EQ(first->Bytes()[2], 0x99);
+    EXPECT_TRUE(missing);
+}
+
+// A file read ahead answers its first load, whether that comes during the read or after it; later loads read the
+// file afresh, so they see what changed since.
+TEST_F(AssetStoreTest, BytesReadAheadAnswerTheFirstLoadAndLaterLoadsReadAgain) {
+    AssetStore store(dispatcher, nullptr, root);
+    for (const bool joinTheRead : {true, false}) {
+        std::ofstream(root / "art" / "index.json") << "first";
+        store.PreloadBytes("art/index.json");
+        if (!joinTheRead) {
+            RunFramesUntilDone(store);
+            std::ofstream(root / "art" / "index.json") << "second";
+        }
+        std::string first, again;
+        store.LoadBytesAsync("art/index.json", [&](auto bytes) { first.assign(bytes->begin(), bytes->end()); });
+        RunFramesUntilDone(store);
+        EXPECT_EQ(first, "first") << joinTheRead;
+        std::ofstream(root / "art" / "index.json") << "third";
+        store.LoadBytesAsync("art/index.json", [&](auto bytes) { again.assign(bytes->begin(), bytes->end()); });
+        RunFramesUntilDone(store);
+        EXPECT_EQ(again, "third") << joinTheRead;
+    }
 }
 
 TEST_F(AssetStoreTest, ALoadOutlivedByItsStoreIsDropped) {

@@ -48,9 +48,18 @@ TEST_F(UIProgress_LevelCompletionTest, ARunLiftedMovesTheBarAnEighthOverItsTween
     Run(0.5f);
     EXPECT_FLOAT_EQ(fill.FillAmount(), 1.0f);
     EXPECT_EQ(text.GetText(), "100%");
+    game.Deal(43, GameModes::OneSuit);
     onGameInitialized.Invoke(false);
     EXPECT_EQ(text.GetText(), "0%");
     EXPECT_FLOAT_EQ(fill.FillAmount(), 0.0f);
+}
+
+TEST_F(UIProgress_LevelCompletionTest, ARestoredGameShowsTheRunsAlreadyHomeAtOnce) {
+    game.PlayByHints();
+    ASSERT_EQ(game.cardsManager.GetCountOfCardsInFoundation(), 104);
+    onGameInitialized.Invoke(true);
+    EXPECT_EQ(text.GetText(), "100%");
+    EXPECT_FLOAT_EQ(fill.FillAmount(), 1.0f);
 }
 
 }  // namespace

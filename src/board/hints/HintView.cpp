@@ -46,6 +46,11 @@ HintView::HintView(Refs refs)
     }
     _subscriptions.push_back(_refs.boardView.OnCardClick().Subscribe([this](Card&) { Hide(); }));
     _subscriptions.push_back(_refs.boardView.OnCardDragStarted().Subscribe([this](Card&) { Hide(); }));
+    _skinSubscription = _refs.skin.OnPicturesChanged().Subscribe([this] {
+        for (HintCardView* ghost : _cardViews) {
+            ghost->RefreshPicture();
+        }
+    });
 }
 
 HintView::~HintView() {

@@ -21,7 +21,7 @@ public:
         TweenManager& tweens;
         BoardView& boardView;
         CardsManager& cardsManager;
-        const CardSkin& skin;
+        CardSkin& skin;
         FloatVariable& cardsOffsetCoefVariable;
         FloatVariable& distanceBetweenOpenedCardsVariable;
         HintEvent& onHintUsedEvent;
@@ -66,6 +66,8 @@ private:
     std::vector<HintCardView*> _cardViews;
     std::shared_ptr<Sequence> _hintSequence;
     std::vector<ScopedSubscription> _subscriptions;
+    // Ghosts on show take the new pictures of a changed theme slot as the board's cards do.
+    ScopedSubscription _skinSubscription;
 };
 
 }  // namespace tenfold
