@@ -5,10 +5,11 @@ function(tenfold_target_settings target)
   if(TENFOLD_WARNINGS_AS_ERRORS)
     target_compile_options(${target} PRIVATE -Werror)
     # g++ 12 at -O3 reports overflows and overlaps inside the standard library's own string and vector code that
-    # cannot happen (its known false positives); they stay warnings so that a real one is still seen.
+    # cannot happen (its known false positives), and in a unity build uninitialized members of a std::optional that
+    # was just tested for a value; they stay warnings so that a real one is still seen.
     if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
       target_compile_options(${target} PRIVATE -Wno-error=restrict -Wno-error=stringop-overflow
-                                               -Wno-error=array-bounds)
+                                               -Wno-error=array-bounds -Wno-error=maybe-uninitialized)
     endif()
   endif()
 endfunction()
@@ -56,5 +57,9 @@ function(tenfold_test name)
   add_executable(test_${name} ${ARG_SOURCES})
   target_link_libraries(test_${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
   tenfold_target_settings(test_${name})
+  # A test file's own lines are few next to the game's and GoogleTest's headers, which a unity build reads and
+  # instantiates once for several files. Helpers in a test's anonymous namespace therefore need names of their own
+  # across the files of one test executable.
+  set_target_properties(test_${name} PROPERTIES UNITY_BUILD ON)
   gtest_discover_tests(test_${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300)
 endfunction()

@@ -16,7 +16,7 @@ std::vector<std::unique_ptr<HeadlessGame>> SelfPlayPositions(GameModes mode) {
     for (int seed = 1; seed <= 16; ++seed) {
         auto game = std::make_unique<HeadlessGame>();
         game->Deal(seed, mode);
-        game->boardReloader.ReloadAllColumns();
+        game->cardsManager.ReloadAllColumns();
         game->PlayByHints();
         const std::size_t stop = game->movesManager.CompletedMoves().size() / 3;
         while (game->movesManager.CompletedMoves().size() > stop) {

@@ -15,7 +15,7 @@ void BM_SaveGameInProgress(benchmark::State& state) {
     std::filesystem::create_directories(folder);
     HeadlessGame game;
     game.Deal(7, GameModes::FourSuits);
-    game.boardReloader.ReloadAllColumns();
+    game.cardsManager.ReloadAllColumns();
     auto& history = game.movesDataVariable.Edit().CompletedMoves;
     while (history.size() < 300) {
         history.push_back(Move(MoveType::General, {44, 45, 46}, CardLocation::Board, CardLocation::Board, 4, 7, 4, true));

@@ -14,7 +14,7 @@ void BM_SelfPlayDeal(benchmark::State& state) {
     const auto allocationsBefore = AllocationCount();
     for (auto _ : state) {
         game.Deal(seed++, static_cast<GameModes>(state.range(0)));
-        game.boardReloader.ReloadAllColumns();
+        game.cardsManager.ReloadAllColumns();
         game.PlayByHints();
         moves += game.movesManager.CompletedMoves().size();
     }

@@ -36,7 +36,7 @@ void Application::Shutdown() {
 }
 
 void Application::WireFrame() {
-    _events.onBack = [this] { _uiSystem.OnBack(); };
+    _events.onBack = [this] { _uiSystem.OnBackKey(); };
     _events.onQuit = [this] { _frameLoop.RequestQuit(); };
     _events.onPause = [this] {
         _storage.SaveDirty();
@@ -102,7 +102,6 @@ void Application::BuildViews(bool demo) {
         .fonts = _fonts,
         .art = _art,
         .layer = *_popupsLayer,
-        .state = _informationState,
         .popupEvent = _informationPopupEvent,
         .localizationSystem = _localization,
     });
@@ -111,11 +110,6 @@ void Application::BuildViews(bool demo) {
         .routines = _routines,
         .localizationSystem = _localization,
         .unlocks = UIStatesHandler::EventUnlocks{},
-        .noInternetConnectionState = _noInternetConnectionState,
-        .noAdsState = _noAdsState,
-        .jigsawLockedEventState = _jigsawLockedEventState,
-        .jigsawNewEventState = _jigsawNewEventState,
-        .journeysLockedEventState = _journeysLockedEventState,
         .gameState = _gameState,
         .informationPopupEvent = _informationPopupEvent,
         .onGameStateFocused = _onGameStateFocused,

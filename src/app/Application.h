@@ -26,7 +26,6 @@
 #include "services/LocalizationSystem.h"
 #include "services/RemoteConfigService.h"
 #include "services/UIState.h"
-#include "services/UIStatePopup.h"
 #include "services/UISystem.h"
 #include "shell/Popup_Information.h"
 #include "shell/UIArt.h"
@@ -88,7 +87,7 @@ public:
     // Raised once the game is composed and every manager enabled; what keeps stored state settles it on this.
     SimpleEvent& SystemsInitialized() { return _onSystemsInitializedEvent; }
     Popup_Information& InformationPopupView() { return *_informationPopup; }
-    UIStatePopup& NoAdsState() { return _noAdsState; }
+    UIStatePopup& NoAdsState() { return _uiStatesHandler->NoAdsState(); }
     DemoScreen& Demo() { return *_demo; }
     UIState& GameState() { return _gameState; }
     AppReviewSystem& AppReview() { return _appReview; }
@@ -133,12 +132,6 @@ private:
     SimpleEvent _onGameStateFocused;
     SimpleEvent _onSystemsInitializedEvent;
     UIState _gameState{_uiSystem, "Game"};
-    UIStatePopup _informationState{_uiSystem, "Popup_Information"};
-    UIStatePopup _noInternetConnectionState{_uiSystem, "NoInternetConnection"};
-    UIStatePopup _noAdsState{_uiSystem, "NoAds"};
-    UIStatePopup _jigsawLockedEventState{_uiSystem, "JigsawLockedEvent"};
-    UIStatePopup _jigsawNewEventState{_uiSystem, "JigsawNewEvent"};
-    UIStatePopup _journeysLockedEventState{_uiSystem, "JourneysLockedEvent"};
 
     std::uint64_t _shownFingerprint = 0;
     bool _drewLastFrame = false;

@@ -22,8 +22,6 @@ BarsComposition::BarsComposition(const Refs& refs)
           .localization = refs.app.Localization(),
           .layer = refs.popupsLayer,
       }),
-      _noMoreMovesState(refs.app.UI(), "NoMoreMoves"),
-      _wildCardsSelectionState(refs.app.UI(), "WildCardsSelection"),
       _isFirstGameCondition(refs.totalGamesPlayedVariable),
       _hintSound(refs.app.Audio(), refs.app.Routines(), refs.assetsFolder / "Audio" / "hint.wav", kChimeVolume),
       _autocompleteSound(refs.app.Audio(), refs.app.Routines(), refs.assetsFolder / "Audio" / "autocomplete.wav",
@@ -96,8 +94,13 @@ BarsComposition::BarsComposition(const Refs& refs)
         .onLevelCompletionChangedEvent = refs.onLevelCompletionChangedEvent,
         .onMenuClicked = refs.onMenuClicked,
     });
-    const UI_BoardPopup::Parts noMovesParts{app.UI(), app.Tweens(),     app.Fonts(),
-                                            _art,     refs.popupsLayer, _noMoreMovesState};
+    const Popup_NoMoves::Parts noMovesParts{
+        .uiSystem = app.UI(),
+        .tweens = app.Tweens(),
+        .fonts = app.Fonts(),
+        .art = _art,
+        .layer = refs.popupsLayer,
+    };
     _noMovesPopup = std::make_unique<Popup_NoMoves>(
         noMovesParts, Popup_NoMoves::Refs{
                           .localization = app.Localization(),
@@ -115,7 +118,6 @@ BarsComposition::BarsComposition(const Refs& refs)
         .fonts = app.Fonts(),
         .art = _art,
         .layer = refs.popupsLayer,
-        .state = _wildCardsSelectionState,
         .movesManager = refs.movesManager,
         .wildCardsMovesData = refs.wildCardsMovesData,
         .columnEndPosition = refs.columnEndPosition,
@@ -193,7 +195,7 @@ UI_PowerUpButton::Refs BarsComposition::PowerUpRefs(Resource& resource, BoolVari
         .adDirectlyConfig = adDirectly,
         .adsDisplayHandler = _ads,
         .uiSystem = _refs.app.UI(),
-        .noMoreMovesState = _noMoreMovesState,
+        .gamePopups = _refs.gamePopups,
         .onPowerUpUsedEvent = _onPowerUpUsedEvent,
         .inputsHandler = _refs.inputsHandler,
     };

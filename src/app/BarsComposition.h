@@ -18,7 +18,6 @@
 #include "framework/ConfigurableVariables.h"
 #include "framework/Stored.h"
 #include "services/HouseAdService.h"
-#include "services/UIStatePopup.h"
 
 namespace tenfold {
 
@@ -44,6 +43,7 @@ public:
         DictionaryVariable_IntCard& wildCardsMovesData;
         IGameSimulation& gameResultSimulator;
         IInputLock& inputsHandler;
+        IGamePopups& gamePopups;
         IntVariable& scoreVariable;
         IntVariable& movesVariable;
         IntVariable& timeVariable;
@@ -72,13 +72,11 @@ public:
 
     TopBar& Top() { return *_topBar; }
     BottomBar& Bottom() { return *_bottomBar; }
-    UIStatePopup& NoMoreMovesState() { return _noMoreMovesState; }
-    UIStatePopup& WildCardsSelectionState() { return _wildCardsSelectionState; }
+    Popup_NoMoves& NoMovesPopup() { return *_noMovesPopup; }
+    Popup_WildCardsSelection& WildCardsSelectionPopup() { return *_selectionPopup; }
     HouseAdService& Adverts() { return _ads; }
     AutoHintsHandler& AutoHints() { return *_autoHintsHandler; }
     BoardHandDemonstration& BoardHand() { return *_boardHand; }
-    AudioData& HintSound() { return _hintSound; }
-    AudioData& AutocompleteSound() { return _autocompleteSound; }
     BoolVariable& MagicWandsActivated() { return _magicWandsActivatedVariable; }
 
 private:
@@ -91,8 +89,6 @@ private:
     IStoredValueRegistry& _storage;
     const BarArt& _art;
     HouseAdService _ads;
-    UIStatePopup _noMoreMovesState;
-    UIStatePopup _wildCardsSelectionState;
     BoolVariable_Configurable _undoEnabledConfig{_remote, _dispatcher, "undo_enabled", true};
     BoolVariable_Configurable _hintsRewardedAdsActiveConfig{_remote, _dispatcher, "hints_rewarded_ads_active", true};
     IntVariable_Configurable _hintsPerAdRewardConfig{_remote, _dispatcher, "hints_per_ad_reward", 3};

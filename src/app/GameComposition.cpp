@@ -17,8 +17,8 @@ GameComposition::GameComposition(Application& application, GameArt& art, const s
       _flow(
           GameFlowComposition::Refs{
               .app = application,
-              .cardsManager = _cardsManager,
-              .movesManager = _movesManager,
+              .cardsManager = _rules.cardsManager,
+              .movesManager = _rules.movesManager,
               .gameResultSimulator = *this,
               .journeysGameplayLogic = _noJourney,
               .dailyChallengesManager = _noDailyChallenge,
@@ -28,7 +28,7 @@ GameComposition::GameComposition(Application& application, GameArt& art, const s
               .activeGameModeVariable = _gameModeVariable,
               .seedVariable = _seedVariable,
               .forceSeedVariable = _debugSeedVariable,
-              .screenLockedVariable = _screenLockedVariable,
+              .screenLock = _screenLock,
               .onNewGameStartedEvent = _onNewGameStartedEvent,
               .onDailyChallengeGameStartedEvent = _onDailyChallengeGameStartedEvent,
               .onRetryGameEvent = _onRetryGameEvent,
@@ -38,66 +38,52 @@ GameComposition::GameComposition(Application& application, GameArt& art, const s
               .onMoveCompletedEvent = _onMoveCompletedEvent,
               .onScoreEvent = _onScoreEvent,
               .onGameReadyToBeInitializedEvent = _onGameReadyToBeInitializedEvent,
+              .onGameInitializedEvent = _onGameInitializedEvent,
               .onCardsDealCompletedEvent = _onCardsDealCompletedEvent,
           },
           assetsFolder),
-      _cardsManager(CardsManager::Refs{
-          .gameModeVariable = _gameModeVariable,
-          .cardsDataVariable = _cardsDataVariable,
-          .boardSettingsVariable = _boardSettingsVariable,
-          .dailyChallengesManager = _noDailyChallenge,
-          .difficultyManager = _flow.Difficulty(),
-          .gameManager = _flow.Game(),
-          .seedVariable = _seedVariable,
-          .journeysGameplayLogic = _noJourney,
-      }),
-      _movesManager(MovesManager::Refs{
-          .movesDataVariable = _movesDataVariable,
-          .cardsDataVariable = _cardsDataVariable,
-          .boardSettingsVariable = _boardSettingsVariable,
-          .cardsManager = _cardsManager,
-          .hintsManager = _hintsManager,
-          .gameManager = _flow.Game(),
-          .inputsHandler = _inputsHandler,
-          .journeysGameplayLogic = _noJourney,
-          .dailyChallengesManager = _noDailyChallenge,
-          .gameResultSimulator = *this,
-          .popups = *this,
-          .routines = _routines,
-          .random = application.Random(),
-          .inGameChestProcessingVariable = _inGameChestProcessingVariable,
-          .animationsProcessesVariable = _animationsProcessesVariable,
-          .currentAnimationSpeedVariable = _currentAnimationSpeedVariable,
-          .autoNoMovesPopupConfig = _autoNoMovesPopupConfig,
-          .debugWinJourneyGameVariable = _debugWinJourneyGameVariable,
-          .wildCardsAmountConfig = _wildCardsAmountConfig,
-          .wildCardsMovesData = _wildCardsMovesData,
-          .onUndoClickedEvent = _onUndoClickedEvent,
-          .onStockClickedEvent = _onStockClickedEvent,
-          .onHintUsedEvent = _onHintUsedEvent,
-          .onAutocompleteClickedEvent = _onAutocompleteClickedEvent,
-          .onMoveCompletedEvent = _onMoveCompletedEvent,
-          .onPreviousMoveCompletedEvent = _onPreviousMoveCompletedEvent,
-          .onLevelCompletionChangedEvent = _onLevelCompletionChangedEvent,
-          .onBoardRefreshedEvent = _onBoardRefreshedEvent,
-          .onSeriesPlacedEvent = _onSeriesPlacedEvent,
-          .onGameCompletedEvent = _onGameCompletedEvent,
-          .onGameFinishedPerformanceEvent = _onGameFinishedPerformanceEvent,
-      }),
-      _hintsManager(HintsManager::Refs{
-          .movesManager = _movesManager,
-          .cardsManager = _cardsManager,
-          .boardSettingsVariable = _boardSettingsVariable,
-          .onHintUsedEvent = _onHintUsedEvent,
-          .onHintCanceled = _onHintCanceled,
-          .popups = *this,
-      }),
+      _rules(RulesState{.gameModeVariable = _gameModeVariable,
+                        .cardsDataVariable = _cardsDataVariable,
+                        .boardSettingsVariable = _boardSettingsVariable,
+                        .movesDataVariable = _movesDataVariable,
+                        .seedVariable = _seedVariable,
+                        .inGameChestProcessingVariable = _inGameChestProcessingVariable,
+                        .animationsProcessesVariable = _animationsProcessesVariable,
+                        .currentAnimationSpeedVariable = _currentAnimationSpeedVariable,
+                        .autoNoMovesPopupConfig = _autoNoMovesPopupConfig,
+                        .debugWinJourneyGameVariable = _debugWinJourneyGameVariable,
+                        .wildCardsAmountConfig = _wildCardsAmountConfig,
+                        .wildCardsMovesData = _wildCardsMovesData,
+                        .onUndoClickedEvent = _onUndoClickedEvent,
+                        .onStockClickedEvent = _onStockClickedEvent,
+                        .onHintUsedEvent = _onHintUsedEvent,
+                        .onHintCanceled = _onHintCanceled,
+                        .onAutocompleteClickedEvent = _onAutocompleteClickedEvent,
+                        .onMoveCompletedEvent = _onMoveCompletedEvent,
+                        .onMoveConsequencesEvent = _onMoveConsequencesEvent,
+                        .onRunLandedEvent = _onRunLandedEvent,
+                        .onPreviousMoveCompletedEvent = _onPreviousMoveCompletedEvent,
+                        .onLevelCompletionChangedEvent = _onLevelCompletionChangedEvent,
+                        .onBoardRefreshedEvent = _onBoardRefreshedEvent,
+                        .onSeriesPlacedEvent = _onSeriesPlacedEvent,
+                        .onGameCompletedEvent = _onGameCompletedEvent,
+                        .onGameFinishedPerformanceEvent = _onGameFinishedPerformanceEvent},
+             RulesSurroundings{.routines = _routines,
+                               .random = application.Random(),
+                               .seedSource = _flow.Difficulty(),
+                               .dailyChallenge = _noDailyChallenge,
+                               .session = _flow.Game(),
+                               .input = _inputsHandler,
+                               .popups = *this,
+                               .journey = _noJourney,
+                               .simulation = *this,
+                               .board = *this}),
       _simulator(GameResultSimulator::Refs{
           .onNewGameStartedEvent = _onNewGameStartedEvent,
           .onCardsDealCompletedEvent = _onCardsDealCompletedEvent,
-          .cardsManager = _cardsManager,
-          .movesManager = _movesManager,
-          .hintsManager = _hintsManager,
+          .cardsManager = _rules.cardsManager,
+          .movesManager = _rules.movesManager,
+          .hintsManager = _rules.hintsManager,
           .gameModeVariables = {&_gameModeVariable},
           .debugSeedVariable = _debugSeedVariable,
           .journeysGameplayLogic = _noJourney,
@@ -105,13 +91,12 @@ GameComposition::GameComposition(Application& application, GameArt& art, const s
           .routines = _routines,
           .random = application.Random(),
       }),
-      _inputsHandler(InputsHandler::Refs{
-          .screenLockedVariable = _screenLockedVariable,
-          .inputsBlockProcesses = _inputsBlockProcesses,
-          .uiSystem = application.UI(),
-          .gameState = application.GameState(),
-          .journeysGameplayLogic = _noJourney,
-      }),
+      _inputsHandler(InputsHandler::Refs{.screenLockedVariable = _screenLockedVariable,
+                                         .screenLock = _screenLock,
+                                         .inputsBlockProcesses = _inputsBlockProcesses,
+                                         .uiSystem = application.UI(),
+                                         .gameState = application.GameState(),
+                                         .journeysGameplayLogic = _noJourney}),
       _art(art),
       _skin(CardSkin::Refs{
           .themesManager = _flow.Themes(),
@@ -132,7 +117,7 @@ GameComposition::~GameComposition() {
     _board->OnDisable();
     _background->OnDisable();
     _cameraResize->OnDisable();
-    _movesManager.OnDisable();
+    _rules.movesManager.OnDisable();
     _simulator.OnDisable();
     _flow.OnDisable();
     _screenOverlay.reset();
@@ -167,13 +152,14 @@ void GameComposition::BuildScreen(const std::filesystem::path& assetsFolder) {
         .assetsFolder = assetsFolder,
         .layer = *_screen,
         .popupsLayer = _app.PopupsLayer(),
-        .movesManager = _movesManager,
-        .cardsManager = _cardsManager,
-        .hintsManager = _hintsManager,
+        .movesManager = _rules.movesManager,
+        .cardsManager = _rules.cardsManager,
+        .hintsManager = _rules.hintsManager,
         .movesDataVariable = _movesDataVariable,
         .wildCardsMovesData = _wildCardsMovesData,
         .gameResultSimulator = *this,
         .inputsHandler = _inputsHandler,
+        .gamePopups = *this,
         .scoreVariable = _flow.Score(),
         .movesVariable = _flow.Moves(),
         .timeVariable = _flow.Time(),
@@ -190,14 +176,12 @@ void GameComposition::BuildScreen(const std::filesystem::path& assetsFolder) {
         .onNewDealClicked = [this] { _flow.Game().StartGame(true, GameTypes::Regular, "new_game_clicked"); },
         .columnEndPosition = [this](int column) { return ColumnEndOnScreenLayer(column); },
     });
-    _statsState = std::make_unique<UIStatePopup>(_app.UI(), "Stats");
     _statsPopup = std::make_unique<Popup_Stats>(Popup_Stats::Refs{
         .uiSystem = _app.UI(),
         .tweens = _app.Tweens(),
         .fonts = _app.Fonts(),
         .art = _app.Art(),
         .layer = _app.PopupsLayer(),
-        .state = *_statsState,
         .statisticsManager = _flow.Statistics(),
         .statsSuitVariable = _flow.StatsSuit(),
         .onStatsResetEvent = _flow.StatsReset(),
@@ -240,9 +224,9 @@ void GameComposition::Wire() {
         .viewsParent = *_screen,
         .topArea = *_topBar,
         .buttonsArea = *_bottomBar,
-        .cardsManager = _cardsManager,
-        .movesManager = _movesManager,
-        .hintsManager = _hintsManager,
+        .cardsManager = _rules.cardsManager,
+        .movesManager = _rules.movesManager,
+        .hintsManager = _rules.hintsManager,
         .gameResultSimulator = _simulator,
         .gameManager = _flow.Game(),
         .inputLock = _inputsHandler,
@@ -253,7 +237,7 @@ void GameComposition::Wire() {
         .distanceBetweenOpenedCardsVariable = _distanceBetweenOpenedCardsVariable,
         .distanceBetweenClosedCardsVariable = _distanceBetweenClosedCardsVariable,
         .cardsOffsetCoefVariable = _cardsOffsetCoefVariable,
-        .screenLockedVariable = _screenLockedVariable,
+        .screenLock = _screenLock,
         .boardInitializedVariable = _boardInitializedVariable,
         .isGameReplayedVariable = _isGameReplayedVariable,
         .animationsProcessesVariable = _animationsProcessesVariable,
@@ -265,8 +249,8 @@ void GameComposition::Wire() {
         .onGameRestoredEvent = _onGameRestoredEvent,
         .onGameReadyToBeInitializedEvent = _onGameReadyToBeInitializedEvent,
         .onGameInitializedEvent = _onGameInitializedEvent,
-        .onMoveCompletedEvent = _onMoveCompletedEvent,
-        .onPreviousMoveCompletedEvent = _onPreviousMoveCompletedEvent,
+        .onMoveConsequencesEvent = _onMoveConsequencesEvent,
+        .onRunLandedEvent = _onRunLandedEvent,
         .onCardsDealCompletedEvent = _onCardsDealCompletedEvent,
         .onGameplayStartedEvent = _onGameplayStartedEvent,
         .journeyGameStartedEvent = _journeyGameStartedEvent,
@@ -278,7 +262,7 @@ void GameComposition::Wire() {
     _hintView = std::make_unique<HintView>(HintView::Refs{
         .tweens = _app.Tweens(),
         .boardView = *_board,
-        .cardsManager = _cardsManager,
+        .cardsManager = _rules.cardsManager,
         .skin = _skin,
         .cardsOffsetCoefVariable = _cardsOffsetCoefVariable,
         .distanceBetweenOpenedCardsVariable = _distanceBetweenOpenedCardsVariable,
@@ -293,7 +277,7 @@ void GameComposition::Wire() {
         .box = *_hintBox,
         .textView = *_hintText,
         .tweens = _app.Tweens(),
-        .cardsManager = _cardsManager,
+        .cardsManager = _rules.cardsManager,
         .localizationSystem = _app.Localization(),
         .cardDragStartedEvent = _board->OnCardDragStarted(),
         .moveCompletedEvent = _onMoveCompletedEvent,
@@ -332,7 +316,7 @@ void GameComposition::Wire() {
         .tweens = _app.Tweens(),
     });
     _flow.OnEnable();
-    _movesManager.OnEnable();
+    _rules.movesManager.OnEnable();
     _simulator.OnEnable();
     _cameraResize->OnEnable();
     _background->OnEnable();
@@ -356,7 +340,7 @@ void GameComposition::OpenMenu() {
         "menu_title", "menu_description", false,
         {{InformationPopupButton::Type::Accept, "new_deal",
           [this] { _flow.Game().StartGame(true, GameTypes::Regular, "new_game_clicked"); }},
-         {InformationPopupButton::Type::Accept, "statistics", [this] { _statsState->Activate(); }},
+         {InformationPopupButton::Type::Accept, "statistics", [this] { _statsPopup->Open(); }},
          {InformationPopupButton::Type::Accept, "end_game", [this] { _flow.EndGame().OnButtonClick(); }},
          {InformationPopupButton::Type::Accept, _rightHandedModeVariable.Value() ? "left_hand_mode" : "right_hand_mode",
           [this] { _rightHandedModeVariable.SetValue(!_rightHandedModeVariable.Value()); }},
@@ -365,18 +349,18 @@ void GameComposition::OpenMenu() {
 
 void GameComposition::ShowNoMovesPopup() {
     if (_bars) {
-        _bars->NoMoreMovesState().Activate();
+        _bars->NoMovesPopup().Open();
     }
 }
 
 void GameComposition::ShowWildCardsSelectionPopup() {
     if (_bars) {
-        _bars->WildCardsSelectionState().Activate();
+        _bars->WildCardsSelectionPopup().Open();
     }
 }
 
 Vector2 GameComposition::ColumnEndOnScreenLayer(int column) const {
-    const auto& cards = _cardsManager.GetCardsInColumn(column);
+    const auto& cards = _rules.cardsManager.GetCardsInColumn(column);
     Vector2 world = _board->ColumnViews()[std::size_t(column)]->Position();
     if (!cards.empty()) {
         if (const CardView* last = _board->ViewOf(*cards.back())) {

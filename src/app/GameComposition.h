@@ -26,6 +26,7 @@
 #include "rules/GameSeedsVariable.h"
 #include "rules/HintsManager.h"
 #include "rules/MovesManager.h"
+#include "rules/RulesManagers.h"
 #include "rules/StandaloneServices.h"
 
 namespace tenfold {
@@ -33,7 +34,7 @@ namespace tenfold {
 // The game itself on top of the application's services: the rules managers, their variables and channels, the
 // board and its screen fitting, every played value tracked by the storage, and the start-up that restores the
 // stored game or deals a new one.
-class GameComposition : private IGamePopups, private IGameSimulation, private ICardInteractions {
+class GameComposition : private IGamePopups, private IGameSimulation, private ICardInteractions, private IBoardAnimations {
 public:
     // The art is made before the application, so its pictures are ready by the time the game is composed.
     GameComposition(Application& application, GameArt& art, const std::filesystem::path& assetsFolder);
@@ -42,11 +43,12 @@ public:
     ~GameComposition() override;
 
     BoardView& Board() { return *_board; }
-    CardsManager& Cards() { return _cardsManager; }
-    MovesManager& Moves() { return _movesManager; }
-    HintsManager& Hints() { return _hintsManager; }
+    CardsManager& Cards() { return _rules.cardsManager; }
+    MovesManager& Moves() { return _rules.movesManager; }
+    HintsManager& Hints() { return _rules.hintsManager; }
     InputsHandler& Inputs() { return _inputsHandler; }
     BoolVariable& ScreenLocked() { return _screenLockedVariable; }
+    ScreenLock& Lock() { return _screenLock; }
     BoolVariable& BoardInitialized() { return _boardInitializedVariable; }
     FloatVariable& CardsOffsetCoef() { return _cardsOffsetCoefVariable; }
     SimpleEvent& UndoClicked() { return _onUndoClickedEvent; }
@@ -60,7 +62,7 @@ public:
     HintBoxView& HintBox() { return *_hintBoxView; }
     HintEvent& HintUsed() { return _onHintUsedEvent; }
     BarsComposition& Bars() { return *_bars; }
-    UIStatePopup& StatsState() { return *_statsState; }
+    UIStatePopup& StatsState() { return _statsPopup->State(); }
     ScoreLabelHandler& ScoreLabels() { return *_scoreLabelHandler; }
     UINode& TopBar() { return *_topBar; }
     UINode& BottomBar() { return *_bottomBar; }
@@ -87,6 +89,9 @@ private:
         _simulator.SimulateGameResult(resetToInitialState, std::move(onComplete));
     }
     bool CardInteractionsBlocked() const override { return _inputsHandler.CardInteractionsBlocked(); }
+    // The rules are assembled before the board exists, and outlive it.
+    bool IsDealInFlight() const override { return _board && _board->IsDealInFlight(); }
+    bool FliesRunsHome() const override { return _board && _board->FliesRunsHome(); }
 
     Application& _app;
     // Until the daily challenges and the journeys exist, a game is never one of theirs.
@@ -115,6 +120,7 @@ private:
     FloatVariable _cardsOffsetCoefVariable{_dispatcher, "cards_offset_coef", 1.0f};
     FloatVariable _cardsTopOffsetVariable{_dispatcher, "cards_top_offset", 0.0f};
     BoolVariable _screenLockedVariable{_dispatcher, "screen_locked", false};
+    ScreenLock _screenLock{_screenLockedVariable};
     BoolVariable _boardInitializedVariable{_dispatcher, "board_initialized", false};
     BoolVariable _isGameReplayedVariable{_dispatcher, "is_game_replayed", false};
     Stored<BoolVariable> _rightHandedModeVariable{_storage, _dispatcher, "right_handed_mode", true};
@@ -126,6 +132,8 @@ private:
     SimpleEvent _onHintCanceled;
     SimpleEvent _onAutocompleteClickedEvent;
     MoveEvent _onMoveCompletedEvent;
+    MoveConsequencesEvent _onMoveConsequencesEvent;
+    MoveEvent _onRunLandedEvent;
     MoveEvent _onPreviousMoveCompletedEvent;
     SimpleEvent _onLevelCompletionChangedEvent;
     SimpleEvent _onBoardRefreshedEvent;
@@ -146,9 +154,7 @@ private:
 
     // Before the rules managers, which ask the game manager and the seed choice.
     GameFlowComposition _flow;
-    CardsManager _cardsManager;
-    MovesManager _movesManager;
-    HintsManager _hintsManager;
+    RulesManagers _rules;
     GameResultSimulator _simulator;
     InputsHandler _inputsHandler;
 
@@ -161,7 +167,6 @@ private:
     std::unique_ptr<BoardView> _board;
     std::unique_ptr<CameraResize> _cameraResize;
     std::unique_ptr<BarsComposition> _bars;
-    std::unique_ptr<UIStatePopup> _statsState;
     std::unique_ptr<Popup_Stats> _statsPopup;
     std::unique_ptr<ScreenOverlayView> _screenOverlay;
     Image* _hintBox = nullptr;

@@ -27,7 +27,6 @@ GameFlowComposition::GameFlowComposition(Refs refs, const std::filesystem::path&
       _winAnimationState(refs.app.UI(), "WinAnimation"),
       _gameOverSequenceState(refs.app.UI(), "GameOverSequence"),
       _gameOverPopupState(refs.app.UI(), "GameOverPopup"),
-      _loadingState(refs.app.UI(), "Popup_Loading"),
       _mainMenuState(refs.app.UI(), "MainMenu"),
       _gameManager(GameManager::Refs{
           .scoreVariable = _scoreVariable,
@@ -113,17 +112,18 @@ GameFlowComposition::GameFlowComposition(Refs refs, const std::filesystem::path&
           .onGameLostEvent = _onGameLostEvent,
           .random = refs.app.Random(),
       }),
-      _gameOverHandler(GameOverHandler::Refs{
-          .screenLockedVariable = refs.screenLockedVariable,
-          .gameManager = _gameManager,
-          .uiSystem = refs.app.UI(),
-          .routines = refs.app.Routines(),
-          .winAnimationState = _winAnimationState,
-          .gameOverSequenceState = _gameOverSequenceState,
-          .gameOverPopupState = _gameOverPopupState,
-          .onGameCompletedEvent = refs.onGameCompletedEvent,
-          .onWinAnimationCompletedEvent = _onWinAnimationCompletedEvent,
-      }),
+      _gameOverHandler(GameOverHandler::Refs{.screenLock = refs.screenLock,
+                                             .gameManager = _gameManager,
+                                             .uiSystem = refs.app.UI(),
+                                             .routines = refs.app.Routines(),
+                                             .winAnimationState = _winAnimationState,
+                                             .gameOverSequenceState = _gameOverSequenceState,
+                                             .gameOverPopupState = _gameOverPopupState,
+                                             .onGameCompletedEvent = refs.onGameCompletedEvent,
+                                             .onWinAnimationCompletedEvent = _onWinAnimationCompletedEvent,
+                                             .onNewGameStartedEvent = refs.onNewGameStartedEvent,
+                                             .onDailyChallengeGameStartedEvent = refs.onDailyChallengeGameStartedEvent,
+                                             .onRetryGameEvent = refs.onRetryGameEvent}),
       _music(refs.app.Audio(), refs.app.Routines(), assetsFolder / "Audio" / "music.wav", 0.6f, true),
       _cardSound(refs.app.Audio(), refs.app.Routines(), assetsFolder / "Audio" / "card.wav", 0.8f),
       _audioManager(AudioManager::Refs{
@@ -140,9 +140,18 @@ GameFlowComposition::GameFlowComposition(Refs refs, const std::filesystem::path&
           .onCardBackLoadedEvent = _onCardBackLoadedEvent,
           .onCardFaceLoadedEvent = _onCardFaceLoadedEvent,
       }),
+      _loadingPopup(std::make_unique<Popup_Loading>(Popup_Loading::Refs{
+          .uiSystem = refs.app.UI(),
+          .layer = refs.app.PopupsLayer(),
+          .fonts = refs.app.Fonts(),
+          .tweens = refs.app.Tweens(),
+          .routines = refs.app.Routines(),
+          .localizationSystem = refs.app.Localization(),
+          .progress = [this] { return _themeLoader.LoadProgress(); },
+      })),
       _startup(GameStartup::Refs{
           .uiSystem = refs.app.UI(),
-          .loadingState = _loadingState,
+          .loadingState = _loadingPopup->State(),
           .gameState = refs.app.GameState(),
           .cardsManager = refs.cardsManager,
           .gameManager = _gameManager,
@@ -161,18 +170,9 @@ GameFlowComposition::GameFlowComposition(Refs refs, const std::filesystem::path&
                   storage.KeepAside(layout.Key());
                   storage.KeepAside(history.Key());
               },
+          .onGameInitializedEvent = refs.onGameInitializedEvent,
       }) {
     LoadSeedLists();
-    _loadingPopup = std::make_unique<Popup_Loading>(Popup_Loading::Refs{
-        .uiSystem = refs.app.UI(),
-        .state = _loadingState,
-        .layer = refs.app.PopupsLayer(),
-        .fonts = refs.app.Fonts(),
-        .tweens = refs.app.Tweens(),
-        .routines = refs.app.Routines(),
-        .localizationSystem = refs.app.Localization(),
-        .progress = [this] { return _themeLoader.LoadProgress(); },
-    });
     _loadingPopup->Enable();
     _endGame = std::make_unique<UIButton_EndGame>(UIButton_EndGame::Refs{
         .button = _endGameButton,
@@ -266,10 +266,8 @@ void GameFlowComposition::OfferNextGame() {
     _refs.app.UI().OnBack();
     _refs.app.InformationPopup().Invoke(
         "game_won_title", "game_won_description", false,
-        {{InformationPopupButton::Type::Accept, "new_deal", [this] {
-              _refs.screenLockedVariable.SetValue(false);
-              _gameManager.StartGame(true, GameTypes::Regular, "new_game_clicked");
-          }}});
+        {{InformationPopupButton::Type::Accept, "new_deal",
+          [this] { _gameManager.StartGame(true, GameTypes::Regular, "new_game_clicked"); }}});
 }
 
 // The game was given up, so either choice deals at once: closing the menu while no game is in progress starts one.

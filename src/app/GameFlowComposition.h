@@ -22,6 +22,7 @@
 #include "framework/Stored.h"
 #include "rules/DifficultyManager.h"
 #include "rules/MovesData.h"
+#include "services/IInterstitialAds.h"
 #include "services/UIStatePopup.h"
 #include "shell/AudioManager.h"
 
@@ -30,7 +31,7 @@ namespace tenfold {
 // The game flow on top of the rules: the game manager with its clock and bookkeeping, the score, the statistics,
 // the choice of seeds, the sounds, the start-up from the loading screen to the first board, and the ways from a won
 // or abandoned game to the next one, with every value they keep.
-class GameFlowComposition : private IJourneyGameFlow, private IDailyChallengeActivation, private IInterstitialAdvertiser {
+class GameFlowComposition : private IJourneyGameFlow, private IDailyChallengeActivation, private IInterstitialAds {
 public:
     struct Refs {
         Application& app;
@@ -45,7 +46,7 @@ public:
         GameModeVariable& activeGameModeVariable;
         IntVariable& seedVariable;
         IntVariable& forceSeedVariable;
-        BoolVariable& screenLockedVariable;
+        ScreenLock& screenLock;
         SimpleEvent& onNewGameStartedEvent;
         SimpleEvent& onDailyChallengeGameStartedEvent;
         SimpleEvent& onRetryGameEvent;
@@ -55,6 +56,7 @@ public:
         MoveEvent& onMoveCompletedEvent;
         ScoreEvent& onScoreEvent;
         BoolEvent& onGameReadyToBeInitializedEvent;
+        BoolEvent& onGameInitializedEvent;
         SimpleEvent& onCardsDealCompletedEvent;
     };
 
@@ -88,7 +90,7 @@ public:
     SimpleEvent& CardBackLoaded() { return _onCardBackLoadedEvent; }
     SimpleEvent& CardFaceLoaded() { return _onCardFaceLoadedEvent; }
     CardFacesPaddingsVariable_Configurable& CardFacesPaddings() { return _cardFacesPaddingsConfig; }
-    UIStatePopup& LoadingState() { return _loadingState; }
+    UIStatePopup& LoadingState() { return _loadingPopup->State(); }
     const Popup_Loading& LoadingPopup() const { return *_loadingPopup; }
     // Until the menus exist, the main menu is a message offering the next deal.
     UIStatePopup& MainMenuState() { return _mainMenuState; }
@@ -168,7 +170,6 @@ private:
     UIState _winAnimationState;
     UIState _gameOverSequenceState;
     UIStatePopup _gameOverPopupState;
-    UIStatePopup _loadingState;
     UIStatePopup _mainMenuState;
 
     GameManager _gameManager;
@@ -180,8 +181,8 @@ private:
     AudioData _cardSound;
     AudioManager _audioManager;
     DefaultThemeLoader _themeLoader;
-    GameStartup _startup;
     std::unique_ptr<Popup_Loading> _loadingPopup;
+    GameStartup _startup;
     // The end-game button's place is on the main menu, which is not built yet; the menu popup presses it.
     Button _endGameButton{"EndGame"};
     std::unique_ptr<UIButton_EndGame> _endGame;

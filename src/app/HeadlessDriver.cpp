@@ -16,6 +16,9 @@ constexpr SDL_TouchID kTouchDevice = 1;
 // Far more than the splash takes, so a start-up that never makes the game cannot hang a test.
 constexpr int kSplashFrameLimit = 120;
 constexpr SDL_FingerID kFinger = 1;
+// The calendar of every headless run until a test sets another date: a run never reads the machine's clock, so a
+// test that crosses midnight sees the same day throughout.
+const DateTime kCalendarNow = DateTime::FromCivil(2026, 6, 15, 12, 0, 0);
 
 std::filesystem::path MakeTemporaryFolder() {
     const auto folder = std::filesystem::temp_directory_path() /
@@ -47,6 +50,7 @@ HeadlessDriver::HeadlessDriver(const HeadlessOptions& options) {
         _art = std::make_unique<GameArt>();
     }
     _application = std::make_unique<Application>(paths, application);
+    _application->CalendarClock().Set(kCalendarNow);
     if (options.game) {
         DefaultThemeLoader::Preload(_application->Assets());
         _splash = std::make_unique<LoadAfterSplash>(LoadAfterSplash::Refs{

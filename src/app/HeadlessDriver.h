@@ -28,7 +28,8 @@ struct HeadlessOptions {
 };
 
 // The whole game in a hidden window on the offscreen video driver, for tests: frames are stepped by hand and input
-// goes onto SDL's event queue at window points, so it takes exactly the path of a real mouse, finger or key.
+// goes onto SDL's event queue at window points, so it takes exactly the path of a real mouse, finger or key. Each
+// stepped frame first lets the asset store's worker finish, so a run goes the same frame by frame on any machine.
 class HeadlessDriver {
 public:
     explicit HeadlessDriver(const HeadlessOptions& options = {});

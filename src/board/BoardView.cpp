@@ -66,6 +66,7 @@ void BoardView::BuildTable() {
                 .distanceBetweenClosedCardsVariable = _refs.distanceBetweenClosedCardsVariable,
                 .cardsOffsetCoefVariable = _refs.cardsOffsetCoefVariable,
                 .wildCardsMovesData = _refs.wildCardsMovesData,
+                .cardViews = _cards,
             },
             i, placeholder));
     }
@@ -82,13 +83,15 @@ void BoardView::BuildTable() {
             .boardSettingsVariable = _refs.boardSettingsVariable,
             .onStockClickedEvent = _refs.onStockClickedEvent,
             .routines = _refs.routines,
+            .cardViews = _cards,
         },
         std::move(stock));
     std::vector<SpriteRenderer*> foundation;
     for (int i = 0; i < _refs.boardSettingsVariable.Value().CountOfColumnsInFoundation; ++i) {
         foundation.push_back(&slot("Foundation" + std::to_string(i), {firstColumnX + FoundationFan * float(i), topRowY}, i));
     }
-    _foundation = std::make_unique<FoundationView>(_refs.cardsManager, _refs.boardSettingsVariable, std::move(foundation));
+    _foundation =
+        std::make_unique<FoundationView>(_refs.cardsManager, _refs.boardSettingsVariable, std::move(foundation), _cards);
     _magicWandColumnPosition = {0.0f, columnsY};
     const Vector2 start = _stock->GetLatestContainer().LocalPosition();
     _startCardsPosition = WorldVector{start.x, start.y, 0.0f};
@@ -175,24 +178,22 @@ void BoardView::OnEnable() {
     _subscriptions.push_back(_onCardDragStarted.Subscribe([this](Card&) { OnCardInteraction(); }));
     _subscriptions.push_back(_onCardDrag.Subscribe([this](Card& dragged) { OnDrag(dragged); }));
     _subscriptions.push_back(_onCardDrop.Subscribe([this](Card& dropped) { OnDragFinished(dropped); }));
-    _subscriptions.push_back(_refs.onMoveCompletedEvent.Subscribe([this](const Move& move) {
-        for (CardView* view : _cards) {
-            view->OnMoveCompleted(move);
-        }
-        ReloadBoard(move);
-    }));
-    _subscriptions.push_back(
-        _refs.onPreviousMoveCompletedEvent.Subscribe([this](const Move& move) { CompletePreviousMove(move); }));
+    _subscriptions.push_back(_refs.onMoveConsequencesEvent.Subscribe(
+        [this](const Move& move, const MoveConsequences& consequences) {
+            if (!consequences.isLanding) {
+                for (CardView* view : _cards) {
+                    view->OnMoveCompleted(move);
+                }
+            }
+            ReloadBoard(move, consequences);
+        }));
 }
 
 void BoardView::OnDisable() {
     _subscriptions.clear();
 }
 
-CardView* BoardView::ViewOf(const Card& card) const {
-    const int id = card.ID();
-    return id >= 0 && id < int(_cards.size()) ? _cards[std::size_t(id)] : nullptr;
-}
+CardView* BoardView::ViewOf(const Card& card) const { return CardViewFor(_cards, card); }
 
 void BoardView::PrepareForGame(bool isNewGame, bool isGameRestored) {
     _refs.onGameReadyToBeInitializedEvent.Invoke(isGameRestored);
@@ -202,7 +203,7 @@ void BoardView::PrepareForGame(bool isNewGame, bool isGameRestored) {
 }
 
 Routine BoardView::DealCards(bool isNewGame, bool isGameRestored) {
-    _refs.screenLockedVariable.SetValue(true);
+    _refs.screenLock.Lock(ScreenLockOwner_Deal);
     _refs.boardInitializedVariable.SetValue(false);
     for (int i = 0; i < 3; ++i) {
         co_await NextFrame{};
@@ -213,7 +214,6 @@ Routine BoardView::DealCards(bool isNewGame, bool isGameRestored) {
                             "journey_goal_sequence_of_cards", "journey_goal_empty_columns", "journey_goal_uncover"}) {
         _refs.animationsProcessesVariable.RemoveProcess(key, std::numeric_limits<int>::max());
     }
-    _isProcessingToFoundationAnimation = false;
     if (isNewGame) {
         _refs.cardsManager.Reset();
     }
@@ -257,18 +257,18 @@ Routine BoardView::DealCards(bool isNewGame, bool isGameRestored) {
             const int row = n / settings.CountOfColumnsOnBoard;
             const Vector2 at = _columns[std::size_t(column)]->ContentPosition() +
                                kDown * (coef * _refs.distanceBetweenClosedCardsVariable.Value() * float(row));
-            card->SetPosition(WorldVector{at.x, at.y, 0.0f});
-            card->SetIsOpened(false);
+            CardView& view = *ViewOf(*card);
+            view.PlaceInPile(WorldVector{at.x, at.y, 0.0f});
             if (n >= closedCards) {
-                card->SetIsOpened(true);
+                // Dealt face up: turned over on its way, from the back it was drawn with.
+                view.SetOpened();
             }
-            card->SetUncovered(n >= closedCards);
-            card->SetIsVisible(true);
             co_await WaitSeconds{kDealInterval};
         }
         co_await WaitSeconds{kDealSettle};
     }
 
+    _refs.cardsManager.ReloadAllColumns();
     ReloadAllColumns();
     ReloadStock();
     ReloadFoundation();
@@ -276,7 +276,7 @@ Routine BoardView::DealCards(bool isNewGame, bool isGameRestored) {
         view->SetAnimatable();
     }
     co_await WaitSeconds{kDealSettle};
-    _refs.screenLockedVariable.SetValue(false);
+    _refs.screenLock.Unlock(ScreenLockOwner_Deal);
     _refs.boardInitializedVariable.SetValue(true);
     if (!isGameRestored) {
         _refs.onCardsDealCompletedEvent.Invoke();
@@ -302,8 +302,6 @@ void BoardView::ReloadColumn(int columnId) {
     if (columnId < 0 || columnId >= int(_columns.size())) {
         return;
     }
-    _refs.cardsManager.OpenLastCardInColumn(columnId);
-    _refs.cardsManager.SetupCardsInteractable(columnId);
     _columns[std::size_t(columnId)]->ReloadView();
 }
 
@@ -331,48 +329,43 @@ void BoardView::CalculateColumnsOffset() {
     }
 }
 
-void BoardView::ReloadBoard(const Move& move) {
-    if (move.IsMagicWandUsed() && move.ToLocation() == CardLocation::Foundation) {
-        ReloadBoardAfterMagicWand(move);
-        return;
+void BoardView::ReloadBoard(const Move& move, const MoveConsequences& consequences) {
+    if (consequences.isLanding) {
+        OnRunHome(move, consequences);
+    } else if (move.IsMagicWandUsed() && move.ToLocation() == CardLocation::Foundation) {
+        ReloadBoardAfterMagicWand(move, consequences);
+    } else {
+        ReloadBoardAfterMove(move, consequences);
     }
-    ReloadBoardAfterMove(move);
 }
 
-void BoardView::ReloadBoardAfterMove(const Move& move) {
+void BoardView::ReloadBoardAfterMove(const Move& move, const MoveConsequences& consequences) {
     CalculateColumnsOffset();
-    const bool toFoundation = move.ToLocation() == CardLocation::Foundation;
-    if (move.IsWildCardsUsed() || move.FromLocation() == CardLocation::Stock ||
-        move.ToLocation() == CardLocation::Stock) {
+    if (consequences.refresh == ColumnRefresh::Every) {
         ReloadStock();
-        ReloadAllColumns();
     }
-    if (move.FromLocation() == CardLocation::Board && !toFoundation) {
-        ReloadColumn(move.FromColumnId());
-        ReloadColumn(move.ToColumnId());
-        AwardCardRevealScore(move);
-    }
-    if (move.IsMagicWandUsed() || !toFoundation) {
+    LayOutRefreshedColumns(move, consequences.refresh);
+    if (!consequences.goesToFoundation) {
+        AwardCardRevealScore(consequences.revealedCardId);
         return;
     }
-    _isProcessingToFoundationAnimation = true;
-    if (Simulating()) {
+    if (consequences.landed) {
         ReloadFoundation();
-        CompletePreviousMove(move);
+        OnRunHome(move, consequences);
         return;
     }
     // Held until the run's last card has landed and scored, so a game is never judged won with points still to come.
     _refs.animationsProcessesVariable.AddProcess(AnimationKey_MoveToFoundation, 1);
     _refs.routines.CallAfter(Settings().MoveDuration, [this, move] {
         AnimateCardsInFoundation(move, [this, move] {
-            CompletePreviousMove(move);
+            _refs.onRunLandedEvent.Invoke(move);
             _refs.animationsProcessesVariable.RemoveProcess(AnimationKey_MoveToFoundation, 1);
         });
     });
 }
 
-void BoardView::ReloadBoardAfterMagicWand(const Move& move) {
-    _refs.screenLockedVariable.SetValue(true);
+void BoardView::ReloadBoardAfterMagicWand(const Move& move, const MoveConsequences& consequences) {
+    _refs.screenLock.Lock(ScreenLockOwner_MagicWand);
     const Card* moved = move.CardIds().empty() ? nullptr : _refs.cardsManager.GetCardWithId(move.CardIds().front());
     if (moved == nullptr) {
         return;
@@ -388,41 +381,50 @@ void BoardView::ReloadBoardAfterMagicWand(const Move& move) {
         }
         const float step = _refs.distanceBetweenOpenedCardsVariable.Value() * _refs.cardsOffsetCoefVariable.Value();
         const Vector2 at = _magicWandColumnPosition + kDown * (step * float(index));
-        cards[std::size_t(position)]->SetPosition(WorldVector{at.x, at.y, -1.0f});
+        if (CardView* view = ViewOf(*cards[std::size_t(position)])) {
+            view->PlaceInPile(WorldVector{at.x, at.y, -1.0f});
+        }
     });
     if (moved->Value() != CardValue::Ace) {
         return;
     }
     _refs.animationsProcessesVariable.AddProcess(AnimationKey_MoveToFoundation, 1);
-    _refs.routines.CallAfter(float(index) * kMagicWandStagger + Settings().MoveDuration, [this, move] {
-        AnimateCardsInFoundation(move, [this] {
-            CalculateColumnsOffset();
-            ReloadStock();
-            ReloadAllColumns();
+    _refs.routines.CallAfter(float(index) * kMagicWandStagger + Settings().MoveDuration, [this, move, consequences] {
+        AnimateCardsInFoundation(move, [this, move, consequences] {
+            if (consequences.landed) {
+                OnRunHome(move, consequences);
+            } else {
+                _refs.onRunLandedEvent.Invoke(move);
+            }
             _refs.animationsProcessesVariable.RemoveProcess(AnimationKey_MoveToFoundation, 1);
         });
     });
 }
 
-void BoardView::CompletePreviousMove(const Move& move) {
-    if (!_isProcessingToFoundationAnimation) {
-        return;
+void BoardView::OnRunHome(const Move& move, const MoveConsequences& consequences) {
+    if (consequences.refreshOnLanding == ColumnRefresh::Every) {
+        CalculateColumnsOffset();
+        ReloadStock();
     }
-    ReloadColumn(move.FromColumnId());
-    ReloadColumn(move.ToColumnId());
-    AwardCardRevealScore(move);
-    _isProcessingToFoundationAnimation = false;
+    LayOutRefreshedColumns(move, consequences.refreshOnLanding);
+    AwardCardRevealScore(consequences.revealedCardId);
 }
 
-void BoardView::AwardCardRevealScore(const Move& move) {
-    if (Simulating() || move.IsUndo || move.IsMagicWandUsed() || !move.ShouldOpenCard()) {
+void BoardView::LayOutRefreshedColumns(const Move& move, ColumnRefresh refresh) {
+    if (refresh == ColumnRefresh::Every) {
+        ReloadAllColumns();
+    } else if (refresh == ColumnRefresh::FromAndTo) {
+        ReloadColumn(move.FromColumnId());
+        ReloadColumn(move.ToColumnId());
+    }
+}
+
+void BoardView::AwardCardRevealScore(int revealedCardId) {
+    const Card* card = _refs.cardsManager.GetCardWithId(revealedCardId);
+    if (Simulating() || card == nullptr) {
         return;
     }
-    const auto& source = _refs.cardsManager.GetCardsInColumn(move.FromColumnId());
-    if (source.empty()) {
-        return;
-    }
-    const CardPtr revealed = source.back();
+    const CardPtr revealed = _refs.cardsManager.AvailableCards()[std::size_t(revealedCardId)];
     _refs.routines.CallAfter(Settings().HalfFlipDuration, [this, revealed] {
         _refs.onScoreEvent.Invoke(_refs.cardRevealScore(), *revealed);
     });
@@ -446,7 +448,7 @@ void BoardView::AnimateCardsInFoundation(const Move& move, std::function<void()>
                 return;
             }
             ReloadFoundation();
-            _refs.screenLockedVariable.SetValue(false);
+            _refs.screenLock.Unlock(ScreenLockOwner_MagicWand);
             const BoardSettings& settings = Settings();
             const float runLength = float(settings.CountOfCardsInFoundation);
             _refs.routines.CallAfter(settings.MoveToFoundationDuration + settings.MoveToFoundationDelay * runLength,
@@ -465,10 +467,14 @@ void BoardView::AnimateCardsInFoundation(const Move& move, std::function<void()>
 void BoardView::OnCardInteraction() {
     for (CardView* view : _cards) {
         const Card* card = view->CardData();
-        if (card != nullptr && !card->IsCompleted() && !card->IsMoving()) {
+        if (card != nullptr && !card->IsCompleted() && !view->IsMoving()) {
             view->SetSortingOrder(0);
         }
     }
+}
+
+bool BoardView::IsDealInFlight() const {
+    return std::any_of(_cards.begin(), _cards.end(), [](const CardView* view) { return view->IsDealtCardInFlight(); });
 }
 
 std::vector<SpriteRenderer*> BoardView::ColumnPlaceholders() const {

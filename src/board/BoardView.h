@@ -11,16 +11,20 @@
 #include "board/ColumnView.h"
 #include "board/FoundationView.h"
 #include "board/ICardInteractions.h"
+#include "board/ICardTable.h"
 #include "board/StockView.h"
 #include "board/SwitchableHandModeView.h"
 #include "engine/Scene.h"
 #include "engine/UINode.h"
 #include "flow/ScoreEvent.h"
+#include "flow/ScreenLock.h"
 #include "framework/ProcessesVariable.h"
 #include "rules/GameResultSimulator.h"
 #include "rules/HintsManager.h"
+#include "rules/IBoardAnimations.h"
 #include "rules/IGameSession.h"
 #include "rules/IInputLock.h"
+#include "rules/MoveConsequences.h"
 #include "rules/MovesManager.h"
 #include "services/AppReviewSystem.h"
 
@@ -28,8 +32,9 @@ namespace tenfold {
 
 // The play area: one card view per card, the ten columns, the stock and the foundations. Turns the card model into
 // world positions, deals every game, re-lays columns after each move, fits the longest column between the bars,
-// flies completed runs home, and turns taps and drops into moves.
-class BoardView {
+// flies completed runs home, and turns taps and drops into moves. What a move causes comes decided from the rules;
+// the board only lays it out and animates it.
+class BoardView : public ICardTable, public IBoardAnimations {
 public:
     struct Refs {
         Scene& scene;
@@ -55,7 +60,7 @@ public:
         FloatVariable& distanceBetweenOpenedCardsVariable;
         FloatVariable& distanceBetweenClosedCardsVariable;
         FloatVariable& cardsOffsetCoefVariable;
-        BoolVariable& screenLockedVariable;
+        ScreenLock& screenLock;
         BoolVariable& boardInitializedVariable;
         BoolVariable& isGameReplayedVariable;
         ProcessesVariable& animationsProcessesVariable;
@@ -67,8 +72,9 @@ public:
         SimpleEvent& onGameRestoredEvent;
         BoolEvent& onGameReadyToBeInitializedEvent;
         BoolEvent& onGameInitializedEvent;
-        MoveEvent& onMoveCompletedEvent;
-        MoveEvent& onPreviousMoveCompletedEvent;
+        MoveConsequencesEvent& onMoveConsequencesEvent;
+        // Raised when a run flown home has landed; the rules then refresh the columns it left.
+        MoveEvent& onRunLandedEvent;
         SimpleEvent& onCardsDealCompletedEvent;
         SimpleEvent& onGameplayStartedEvent;
         SimpleEvent& journeyGameStartedEvent;
@@ -82,7 +88,7 @@ public:
     explicit BoardView(Refs refs);
     BoardView(const BoardView&) = delete;
     BoardView& operator=(const BoardView&) = delete;
-    ~BoardView();
+    ~BoardView() override;
 
     void OnEnable();
     void OnDisable();
@@ -102,7 +108,8 @@ public:
     CardEvent& OnCardDrop() { return _onCardDrop; }
 
     void PrepareForGame(bool isNewGame, bool isGameRestored);
-    void ReloadBoard(const Move& move);
+    void ReloadBoard(const Move& move, const MoveConsequences& consequences);
+    // Lays the column's cards out again where the rules have them.
     void ReloadColumn(int columnId);
     void ReloadStock() { _stock->ReloadView(); }
     void ReloadFoundation() { _foundation->ReloadView(); }
@@ -115,12 +122,18 @@ public:
     void ReloadPictures();
 
     // A tap on a board card that cannot move folds or unfolds its column.
-    void SwitchCollapsed(const Card& card);
+    void SwitchCollapsed(const Card& card) override;
+    void ClickStock() override { _stock->Click(); }
+    bool IsDealInFlight() const override;
+    bool FliesRunsHome() const override { return !Simulating(); }
     void OnCardClicked(Card& card);
     void OnDrag(Card& card);
     void OnDragFinished(Card& card);
 
     static constexpr const char* AnimationKey_MoveToFoundation = "move_to_foundation_animation";
+    // Its holds on the screen lock.
+    static constexpr const char* ScreenLockOwner_Deal = "board_deal";
+    static constexpr const char* ScreenLockOwner_MagicWand = "magic_wand_flight";
     // Scene settings of the table, in world units; the camera shows 16 across with y = 16 just below the top bar.
     static constexpr float ColumnSpacing = 1.6f;
     static constexpr float TopRowGap = 0.3f;
@@ -136,10 +149,12 @@ private:
     Routine WaitSecondsThen(float seconds, std::function<void()> action);
     void BuildTable();
     void ReloadAllColumns();
-    void ReloadBoardAfterMove(const Move& move);
-    void ReloadBoardAfterMagicWand(const Move& move);
-    void CompletePreviousMove(const Move& move);
-    void AwardCardRevealScore(const Move& move);
+    void ReloadBoardAfterMove(const Move& move, const MoveConsequences& consequences);
+    void ReloadBoardAfterMagicWand(const Move& move, const MoveConsequences& consequences);
+    // The run is home and the rules have refreshed the columns it left.
+    void OnRunHome(const Move& move, const MoveConsequences& consequences);
+    void LayOutRefreshedColumns(const Move& move, ColumnRefresh refresh);
+    void AwardCardRevealScore(int revealedCardId);
     void OnCardInteraction();
     float CardHeight() const;
     bool Simulating() const { return _refs.gameResultSimulator.SimulationInProgress(); }
@@ -162,7 +177,6 @@ private:
     std::vector<SpriteRenderer*> _pileSlots;
     std::vector<SpriteRenderer*> _foundationSlots;
     Vector2 _magicWandColumnPosition;
-    bool _isProcessingToFoundationAnimation = false;
     RoutineHandle _deal;
     std::vector<ScopedSubscription> _subscriptions;
 };

@@ -6,6 +6,6 @@
 namespace tenfold {
 
 // Held by the board itself: the reference names the board from its creation to its destruction.
-using BoardViewReferenceSetter = ObjectReferenceSetter<BoardView>;
+using BoardViewReferenceSetter = ObjectReferenceSetter<ICardTable>;
 
 }  // namespace tenfold

@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "board/BoardView.h"
 
 namespace tenfold {
 namespace {
@@ -59,6 +58,9 @@ void CardView::Initialize(Card& card) {
     _refs.tweens.Kill(&_scaleTween);
     _refs.tweens.Kill(this);
     ++_flightSerial;
+    _isMoving = false;
+    _settledAfterDeal = false;
+    _coveredInPile = false;
     SetLocalScale(DefaultScale());
     SetLocalRotation(0.0f);
     _switchableHandModeView.ReloadBoardForHand();
@@ -73,10 +75,13 @@ void CardView::Bind() {
     card.ResetEvents();
     card.OnOpenedStateChanged = [this] { SetOpened(); };
     card.OnInteractableStateChanged = [this] { SetColor(); };
-    card.OnPositionChanged = [this](const WorldVector& position) { SetPosition(position); };
     card.OnScaleChanged = [this](const WorldVector& scale) { SetScale(scale); };
     card.OnSortingOrderChanged = [this](int order) { SetSortingOrder(order); };
-    card.OnLocationChanged = [this] { SetColor(); };
+    card.OnLocationChanged = [this] {
+        _settledAfterDeal = false;
+        _coveredInPile = false;
+        SetColor();
+    };
 }
 
 void CardView::Unbind() {
@@ -108,11 +113,16 @@ void CardView::Hide() {
     SetLocalScale({0.0f, 0.0f});
 }
 
-void CardView::SetAnimatable() {
-    if (_cardData != nullptr) {
-        _cardData->SetAnimatable(true);
+void CardView::SetAnimatable() { _animatable = true; }
+
+CardLocation CardView::PreviousLocation() const {
+    if (_cardData == nullptr) {
+        return CardLocation::Board;
     }
+    return _settledAfterDeal ? _cardData->Location() : _cardData->PreviousLocation();
 }
+
+bool CardView::IsDealtCardInFlight() const { return _isMoving && PreviousLocation() == CardLocation::Stock; }
 
 void CardView::SetColor() {
     if (Simulating() || _cardData == nullptr) {
@@ -121,6 +131,15 @@ void CardView::SetColor() {
     const Card& card = *_cardData;
     const float tint = card.IsOpened() && !card.IsInteractable() && !card.IsCompleted() ? kDimmedTint : 1.0f;
     SpriteRenderer::SetColor(Color{tint, tint, tint, 1.0f});
+}
+
+void CardView::PlaceInPile(WorldVector spot) {
+    if (_cardData == nullptr) {
+        return;
+    }
+    spot.z -= 0.1f * float(_cardData->Index());
+    _pilePosition = spot;
+    SetPosition(spot);
 }
 
 void CardView::SetPosition(const WorldVector& target) {
@@ -137,15 +156,15 @@ void CardView::SetPosition(const WorldVector& target) {
     }
     _refs.tweens.Kill(&_moveTween);
     const int serial = ++_flightSerial;
-    if (!card.Animatable()) {
+    if (!_animatable) {
         SetLocalPosition(to);
         SetDepth(z);
-        SetVisible(card.IsVisible());
+        SetVisible(IsShown());
         return;
     }
     SetDepth(z - kFlightDepth);
     const BoardSettings& settings = _refs.boardSettingsVariable.Value();
-    const bool fromStock = card.PreviousLocation() == CardLocation::Stock && card.MoveType() != MoveType::WildCards;
+    const bool fromStock = PreviousLocation() == CardLocation::Stock && card.MoveType() != MoveType::WildCards;
     const bool toFoundation = card.IsCompleted();
     const float duration = toFoundation ? settings.MoveToFoundationDuration : settings.MoveDuration;
     float delay = 0.0f;
@@ -154,16 +173,15 @@ void CardView::SetPosition(const WorldVector& target) {
     } else if (fromStock) {
         delay = float(card.Column()) * kDealStagger;
     }
-    card.SetIsMoving(true);
+    _isMoving = true;
     auto tween = _refs.tweens.Move(*this, to, duration);
     tween->SetId(&_moveTween).SetGuard(Lifetime()).SetDelay(delay);
     tween->OnComplete([this, to, z, fromStock, serial] {
-        Card* landed = _cardData;
-        if (landed == nullptr) {
+        if (_cardData == nullptr) {
             return;
         }
         if (!fromStock) {
-            landed->SetIsMoving(false);
+            _isMoving = false;
         }
         SetLocalPosition(to);
         SetDepth(z);
@@ -171,10 +189,11 @@ void CardView::SetPosition(const WorldVector& target) {
             if (alive.expired() || serial != _flightSerial || _cardData == nullptr) {
                 return;
             }
-            SetVisible(_cardData->IsVisible());
+            SetVisible(IsShown());
             if (fromStock) {
-                _cardData->SetIsMoving(false);
-                _cardData->SetPreviousLocation(_cardData->Location());
+                // Landed and settled: later flights and flips of this card no longer count as a deal.
+                _isMoving = false;
+                _settledAfterDeal = true;
             }
         });
     });
@@ -194,7 +213,7 @@ void CardView::Flip(std::function<void()> onMidPoint, std::function<void()> onCo
     Card& card = *_cardData;
     _refs.tweens.Kill(&_flipTween);
     const Vector2 rest{DefaultScale().x, LocalScale().y};
-    if (!card.Animatable() || card.PreviousLocation() == CardLocation::Foundation) {
+    if (!_animatable || PreviousLocation() == CardLocation::Foundation) {
         onMidPoint();
         onComplete();
         SetLocalRotation(0.0f);
@@ -202,7 +221,7 @@ void CardView::Flip(std::function<void()> onMidPoint, std::function<void()> onCo
     }
     const BoardSettings& settings = _refs.boardSettingsVariable.Value();
     const float half = settings.HalfFlipDuration;
-    const bool fromStock = card.PreviousLocation() == CardLocation::Stock && card.MoveType() != MoveType::WildCards;
+    const bool fromStock = PreviousLocation() == CardLocation::Stock && card.MoveType() != MoveType::WildCards;
     const float wait = fromStock ? settings.MoveDuration + float(card.Column()) * kDealStagger + kFlipAfterLanding : 0.0f;
     // Turning about the vertical axis seen head-on: the card narrows to its edge and widens again.
     auto first = _refs.tweens.Scale(*this, Vector2{0.0f, rest.y}, half);
@@ -237,9 +256,7 @@ void CardView::StopFlight() {
     if (_refs.tweens.IsTweening(&_moveTween)) {
         _refs.tweens.Kill(&_moveTween);
         ++_flightSerial;
-        if (_cardData != nullptr) {
-            _cardData->SetIsMoving(false);
-        }
+        _isMoving = false;
     }
 }
 
@@ -281,7 +298,7 @@ void CardView::OnMoveCompleted(const Move& move) {
         } else {
             SetSortingOrder(2);
         }
-    } else if (move.IsUndo && !move.IsMagicWandUsed() && !_cardData->IsCompleted() && !_cardData->IsMoving()) {
+    } else if (move.IsUndo && !move.IsMagicWandUsed() && !_cardData->IsCompleted() && !_isMoving) {
         SetSortingOrder(0);
     }
 }
@@ -334,10 +351,10 @@ void CardView::OnPointerClick(const PointerEvent& event) {
     if (_cardData == nullptr || _refs.inputsHandler.CardInteractionsBlocked()) {
         return;
     }
-    BoardView* board = _refs.boardViewReference.objectReference;
+    ICardTable* table = _refs.boardViewReference.objectReference;
     if (_cardData->IsInStock()) {
-        if (board != nullptr) {
-            board->Stock().Click();
+        if (table != nullptr) {
+            table->ClickStock();
         }
         return;
     }
@@ -345,8 +362,8 @@ void CardView::OnPointerClick(const PointerEvent& event) {
         if (_isClicking) {
             _refs.onCardClick.Invoke(*_cardData);
         }
-    } else if (_cardData->IsOnBoard() && board != nullptr) {
-        board->SwitchCollapsed(*_cardData);
+    } else if (_cardData->IsOnBoard() && table != nullptr) {
+        table->SwitchCollapsed(*_cardData);
     }
 }
 

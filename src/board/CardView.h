@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <vector>
 
 #include "board/BoardViewReference.h"
 #include "board/CardSkin.h"
@@ -55,8 +56,16 @@ public:
     void Hide();
     void SetAnimatable();
     void SetColor();
+    // Carried by a flight now; a card dealt from the stock counts until it has settled in its column.
+    bool IsMoving() const { return _isMoving; }
+    bool IsDealtCardInFlight() const;
 
     void SetOpened();
+    // Where its pile holds the card: deeper cards sit behind shallower ones along the forward axis.
+    void PlaceInPile(WorldVector spot);
+    const WorldVector& PilePosition() const { return _pilePosition; }
+    // Under the King of its run in a foundation slot: not drawn once it has landed there.
+    void SetCoveredInPile(bool covered) { _coveredInPile = covered; }
     void SetPosition(const WorldVector& target);
     void SetScale(const WorldVector& scale);
     void Wobble();
@@ -74,6 +83,10 @@ public:
 
 private:
     void Flip(std::function<void()> onMidPoint, std::function<void()> onComplete);
+    // Where the card came from in its last move, as its flights and flips see it: a dealt card that has landed
+    // no longer comes from the stock.
+    CardLocation PreviousLocation() const;
+    bool IsShown() const { return _cardData->IsVisible() && !_coveredInPile; }
     void Bind();
     void Unbind();
     bool Simulating() const { return _refs.gameResultSimulator.SimulationInProgress(); }
@@ -99,7 +112,19 @@ private:
     const char _scaleTween = 0;
     // Landings scheduled for a flight that a newer flight has replaced do nothing.
     int _flightSerial = 0;
+    WorldVector _pilePosition;
+    bool _coveredInPile = false;
+    bool _isMoving = false;
+    bool _settledAfterDeal = false;
+    // False only while a win animation owns the card.
+    bool _animatable = true;
     SwitchableHandModeView _switchableHandModeView;
 };
+
+// The view bound to a card: the pool of views is indexed by card id.
+inline CardView* CardViewFor(const std::vector<CardView*>& views, const Card& card) {
+    const int id = card.ID();
+    return id >= 0 && id < int(views.size()) ? views[std::size_t(id)] : nullptr;
+}
 
 }  // namespace tenfold

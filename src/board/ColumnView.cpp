@@ -24,7 +24,9 @@ void ColumnView::ReloadView() {
         if (std::find(lifted.begin(), lifted.end(), card->ID()) != lifted.end()) {
             continue;
         }
-        card->SetPosition(WorldVector{origin.x, origin.y - offset, 0.0f});
+        if (CardView* view = CardViewFor(_refs.cardViews, *card)) {
+            view->PlaceInPile(WorldVector{origin.x, origin.y - offset, 0.0f});
+        }
         const float step = card->IsOpened() ? _refs.distanceBetweenOpenedCardsVariable.Value()
                                             : _refs.distanceBetweenClosedCardsVariable.Value();
         const float factor = _collapsed && !(card->IsOpened() && card->IsInteractable()) ? CollapsedFactor : 1.0f;

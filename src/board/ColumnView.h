@@ -1,5 +1,6 @@
 #pragma once
 
+#include "board/CardView.h"
 #include "engine/Node.h"
 #include "engine/SpriteRenderer.h"
 #include "framework/Variables.h"
@@ -18,6 +19,8 @@ public:
         FloatVariable& distanceBetweenClosedCardsVariable;
         FloatVariable& cardsOffsetCoefVariable;
         DictionaryVariable_IntCard& wildCardsMovesData;
+        // The board's card views, by card id.
+        const std::vector<CardView*>& cardViews;
     };
 
     // `placeholder` is the empty-column frame drawn under the column.

@@ -14,9 +14,13 @@ void FoundationView::ReloadView() {
     }
     const int kingValue = _boardSettingsVariable.Value().CountOfCardsInFoundation;
     for (Card* card : _cardsManager.GetCardsInFoundations(false)) {
-        card->SetIsVisible(card->ValueNumber() == kingValue);
+        CardView* view = CardViewFor(_cardViews, *card);
+        if (view == nullptr) {
+            continue;
+        }
+        view->SetCoveredInPile(card->ValueNumber() != kingValue);
         const Vector2 at = ContainerPosition(card->Column());
-        card->SetPosition(WorldVector{at.x, at.y, float(card->ValueNumber() - card->Column() + 10)});
+        view->PlaceInPile(WorldVector{at.x, at.y, float(card->ValueNumber() - card->Column() + 10)});
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "board/CardView.h"
 #include "engine/SpriteRenderer.h"
 #include "rules/BoardSettings.h"
 #include "rules/CardsManager.h"
@@ -12,8 +13,11 @@ namespace tenfold {
 class FoundationView {
 public:
     FoundationView(CardsManager& cardsManager, const BoardSettingsVariable& boardSettingsVariable,
-                   std::vector<SpriteRenderer*> containers)
-        : _cardsManager(cardsManager), _boardSettingsVariable(boardSettingsVariable), _containers(std::move(containers)) {}
+                   std::vector<SpriteRenderer*> containers, const std::vector<CardView*>& cardViews)
+        : _cardsManager(cardsManager),
+          _boardSettingsVariable(boardSettingsVariable),
+          _containers(std::move(containers)),
+          _cardViews(cardViews) {}
 
     void ReloadView();
     // In the table's space, where card positions live.
@@ -23,6 +27,7 @@ private:
     CardsManager& _cardsManager;
     const BoardSettingsVariable& _boardSettingsVariable;
     std::vector<SpriteRenderer*> _containers;
+    const std::vector<CardView*>& _cardViews;
 };
 
 }  // namespace tenfold

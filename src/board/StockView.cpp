@@ -42,7 +42,9 @@ void StockView::ReloadView() {
             }
             const int pile = std::clamp(card->Column(), 0, int(_containersViews.size()) - 1);
             const Vector2 at = _containersViews[std::size_t(pile)]->LocalPosition();
-            card->SetPosition(WorldVector{at.x, at.y, float(card->Column())});
+            if (CardView* view = CardViewFor(_refs.cardViews, *card)) {
+                view->PlaceInPile(WorldVector{at.x, at.y, float(card->Column())});
+            }
         }
     }));
 }

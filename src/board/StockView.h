@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "board/CardView.h"
 #include "engine/RoutineRunner.h"
 #include "engine/SpriteRenderer.h"
 #include "framework/Events.h"
@@ -20,6 +21,8 @@ public:
         const BoardSettingsVariable& boardSettingsVariable;
         SimpleEvent& onStockClickedEvent;
         RoutineRunner& routines;
+        // The board's card views, by card id.
+        const std::vector<CardView*>& cardViews;
     };
 
     StockView(Refs refs, std::vector<SpriteRenderer*> containers);

@@ -56,11 +56,21 @@ std::vector<std::uint8_t> WaveFile(const std::vector<std::int16_t>& samples, int
 
 AudioData::AudioData(AudioDevice& device, RoutineRunner& routines, std::filesystem::path file, float volume,
                      bool loop)
-    : _device(device), _routines(routines), _file(std::move(file)), _volume(volume), _loop(loop) {}
+    : _device(device),
+      _routines(routines),
+      _name(file.stem().string()),
+      _file(std::move(file)),
+      _volume(volume),
+      _loop(loop) {}
 
-AudioData::AudioData(AudioDevice& device, RoutineRunner& routines, const std::vector<std::int16_t>& samples,
-                     int sampleRate, float volume)
-    : _device(device), _routines(routines), _wave(WaveFile(samples, sampleRate)), _volume(volume), _loop(false) {}
+AudioData::AudioData(AudioDevice& device, RoutineRunner& routines, std::string name,
+                     const std::vector<std::int16_t>& samples, int sampleRate, float volume, bool loop)
+    : _device(device),
+      _routines(routines),
+      _name(std::move(name)),
+      _wave(WaveFile(samples, sampleRate)),
+      _volume(volume),
+      _loop(loop) {}
 
 AudioData::~AudioData() {
     _routines.Kill(_delayed);
@@ -96,6 +106,9 @@ bool AudioData::Load() {
 void AudioData::Play() {
     if (!Load()) {
         return;
+    }
+    if (SoundRecorder* recorder = _device.Recorder()) {
+        recorder->Record(_name);
     }
     _channel = Mix_PlayChannel(-1, _chunk, _loop ? -1 : 0);
 }

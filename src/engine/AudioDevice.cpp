@@ -22,6 +22,13 @@ AudioDevice::AudioDevice() {
     Mix_AllocateChannels(16);
 }
 
+SoundRecorder& AudioDevice::StartRecording() {
+    if (!_recorder) {
+        _recorder = std::make_unique<SoundRecorder>();
+    }
+    return *_recorder;
+}
+
 AudioDevice::~AudioDevice() {
     if (_open) {
         Mix_HaltChannel(-1);

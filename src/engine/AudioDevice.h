@@ -1,5 +1,9 @@
 #pragma once
 
+#include <memory>
+
+#include "engine/SoundRecorder.h"
+
 namespace tenfold {
 
 // The sound output. Without an audio device the game is silent, never stopped: every sound call does nothing.
@@ -12,9 +16,15 @@ public:
 
     bool IsOpen() const { return _open; }
 
+    // From the first call on, every sound handed to the mixer is also written down here, for tests; the game never
+    // records.
+    SoundRecorder& StartRecording();
+    SoundRecorder* Recorder() const { return _recorder.get(); }
+
 private:
     bool _subsystem = false;
     bool _open = false;
+    std::unique_ptr<SoundRecorder> _recorder;
 };
 
 }  // namespace tenfold

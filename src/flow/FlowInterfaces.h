@@ -1,16 +1,6 @@
 #pragma once
 
-#include <functional>
-#include <string>
-
 namespace tenfold {
-
-// The interstitial advert before a new game. onClose runs also when no advert is shown.
-class IInterstitialAdvertiser {
-public:
-    virtual ~IInterstitialAdvertiser() = default;
-    virtual void ShowInterstitialIfPossible(const std::string& placement, std::function<void()> onClose) = 0;
-};
 
 // What the game flow asks of the journey level beyond what the rules ask.
 class IJourneyGameFlow {

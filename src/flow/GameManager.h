@@ -16,6 +16,7 @@
 #include "rules/IGameSimulation.h"
 #include "rules/IJourneyGameplay.h"
 #include "rules/Move.h"
+#include "services/IInterstitialAds.h"
 #include "services/InformationPopupEvent.h"
 #include "services/UISystem.h"
 
@@ -50,7 +51,7 @@ public:
         IJourneyGameplay& journeysGameplayLogic;
         IJourneyGameFlow& journeyGameFlow;
         IDailyChallengeActivation& dailyChallenge;
-        IInterstitialAdvertiser& ads;
+        IInterstitialAds& ads;
         RoutineRunner& routines;
         Clock& clock;
         SimpleEvent& onNewGameStartedEvent;

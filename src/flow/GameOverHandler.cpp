@@ -8,6 +8,10 @@ void GameOverHandler::OnEnable() {
     }
     _subscriptions.push_back(_refs.onGameCompletedEvent.Subscribe([this] { OnGameCompleted(); }));
     _subscriptions.push_back(_refs.onWinAnimationCompletedEvent.Subscribe([this] { OnWinAnimationCompleted(); }));
+    for (SimpleEvent* started :
+         {&_refs.onNewGameStartedEvent, &_refs.onDailyChallengeGameStartedEvent, &_refs.onRetryGameEvent}) {
+        _subscriptions.push_back(started->Subscribe([this] { _refs.screenLock.Unlock(ScreenLockOwner); }));
+    }
 }
 
 void GameOverHandler::OnDisable() {
@@ -19,7 +23,7 @@ void GameOverHandler::OnDisable() {
 }
 
 void GameOverHandler::OnGameCompleted() {
-    _refs.screenLockedVariable.SetValue(true);
+    _refs.screenLock.Lock(ScreenLockOwner);
     _refs.routines.Kill(_delay);
     _delay = _refs.routines.CallAfter(WinAnimationDelay, [this] {
         if (_refs.gameManager.IsGameWon()) {

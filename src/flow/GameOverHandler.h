@@ -4,6 +4,7 @@
 
 #include "engine/RoutineRunner.h"
 #include "flow/GameManager.h"
+#include "flow/ScreenLock.h"
 #include "framework/Events.h"
 #include "framework/Variables.h"
 #include "services/UISystem.h"
@@ -11,11 +12,11 @@
 namespace tenfold {
 
 // The step from a finished game to the game-over screens: the screen locks, the win animation plays, then the
-// game-over sequence and popup open.
+// game-over sequence and popup open. The screen stays locked until the next game starts.
 class GameOverHandler {
 public:
     struct Refs {
-        BoolVariable& screenLockedVariable;
+        ScreenLock& screenLock;
         GameManager& gameManager;
         UISystem& uiSystem;
         RoutineRunner& routines;
@@ -24,7 +25,13 @@ public:
         UIStateBase& gameOverPopupState;
         SimpleEvent& onGameCompletedEvent;
         SimpleEvent& onWinAnimationCompletedEvent;
+        // Any of them starts the next game.
+        SimpleEvent& onNewGameStartedEvent;
+        SimpleEvent& onDailyChallengeGameStartedEvent;
+        SimpleEvent& onRetryGameEvent;
     };
+
+    static constexpr const char* ScreenLockOwner = "game_over";
 
     // How long the finished board stays before the win animation.
     static constexpr float WinAnimationDelay = 1.0f;

@@ -36,6 +36,7 @@ bool GameStartup::ShouldStartNewGame() {
 }
 
 void GameStartup::PrepareGameplay() {
+    _initializedSubscription = _refs.onGameInitializedEvent.Subscribe([this](bool) { ShowBoardScreen(); });
     _refs.onGameLoadedEvent.Invoke();
     _refs.onMainScreenLoadedPerformanceEvent.Invoke();
     if (ShouldStartNewGame()) {
@@ -50,10 +51,12 @@ void GameStartup::PrepareGameplay() {
         Log::Info("GameStartup", "restoring the stored game");
         _refs.onGameRestoredEvent.Invoke();
     }
-    _refs.routines.CallAfter(BoardScreenDelay, [this] {
-        _refs.uiSystem.OnBack();
-        _refs.gameState.Activate();
-    });
+}
+
+void GameStartup::ShowBoardScreen() {
+    _initializedSubscription.Reset();
+    _refs.uiSystem.OnBack();
+    _refs.gameState.Activate();
 }
 
 }  // namespace tenfold

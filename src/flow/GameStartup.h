@@ -15,7 +15,7 @@
 namespace tenfold {
 
 // From the loading popup to the first board: waits for the themes, then restores the saved game or deals a new
-// one, and shows the board screen.
+// one, and shows the board screen once the board reports the game initialized.
 class GameStartup {
 public:
     struct Refs {
@@ -36,10 +36,11 @@ public:
         SimpleEvent& onGameRestoredEvent;
         // Copies the stored game aside before a new deal replaces a layout that cannot be played on.
         std::function<void()> keepUnusableGameAside;
+        // Raised by the board when it has set the dealt or restored game out (argument: restored).
+        BoolEvent& onGameInitializedEvent;
     };
 
     static constexpr float ThemesLoadDelay = 0.3f;
-    static constexpr float BoardScreenDelay = 0.5f;
 
     explicit GameStartup(Refs refs) : _refs(refs) {}
     GameStartup(const GameStartup&) = delete;
@@ -53,9 +54,11 @@ public:
 
 private:
     void PrepareGameplay();
+    void ShowBoardScreen();
 
     Refs _refs;
     ScopedSubscription _themesSubscription;
+    ScopedSubscription _initializedSubscription;
 };
 
 }  // namespace tenfold

@@ -17,13 +17,16 @@ bool InputsHandler::CardInteractionsBlocked() const {
 }
 
 void InputsHandler::LockInputs(const std::string& id, int amount) {
-    _refs.screenLockedVariable.SetValue(true);
+    _refs.screenLock.Lock(id);
     _refs.inputsBlockProcesses.AddProcess(id, amount);
 }
 
+// The reason lets go of the screen once all of its amount is given back.
 void InputsHandler::UnlockInputs(const std::string& id, int amount) {
-    _refs.screenLockedVariable.SetValue(false);
     _refs.inputsBlockProcesses.RemoveProcess(id, amount);
+    if (!_refs.inputsBlockProcesses.Contains(id)) {
+        _refs.screenLock.Unlock(id);
+    }
 }
 
 InputsHandler::Subscription InputsHandler::Subscribe(const std::function<void()>& action) {

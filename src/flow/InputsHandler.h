@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "flow/ScreenLock.h"
 #include "framework/ProcessesVariable.h"
 #include "framework/Variables.h"
 #include "rules/IInputLock.h"
@@ -10,11 +11,13 @@
 
 namespace tenfold {
 
-// The input lock: the screen lock and the named reasons that block input, read together.
+// The input lock: the screen lock and the named reasons that block input, read together. Each reason holds the
+// screen lock under its own name, so reasons and the lock's other owners let go in any order.
 class InputsHandler : public IInputLock {
 public:
     struct Refs {
         BoolVariable& screenLockedVariable;
+        ScreenLock& screenLock;
         ProcessesVariable& inputsBlockProcesses;
         UISystem& uiSystem;
         const UIStateBase& gameState;

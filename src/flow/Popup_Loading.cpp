@@ -11,25 +11,20 @@ constexpr float kCaptionSize = 44.0f;
 
 }  // namespace
 
-UINode& Popup_Loading::MakeRoot(UINode& layer) {
-    auto& root = layer.AddChild<Image>("Popup_Loading");
-    root.Stretch();
-    root.SetColor(TableLook::TableColor);
-    root.SetActive(false);
-    return root;
-}
-
-Popup_Loading::Popup_Loading(Refs refs) : UIBehaviour(refs.uiSystem, MakeRoot(refs.layer), {&refs.state}), _refs(refs) {
+Popup_Loading::Popup_Loading(Refs refs)
+    : Popup({.uiSystem = refs.uiSystem, .tweens = refs.tweens, .layer = refs.layer}, "Popup_Loading"), _refs(refs) {
+    SetFadeDurations(0.0f, FadeOutDuration);
+    SetClosesOnBackKey(false);
     Build(refs.fonts);
 }
 
-Popup_Loading::~Popup_Loading() {
-    _refs.routines.Kill(_follow);
-    _refs.tweens.Kill(&Root());
-}
+Popup_Loading::~Popup_Loading() { _refs.routines.Kill(_follow); }
 
 void Popup_Loading::Build(FontLibrary& fonts) {
-    auto& root = static_cast<UINode&>(Root());
+    UINode& root = RootNode();
+    auto& table = root.AddChild<Image>("Table");
+    table.Stretch();
+    table.SetColor(TableLook::TableColor);
     auto& title = root.AddChild<Text>(fonts, "Title");
     title.Place({0.5f, 0.5f}, TableLook::TitlePosition, TableLook::TitleBox);
     title.SetFontSize(TableLook::TitleSize);
@@ -67,19 +62,6 @@ Routine Popup_Loading::FollowProgress() {
         _fill->SetFillAmount(_refs.progress());
         co_await NextFrame{};
     }
-}
-
-void Popup_Loading::PlayShowTransition(std::function<void()> done) {
-    _refs.tweens.Kill(&Root());
-    Root().EnsureGroup().alpha = 1.0f;
-    Root().EnsureGroup().blocksRaycasts = true;
-    done();
-}
-
-void Popup_Loading::PlayHideTransition(std::function<void()> done) {
-    _refs.tweens.Kill(&Root());
-    Root().EnsureGroup().blocksRaycasts = false;
-    _refs.tweens.Fade(Root(), 0.0f, FadeOutDuration)->SetEase(Ease::Linear).OnComplete(std::move(done));
 }
 
 }  // namespace tenfold

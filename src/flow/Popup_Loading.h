@@ -8,17 +8,17 @@
 #include "engine/Text.h"
 #include "engine/tween/TweenManager.h"
 #include "services/LocalizationSystem.h"
-#include "services/UIBehaviour.h"
+#include "services/Popup.h"
 
 namespace tenfold {
 
 // The loading screen over everything while the theme's art loads: the game's name on the table and a bar that
-// fills as the loads answer. It appears at once, so the splash gives way to it without a flash, and fades out.
-class Popup_Loading : public UIBehaviour {
+// fills as the loads answer. It appears at once, so the splash gives way to it without a flash, and fades out. The
+// game closes it when the board is ready; the back key does not.
+class Popup_Loading : public Popup {
 public:
     struct Refs {
         UISystem& uiSystem;
-        UIStateBase& state;
         UINode& layer;
         FontLibrary& fonts;
         TweenManager& tweens;
@@ -39,12 +39,7 @@ public:
     void ActivateContent() override;
     void DeactivateContent() override;
 
-protected:
-    void PlayShowTransition(std::function<void()> done) override;
-    void PlayHideTransition(std::function<void()> done) override;
-
 private:
-    static UINode& MakeRoot(UINode& layer);
     void Build(FontLibrary& fonts);
     Routine FollowProgress();
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "flow/FlowInterfaces.h"
 #include "flow/GameManager.h"
 #include "rules/MovesManager.h"
 #include "services/ButtonElement.h"
+#include "services/IInterstitialAds.h"
 #include "services/UISystem.h"
 
 namespace tenfold {
@@ -18,7 +18,7 @@ public:
         MovesManager& movesManager;
         UISystem& uiSystem;
         UIStateBase& mainMenuState;
-        IInterstitialAdvertiser& ads;
+        IInterstitialAds& ads;
     };
 
     static constexpr const char* Placement = "end_game_clicked";

@@ -37,17 +37,10 @@ void Card::ForceOpen(bool value) {
     Notify(OnInteractableStateChanged);
 }
 
-void Card::SetPosition(WorldVector position) {
-    position.z -= 0.1f * static_cast<float>(_index);
-    _position = position;
-    Notify(OnPositionChanged, _position);
-}
-
 void Card::ResetEvents() {
     OnOpenedStateChanged = nullptr;
     OnInteractableStateChanged = nullptr;
     OnLocationChanged = nullptr;
-    OnPositionChanged = nullptr;
     OnScaleChanged = nullptr;
     OnSortingOrderChanged = nullptr;
 }

@@ -15,7 +15,8 @@
 namespace tenfold {
 
 // One card of the game in play. The layout owns it; piles share it; a card view binds itself by its id and listens
-// through the six notification slots, which hold nothing while no view listens.
+// through the five notification slots, which hold nothing while no view listens. How the card is animated is the
+// view's own business.
 class Card {
 public:
     // The card back's size in pixels.
@@ -61,19 +62,11 @@ public:
     bool ForcedOpen() const { return _forcedOpen; }
     void SetForcedOpen(bool value) { _forcedOpen = value; }
     void ForceOpen(bool value);
-    bool Animatable() const { return _animatable; }
-    void SetAnimatable(bool value) { _animatable = value; }
     tenfold::MoveType MoveType() const { return _moveType; }
     void SetMoveType(tenfold::MoveType value) { _moveType = value; }
     CardLocation PreviousLocation() const { return _previousLocation; }
     void SetPreviousLocation(CardLocation value) { _previousLocation = value; }
-    bool IsMoving() const { return _isMoving; }
-    void SetIsMoving(bool value) { _isMoving = value; }
 
-    // Deeper cards sit behind shallower ones along the forward axis.
-    void SetPosition(WorldVector position);
-    void SetPosition() { Notify(OnPositionChanged, _position); }
-    const WorldVector& Position() const { return _position; }
     void SetScale(WorldVector scale) { Notify(OnScaleChanged, scale); }
     void SetSortingOrder(int order) { Notify(OnSortingOrderChanged, order); }
     void ResetEvents();
@@ -84,7 +77,6 @@ public:
     std::function<void()> OnOpenedStateChanged;
     std::function<void()> OnInteractableStateChanged;
     std::function<void()> OnLocationChanged;
-    std::function<void(const WorldVector&)> OnPositionChanged;
     std::function<void(const WorldVector&)> OnScaleChanged;
     std::function<void(int)> OnSortingOrderChanged;
 
@@ -111,11 +103,8 @@ private:
     bool _isInteractable = false;
     bool _isVisible = true;
     bool _forcedOpen = false;
-    bool _animatable = true;
     tenfold::MoveType _moveType = MoveType::General;
     CardLocation _previousLocation = CardLocation::Board;
-    bool _isMoving = false;
-    WorldVector _position;
 };
 
 // Piles hold the same card objects as the full card list, so a card outlives a pile that still names it.

@@ -125,8 +125,6 @@ void CardsManager::InitializeCardsData() {
         }
         card.SetPreviousLocation(CardLocation::Board);
         card.SetMoveType(MoveType::General);
-        card.SetIsMoving(false);
-        card.SetAnimatable(true);
         card.SetIsVisible(true);
         card.SetIsOpened(faceUp);
         card.SetIsInteractable(faceUp);
@@ -430,6 +428,12 @@ void CardsManager::SetupCardsInteractable(int columnId) {
         inRun = inRun && card.IsOpened() && lower.IsOpened() && card.ValueNumber() == lower.ValueNumber() + 1 &&
                 card.Suit() == lower.Suit();
         card.SetIsInteractable(inRun);
+    }
+}
+
+void CardsManager::ReloadAllColumns() {
+    for (int column = 0; column < CountOfBoardColumns(); ++column) {
+        ReloadColumn(column);
     }
 }
 

@@ -79,6 +79,8 @@ public:
     void SetupCardsInteractable(int columnId);
     // Both of the above, in that order; a column outside the board is ignored.
     void ReloadColumn(int columnId);
+    // Every board column, as after a deal or a restore has laid out the cards.
+    void ReloadAllColumns();
 
     // Moves the cards of a move, whose places are already set, between the pile lists and renumbers the piles.
     void PrepareForMove(const Move& move);

@@ -33,6 +33,7 @@ void MovesManager::OnEnable() {
         _refs.onHintUsedEvent.Subscribe([this](const Move& move, bool alreadyCompleted, bool isAutoHint) {
             OnHintUsed(move, alreadyCompleted, isAutoHint);
         }));
+    _subscriptions.push_back(_refs.onRunLandedEvent.Subscribe([this](const Move& move) { OnRunLanded(move); }));
 }
 
 void MovesManager::OnDisable() {
@@ -75,6 +76,7 @@ void MovesManager::DoMove(Move move, bool isUndo) {
     } else {
         ApplyForward(move);
     }
+    ApplyConsequences(move);
     _refs.onMoveCompletedEvent.Invoke(move);
     if (IsSimulating()) {
         for (int column = 0; column < _refs.cardsManager.CountOfBoardColumns(); ++column) {
@@ -131,9 +133,69 @@ void MovesManager::ApplyBackward(Move& move) {
     }
 }
 
+void MovesManager::ApplyConsequences(const Move& move) {
+    MoveConsequences consequences = DecideMoveConsequences(move, _refs.cardsManager);
+    Refresh(move, consequences.refresh);
+    if (consequences.refreshOnLanding != ColumnRefresh::None) {
+        if (_refs.board.FliesRunsHome()) {
+            _landings.push_back({move, consequences});
+        } else {
+            Refresh(move, consequences.refreshOnLanding);
+            consequences.landed = true;
+        }
+    }
+    _refs.onMoveConsequencesEvent.Invoke(move, consequences);
+}
+
+void MovesManager::Refresh(const Move& move, ColumnRefresh refresh) {
+    auto& cards = _refs.cardsManager;
+    if (refresh == ColumnRefresh::Every) {
+        cards.ReloadAllColumns();
+    } else if (refresh == ColumnRefresh::FromAndTo) {
+        cards.ReloadColumn(move.FromColumnId());
+        cards.ReloadColumn(move.ToColumnId());
+    }
+}
+
+void MovesManager::OnRunLanded(const Move& move) {
+    const auto landing = std::find_if(_landings.begin(), _landings.end(), [&move](const Landing& pending) {
+        return pending.move.CardIds() == move.CardIds() && pending.move.ToColumnId() == move.ToColumnId();
+    });
+    if (landing == _landings.end()) {
+        return;
+    }
+    Landing landed = std::move(*landing);
+    _landings.erase(landing);
+    Land(landed);
+}
+
+void MovesManager::Land(Landing& landing) {
+    Refresh(landing.move, landing.consequences.refreshOnLanding);
+    landing.consequences.landed = true;
+    landing.consequences.isLanding = true;
+    landing.consequences.revealedCardId = DecideMoveConsequences(landing.move, _refs.cardsManager).revealedCardId;
+    _refs.onMoveConsequencesEvent.Invoke(landing.move, landing.consequences);
+}
+
+void MovesManager::SettleLandedRuns() {
+    // The wand's run keeps its own flight: the screen stays locked until it has landed.
+    std::vector<Landing> runs;
+    std::erase_if(_landings, [&runs](Landing& pending) {
+        if (pending.move.IsMagicWandUsed()) {
+            return false;
+        }
+        runs.push_back(std::move(pending));
+        return true;
+    });
+    for (Landing& run : runs) {
+        Land(run);
+    }
+}
+
 void MovesManager::ApplyForward(const Move& move) {
     const auto& history = History().CompletedMoves;
     if (!history.empty() && history.back().ToLocation() == CardLocation::Foundation) {
+        SettleLandedRuns();
         const Move previous = history.back();
         _refs.onPreviousMoveCompletedEvent.Invoke(previous);
     }
@@ -216,6 +278,7 @@ void MovesManager::UndoLatestMove() {
 }
 
 void MovesManager::Reset() {
+    _landings.clear();
     _refs.movesDataVariable.Edit().Reset();
     _refs.movesDataVariable.ForceSerialize();
 }
@@ -231,10 +294,7 @@ bool MovesManager::IsMoveAlreadyCompleted(const Move& move) const {
 }
 
 bool MovesManager::ShouldWaitStockCardsAnimation() const {
-    const auto& cards = _refs.cardsManager.AvailableCards();
-    return std::any_of(cards.begin(), cards.end(), [](const CardPtr& card) {
-        return card->IsMoving() && card->PreviousLocation() == CardLocation::Stock;
-    });
+    return _refs.board.IsDealInFlight();
 }
 
 std::vector<Card*> MovesManager::GetLatestMoveCards() const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <vector>
 
 #include "engine/RandomSource.h"
 #include "engine/RoutineRunner.h"
@@ -11,12 +12,14 @@
 #include "rules/CardsData.h"
 #include "rules/CardsManager.h"
 #include "rules/DictionaryVariable_IntCard.h"
+#include "rules/IBoardAnimations.h"
 #include "rules/IDailyChallengeState.h"
 #include "rules/IGamePopups.h"
 #include "rules/IGameSession.h"
 #include "rules/IGameSimulation.h"
 #include "rules/IInputLock.h"
 #include "rules/IJourneyGameplay.h"
+#include "rules/MoveConsequences.h"
 #include "rules/MovesData.h"
 
 namespace tenfold {
@@ -39,6 +42,7 @@ public:
         IDailyChallengeState& dailyChallengesManager;
         IGameSimulation& gameResultSimulator;
         IGamePopups& popups;
+        const IBoardAnimations& board;
         RoutineRunner& routines;
         RandomSource& random;
         BoolVariable& inGameChestProcessingVariable;
@@ -53,6 +57,9 @@ public:
         HintEvent& onHintUsedEvent;
         SimpleEvent& onAutocompleteClickedEvent;
         MoveEvent& onMoveCompletedEvent;
+        MoveConsequencesEvent& onMoveConsequencesEvent;
+        // Raised by the board when a run it flew home has landed.
+        MoveEvent& onRunLandedEvent;
         MoveEvent& onPreviousMoveCompletedEvent;
         SimpleEvent& onLevelCompletionChangedEvent;
         SimpleEvent& onBoardRefreshedEvent;
@@ -108,12 +115,23 @@ public:
     void DoCompleteCard(Card& card);
     void UseWildCards(const std::function<void()>& onWillBeUsed);
     bool CouldUseWildCards() const;
+    // The offer of the chosen wild cards: each is shown face up until it is placed on its column.
+    void ShowWildCards();
+    // Places the wild card chosen for `column` there; false when none waits for it.
+    bool PlaceWildCard(int column);
 
 private:
     const MovesData& History() const { return _refs.movesDataVariable.Value(); }
     bool IsApplicable(const Move& move) const;
     void ApplyBackward(Move& move);
     void ApplyForward(const Move& move);
+    void ApplyConsequences(const Move& move);
+    void Refresh(const Move& move, ColumnRefresh refresh);
+    void OnRunLanded(const Move& move);
+    // Runs lifted before the current move whose columns still wait for their landing.
+    void SettleLandedRuns();
+    struct Landing;
+    void Land(Landing& landing);
     bool IsSimulating() const { return _refs.gameResultSimulator.SimulationInProgress(); }
     void CancelPendingChecks();
     Routine CheckCompletionAfterMove(Move move);
@@ -128,6 +146,12 @@ private:
     RoutineHandle _boardCheckHandle;
     RoutineHandle _gameOverCheckHandle;
     std::vector<ScopedSubscription> _subscriptions;
+    struct Landing {
+        Move move;
+        MoveConsequences consequences;
+    };
+    // Runs on their way to a foundation, oldest first.
+    std::vector<Landing> _landings;
 };
 
 }  // namespace tenfold

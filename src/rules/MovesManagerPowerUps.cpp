@@ -164,4 +164,26 @@ bool MovesManager::CouldUseWildCards() const {
     return booked >= amount;
 }
 
+void MovesManager::ShowWildCards() {
+    for (const auto& [column, card] : _refs.wildCardsMovesData.Value()) {
+        if (card) {
+            card->ForceOpen(true);
+        }
+    }
+}
+
+bool MovesManager::PlaceWildCard(int column) {
+    auto chosen = _refs.wildCardsMovesData.Value();
+    const auto entry = chosen.find(column);
+    if (entry == chosen.end() || !entry->second) {
+        return false;
+    }
+    const CardPtr card = entry->second;
+    chosen.erase(entry);
+    _refs.wildCardsMovesData.SetValue(std::move(chosen));
+    card->ForceOpen(false);
+    DoMoveToColumn(*card, column, MoveType::WildCards);
+    return true;
+}
+
 }  // namespace tenfold

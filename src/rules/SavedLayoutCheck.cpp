@@ -110,7 +110,17 @@ std::optional<LayoutDamage> PlacesDamage(const CardsData& data, const BoardSetti
     return std::nullopt;
 }
 
-// The ids each pile would hold when rebuilt from the cards, in order.
+std::vector<int> SortedIds(const std::vector<CardPtr>& cards) {
+    std::vector<int> ids;
+    for (const auto& card : cards) {
+        ids.push_back(card ? card->ID() : -1);
+    }
+    std::sort(ids.begin(), ids.end());
+    return ids;
+}
+
+// Whether each stored pile holds the cards that name it. Their order is the cards' indices, which the rebuild
+// follows anyway: stored foundations keep another order, and that is no damage.
 bool PilesAgree(const CardsData& data) {
     CardsData rebuilt;
     rebuilt.AvailableCards = data.AvailableCards;
@@ -122,9 +132,7 @@ bool PilesAgree(const CardsData& data) {
         const auto& stored = Piles(data, location);
         const auto& expected = Piles(rebuilt, location);
         for (std::size_t pile = 0; pile < stored.size(); ++pile) {
-            if (!std::equal(stored[pile].Cards.begin(), stored[pile].Cards.end(), expected[pile].Cards.begin(),
-                            expected[pile].Cards.end(),
-                            [](const CardPtr& a, const CardPtr& b) { return a && b && a->ID() == b->ID(); })) {
+            if (SortedIds(stored[pile].Cards) != SortedIds(expected[pile].Cards)) {
                 return false;
             }
         }

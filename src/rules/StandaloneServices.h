@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "rules/IBoardAnimations.h"
 #include "rules/IDailyChallengeState.h"
 #include "rules/IDealSeedSource.h"
 #include "rules/IGamePopups.h"
@@ -38,6 +39,13 @@ public:
 class UnlockedInput : public IInputLock {
 public:
     bool IsInputsLocked() const override { return false; }
+};
+
+// No board: nothing flies, and a lifted run is home at once.
+class NoBoard : public IBoardAnimations {
+public:
+    bool IsDealInFlight() const override { return false; }
+    bool FliesRunsHome() const override { return false; }
 };
 
 class NoPopups : public IGamePopups {

@@ -9,21 +9,15 @@
 #include "engine/RandomSource.h"
 #include "engine/RoutineRunner.h"
 #include "engine/Text.h"
+#include "services/IRewardedAds.h"
 #include "services/LocalizationSystem.h"
 
 namespace tenfold {
 
-// What a rewarded advert reports; exactly one of the three is called, on the main thread.
-struct RewardedAdCallbacks {
-    std::function<void()> onRewarded;
-    std::function<void()> onNotRewarded;
-    std::function<void()> onNotLoaded;
-};
-
 // Our own advert until an advertising network is wired in: a rewarded advert is a full-screen house-ad screen,
 // plainly labelled as one, that counts down before the reward is earned. Closing it before the end earns nothing.
 // A fill rate makes some requests come back empty, as a network's do, and the offline switch empties them all.
-class HouseAdService {
+class HouseAdService : public IRewardedAds {
 public:
     struct Refs {
         Dispatcher& dispatcher;
@@ -38,9 +32,9 @@ public:
     explicit HouseAdService(const Refs& refs);
     HouseAdService(const HouseAdService&) = delete;
     HouseAdService& operator=(const HouseAdService&) = delete;
-    ~HouseAdService();
+    ~HouseAdService() override;
 
-    void ShowRewarded(const std::string& placement, RewardedAdCallbacks callbacks);
+    void ShowRewarded(const std::string& placement, RewardedAdCallbacks callbacks) override;
 
     void SetFillRate(float fillRate);
     void SetOffline(bool offline) { _offline = offline; }

@@ -50,6 +50,8 @@ public:
     virtual void DeactivateContent() {}
     virtual void OnOpened() {}
     virtual void OnClosed() {}
+    // Whether the device's back key may close the view while its state is on top.
+    virtual bool ClosesOnBackKey() const { return true; }
 
 protected:
     virtual void OnEnabled() {}

@@ -74,6 +74,17 @@ void UISystem::OnBack() {
     HandleStateChange(_states.empty() ? &_emptyPopup : _states.back(), true);
 }
 
+void UISystem::OnBackKey() {
+    for (const UIBehaviour* view : _views) {
+        const bool onTop = std::find(view->activeStates.begin(), view->activeStates.end(), _currentState) !=
+                           view->activeStates.end();
+        if (onTop && view->IsShown() && !view->ClosesOnBackKey()) {
+            return;
+        }
+    }
+    OnBack();
+}
+
 void UISystem::OnBackAll() {
     Initialize();
     std::erase_if(_states, [](UIStateBase* state) { return state->IsPopup(); });

@@ -42,6 +42,8 @@ public:
 
     void ChangeState(UIStateBase* state, bool viaBack);
     void OnBack();
+    // The device's back key: goes back, unless a view shown for the state on top keeps the key from closing it.
+    void OnBackKey();
     void OnBackAll();
     void OnBack_Screen();
     UIStateBase* GetLastPopup() const;

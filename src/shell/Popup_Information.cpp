@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "services/UISystem.h"
-#include "shell/PopupFrame.h"
 
 namespace tenfold {
 namespace {
@@ -18,15 +17,8 @@ const Color kDescriptionColor = Color::FromRgb(0x4A4458);
 
 }  // namespace
 
-UINode& Popup_Information::MakeRoot(UINode& layer) {
-    auto& root = layer.AddChild<UINode>("Popup_Information");
-    root.Stretch();
-    return root;
-}
-
 Popup_Information::Popup_Information(const Refs& refs)
-    : Popup(refs.uiSystem, refs.tweens, MakeRoot(refs.layer), {&refs.state}),
-      _layer(refs.layer),
+    : Popup({.uiSystem = refs.uiSystem, .tweens = refs.tweens, .layer = refs.layer}, "Popup_Information"),
       _fonts(refs.fonts),
       _popupEvent(refs.popupEvent),
       _localizationSystem(refs.localizationSystem) {
@@ -38,17 +30,13 @@ Popup_Information::~Popup_Information() {
     // The pooled buttons let go of their nodes before the popup's nodes go.
     _acceptButtons.clear();
     _declineButtons.clear();
-    _layer.DetachChild(Root());
 }
 
 void Popup_Information::Build(const UIArt& art) {
-    auto& root = static_cast<UINode&>(Root());
-    const PopupFrame frame = PopupFrame::Build(root, _fonts, art, kPanelSize, {0, 30});
+    const PopupFrame frame = BuildFrame(_fonts, art.FrameArt(), kPanelSize, {0, 30});
     UINode& panel = *frame.panel;
     _faderButton = frame.fader;
     _title = frame.title;
-    SetPanel(panel);
-    SetFader(*frame.fader);
 
     auto& description = panel.AddChild<Text>(_fonts, "Description");
     description.Stretch(90, kButtonRowBottom + kButtonRowLineHeight + kDescriptionGap, 90,
@@ -75,7 +63,7 @@ void Popup_Information::Build(const UIArt& art) {
     _declineButtons.push_back(std::make_unique<UIButton_GenericPopup>(row, _fonts, decline, "DeclineButton"));
     _acceptButtons.push_back(std::make_unique<UIButton_GenericPopup>(row, _fonts, accept, "AcceptButton"));
 
-    _closeButton = &PopupFrame::AddCloseButton(panel, art);
+    _closeButton = &AddCloseButton(art.FrameArt());
 }
 
 void Popup_Information::OnEnabled() {
@@ -100,6 +88,13 @@ UIButton_GenericPopup& Popup_Information::TakeFromPool(std::vector<std::unique_p
 }
 
 void Popup_Information::Open(const std::string& title, const std::string& description, bool localized,
+                             const std::vector<InformationPopupButton>& buttonsData) {
+    Popup::Open([this, title, description, localized, buttonsData] {
+        Fill(title, description, localized, buttonsData);
+    });
+}
+
+void Popup_Information::Fill(const std::string& title, const std::string& description, bool localized,
                              const std::vector<InformationPopupButton>& buttonsData) {
     for (auto* pool : {&_acceptButtons, &_declineButtons}) {
         for (auto& view : *pool) {
@@ -134,7 +129,6 @@ void Popup_Information::Open(const std::string& title, const std::string& descri
         control.SetActive(true);
     }
     ArrangeButtons();
-    activeStates.front()->Activate();
 }
 
 void Popup_Information::ArrangeButtons() {

@@ -10,8 +10,7 @@
 #include "engine/Text.h"
 #include "services/InformationPopupEvent.h"
 #include "services/LocalizationSystem.h"
-#include "services/UIStatePopup.h"
-#include "shell/Popup.h"
+#include "services/Popup.h"
 #include "shell/UIArt.h"
 #include "shell/UIButton_GenericPopup.h"
 
@@ -28,7 +27,6 @@ public:
         FontLibrary& fonts;
         const UIArt& art;
         UINode& layer;
-        UIStatePopup& state;
         InformationPopupEvent& popupEvent;
         LocalizationSystem& localizationSystem;
     };
@@ -36,6 +34,7 @@ public:
     explicit Popup_Information(const Refs& refs);
     ~Popup_Information() override;
 
+    // Shows the message; a message that comes while another is shown waits until that one is closed.
     void Open(const std::string& title, const std::string& description, bool localized,
               const std::vector<InformationPopupButton>& buttonsData);
 
@@ -54,12 +53,12 @@ protected:
     void OnDisabled() override;
 
 private:
-    static UINode& MakeRoot(UINode& layer);
     void Build(const UIArt& art);
+    void Fill(const std::string& title, const std::string& description, bool localized,
+              const std::vector<InformationPopupButton>& buttonsData);
     UIButton_GenericPopup& TakeFromPool(std::vector<std::unique_ptr<UIButton_GenericPopup>>& pool);
     void ArrangeButtons();
 
-    UINode& _layer;
     FontLibrary& _fonts;
     InformationPopupEvent& _popupEvent;
     LocalizationSystem& _localizationSystem;

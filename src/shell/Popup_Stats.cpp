@@ -3,7 +3,6 @@
 #include <string>
 
 #include "services/UISystem.h"
-#include "shell/PopupFrame.h"
 
 namespace tenfold {
 namespace {
@@ -38,15 +37,8 @@ std::string RowKey(Stats stat) { return "stat_" + std::to_string(static_cast<int
 
 }  // namespace
 
-UINode& Popup_Stats::MakeRoot(UINode& layer) {
-    auto& root = layer.AddChild<UINode>("Popup_Stats");
-    root.Stretch();
-    return root;
-}
-
 Popup_Stats::Popup_Stats(const Refs& refs)
-    : Popup(refs.uiSystem, refs.tweens, MakeRoot(refs.layer), {&refs.state}),
-      _layer(refs.layer),
+    : Popup({.uiSystem = refs.uiSystem, .tweens = refs.tweens, .layer = refs.layer}, "Popup_Stats"),
       _statsSuitVariable(refs.statsSuitVariable) {
     Build(refs);
 }
@@ -56,16 +48,11 @@ Popup_Stats::~Popup_Stats() {
     _tabs.clear();
     _rows.clear();
     _resetButton.reset();
-    _layer.DetachChild(Root());
 }
 
 void Popup_Stats::Build(const Refs& refs) {
-    auto& root = static_cast<UINode&>(Root());
-    const PopupFrame frame = PopupFrame::Build(root, refs.fonts, refs.art, kPanelSize, {0, 20});
+    const PopupFrame frame = BuildFrame(refs.fonts, refs.art.FrameArt(), kPanelSize, {0, 20});
     UINode& panel = *frame.panel;
-    frame.fader->onClick.AddListener([this] { uiSystem.OnBack(); });
-    SetFader(*frame.fader);
-    SetPanel(panel);
     frame.title->SetText(refs.localizationSystem.Localize("stats_title"));
 
     BuildTabs(refs, panel);
@@ -85,8 +72,7 @@ void Popup_Stats::Build(const Refs& refs) {
     caption.SetText(refs.localizationSystem.Localize("reset_stats", TextCase::Upper));
     _resetButton = std::make_unique<UIButton_ResetStats>(reset, refs.popupEvent, refs.statisticsManager);
 
-    _closeButton = &PopupFrame::AddCloseButton(panel, refs.art);
-    _closeButton->onClick.AddListener([this] { uiSystem.OnBack(); });
+    _closeButton = &AddCloseButton(refs.art.FrameArt());
 }
 
 void Popup_Stats::BuildTabs(const Refs& refs, UINode& panel) {

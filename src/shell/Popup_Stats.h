@@ -9,8 +9,7 @@
 #include "flow/StatisticsManager.h"
 #include "services/InformationPopupEvent.h"
 #include "services/LocalizationSystem.h"
-#include "services/UIStatePopup.h"
-#include "shell/Popup.h"
+#include "services/Popup.h"
 #include "shell/StatView.h"
 #include "shell/UIArt.h"
 #include "shell/UIButton_ResetStats.h"
@@ -28,7 +27,6 @@ public:
         FontLibrary& fonts;
         const UIArt& art;
         UINode& layer;
-        UIStatePopup& state;
         StatisticsManager& statisticsManager;
         GameModeVariable& statsSuitVariable;
         SimpleEvent& onStatsResetEvent;
@@ -53,12 +51,10 @@ public:
     Button& CloseButton() const { return *_closeButton; }
 
 private:
-    static UINode& MakeRoot(UINode& layer);
     void Build(const Refs& refs);
     void BuildTabs(const Refs& refs, UINode& panel);
     void BuildRows(const Refs& refs, UINode& panel);
 
-    UINode& _layer;
     GameModeVariable& _statsSuitVariable;
     Button* _closeButton = nullptr;
     std::vector<std::unique_ptr<UIButton_StatsSuit>> _tabs;

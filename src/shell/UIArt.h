@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Sprite.h"
+#include "services/PopupFrame.h"
 
 namespace tenfold {
 
@@ -21,6 +22,10 @@ struct UIArt {
     Sprite backdrop;
 
     static UIArt Make(RenderBackend& backend);
+    // The shell's popups: a shadowed panel under a blue title band.
+    PopupFrameArt FrameArt() const {
+        return {panel, titleBand, closeButton, crossIcon, true, panelShadow, Color::White(), Color::FromRgb(0x2F66C4)};
+    }
 };
 
 }  // namespace tenfold

@@ -40,20 +40,20 @@ void UIStatesHandler::OnDisable() {
 void UIStatesHandler::OnUiStateChanged(UIStateBase* state, bool) {
     const auto nothing = [] {};
     LocalizationSystem& text = _refs.localizationSystem;
-    if (state == &_refs.noAdsState) {
+    if (state == &_noAdsState) {
         ReplaceByInformationPopup("no_ads", "ads_unavailable", false, nothing);
-    } else if (state == &_refs.noInternetConnectionState) {
+    } else if (state == &_noInternetConnectionState) {
         ReplaceByInformationPopup("no_internet_title", "no_internet_description", false, nothing);
-    } else if (state == &_refs.jigsawLockedEventState) {
+    } else if (state == &_jigsawLockedEventState) {
         const bool reached = _refs.unlocks.jigsawUnlockLvlReached && _refs.unlocks.jigsawUnlockLvlReached();
         const std::string description =
             reached ? text.Localize("jigsaw_locked_cooldown")
                     : text.Localize("jigsaw_locked_text", TextCase::AsIs,
                                     {std::to_string(Read(_refs.unlocks.jigsawEventUnlockLvl, "the jigsaw level"))});
         ReplaceByInformationPopup(text.Localize("jigsaw_locked"), description, true, nothing);
-    } else if (state == &_refs.jigsawNewEventState) {
+    } else if (state == &_jigsawNewEventState) {
         ReplaceByInformationPopup("jigsaw_new_event_title", "jigsaw_new_event_text", false, nothing);
-    } else if (state == &_refs.journeysLockedEventState) {
+    } else if (state == &_journeysLockedEventState) {
         const std::string level = std::to_string(Read(_refs.unlocks.journeysUnlockLevel, "the journeys level"));
         ReplaceByInformationPopup(text.Localize("journeys_locked"),
                                   text.Localize("journeys_locked_description", TextCase::AsIs, {level}), true,

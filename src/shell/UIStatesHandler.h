@@ -8,6 +8,7 @@
 #include "framework/Events.h"
 #include "services/InformationPopupEvent.h"
 #include "services/LocalizationSystem.h"
+#include "services/UIStatePopup.h"
 #include "services/UISystem.h"
 
 namespace tenfold {
@@ -28,20 +29,28 @@ public:
         RoutineRunner& routines;
         LocalizationSystem& localizationSystem;
         EventUnlocks unlocks;
-        UIStateBase& noInternetConnectionState;
-        UIStateBase& noAdsState;
-        UIStateBase& jigsawLockedEventState;
-        UIStateBase& jigsawNewEventState;
-        UIStateBase& journeysLockedEventState;
         UIStateBase& gameState;
         InformationPopupEvent& informationPopupEvent;
         SimpleEvent& onGameStateFocused;
     };
 
-    explicit UIStatesHandler(const Refs& refs) : _refs(refs) {}
+    explicit UIStatesHandler(const Refs& refs)
+        : _refs(refs),
+          _noInternetConnectionState(refs.uiSystem, "NoInternetConnection"),
+          _noAdsState(refs.uiSystem, "NoAds"),
+          _jigsawLockedEventState(refs.uiSystem, "JigsawLockedEvent"),
+          _jigsawNewEventState(refs.uiSystem, "JigsawNewEvent"),
+          _journeysLockedEventState(refs.uiSystem, "JourneysLockedEvent") {}
     UIStatesHandler(const UIStatesHandler&) = delete;
     UIStatesHandler& operator=(const UIStatesHandler&) = delete;
     ~UIStatesHandler() { OnDisable(); }
+
+    // The placeholders: activating one has its message shown instead.
+    UIStatePopup& NoInternetConnectionState() { return _noInternetConnectionState; }
+    UIStatePopup& NoAdsState() { return _noAdsState; }
+    UIStatePopup& JigsawLockedEventState() { return _jigsawLockedEventState; }
+    UIStatePopup& JigsawNewEventState() { return _jigsawNewEventState; }
+    UIStatePopup& JourneysLockedEventState() { return _journeysLockedEventState; }
 
     void OnEnable();
     void OnDisable();
@@ -52,6 +61,11 @@ public:
 
 private:
     Refs _refs;
+    UIStatePopup _noInternetConnectionState;
+    UIStatePopup _noAdsState;
+    UIStatePopup _jigsawLockedEventState;
+    UIStatePopup _jigsawNewEventState;
+    UIStatePopup _journeysLockedEventState;
     ScopedSubscription _subscription;
     // Replacements waiting for their frame; dropped when the handler is disabled.
     std::vector<RoutineHandle> _pending;

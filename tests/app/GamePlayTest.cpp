@@ -25,8 +25,9 @@ protected:
             return false;
         }
         for (const Card* card : Game().Cards().GetCardsOnBoard()) {
-            const Vector2 at = Game().Board().ViewOf(*card)->LocalPosition();
-            if (std::abs(at.x - card->Position().x) > 1e-3f || std::abs(at.y - card->Position().y) > 1e-3f) {
+            const CardView& view = *Game().Board().ViewOf(*card);
+            const Vector2 at = view.LocalPosition();
+            if (std::abs(at.x - view.PilePosition().x) > 1e-3f || std::abs(at.y - view.PilePosition().y) > 1e-3f) {
                 return false;
             }
         }
@@ -64,9 +65,9 @@ TEST_F(GamePlayTest, DealLaysOutTheBoardAndUnlocks) {
     EXPECT_EQ(Game().Cards().GetCardsOnBoard().size(), 54u);
     EXPECT_FALSE(Game().ScreenLocked().Value());
     for (const CardPtr& card : Game().Cards().GetCardsInColumn(3)) {
-        const Vector2 at = Game().Board().ViewOf(*card)->LocalPosition();
-        EXPECT_NEAR(at.x, card->Position().x, 1e-3f);
-        EXPECT_NEAR(at.y, card->Position().y, 1e-3f);
+        const CardView& view = *Game().Board().ViewOf(*card);
+        EXPECT_NEAR(view.LocalPosition().x, view.PilePosition().x, 1e-3f);
+        EXPECT_NEAR(view.LocalPosition().y, view.PilePosition().y, 1e-3f);
     }
 }
 
@@ -92,7 +93,7 @@ TEST_F(GamePlayTest, DraggedCardLandsOnALegalColumnAndFliesBackFromAnIllegalOne)
     driver->Step(40);
     EXPECT_EQ(ColumnIds(illegal), before);
     EXPECT_EQ(ColumnIds(from), fromBefore);
-    EXPECT_NEAR(Game().Board().ViewOf(*card)->LocalPosition().x, card->Position().x, 1e-3f);
+    EXPECT_NEAR(Game().Board().ViewOf(*card)->LocalPosition().x, Game().Board().ViewOf(*card)->PilePosition().x, 1e-3f);
     EXPECT_TRUE(Game().Moves().CompletedMoves().empty());
 
     const Vector2 target = ScreenOf(*Game().Cards().GetCardsInColumn(to).back());
@@ -100,7 +101,7 @@ TEST_F(GamePlayTest, DraggedCardLandsOnALegalColumnAndFliesBackFromAnIllegalOne)
     driver->Step(40);
     EXPECT_EQ(card->Column(), to);
     EXPECT_EQ(Game().Moves().CompletedMoves().size(), 1u);
-    EXPECT_NEAR(Game().Board().ViewOf(*card)->LocalPosition().x, card->Position().x, 1e-3f);
+    EXPECT_NEAR(Game().Board().ViewOf(*card)->LocalPosition().x, Game().Board().ViewOf(*card)->PilePosition().x, 1e-3f);
 }
 
 TEST_F(GamePlayTest, TapPerformsTheHintedMoveOfTheCard) {
@@ -196,6 +197,42 @@ TEST_F(GamePlayTest, AWholeGamePlayedByTheHintsEndsInTheWinMessage) {
     EXPECT_EQ(Game().Flow().Statistics().CurrentStats().Value().BestScore, shown)
         << "the best score kept is the final score the player saw";
     driver->Screenshot(Output("game_won_720x1280.png"));
+}
+
+TEST_F(GamePlayTest, TheCardUnderALiftedRunTurnsUpOnceTheRunHasLandedInItsSlot) {
+    // The hints play the easy first deal by hand until a lifted run uncovers a card.
+    for (int turn = 0; turn < 400; ++turn) {
+        const auto hint = Game().Hints().GetNextMoveHint();
+        ASSERT_TRUE(hint) << "stuck after " << turn << " moves";
+        if (hint->FromLocation() == CardLocation::Stock) {
+            driver->Tap(VisibleStripOf(*Game().Cards().GetNextStackCardsInStock().front()));
+        } else {
+            const Vector2 from = VisibleStripOf(*Game().Cards().GetCardWithId(hint->CardIds().front()));
+            const Vector2 column = driver->App().MainScene().MainCamera().WorldToScreenPoint(
+                Game().Board().ColumnViews()[std::size_t(hint->ToColumnId())]->Position());
+            driver->Drag(from, {column.x, from.y}, 6);
+        }
+        driver->Step();
+        const Move latest = Game().Moves().CompletedMoves().back();
+        const auto& source = Game().Cards().GetCardsInColumn(latest.FromColumnId());
+        if (latest.ToLocation() == CardLocation::Foundation && latest.ShouldOpenCard() && !source.empty()) {
+            const Card& uncovered = *source.back();
+            EXPECT_FALSE(uncovered.IsOpened()) << "face down while the run is on its way";
+            EXPECT_FALSE(uncovered.IsInteractable());
+            // The run pops, then flies card by card into its slot.
+            driver->Step(120);
+            EXPECT_TRUE(uncovered.IsOpened());
+            EXPECT_TRUE(uncovered.IsInteractable());
+            EXPECT_FALSE(Game().Board().ViewOf(*Game().Cards().GetCardsInFoundationColumn(latest.ToColumnId()).back())
+                             ->ActiveSelf())
+                << "the Ace lies hidden under its King";
+            return;
+        }
+        for (int frame = 0; frame < 600 && !Settled(); ++frame) {
+            driver->Step();
+        }
+    }
+    FAIL() << "no lifted run uncovered a card";
 }
 
 TEST_F(GamePlayTest, AHintGlidesGhostCardsToTheHintedColumnSaysItInWordsAndGoesOnATouch) {

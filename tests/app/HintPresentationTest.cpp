@@ -8,7 +8,7 @@
 namespace tenfold {
 namespace {
 
-// The sounds are asked of SDL's dummy driver, which mixes without a device.
+// The sounds go to SDL's dummy driver, which opens without a device, and so to the recorder.
 const bool kDummyAudio = (setenv("SDL_AUDIODRIVER", "dummy", 0), true);
 
 // The game in a hidden window with hints that cost nothing, so they may show by themselves, driven as a player would.
@@ -32,10 +32,11 @@ protected:
 
 TEST_F(HintPresentationTest, AnIdleBoardShowsAHintAfterThePeriodButNeverBehindAPopup) {
     ASSERT_TRUE(kDummyAudio && driver->App().Audio().IsOpen());
+    const SoundRecorder& sounds = driver->App().Audio().StartRecording();
     Tap(Game().Bars().Bottom().Hint().ThisButton());
     driver->Step();
     EXPECT_TRUE(Game().Hint().IsShowing()) << "the asked hint stays up";
-    EXPECT_TRUE(Game().Bars().HintSound().IsPlaying()) << "the hint chimes";
+    EXPECT_EQ(sounds.TimesPlayed("hint"), 1) << "the hint chimes";
     const int before = autoHints;
     Wait(1.8f);
     EXPECT_EQ(autoHints, before) << "the asked hint restarted the idle period";

@@ -108,6 +108,9 @@ TEST_F(StartupTest, TheFirstStartGoesFromTheSplashThroughTheLoadingScreenToANewD
     EXPECT_EQ(driver->App().UI().CurrentState(), &flow.LoadingState());
     driver->Screenshot(Output("startup_loading_720x1280.png"));
     EXPECT_FALSE(flow.Themes().IsInitialized()) << "the art loads only once the loading screen has shown a while";
+    driver->PressBack();
+    driver->Step();
+    EXPECT_EQ(driver->App().UI().CurrentState(), &flow.LoadingState()) << "the back key does not close it";
     int dealsSeen = 0;
     const ScopedSubscription countingDeals = driver->Game().NewGameStarted().Subscribe([&] { ++dealsSeen; });
     const ScopedSubscription refusingRestores =

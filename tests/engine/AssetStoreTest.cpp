@@ -22,13 +22,11 @@ protected:
     }
     ~AssetStoreTest() override { std::filesystem::remove_all(root); }
 
-    // Runs frames until the store has handed back everything, as the frame loop would.
-    void RunFramesUntilDone(AssetStore& store) {
-        for (int frame = 0; frame < 500 && store.PendingCount() > 0; ++frame) {
-            dispatcher.Update();
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        }
+    // Lets the worker finish what was asked for, then runs the frame that hands it back.
+    void RunFrameAfterTheWorker(AssetStore& store) {
+        store.WaitForWorker();
         dispatcher.Update();
+        EXPECT_EQ(store.PendingCount(), 0u);
     }
 
     std::filesystem::path root;
@@ -47,10 +45,11 @@ TEST_F(AssetStoreTest, ALoadIsHandedBackOnTheMainThreadInAFrame) {
         calledOn = std::this_thread::get_id();
         called = true;
     });
-    // Nothing arrives until a frame works off the dispatcher.
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    // Nothing arrives until a frame works off the dispatcher, even once the worker is done.
+    store.WaitForWorker();
     EXPECT_FALSE(called);
-    RunFramesUntilDone(store);
+    EXPECT_EQ(store.PendingCount(), 1u);
+    RunFrameAfterTheWorker(store);
     ASSERT_TRUE(called);
     EXPECT_EQ(calledOn, std::this_thread::get_id());
     ASSERT_NE(loaded, nullptr);
@@ -68,7 +67,7 @@ TEST_F(AssetStoreTest, AMissingAssetHandsBackNothing) {
         texture = std::move(result);
         called = true;
     });
-    RunFramesUntilDone(store);
+    RunFrameAfterTheWorker(store);
     EXPECT_TRUE(called);
     EXPECT_FALSE(bytes.has_value());
     EXPECT_EQ(texture, nullptr);
@@ -85,7 +84,7 @@ TEST_F(AssetStoreTest, ALoadJoinsThePreloadOfItsAddress) {
         store.LoadTextureAsync(address, [&](auto texture) { first = std::move(texture); ++answers; });
         store.LoadTextureAsync(address, [&](auto texture) { second = std::move(texture); ++answers; });
         EXPECT_EQ(store.PendingCount(), 1u) << address << ": one decode for the three asks";
-        RunFramesUntilDone(store);
+        RunFrameAfterTheWorker(store);
         EXPECT_EQ(answers, 2) << address;
         EXPECT_EQ(first, second) << address;
         EXPECT_EQ(first, store.CachedTexture(address)) << address;
@@ -93,7 +92,7 @@ TEST_F(AssetStoreTest, ALoadJoinsThePreloadOfItsAddress) {
     EXPECT_NE(store.CachedTexture("art/back.png"), nullptr);
     bool answered = false;
     store.LoadTextureAsync("art/missing.png", [&](auto texture) { answered = texture == nullptr; });
-    RunFramesUntilDone(store);
+    RunFrameAfterTheWorker(store);
     EXPECT_TRUE(answered);
 }
 
@@ -108,7 +107,7 @@ TEST_F(AssetStoreTest, AnImageIsDecodedOnceIntoPixelsAndSharedWithoutARenderer) 
         ++answers;
     });
     EXPECT_EQ(store.PendingCount(), 1u);
-    RunFramesUntilDone(store);
+    RunFrameAfterTheWorker(store);
     store.LoadImageAsync("art/back.png", [&](auto image) {
         second = std::move(image);
         ++answers;
@@ -116,7 +115,7 @@ TEST_F(AssetStoreTest, AnImageIsDecodedOnceIntoPixelsAndSharedWithoutARenderer) 
     EXPECT_EQ(store.PendingCount(), 0u) << "the kept pixels answer without a decode";
     bool missing = false;
     store.LoadImageAsync("art/missing.png", [&](auto image) { missing = image == nullptr; });
-    RunFramesUntilDone(store);
+    RunFrameAfterTheWorker(store);
     EXPECT_EQ(answers, 2);
     ASSERT_NE(first, nullptr);
     EXPECT_EQ(first, second);
@@ -134,16 +133,16 @@ TEST_F(AssetStoreTest, BytesReadAheadAnswerTheFirstLoadAndLaterLoadsReadAgain) {
         std::ofstream(root / "art" / "index.json") << "first";
         store.PreloadBytes("art/index.json");
         if (!joinTheRead) {
-            RunFramesUntilDone(store);
+            RunFrameAfterTheWorker(store);
             std::ofstream(root / "art" / "index.json") << "second";
         }
         std::string first, again;
         store.LoadBytesAsync("art/index.json", [&](auto bytes) { first.assign(bytes->begin(), bytes->end()); });
-        RunFramesUntilDone(store);
+        RunFrameAfterTheWorker(store);
         EXPECT_EQ(first, "first") << joinTheRead;
         std::ofstream(root / "art" / "index.json") << "third";
         store.LoadBytesAsync("art/index.json", [&](auto bytes) { again.assign(bytes->begin(), bytes->end()); });
-        RunFramesUntilDone(store);
+        RunFrameAfterTheWorker(store);
         EXPECT_EQ(again, "third") << joinTheRead;
     }
 }
@@ -155,7 +154,7 @@ TEST_F(AssetStoreTest, ALoadOutlivedByItsStoreIsDropped) {
         store.Register("back", "art/back.png");
         EXPECT_TRUE(store.Exists("back"));
         store.LoadTextureAsync("back", [&](auto) { called = true; });
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        store.WaitForWorker();
     }
     dispatcher.Update();
     EXPECT_FALSE(called);

@@ -21,35 +21,43 @@ std::vector<std::int16_t> Tone(int samples) {
     return wave;
 }
 
+// The tones loop, so the mixer cannot end them on its own clock while a test looks; what was played is asked of the
+// device's recorder.
 class AudioDataTest : public ::testing::Test {
 protected:
     MediaLibrarySession sdl;
     AudioDevice device;
+    SoundRecorder& recorder = device.StartRecording();
     RoutineRunner routines;
 };
 
 TEST_F(AudioDataTest, PlayStartsAtOnceAndStopSilences) {
     ASSERT_TRUE(device.IsOpen()) << "the dummy audio driver opens";
-    AudioData sound(device, routines, Tone(44100), 44100);
+    AudioData sound(device, routines, "tone", Tone(4410), 44100, 1.0f, true);
     sound.Play();
     EXPECT_TRUE(sound.IsLoaded());
     EXPECT_TRUE(sound.IsPlaying());
+    EXPECT_EQ(recorder.Played(), std::vector<std::string>{"tone"});
     sound.Stop();
     EXPECT_FALSE(sound.IsPlaying());
 }
 
 TEST_F(AudioDataTest, ADelayedStartWaitsAndStopDropsIt) {
-    AudioData sound(device, routines, Tone(44100), 44100);
+    ASSERT_TRUE(device.IsOpen()) << "the dummy audio driver opens";
+    AudioData sound(device, routines, "tone", Tone(4410), 44100, 1.0f, true);
     sound.PlayDelayed(0.5f);
     routines.Update(0.3f);
     EXPECT_FALSE(sound.IsPlaying());
+    EXPECT_TRUE(recorder.Played().empty());
     routines.Update(0.3f);
     EXPECT_TRUE(sound.IsPlaying());
+    EXPECT_EQ(recorder.TimesPlayed("tone"), 1);
     sound.Stop();
     sound.PlayDelayed(0.5f);
     sound.Stop();
     routines.Update(1.0f);
     EXPECT_FALSE(sound.IsPlaying());
+    EXPECT_EQ(recorder.TimesPlayed("tone"), 1) << "the stopped delay never started";
 }
 
 TEST_F(AudioDataTest, AMissingFileIsSilentAndReportedOnce) {
@@ -60,7 +68,9 @@ TEST_F(AudioDataTest, AMissingFileIsSilentAndReportedOnce) {
     sound.Play();
     sound.Stop();
     Log::SetSink(previous);
+    EXPECT_EQ(sound.Name(), "click");
     EXPECT_FALSE(sound.IsPlaying());
+    EXPECT_TRUE(recorder.Played().empty());
     EXPECT_EQ(lines.size(), 1u);
 }
 
@@ -71,13 +81,15 @@ TEST(AudioDeviceTest, WithoutADeviceEverySoundIsSilent) {
     setenv("SDL_AUDIODRIVER", "no_such_driver", 1);
     {
         AudioDevice device;
+        const SoundRecorder& recorder = device.StartRecording();
         RoutineRunner routines;
         EXPECT_FALSE(device.IsOpen());
-        AudioData sound(device, routines, Tone(100), 44100);
+        AudioData sound(device, routines, "tone", Tone(100), 44100);
         sound.Play();
         sound.PlayDelayed(0.1f);
         routines.Update(0.2f);
         EXPECT_FALSE(sound.IsPlaying());
+        EXPECT_TRUE(recorder.Played().empty());
         sound.Stop();
     }
     if (previous) {

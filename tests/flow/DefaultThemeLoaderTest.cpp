@@ -6,7 +6,6 @@
 #include <filesystem>
 #include <random>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "engine/Log.h"
@@ -65,13 +64,14 @@ protected:
     }
 
     // Works off the store's hand-backs as frames would, until nothing is pending.
+    // Frames as a headless run steps them, each after the worker is done, until every load has answered (an
+    // answer may ask for another load).
     void RunUntilAnswered() {
-        for (int spin = 0; spin < 50'000'000 && store.PendingCount() > 0; ++spin) {
-            std::this_thread::yield();
+        while (store.PendingCount() > 0) {
+            store.WaitForWorker();
             dispatcher.Update();
         }
         dispatcher.Update();
-        ASSERT_EQ(store.PendingCount(), 0u);
     }
 
     std::filesystem::path root;

@@ -23,7 +23,7 @@ struct DailyActivation : IDailyChallengeActivation {
     int activations = 0;
 };
 
-struct NoAdverts : IInterstitialAdvertiser {
+struct NoAdverts : IInterstitialAds {
     void ShowInterstitialIfPossible(const std::string& placement, std::function<void()> onClose) override {
         placements.push_back(placement);
         onClose();

@@ -17,21 +17,23 @@ protected:
     }
 
     BoolVariable screenLocked{dispatcher, "screen_locked", false};
+    ScreenLock screenLock{screenLocked};
     UIState winAnimationState{ui, "win_animation"};
     UIState gameOverSequenceState{ui, "game_over_sequence"};
     UIStatePopup gameOverPopupState{ui, "game_over_popup"};
     SimpleEvent onWinAnimationCompleted;
-    GameOverHandler handler{{
-        .screenLockedVariable = screenLocked,
-        .gameManager = manager,
-        .uiSystem = ui,
-        .routines = game.routines,
-        .winAnimationState = winAnimationState,
-        .gameOverSequenceState = gameOverSequenceState,
-        .gameOverPopupState = gameOverPopupState,
-        .onGameCompletedEvent = game.onGameCompletedEvent,
-        .onWinAnimationCompletedEvent = onWinAnimationCompleted,
-    }};
+    GameOverHandler handler{{.screenLock = screenLock,
+                             .gameManager = manager,
+                             .uiSystem = ui,
+                             .routines = game.routines,
+                             .winAnimationState = winAnimationState,
+                             .gameOverSequenceState = gameOverSequenceState,
+                             .gameOverPopupState = gameOverPopupState,
+                             .onGameCompletedEvent = game.onGameCompletedEvent,
+                             .onWinAnimationCompletedEvent = onWinAnimationCompleted,
+                             .onNewGameStartedEvent = onNewGameStarted,
+                             .onDailyChallengeGameStartedEvent = onDailyStarted,
+                             .onRetryGameEvent = onRetry}};
     int animationsCompleted = 0;
 };
 
@@ -49,6 +51,17 @@ TEST_F(GameOverHandlerTest, AWinLocksTheScreenPlaysTheWinAnimationASecondLaterTh
         << "the win animation screen is left for the game-over sequence";
     onWinAnimationCompleted.Invoke();
     EXPECT_EQ(ui.CurrentState(), &gameOverPopupState) << "a second notice changes nothing";
+}
+
+TEST_F(GameOverHandlerTest, TheScreenStaysLockedThroughOtherOwnersReleasesUntilTheNextGameStarts) {
+    for (SimpleEvent* nextGame : {&onNewGameStarted, &onDailyStarted, &onRetry}) {
+        screenLock.Lock("board_deal");
+        game.onGameCompletedEvent.Invoke();
+        screenLock.Unlock("board_deal");
+        EXPECT_TRUE(screenLocked.Value()) << "the deal's release leaves the game over's hold";
+        nextGame->Invoke();
+        EXPECT_FALSE(screenLocked.Value());
+    }
 }
 
 }  // namespace

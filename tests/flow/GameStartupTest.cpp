@@ -27,6 +27,7 @@ protected:
 
     UIStatePopup loadingState{ui, "loading"};
     SimpleEvent onThemesInitialized, onGameLoaded, onMainScreenLoaded, onGameRestored;
+    BoolEvent onGameInitialized;
     GameStartup startup{{
         .uiSystem = ui,
         .loadingState = loadingState,
@@ -43,17 +44,23 @@ protected:
         .onMainScreenLoadedPerformanceEvent = onMainScreenLoaded,
         .onNewGameStartedEvent = onNewGameStarted,
         .onGameRestoredEvent = onGameRestored,
+        .keepUnusableGameAside = {},
+        .onGameInitializedEvent = onGameInitialized,
     }};
     bool themesRequested = false;
     std::string outcome;
 };
 
-TEST_F(GameStartupTest, AGameWithCardsInPlayIsRestoredAndTheBoardShowsHalfASecondLater) {
+TEST_F(GameStartupTest, AGameWithCardsInPlayIsRestoredAndTheBoardShowsOnceTheBoardHasSetItOut) {
     RunStartup();
     EXPECT_EQ(outcome, "restored");
-    EXPECT_EQ(ui.CurrentState(), &loadingState);
-    Frames(5);
+    Frames(20);
+    EXPECT_EQ(ui.CurrentState(), &loadingState) << "however long the board takes";
+    onGameInitialized.Invoke(true);
     EXPECT_EQ(ui.CurrentState(), &gameState);
+    loadingState.Activate();
+    onGameInitialized.Invoke(false);
+    EXPECT_EQ(ui.CurrentState(), &loadingState) << "only the start-up's own game shows the board";
 }
 
 TEST_F(GameStartupTest, ADamagedOrFinishedSavedGameIsReplacedByANewRegularGame) {

@@ -40,18 +40,15 @@ TEST(CardTest, LocationKeepsThePreviousOneEvenWhenUnchanged) {
     EXPECT_EQ(changes, 1);
 }
 
-TEST(CardTest, PositionSitsBehindByIndexAndSlotsCanBeCleared) {
+TEST(CardTest, ClearedSlotsHearNothingAndCopiesOfACardCompareEqual) {
     Card card(CardValue::Two, CardSuit::Club);
-    card.SetColumn(3, 5);
     WorldVector seen;
-    card.OnPositionChanged = [&seen](const WorldVector& position) { seen = position; };
-    card.SetPosition(WorldVector{1.0f, 2.0f, 0.0f});
-    EXPECT_FLOAT_EQ(seen.z, -0.5f);
-    EXPECT_FLOAT_EQ(card.Position().x, 1.0f);
-    card.ResetEvents();
-    card.SetPosition();
+    card.OnScaleChanged = [&seen](const WorldVector& scale) { seen = scale; };
     card.SetScale(WorldVector{1.5f, 1.5f, 1.5f});
-    EXPECT_FLOAT_EQ(seen.z, -0.5f);
+    EXPECT_FLOAT_EQ(seen.x, 1.5f);
+    card.ResetEvents();
+    card.SetScale(WorldVector{2.0f, 2.0f, 2.0f});
+    EXPECT_FLOAT_EQ(seen.x, 1.5f);
     EXPECT_EQ(card, Card(CardValue::Two, CardSuit::Club));
     EXPECT_FLOAT_EQ(Card::TopLeft.x, -0.75f);
     EXPECT_FLOAT_EQ(Card::BottomCenter.y, -1.125f);

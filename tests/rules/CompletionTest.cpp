@@ -4,7 +4,6 @@ namespace tenfold::test {
 namespace {
 
 const char* const kSpades = "Ks Qs Js Ts 9s 8s 7s 6s 5s 4s 3s 2s As";
-const char* const kHearts = "Kh Qh Jh Th 9h 8h 7h 6h 5h 4h 3h 2h Ah";
 
 class CompletionTest : public RulesFixture {
 protected:

@@ -152,7 +152,7 @@ TEST_F(DealTest, RetryDealsTheSameCardsAgain) {
     ASSERT_NE(Snapshot(), dealt);
     movesManager.Reset();
     cardsManager.InitializeCards(false, false);
-    boardReloader.ReloadAllColumns();
+    cardsManager.ReloadAllColumns();
     EXPECT_EQ(Snapshot(), dealt);
 }
 

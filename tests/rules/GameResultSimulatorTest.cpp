@@ -106,7 +106,7 @@ TEST_F(GameResultSimulatorTest, JourneySimulationLeavesTheSameDealReadyWithAnEmp
     EXPECT_EQ(journey.saves, 1);
     EXPECT_EQ(debugSeedVariable.Value(), 0);
     EXPECT_EQ(completedGames, 0);
-    boardReloader.ReloadAllColumns();
+    cardsManager.ReloadAllColumns();
     EXPECT_EQ(Snapshot(), dealt);
 }
 

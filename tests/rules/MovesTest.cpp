@@ -69,7 +69,7 @@ TEST_F(MovesTest, BackAndForthThenThreeUndosRestoreThePosition) {
 TEST_F(MovesTest, MovesWaitWhileDealtCardsAreFlying) {
     Layout({"?3c 6h", "7s"}, {"2d 5d"});
     movesManager.UseCardsFromStock();
-    CardAt(0, 2).SetIsMoving(true);
+    board.dealInFlight = true;
     movesManager.DoMoveToColumn(CardAt(1, 1), 0, MoveType::General);
     movesManager.UndoLatestMove();
     EXPECT_EQ(movesManager.CompletedMoves().size(), 1u);

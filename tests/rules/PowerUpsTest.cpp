@@ -3,8 +3,6 @@
 namespace tenfold::test {
 namespace {
 
-const char* const kHearts = "Kh Qh Jh Th 9h 8h 7h 6h 5h 4h 3h 2h Ah";
-
 class PowerUpsTest : public RulesFixture {
 protected:
     PowerUpsTest() {

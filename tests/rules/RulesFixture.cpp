@@ -7,8 +7,16 @@
 namespace tenfold::test {
 
 RulesFixture::RulesFixture()
-    : RulesAssembly(RulesSurroundings{dispatcher, routines, random, seedSource, dailyChallenge, session, input, popups,
-                                      journey, simulation}) {
+    : RulesAssembly(dispatcher, RulesSurroundings{.routines = routines,
+                                                  .random = random,
+                                                  .seedSource = seedSource,
+                                                  .dailyChallenge = dailyChallenge,
+                                                  .session = session,
+                                                  .input = input,
+                                                  .popups = popups,
+                                                  .journey = journey,
+                                                  .simulation = simulation,
+                                                  .board = board}) {
     random.Seed(7);
     autoNoMovesPopupConfig.SetValue(true);
 }
@@ -16,7 +24,7 @@ RulesFixture::RulesFixture()
 void RulesFixture::Deal(int seed, GameModes mode) {
     seedSource.seed = seed;
     DealNewGame(mode);
-    boardReloader.ReloadAllColumns();
+    cardsManager.ReloadAllColumns();
 }
 
 std::string RulesFixture::Column(int columnId) const {

@@ -10,6 +10,9 @@
 
 namespace tenfold::test {
 
+// A whole run of hearts, king to ace, as the layouts of several tests write it.
+inline constexpr const char* kHearts = "Kh Qh Jh Th 9h 8h 7h 6h 5h 4h 3h 2h Ah";
+
 class FakeSeedSource : public IDealSeedSource {
 public:
     int seed = 0;
@@ -94,6 +97,15 @@ public:
     void SaveGoal() override { ++saves; }
 };
 
+// A board whose dealt cards fly, and whose runs fly home, while the test says so.
+class FakeBoard : public IBoardAnimations {
+public:
+    bool dealInFlight = false;
+    bool fliesRunsHome = false;
+    bool IsDealInFlight() const override { return dealInFlight; }
+    bool FliesRunsHome() const override { return fliesRunsHome; }
+};
+
 // The frame machinery and the fakes, built before the rules that use them.
 struct RulesFixtureGround {
     Dispatcher dispatcher;
@@ -106,6 +118,7 @@ struct RulesFixtureGround {
     FakePopups popups;
     FakeJourney journey;
     FakeSimulation simulation;
+    FakeBoard board;
 };
 
 // The rules managers wired to fakes, with the board's column reloads, for one test.

@@ -1,10 +1,11 @@
 #include <gtest/gtest.h>
 
-#include <ostream>
-
 #include <stdexcept>
 #include <string>
 #include <vector>
+
+#include "OpenCloseView.h"
+#include "Vector2Printer.h"
 
 #include "engine/Canvas.h"
 #include "engine/Log.h"
@@ -14,12 +15,9 @@
 #include "services/UISystem.h"
 
 namespace tenfold {
-
-static void PrintTo(Vector2 point, std::ostream* out) {
-    *out << "(" << point.x << ", " << point.y << ")";
-}
-
 namespace {
+
+using test::OpenCloseView;
 
 TEST(MoveTransitionTest, EachSideHidesTheRectangleBeyondItsEdgeWithAMargin) {
     const Vector2 size{800, 1200};
@@ -39,15 +37,6 @@ TEST(MoveTransitionTest, EachSideHidesTheRectangleBeyondItsEdgeWithAMargin) {
     EXPECT_THROW(MoveTransition_WithEase::InactivePoint(static_cast<Direction>(4), size), std::out_of_range);
     EXPECT_THROW(MoveTransition_WithEase::InactivePoint(static_cast<Direction>(-1), size), std::out_of_range);
 }
-
-class OpenCloseView : public UIBehaviour {
-public:
-    using UIBehaviour::UIBehaviour;
-    void OnOpened() override { ++opened; }
-    void OnClosed() override { ++closed; }
-    int opened = 0;
-    int closed = 0;
-};
 
 // A full-screen panel on a 1080 by 1920 canvas that slides in from below and back out.
 class MoveTransitionViewTest : public ::testing::Test {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include <ostream>
+#include "Vector2Printer.h"
 
 #include "engine/Image.h"
 #include "services/Anim_AnchoredMove.h"
@@ -9,11 +9,6 @@
 #include "services/Param_Fade.h"
 
 namespace tenfold {
-
-static void PrintTo(Vector2 point, std::ostream* out) {
-    *out << "(" << point.x << ", " << point.y << ")";
-}
-
 namespace {
 
 const struct {

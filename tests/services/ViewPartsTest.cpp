@@ -3,6 +3,8 @@
 #include <memory>
 #include <vector>
 
+#include "OpenCloseView.h"
+
 #include "engine/Canvas.h"
 #include "engine/Dispatcher.h"
 #include "engine/Image.h"
@@ -18,6 +20,8 @@
 
 namespace tenfold {
 namespace {
+
+using test::OpenCloseView;
 
 class CountingView : public VariableBehaviour<IntVariable, int> {
 public:
@@ -121,15 +125,6 @@ public:
 
 private:
     TweenManager& _tweens;
-};
-
-class OpenCloseView : public UIBehaviour {
-public:
-    using UIBehaviour::UIBehaviour;
-    void OnOpened() override { ++opened; }
-    void OnClosed() override { ++closed; }
-    int opened = 0;
-    int closed = 0;
 };
 
 TEST(TransitionTest, AViewReportsOpenedAndClosedWhenItsMotionEnds) {

@@ -3,13 +3,16 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <string>
+#include <vector>
 
 #include "engine/MediaLibrarySession.h"
 
 namespace tenfold {
 namespace {
 
-// A plain ctest run has no audio variables set; the dummy driver still mixes, so the sounds can be asked about.
+// A plain ctest run has no audio variables set; the dummy driver opens without a device, so the sounds reach the
+// mixer and its recorder.
 const bool kDummyAudio = (setenv("SDL_AUDIODRIVER", "dummy", 0), true);
 
 struct SimulationFlag : IGameSimulation {
@@ -33,12 +36,13 @@ protected:
 
     MediaLibrarySession sdl;
     AudioDevice device;
+    SoundRecorder& recorder = device.StartRecording();
     RoutineRunner routines;
     SimulationFlag simulation;
     SimpleEvent onGameLoaded;
     MoveEvent onMoveCompleted;
-    AudioData music{device, routines, Click(), 44100};
-    AudioData card{device, routines, Click(), 44100};
+    AudioData music{device, routines, "music", Click(), 44100};
+    AudioData card{device, routines, "card", Click(), 44100};
     AudioManager audio{{
         .gameResultSimulator = simulation,
         .onGameLoadedEvent = onGameLoaded,
@@ -49,9 +53,9 @@ protected:
 };
 
 TEST_F(AudioManagerTest, TheMusicStartsWhenTheGameHasLoaded) {
-    EXPECT_FALSE(music.IsPlaying());
+    EXPECT_TRUE(recorder.Played().empty());
     onGameLoaded.Invoke();
-    EXPECT_TRUE(music.IsPlaying());
+    EXPECT_EQ(recorder.Played(), std::vector<std::string>{"music"});
 }
 
 TEST_F(AudioManagerTest, TheCardSnapsForBoardAndWildCardMovesButNotForDealsOrSimulations) {
@@ -68,10 +72,10 @@ TEST_F(AudioManagerTest, TheCardSnapsForBoardAndWildCardMovesButNotForDealsOrSim
         {"a simulated move", MoveType::General, CardLocation::Board, true, false},
     };
     for (const auto& c : cases) {
-        card.Stop();
+        recorder.Clear();
         simulation.playing = c.simulating;
         onMoveCompleted.Invoke(MoveOf(c.type, c.from));
-        EXPECT_EQ(card.IsPlaying(), c.sound) << c.name;
+        EXPECT_EQ(recorder.TimesPlayed("card"), c.sound ? 1 : 0) << c.name;
     }
 }
 

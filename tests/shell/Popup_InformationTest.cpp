@@ -60,7 +60,6 @@ protected:
     UIArt art;
     UISystem ui;
     UIState game{ui, "Game"};
-    UIStatePopup informationState{ui, "Information"};
     InformationPopupEvent popupEvent;
     StringVariable language{dispatcher, "language", "en"};
     LocalizationSystem localization{language, std::filesystem::path(TENFOLD_SOURCE_DATA_DIR) / "localization"};
@@ -70,7 +69,6 @@ protected:
         .fonts = fonts,
         .art = art,
         .layer = scene.UI(),
-        .state = informationState,
         .popupEvent = popupEvent,
         .localizationSystem = localization,
     }};
@@ -85,7 +83,7 @@ TEST_F(Popup_InformationTest, TheCrossCountsAsEveryDeclineButtonInListOrder) {
          {{InformationPopupButton::Type::Decline, "no", [&] { log.push_back("first decline"); }},
           {InformationPopupButton::Type::Accept, "yes", [&] { log.push_back("accept"); }},
           {InformationPopupButton::Type::Decline, "back", [&] { log.push_back("second decline"); }}});
-    EXPECT_EQ(ui.CurrentState(), &informationState);
+    EXPECT_EQ(ui.CurrentState(), &popup.State());
     EXPECT_EQ(popup.TitleView().GetText(), "Reset statistics");
     EXPECT_EQ(Shown(popup.DeclineButtons()), 2);
     Tap(popup.CloseButton());
@@ -93,6 +91,20 @@ TEST_F(Popup_InformationTest, TheCrossCountsAsEveryDeclineButtonInListOrder) {
     EXPECT_EQ(log, (std::vector<std::string>{"first decline", "second decline"}));
     EXPECT_EQ(ui.CurrentState(), &game);
     EXPECT_FALSE(popup.Root().ActiveSelf());
+}
+
+TEST_F(Popup_InformationTest, AMessageThatComesWhileOneIsShownWaitsUntilThatOneHasClosed) {
+    Show("Reset statistics?", "All results go.", true,
+         {{InformationPopupButton::Type::Decline, "No", [&] { log.push_back("kept"); }}});
+    Show("Ad unavailable", "Try later.", true, {{InformationPopupButton::Type::Decline, "OK", [] {}}});
+    EXPECT_EQ(popup.TitleView().GetText(), "Reset statistics?") << "the shown message is not replaced";
+    Tap(popup.DeclineButtons().front()->ThisButton());
+    EXPECT_EQ(log, (std::vector<std::string>{"kept"})) << "its buttons are still its own";
+    EXPECT_EQ(ui.CurrentState(), &popup.State());
+    EXPECT_EQ(popup.TitleView().GetText(), "Ad unavailable");
+    EXPECT_EQ(popup.DeclineButtons().front()->TextView().GetText(), "OK");
+    Tap(popup.CloseButton());
+    EXPECT_EQ(ui.CurrentState(), &game);
 }
 
 TEST_F(Popup_InformationTest, AButtonClosesThePopupAndThenRunsItsAction) {
@@ -140,7 +152,7 @@ TEST_F(Popup_InformationTest, WithoutButtonsTheBackgroundStillCloses) {
     EXPECT_EQ(popup.CloseButton().onClick.ListenerCount(), 1u);
     // A tap on the panel itself does nothing.
     Tap(static_cast<UINode&>(*popup.Root().Find("Body")));
-    EXPECT_EQ(ui.CurrentState(), &informationState);
+    EXPECT_EQ(ui.CurrentState(), &popup.State());
     Tap(popup.FaderButton(), {0.5f, 0.95f});
     EXPECT_EQ(ui.CurrentState(), &game);
 }
@@ -151,7 +163,7 @@ TEST_F(Popup_InformationTest, AMessageArrivesOnlyWhileThePopupIsEnabled) {
     EXPECT_EQ(ui.CurrentState(), &game);
     popup.Enable();
     popupEvent.Invoke("a", "b", true, {});
-    EXPECT_EQ(ui.CurrentState(), &informationState);
+    EXPECT_EQ(ui.CurrentState(), &popup.State());
 }
 
 TEST_F(Popup_InformationTest, OpenAndCloseCallbacksRunAfterTheirTransitions) {

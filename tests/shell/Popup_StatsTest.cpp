@@ -28,7 +28,7 @@ protected:
         two.Edit() = StatsData{900, 110, 420, 3, 1, 2, 3};
         popup.Enable();
         game.Activate();
-        statsState.Activate();
+        popup.State().Activate();
         Settle();
     }
 
@@ -64,7 +64,6 @@ protected:
     UIArt art;
     UISystem ui;
     UIState game{ui, "Game"};
-    UIStatePopup statsState{ui, "Stats"};
     RegularGame regular;
     IntVariable score{dispatcher, "score"}, moves{dispatcher, "moves"}, time{dispatcher, "time"},
         streak{dispatcher, "win_streak"}, played{dispatcher, "played"}, started{dispatcher, "started"};
@@ -102,7 +101,6 @@ protected:
         .fonts = fonts,
         .art = art,
         .layer = scene.UI(),
-        .state = statsState,
         .statisticsManager = statistics,
         .statsSuitVariable = statsSuit,
         .onStatsResetEvent = onStatsReset,

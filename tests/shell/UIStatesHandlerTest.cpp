@@ -38,11 +38,6 @@ protected:
     UISystem ui;
     UIState game{ui, "Game"};
     UIState menu{ui, "Menu"};
-    UIStatePopup noInternet{ui, "NoInternet"};
-    UIStatePopup noAds{ui, "NoAds"};
-    UIStatePopup jigsawLocked{ui, "JigsawLocked"};
-    UIStatePopup jigsawNew{ui, "JigsawNew"};
-    UIStatePopup journeysLocked{ui, "JourneysLocked"};
     InformationPopupEvent popupEvent;
     SimpleEvent gameFocused;
     StringVariable language{dispatcher, "language", "en"};
@@ -53,15 +48,15 @@ protected:
         .routines = routines,
         .localizationSystem = localization,
         .unlocks = Unlocks(),
-        .noInternetConnectionState = noInternet,
-        .noAdsState = noAds,
-        .jigsawLockedEventState = jigsawLocked,
-        .jigsawNewEventState = jigsawNew,
-        .journeysLockedEventState = journeysLocked,
         .gameState = game,
         .informationPopupEvent = popupEvent,
         .onGameStateFocused = gameFocused,
     }};
+    UIStatePopup& noInternet = handler.NoInternetConnectionState();
+    UIStatePopup& noAds = handler.NoAdsState();
+    UIStatePopup& jigsawLocked = handler.JigsawLockedEventState();
+    UIStatePopup& jigsawNew = handler.JigsawNewEventState();
+    UIStatePopup& journeysLocked = handler.JourneysLockedEventState();
     std::vector<Shown> shown;
     std::vector<ScopedSubscription> subscriptions;
 };

@@ -1,6 +1,7 @@
 #include "solver/DealLayout.h"
 #include "solver/DealSolver.h"
 #include "solver/SolutionReplay.h"
+#include "solver/SolverState.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +10,7 @@ namespace {
 
 HeadlessGame& Dealt(HeadlessGame& game, int seed, GameModes mode, int valuesPerSuit) {
     game.Deal(seed, mode, valuesPerSuit);
-    game.boardReloader.ReloadAllColumns();
+    game.cardsManager.ReloadAllColumns();
     return game;
 }
 
@@ -26,29 +27,50 @@ TEST(DealSolutionTest, LayoutOfADealIsTheGamesBoardAndStock) {
     }
 }
 
+// Plays the solution on a copy of the solver's own positions and checks that no deal finds an empty column.
+void ExpectEveryDealOnFilledColumns(const HeadlessGame& game, const std::vector<SolverMove>& solution) {
+    const SolverLayout layout = DealLayout(game.cardsManager);
+    const SolverGame rules = SolverGame::FromLayout(layout);
+    SolverState state = SolverState::FromLayout(layout);
+    for (const SolverMove move : solution) {
+        if (move.IsDeal()) {
+            EXPECT_FALSE(state.HasEmptyColumn());
+        }
+        state = state.Apply(move, rules);
+    }
+}
+
 // Every solution the solver finds must win when the game's own MovesManager plays it.
 TEST(DealSolutionTest, SolutionsWinWhenReplayedThroughTheRules) {
     struct Case {
         int seed;
         GameModes mode;
         int values;
+        bool classic;
     };
     const Case cases[] = {
-        {1, GameModes::OneSuit, 13}, {-5, GameModes::OneSuit, 13}, {7, GameModes::TwoSuits, 13},
-        {3, GameModes::OneSuit, 1},  {4, GameModes::OneSuit, 6},   {5, GameModes::OneSuit, 7},
+        {1, GameModes::OneSuit, 13, false},   {-5, GameModes::OneSuit, 13, false}, {7, GameModes::TwoSuits, 13, false},
+        {3, GameModes::OneSuit, 1, false},    {4, GameModes::OneSuit, 6, false},   {5, GameModes::OneSuit, 7, false},
+        {25, GameModes::ThreeSuits, 13, false}, {26, GameModes::FourSuits, 13, false},
+        {1, GameModes::OneSuit, 13, true},      {7, GameModes::TwoSuits, 13, true},
+        {25, GameModes::ThreeSuits, 13, true},  {26, GameModes::FourSuits, 13, true},
     };
     for (const Case& c : cases) {
-        const DealSolution solved = SolveDeal(c.seed, c.mode, c.values, 200'000);
+        const DealSolution solved = SolveDeal(c.seed, c.mode, c.values, {.budget = 450'000, .classic = c.classic});
         ASSERT_EQ(solved.result.outcome, SolverOutcome::Won) << c.seed;
         HeadlessGame game;
-        const ReplayResult replay = ReplaySolution(Dealt(game, c.seed, c.mode, c.values), solved.result.solution);
+        Dealt(game, c.seed, c.mode, c.values);
+        if (c.classic) {
+            ExpectEveryDealOnFilledColumns(game, solved.result.solution);
+        }
+        const ReplayResult replay = ReplaySolution(game, solved.result.solution);
         EXPECT_EQ(replay.outcome, ReplayOutcome::Won) << c.seed;
         EXPECT_EQ(replay.moves, static_cast<int>(solved.result.solution.size()));
     }
 }
 
 TEST(DealSolutionTest, ReplayStopsAtAnIllegalMoveAndReportsAnUnfinishedGameAsStuck) {
-    const DealSolution solved = SolveDeal(1, GameModes::OneSuit, 13, 200'000);
+    const DealSolution solved = SolveDeal(1, GameModes::OneSuit, 13, {.budget = 200'000});
     ASSERT_EQ(solved.result.outcome, SolverOutcome::Won);
     auto solution = solved.result.solution;
     solution.resize(solution.size() / 2);

@@ -90,5 +90,29 @@ TEST(MoveGeneratorTest, WithTheStockEmptyEmptyColumnsAreAlike) {
     EXPECT_FALSE(Has(moves, SolverMove::StockDeal()));
 }
 
+// The game deals whatever the board holds; the classic rule wants every column filled first.
+TEST(MoveGeneratorTest, TheClassicRuleOffersNoDealWhileAColumnIsEmpty) {
+    struct Case {
+        const char* name;
+        SolverLayout layout;
+        bool classic;
+        bool dealOffered;
+    };
+    const auto withEmptyColumn = [] { return Layout(13, {"4c | 9s", "", "5h"}, {"1s 2s 3s"}); };
+    const auto filled = [] { return Layout(13, {"4c", "5c", "6c", "7c", "8c", "9c", "1c", "2c", "3c", "4c"}, {"1s"}); };
+    Case cases[] = {
+        {"game rule, an empty column", withEmptyColumn(), false, true},
+        {"classic rule, an empty column", withEmptyColumn(), true, false},
+        {"classic rule, every column filled", filled(), true, true},
+    };
+    for (Case& c : cases) {
+        c.layout.classic = c.classic;
+        const SolverState state = SolverState::FromLayout(c.layout);
+        const SolverGame game = SolverGame::FromLayout(c.layout);
+        EXPECT_EQ(Has(Moves(c.layout, MoveGenerator::Scope::All), SolverMove::StockDeal()), c.dealOffered) << c.name;
+        EXPECT_EQ(MoveLegality::IsLegal(state, SolverMove::StockDeal(), game), c.dealOffered) << c.name;
+    }
+}
+
 }  // namespace
 }  // namespace tenfold::solver

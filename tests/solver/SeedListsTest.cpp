@@ -27,7 +27,7 @@ std::vector<int> SeedsOf(const std::string& name) {
 ReplayOutcome Prove(int seed, GameModes mode, int values, const std::string& code) {
     HeadlessGame game;
     game.Deal(seed, mode, values);
-    game.boardReloader.ReloadAllColumns();
+    game.cardsManager.ReloadAllColumns();
     const SolverLayout layout = DealLayout(game.cardsManager);
     const auto moves = SolutionCode::Decode(SolverState::FromLayout(layout), code, SolverGame::FromLayout(layout));
     if (!moves) {
@@ -71,7 +71,7 @@ TEST(SeedListsTest, FirstLevelGamesAreWonByTheGamesOwnHintPlay) {
     for (const int seed : SeedsOf(SeedListFile::FirstLevelFileName())) {
         HeadlessGame game;
         game.Deal(seed, GameModes::OneSuit);
-        game.boardReloader.ReloadAllColumns();
+        game.cardsManager.ReloadAllColumns();
         game.PlayByHints();
         EXPECT_FALSE(game.cardsManager.HasUncompletedCards()) << seed;
     }

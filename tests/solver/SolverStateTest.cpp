@@ -1,5 +1,6 @@
 #include "solver/SolverState.h"
 
+#include "solver/MoveGenerator.h"
 #include "solver/SolverLayouts.h"
 
 #include <gtest/gtest.h>
@@ -73,6 +74,36 @@ TEST(SolverStateTest, HashTellsColumnOrderApartOnlyWhileTheStockLasts) {
     for (const bool interchangeable : {false, true}) {
         EXPECT_NE(SolverState::FromLayout(Layout(13, {"5s | 9h"})).Hash(interchangeable),
                   SolverState::FromLayout(Layout(13, {"4s 9h"})).Hash(interchangeable));
+    }
+}
+
+// The search hashes a move's position from two new column terms; that holds only if a move leaves the other columns'
+// terms as they were, lifts and turned cards included.
+TEST(SolverStateTest, AMoveChangesTheHashTermsOfItsTwoColumnsOnly) {
+    const SolverLayout layouts[] = {
+        Layout(13, {"9h 4d | 7s 6s", "3c | 8h", "", "5d", "2s | 13s 12s 11s 10s 9s 8s 7s 6s 5s 4s 3s 2s", "1s"},
+               {"1h 2h"}),
+        Layout(1, {"1s | 4h", "1h | 5s", "2c", "", "6d"}),
+    };
+    for (const SolverLayout& layout : layouts) {
+        const SolverGame game = SolverGame::FromLayout(layout);
+        const SolverState state = SolverState::FromLayout(layout);
+        MoveGenerator::MoveList moves;
+        const int count = MoveGenerator::Generate(state, game, MoveGenerator::Scope::All, moves);
+        ASSERT_GT(count, 3);
+        for (int i = 0; i < count; ++i) {
+            const SolverState next = state.Apply(moves[i], game);
+            for (const bool interchangeable : {false, true}) {
+                std::uint64_t sum = next.CountsHash();
+                for (int c = 0; c < ColumnCount; ++c) {
+                    sum += next.ColumnHash(c, interchangeable);
+                    if (!moves[i].IsDeal() && c != moves[i].from && c != moves[i].to) {
+                        EXPECT_EQ(next.ColumnHash(c, interchangeable), state.ColumnHash(c, interchangeable));
+                    }
+                }
+                EXPECT_EQ(sum, next.Hash(interchangeable));
+            }
+        }
     }
 }
 

@@ -50,6 +50,14 @@ TEST(SolverTest, ClaimsLostOnlyWhenEveryPositionWasSeen) {
     EXPECT_EQ(Solver(settings).Solve(stuck).outcome, SolverOutcome::Unknown);
 }
 
+TEST(SolverTest, TheClassicRuleLosesADealThatOnlyADealIntoAnEmptyColumnWins) {
+    // The Ace must come from the stock, and the only column that could be filled first is the one the Two leaves.
+    SolverLayout layout = Layout(2, {"2s", "", "", "", "", "", "", "", "", ""}, {"1s"});
+    EXPECT_EQ(Solver().Solve(layout).outcome, SolverOutcome::Won);
+    layout.classic = true;
+    EXPECT_EQ(Solver().Solve(layout).outcome, SolverOutcome::Lost);
+}
+
 TEST(SolverTest, AWonPositionNeedsNoMove) {
     const SolverResult result = Solver().Solve(Layout(13, {}));
     EXPECT_EQ(result.outcome, SolverOutcome::Won);

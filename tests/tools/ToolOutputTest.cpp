@@ -1,6 +1,7 @@
 #include <sys/wait.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -66,30 +67,97 @@ TEST(ToolOutputTest, DealAndPlayPrintThePinnedLines) {
     }
 }
 
-TEST(ToolOutputTest, BadArgumentsPrintUsageAndExitWithTwo) {
+std::string ReadAll(const std::string& path) {
+    std::ifstream file(path);
+    std::stringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
+
+TEST(ToolOutputTest, ARejectedArgumentIsNamedWithTheReasonBeforeTheUsageAndExitsWithTwo) {
     const std::string stderrFile = ::testing::TempDir() + "tenfold_tool_stderr.txt";
-    const char* const bad[] = {
-        "",
-        "shuffle --seed 1 --suits 1",
-        "deal --seed 1",
-        "deal --seed 1 --suits 5",
-        "deal --seed 1 --suits 0",
-        "deal --seed 2147483648 --suits 1",
-        "deal --seed x --suits 1",
-        "play --seed 1 --suits 1 --values 14",
-        "play --seed 1 --suits 1 --depth 3",
-        "play --seed 1 --suits 1 --suits 2",
-        "play --seed 1 --suits",
+    struct Case {
+        const char* arguments;
+        const char* reason;
     };
-    for (const char* arguments : bad) {
-        const auto result = RunTool(arguments, stderrFile);
-        EXPECT_EQ(result.exitCode, 2) << arguments;
-        EXPECT_TRUE(result.output.empty()) << arguments;
-        std::ifstream file(stderrFile);
-        std::string line;
-        std::getline(file, line);
-        EXPECT_EQ(line.rfind("usage: tenfold-tool", 0), 0u) << arguments;
+    const Case cases[] = {
+        {"", "usage: tenfold-tool <command>"},
+        {"shuffle --seed 1 --suits 1", "usage: tenfold-tool <command>"},
+        {"deal --seed 1", "deal: --suits is missing"},
+        {"deal --seed 1 --suits 5", "--suits takes a whole number from 1 to 4, not '5'"},
+        {"deal --seed 1 --suits 0", "--suits takes a whole number from 1 to 4, not '0'"},
+        {"deal --seed 2147483648 --suits 1", "--seed takes a whole number"},
+        {"deal --seed x --suits 1", "not 'x'"},
+        {"play --seed 1 --suits 1 --values 14", "--values takes a whole number from 1 to 13"},
+        {"play --seed 1 --suits 1 --depth 3", "unknown option --depth"},
+        {"play --seed 1 --suits 1 --suits 2", "--suits is given twice"},
+        {"play --seed 1 --suits", "--suits needs a value"},
+        {"play seed 1", "'seed' is not an option"},
+        {"solve --seed 1 --suits 1 --budget 0", "--budget takes a whole number"},
+        {"replay --seed 1 --suits 1", "--solution is missing"},
+        {"replay --seed 1 --suits 1 --solution /", "--solution names no readable solution: '/'"},
+        {"replay --seed 1 --suits 1 --solution ''", "--solution names no readable solution: ''"},
+        {"replay --seed 1 --suits 1 --solution /nonexistent/solution.json", "no readable solution"},
+        {"seeds --out ''", "--out needs a folder"},
+        {"seeds --threads many", "--threads takes a whole number"},
+    };
+    for (const Case& c : cases) {
+        const auto result = RunTool(c.arguments, stderrFile);
+        EXPECT_EQ(result.exitCode, 2) << c.arguments;
+        EXPECT_TRUE(result.output.empty()) << c.arguments;
+        const std::string said = ReadAll(stderrFile);
+        EXPECT_NE(said.find(c.reason), std::string::npos) << c.arguments << ": " << said;
+        EXPECT_NE(said.find("usage: tenfold-tool"), std::string::npos) << c.arguments;
     }
+}
+
+// Small lists, so a whole build takes a moment.
+constexpr const char* kSmallLists = " --winnable 1 --quick 1 --pool 3 --first 1 --threads 2";
+
+TEST(ToolOutputTest, SeedListsAreWrittenWholeAndAFolderThatCannotTakeThemFailsWithOne) {
+    const std::filesystem::path folder = std::filesystem::path(::testing::TempDir()) / "tenfold_seed_lists";
+    std::filesystem::remove_all(folder);
+    const std::string stderrFile = ::testing::TempDir() + "tenfold_tool_seeds_stderr.txt";
+
+    const auto built = RunTool("seeds --out " + folder.string() + kSmallLists, stderrFile);
+    EXPECT_EQ(built.exitCode, 0);
+    EXPECT_NE(ReadAll(stderrFile).find("seeds: 19/19 lists"), std::string::npos) << "progress is shown";
+    int lists = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        EXPECT_EQ(entry.path().string().find(".partial"), std::string::npos) << entry.path();
+        ++lists;
+    }
+    EXPECT_EQ(lists, 19);
+
+    // A folder where one list's name is taken by a folder: the lists before it are replaced whole, that one and the
+    // ones after it stay as they were, and no partial file is left behind.
+    const auto blocked = folder / "winnable_1suits.json";
+    const auto later = folder / "quick_game_1values.json";
+    std::filesystem::last_write_time(later, std::filesystem::file_time_type{});
+    std::filesystem::remove(blocked);
+    std::filesystem::create_directories(blocked / "taken");
+    const auto failed = RunTool("seeds --out " + folder.string() + kSmallLists, stderrFile);
+    EXPECT_EQ(failed.exitCode, 1);
+    EXPECT_NE(ReadAll(stderrFile).find("cannot move"), std::string::npos) << ReadAll(stderrFile);
+    EXPECT_TRUE(std::filesystem::is_directory(blocked / "taken"));
+    EXPECT_EQ(std::filesystem::last_write_time(later), std::filesystem::file_time_type{}) << "not rewritten";
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        EXPECT_EQ(entry.path().string().find(".partial"), std::string::npos) << entry.path();
+    }
+
+    const struct {
+        std::string out;
+        const char* says;
+    } unwritable[] = {
+        {(folder / "winnable_2suits.json").string(), "cannot make the folder"},
+        {"/proc/version/lists", "cannot make the folder"},
+    };
+    for (const auto& c : unwritable) {
+        const auto result = RunTool("seeds --out " + c.out + kSmallLists, stderrFile);
+        EXPECT_EQ(result.exitCode, 1) << c.out;
+        EXPECT_NE(ReadAll(stderrFile).find(c.says), std::string::npos) << c.out << ": " << ReadAll(stderrFile);
+    }
+    std::filesystem::remove_all(folder);
 }
 
 }  // namespace

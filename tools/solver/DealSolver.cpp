@@ -1,29 +1,27 @@
 #include "solver/DealSolver.h"
 
 #include "solver/DealLayout.h"
+#include "solver/ThreadClock.h"
 #include "tenfold-tool/HeadlessGame.h"
 
 #include <chrono>
+#include <limits>
 
 namespace tenfold::solver {
+
 
 std::uint64_t DefaultBudget(GameModes mode) {
     switch (mode) {
         case GameModes::OneSuit:
-            return 100'000;
-        case GameModes::TwoSuits:
             return 300'000;
-        case GameModes::ThreeSuits:
-            return 500'000;
         default:
             break;
     }
-    return 600'000;
+    return 450'000;
 }
 
-SolverSettings DefaultSettings(GameModes mode, std::uint64_t budget) {
+SolverSettings DefaultSettings(GameModes mode, const DealSolveOptions& options) {
     SolverSettings settings;
-    settings.nodeBudget = budget;
     const auto others = EvaluatorWeights::SuitsFirst();
     const std::size_t tried = mode == GameModes::OneSuit ? 1 : mode == GameModes::TwoSuits ? 3 : others.size();
     settings.attempts = {EvaluatorWeights{}};
@@ -32,20 +30,31 @@ SolverSettings DefaultSettings(GameModes mode, std::uint64_t budget) {
     if (mode == GameModes::ThreeSuits || mode == GameModes::FourSuits) {
         std::swap(settings.attempts[0], settings.attempts[1]);
     }
+    // The first round shares the budget evenly: on the deals that need more than a short search, another way of
+    // judging wins more of them than a longer search of the same way. Only a cap of time lets further rounds run.
+    settings.nodeBudget = options.budget > 0 ? options.budget : DefaultBudget(mode);
+    settings.firstAttempt = settings.nodeBudget / settings.attempts.size();
+    if (options.seconds > 0 && options.budget == 0) {
+        settings.nodeBudget = std::numeric_limits<std::uint64_t>::max();
+    }
+    settings.secondsLimit = options.seconds;
     return settings;
 }
 
-DealSolution SolveDeal(int seed, GameModes mode, int valuesPerSuit, std::uint64_t budget) {
+DealSolution SolveDeal(int seed, GameModes mode, int valuesPerSuit, const DealSolveOptions& options) {
     DealSolution deal;
     {
         HeadlessGame game;
         game.Deal(seed, mode, valuesPerSuit);
-        game.boardReloader.ReloadAllColumns();
+        game.cardsManager.ReloadAllColumns();
         deal.layout = DealLayout(game.cardsManager);
     }
-    const SolverSettings settings = DefaultSettings(mode, budget);
+    deal.layout.classic = options.classic;
+    const SolverSettings settings = DefaultSettings(mode, options);
     const auto start = std::chrono::steady_clock::now();
+    const auto cpuStart = ThreadClock::now();
     deal.result = Solver(settings).Solve(deal.layout);
+    deal.cpuMilliseconds = std::chrono::duration<double, std::milli>(ThreadClock::now() - cpuStart).count();
     deal.milliseconds = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     return deal;
 }

@@ -38,7 +38,10 @@ class Evaluator {
 public:
     explicit Evaluator(EvaluatorWeights weights = {}) : _weights(weights) {}
 
+    // The sum of the stock's term and one term a column, so that a move's score follows from two columns.
     int Score(const SolverState& state, const SolverGame& game) const;
+    int StockScore(const SolverState& state, const SolverGame& game) const;
+    int ColumnScore(const SolverState& state, int column) const;
 
 private:
     EvaluatorWeights _weights;

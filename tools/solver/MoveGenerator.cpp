@@ -130,7 +130,7 @@ int MoveGenerator::Generate(const SolverState& state, const SolverGame& game, Sc
             count = AddCompoundMoves(board, from, moves, count);
         }
     }
-    if (!board.stockEmpty) {
+    if (!board.stockEmpty && !(game.classic && board.emptyColumns > 0)) {
         moves[count++] = SolverMove::StockDeal();
     }
     return count;

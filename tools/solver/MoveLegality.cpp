@@ -4,7 +4,7 @@ namespace tenfold::solver {
 
 bool MoveLegality::IsLegal(const SolverState& state, SolverMove move, const SolverGame& game) {
     if (move.IsDeal()) {
-        return state.DealsDone() < game.stockPiles;
+        return state.DealsDone() < game.stockPiles && (!game.classic || !state.HasEmptyColumn());
     }
     if (move.from >= ColumnCount || move.to >= ColumnCount || move.from == move.to) {
         return false;

@@ -6,6 +6,7 @@
 #include "solver/SolutionCode.h"
 #include "solver/SolverState.h"
 #include "tenfold-tool/HeadlessGame.h"
+#include "tenfold-tool/ReplacedFile.h"
 
 #include <algorithm>
 #include <fstream>
@@ -19,7 +20,7 @@ namespace tenfold::solver {
 namespace {
 
 std::optional<std::string> ProveSeed(int seed, GameModes mode, int valuesPerSuit) {
-    const DealSolution deal = SolveDeal(seed, mode, valuesPerSuit, DefaultBudget(mode));
+    const DealSolution deal = SolveDeal(seed, mode, valuesPerSuit);
     if (deal.result.outcome != SolverOutcome::Won) {
         return std::nullopt;
     }
@@ -31,7 +32,7 @@ std::optional<std::string> ProveSeed(int seed, GameModes mode, int valuesPerSuit
 std::optional<int> HintPlayMoves(int seed) {
     HeadlessGame game;
     game.Deal(seed, GameModes::OneSuit);
-    game.boardReloader.ReloadAllColumns();
+    game.cardsManager.ReloadAllColumns();
     game.PlayByHints();
     if (game.cardsManager.HasUncompletedCards()) {
         return std::nullopt;
@@ -39,14 +40,25 @@ std::optional<int> HintPlayMoves(int seed) {
     return static_cast<int>(game.movesManager.CompletedMoves().size());
 }
 
-void WriteProven(const std::filesystem::path& path, const std::string& header,
-                 const std::vector<std::pair<int, std::string>>& seeds) {
-    std::ofstream file(path);
-    file << "{" << header << "\"seeds\":[";
+bool WriteProven(const std::filesystem::path& path, const std::string& header,
+                 const std::vector<std::pair<int, std::string>>& seeds, std::string& error) {
+    ReplacedFile file(path);
+    file.Stream() << "{" << header << "\"seeds\":[";
     for (std::size_t i = 0; i < seeds.size(); ++i) {
-        file << (i == 0 ? "\n" : ",\n") << "[" << seeds[i].first << ",\"" << seeds[i].second << "\"]";
+        file.Stream() << (i == 0 ? "\n" : ",\n") << "[" << seeds[i].first << ",\"" << seeds[i].second << "\"]";
     }
-    file << "]}\n";
+    file.Stream() << "]}\n";
+    return file.Commit(error);
+}
+
+bool WritePool(const std::filesystem::path& path, const std::vector<int>& seeds, std::string& error) {
+    ReplacedFile file(path);
+    file.Stream() << "{\"seeds\":[";
+    for (std::size_t i = 0; i < seeds.size(); ++i) {
+        file.Stream() << (i == 0 ? "" : ",") << (i % 20 == 0 ? "\n" : "") << seeds[i];
+    }
+    file.Stream() << "]}\n";
+    return file.Commit(error);
 }
 
 std::string Header(GameModes mode, int valuesPerSuit) {
@@ -111,32 +123,52 @@ std::vector<int> SeedListBuilder::RandomPool() const {
     return pool;
 }
 
-std::vector<std::string> SeedListBuilder::WriteAll(const std::filesystem::path& folder) const {
-    std::filesystem::create_directories(folder);
-    std::vector<std::string> written;
+SeedListWrite SeedListBuilder::WriteAll(const std::filesystem::path& folder,
+                                        const std::function<void(const SeedListProgress&)>& progress) const {
+    SeedListWrite result;
+    std::error_code failure;
+    std::filesystem::create_directories(folder, failure);
+    if (failure || !std::filesystem::is_directory(folder, failure)) {
+        result.error = "cannot make the folder " + folder.string() + (failure ? ": " + failure.message() : "");
+        return result;
+    }
+    SeedListProgress done{0, 4 + 13 + 2, 0};
+    const auto wrote = [&](const std::string& name, int seeds) {
+        result.written.push_back(name);
+        ++done.listsDone;
+        done.seedsProven += seeds;
+        if (progress) {
+            progress(done);
+        }
+    };
     for (int suits = 1; suits <= 4; ++suits) {
         const auto mode = static_cast<GameModes>(suits);
         const std::string name = SeedListFile::WinnableFileName(suits);
-        WriteProven(folder / name, Header(mode, 13), Winnable(mode, 13, _counts.winnable[suits - 1]));
-        written.push_back(name);
+        const auto seeds = Winnable(mode, 13, _counts.winnable[suits - 1]);
+        if (!WriteProven(folder / name, Header(mode, 13), seeds, result.error)) {
+            return result;
+        }
+        wrote(name, static_cast<int>(seeds.size()));
     }
     for (int values = 1; values <= 13; ++values) {
         const std::string name = SeedListFile::QuickGameFileName(values);
-        WriteProven(folder / name, Header(GameModes::OneSuit, values),
-                    Winnable(GameModes::OneSuit, values, _counts.quickGame));
-        written.push_back(name);
+        const auto seeds = Winnable(GameModes::OneSuit, values, _counts.quickGame);
+        if (!WriteProven(folder / name, Header(GameModes::OneSuit, values), seeds, result.error)) {
+            return result;
+        }
+        wrote(name, static_cast<int>(seeds.size()));
     }
-    WriteProven(folder / SeedListFile::FirstLevelFileName(), Header(GameModes::OneSuit, 13), FirstLevel());
-    written.push_back(SeedListFile::FirstLevelFileName());
-    std::ofstream pool(folder / SeedListFile::RandomPoolFileName());
-    pool << "{\"seeds\":[";
-    const std::vector<int> seeds = RandomPool();
-    for (std::size_t i = 0; i < seeds.size(); ++i) {
-        pool << (i == 0 ? "" : ",") << (i % 20 == 0 ? "\n" : "") << seeds[i];
+    const auto first = FirstLevel();
+    if (!WriteProven(folder / SeedListFile::FirstLevelFileName(), Header(GameModes::OneSuit, 13), first,
+                     result.error)) {
+        return result;
     }
-    pool << "]}\n";
-    written.push_back(SeedListFile::RandomPoolFileName());
-    return written;
+    wrote(SeedListFile::FirstLevelFileName(), static_cast<int>(first.size()));
+    if (!WritePool(folder / SeedListFile::RandomPoolFileName(), RandomPool(), result.error)) {
+        return result;
+    }
+    wrote(SeedListFile::RandomPoolFileName(), 0);
+    return result;
 }
 
 }  // namespace tenfold::solver

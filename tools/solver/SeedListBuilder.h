@@ -3,6 +3,7 @@
 #include "rules/GameModes.h"
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -17,6 +18,19 @@ struct SeedListCounts {
     int firstLevel = 10;
 };
 
+// How far a build of the lists has come, after each list.
+struct SeedListProgress {
+    int listsDone = 0;
+    int listsTotal = 0;
+    int seedsProven = 0;
+};
+
+// What a build of the lists wrote, and why it stopped when it could not write one.
+struct SeedListWrite {
+    std::vector<std::string> written;
+    std::string error;
+};
+
 // Builds the seed lists from the same candidates in the same order on every run, solving them on every core, so the
 // files depend only on the counts: candidate seeds 1, 2, 3, ... are kept in order while the solver wins them within
 // the default budget, each with its solution.
@@ -24,8 +38,10 @@ class SeedListBuilder {
 public:
     SeedListBuilder(SeedListCounts counts, unsigned threads) : _counts(counts), _threads(threads) {}
 
-    // Writes every list into `folder`; returns the names of the files written.
-    std::vector<std::string> WriteAll(const std::filesystem::path& folder) const;
+    // Writes every list into `folder`, each whole or not at all, telling `progress` after each one. Stops at the
+    // first list it cannot write.
+    SeedListWrite WriteAll(const std::filesystem::path& folder,
+                           const std::function<void(const SeedListProgress&)>& progress = {}) const;
 
 private:
     using ProvenSeeds = std::vector<std::pair<int, std::string>>;

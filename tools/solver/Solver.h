@@ -10,15 +10,20 @@
 namespace tenfold::solver {
 
 struct SolverSettings {
-    std::uint64_t nodeBudget = 1'000'000;  // positions expanded before the search gives up, all attempts together
-    // One attempt per set of weights, in turn, each with an equal share of the budget: deals that one way of judging
-    // positions leads astray are often won quickly by another.
+    std::uint64_t nodeBudget = 1'000'000;  // positions expanded before the solver gives up, all attempts together
+    std::uint64_t firstAttempt = 100'000;  // positions each attempt of the first round may expand
+    double growth = 2;                     // budget of an attempt against the one of the round before
+    double secondsLimit = 0;               // time of the whole solve on its thread's core; 0 for none
+    // Ways of judging positions, one attempt each in a round: a deal that one of them leads astray is often won
+    // quickly by another. The next round takes them again, each with a grown budget and going another way among
+    // positions that score alike.
     std::vector<EvaluatorWeights> attempts = {EvaluatorWeights{}};
 };
 
-// Best-first search over positions: the most promising position seen so far is expanded next, the oldest first
-// among equals, and positions already reached are never queued again. A position's promise is its evaluation
-// against the moves that led to it.
+// Best-first search over positions: the most promising position queued is expanded next, and a position already
+// expanded is never expanded again. A position's promise is its evaluation against the moves that led to it. The
+// attempts restart the search with another way of judging; once every way had its turn they start again with a
+// larger budget, so that a deal that needs many positions in one search gets them when the many short searches fail.
 class Solver {
 public:
     explicit Solver(SolverSettings settings = {});

@@ -7,6 +7,7 @@ namespace tenfold::solver {
 SolverGame SolverGame::FromLayout(const SolverLayout& layout) {
     SolverGame game;
     game.runLength = layout.runLength;
+    game.classic = layout.classic;
     for (const auto& pile : layout.stock) {
         if (pile.empty() || game.stockPiles == MaxStockPiles) {
             continue;

@@ -14,6 +14,7 @@ struct SolverGame {
 
     int runLength = 13;
     int stockPiles = 0;
+    bool classic = false;  // a deal needs every column filled
     std::array<std::array<SolverCard, ColumnCount>, MaxStockPiles> stock{};
     std::array<std::uint8_t, MaxStockPiles> stockSizes{};
 

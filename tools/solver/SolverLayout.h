@@ -22,6 +22,9 @@ struct SolverLayout {
     std::array<SolverColumn, ColumnCount> columns;
     std::vector<std::vector<SolverCard>> stock;
     int runsLifted = 0;
+    // The stricter rule of the wider game family, where the stock may only be dealt with every column filled. The
+    // game itself deals whatever the board holds; this exists to compare the solver with others on their rules.
+    bool classic = false;
 };
 
 }  // namespace tenfold::solver

@@ -17,8 +17,11 @@ std::string_view OutcomeName(SolverOutcome outcome);
 struct SolverResult {
     SolverOutcome outcome = SolverOutcome::Unknown;
     std::vector<SolverMove> solution;
-    std::uint64_t nodes = 0;
-    std::size_t peakBytes = 0;
+    std::uint64_t nodes = 0;      // positions expanded, all attempts together
+    std::size_t peakBytes = 0;    // memory of the largest attempt
+    // The largest attempt that spent its whole budget, whose memory was made for as many positions as it expanded.
+    std::size_t fullAttemptBytes = 0;
+    std::uint64_t fullAttemptNodes = 0;
 };
 
 }  // namespace tenfold::solver

@@ -17,12 +17,14 @@ std::uint64_t Mix(std::uint64_t value) {
     return value;
 }
 
-// One multiply and rotate a word, one full mix at the end: the table needs spread, not strength.
-std::uint64_t HashColumn(const SolverCard* cards, int length, int faceDown) {
+// One multiply and rotate a word, one full mix at the end: the table needs spread, not strength. A column that may
+// not change places with the others has its place in `salt`.
+std::uint64_t HashColumn(const SolverCard* cards, int length, int faceDown, int salt) {
     constexpr std::uint64_t Multiplier = 0x9E3779B97F4A7C15ULL;
-    // The counts are mixed on their own: xored straight into the first cards they would mistake one column for
-    // another.
-    std::uint64_t hash = Mix(static_cast<std::uint64_t>(length) << 8 | static_cast<std::uint64_t>(faceDown));
+    // The counts go in through their own multiply: xored straight into the first cards they would mistake one
+    // column for another.
+    std::uint64_t hash = (static_cast<std::uint64_t>(salt) << 16 | static_cast<std::uint64_t>(length) << 8 |
+                          static_cast<std::uint64_t>(faceDown)) * 0xC2B2AE3D27D4EB4FULL + Multiplier;
     int i = 0;
     for (; i + 8 <= length; i += 8) {
         std::uint64_t word;
@@ -77,6 +79,10 @@ int SolverState::RunAtEnd(const SolverCard* cards, int length, int faceDown) {
 
 int SolverState::CardsOnBoard() const { return Offset(ColumnCount); }
 
+bool SolverState::HasEmptyColumn() const {
+    return std::find(_length.begin(), _length.end(), 0) != _length.end();
+}
+
 bool SolverState::HasCompleteRun(int runLength) const {
     const SolverCard* cards = _cards.data();
     for (int c = 0; c < ColumnCount; ++c) {
@@ -101,6 +107,12 @@ SolverState SolverState::Apply(SolverMove move, const SolverGame& game) const {
     } else {
         next.MoveCards(move.from, move.index, move.to);
         next.TurnUpLastCard(move.from);
+        // A complete run ends in an Ace: on the cards that moved, or (in a deck of one value) the card turned up.
+        const bool aceAtSourceEnd = next._length[move.from] > 0 && CardValue(next.Last(move.from)) == 1;
+        if (CardValue(next.Last(move.to)) == 1 || aceAtSourceEnd) {
+            next.LiftCompleteRuns(game.runLength);
+        }
+        return next;
     }
     next.LiftCompleteRuns(game.runLength);
     return next;
@@ -165,23 +177,19 @@ void SolverState::LiftCompleteRuns(int runLength) {
 }
 
 std::uint64_t SolverState::Hash(bool columnsInterchangeable) const {
-    if (!columnsInterchangeable) {
-        // The bytes past the last card stay zero, so equal positions have equal bytes.
-        std::uint64_t words[sizeof(SolverState) / 8];
-        std::memcpy(words, this, sizeof(SolverState));
-        std::uint64_t hash = 0;
-        for (const std::uint64_t word : words) {
-            hash = std::rotl((hash ^ word) * 0x9E3779B97F4A7C15ULL, 29);
-        }
-        return Mix(hash);
-    }
-    std::uint64_t hash = Mix(static_cast<std::uint64_t>(_dealsDone) << 8 | _runsLifted);
-    const SolverCard* cards = _cards.data();
+    std::uint64_t hash = CountsHash();
     for (int c = 0; c < ColumnCount; ++c) {
-        hash += HashColumn(cards, _length[c], _faceDown[c]);
-        cards += _length[c];
+        hash += ColumnHash(c, columnsInterchangeable);
     }
     return hash;
+}
+
+std::uint64_t SolverState::ColumnHash(int column, bool columnsInterchangeable) const {
+    return HashColumn(Cards(column), _length[column], _faceDown[column], columnsInterchangeable ? 0 : column + 1);
+}
+
+std::uint64_t SolverState::CountsHash() const {
+    return Mix(static_cast<std::uint64_t>(_dealsDone) << 8 | _runsLifted);
 }
 
 }  // namespace tenfold::solver

@@ -35,10 +35,15 @@ public:
     int DealsDone() const { return _dealsDone; }
     int RunsLifted() const { return _runsLifted; }
     int CardsOnBoard() const;
+    bool HasEmptyColumn() const;
     bool IsWon(const SolverGame& game) const { return CardsOnBoard() == 0 && _dealsDone == game.stockPiles; }
 
-    // Once the stock is empty the columns are interchangeable, so the hash ignores their order.
+    // Once the stock is empty the columns are interchangeable, so the hash ignores their order. It is the sum of a
+    // term for the counts and one for each column, so that a move, which changes two columns, can be hashed from
+    // the terms of the position it starts from.
     std::uint64_t Hash(bool columnsInterchangeable) const;
+    std::uint64_t ColumnHash(int column, bool columnsInterchangeable) const;
+    std::uint64_t CountsHash() const;
 
     friend bool operator==(const SolverState&, const SolverState&) = default;
 

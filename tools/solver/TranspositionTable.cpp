@@ -1,48 +1,50 @@
 #include "solver/TranspositionTable.h"
 
-#include <bit>
+#include <algorithm>
 
 namespace tenfold::solver {
 
-TranspositionTable::TranspositionTable(std::size_t expectedEntries) {
-    const std::size_t capacity = std::bit_ceil(expectedEntries * 2 < 1024 ? std::size_t{1024} : expectedEntries * 2);
-    _slots.assign(capacity, 0);
-    _mask = capacity - 1;
+TranspositionTable::TranspositionTable(std::size_t slots) {
+    _buckets.resize(std::clamp<std::size_t>((slots + BucketSlots - 1) / BucketSlots, 16, std::size_t{1} << 32));
+}
+
+// The low half of the hash scaled to the number of buckets, which need not be a power of two.
+std::size_t TranspositionTable::BucketOf(std::uint64_t hash) const {
+    return static_cast<std::size_t>(((hash & 0xFFFFFFFFULL) * _buckets.size()) >> 32);
 }
 
 bool TranspositionTable::Insert(std::uint64_t hash) {
     if (hash == 0) {
         hash = 1;
     }
-    std::size_t slot = static_cast<std::size_t>(hash) & _mask;
-    while (_slots[slot] != 0) {
-        if (_slots[slot] == hash) {
+    // The low bits choose the bucket, the high ones the slot to give up, so the two do not go together.
+    auto& slots = _buckets[BucketOf(hash)].slots;
+    for (std::uint64_t& slot : slots) {
+        if (slot == hash) {
             return false;
         }
-        slot = (slot + 1) & _mask;
+        if (slot == 0) {
+            slot = hash;
+            ++_size;
+            return true;
+        }
     }
-    _slots[slot] = hash;
-    if (++_size * 2 > _slots.size()) {
-        Grow();
-    }
+    slots[hash >> 61] = hash;
+    ++_evictions;
     return true;
 }
 
-void TranspositionTable::Grow() {
-    std::vector<std::uint64_t> old;
-    old.swap(_slots);
-    _slots.assign(old.size() * 2, 0);
-    _mask = _slots.size() - 1;
-    for (const std::uint64_t hash : old) {
-        if (hash == 0) {
-            continue;
+bool TranspositionTable::Contains(std::uint64_t hash) const {
+    hash = hash == 0 ? 1 : hash;
+    for (const std::uint64_t slot : _buckets[BucketOf(hash)].slots) {
+        if (slot == hash) {
+            return true;
         }
-        std::size_t slot = static_cast<std::size_t>(hash) & _mask;
-        while (_slots[slot] != 0) {
-            slot = (slot + 1) & _mask;
+        if (slot == 0) {
+            return false;
         }
-        _slots[slot] = hash;
     }
+    return false;
 }
 
 }  // namespace tenfold::solver

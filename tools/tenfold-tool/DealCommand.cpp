@@ -9,10 +9,14 @@ namespace tenfold {
 
 // Prints the cards of a deal in id order, as dealt and before the board turns up any card.
 int RunDealCommand(std::span<const std::string> arguments) {
-    const auto options = ToolArguments::Parse(arguments, {"seed", "suits", "values"});
-    const auto deal = options ? DealArguments::From(*options) : std::nullopt;
+    constexpr const char* kUsage = "usage: tenfold-tool deal --seed S --suits M [--values V]";
+    const auto options = ParseOrExplain("deal", kUsage, arguments, {"seed", "suits", "values"});
+    std::string error;
+    const auto deal = options ? DealArguments::From(*options, error) : std::nullopt;
     if (!deal) {
-        std::cerr << "usage: tenfold-tool deal --seed S --suits M [--values V]\n";
+        if (options) {
+            Explain("deal", kUsage, error);
+        }
         return 2;
     }
     HeadlessGame game;

@@ -3,8 +3,16 @@
 namespace tenfold {
 
 HeadlessGame::HeadlessGame()
-    : RulesAssembly(RulesSurroundings{dispatcher, routines, random, seedSource, dailyChallenge, session, input, popups,
-                                      journey, simulation}),
+    : RulesAssembly(dispatcher, RulesSurroundings{.routines = routines,
+                                                  .random = random,
+                                                  .seedSource = seedSource,
+                                                  .dailyChallenge = dailyChallenge,
+                                                  .session = session,
+                                                  .input = input,
+                                                  .popups = popups,
+                                                  .journey = journey,
+                                                  .simulation = simulation,
+                                                  .board = board}),
       simulator(GameResultSimulator::Refs{
           .onNewGameStartedEvent = onNewGameStartedEvent,
           .onCardsDealCompletedEvent = onCardsDealCompletedEvent,

@@ -34,6 +34,7 @@ struct HeadlessGround {
     UnlockedInput input;
     NoPopups popups;
     NoJourney journey;
+    NoBoard board;
 };
 
 // The rules with the result simulator on plain stand-ins. Frames are stepped by hand, so a simulated play costs no

@@ -10,15 +10,19 @@ namespace tenfold {
 // Deals, then plays the deal by hints as the result simulator does; prints every executed move in history order
 // and the outcome.
 int RunPlayCommand(std::span<const std::string> arguments) {
-    const auto options = ToolArguments::Parse(arguments, {"seed", "suits", "values"});
-    const auto deal = options ? DealArguments::From(*options) : std::nullopt;
+    constexpr const char* kUsage = "usage: tenfold-tool play --seed S --suits M [--values V]";
+    const auto options = ParseOrExplain("play", kUsage, arguments, {"seed", "suits", "values"});
+    std::string error;
+    const auto deal = options ? DealArguments::From(*options, error) : std::nullopt;
     if (!deal) {
-        std::cerr << "usage: tenfold-tool play --seed S --suits M [--values V]\n";
+        if (options) {
+            Explain("play", kUsage, error);
+        }
         return 2;
     }
     HeadlessGame game;
     game.Deal(deal->seed, deal->mode, deal->valuesPerSuit);
-    game.boardReloader.ReloadAllColumns();
+    game.cardsManager.ReloadAllColumns();
     game.PlayByHints();
     const auto& history = game.movesManager.CompletedMoves();
     for (std::size_t n = 0; n < history.size(); ++n) {

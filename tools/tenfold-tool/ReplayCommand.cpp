@@ -1,3 +1,4 @@
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <optional>
@@ -29,6 +30,10 @@ std::optional<solver::SolverMove> MoveFromJson(const Json& item) {
 
 // The file holds the moves as solve prints them: the solve line itself, or only its solution array.
 std::optional<std::vector<solver::SolverMove>> ReadSolution(const std::string& path) {
+    std::error_code failure;
+    if (!std::filesystem::is_regular_file(path, failure)) {
+        return std::nullopt;
+    }
     std::ifstream file(path);
     const Json json = Json::parse(file, nullptr, false);
     const Json* moves = &json;
@@ -53,22 +58,28 @@ std::optional<std::vector<solver::SolverMove>> ReadSolution(const std::string& p
 
 // Deals the seed and plays a solution through the game's own rules; prints whether it wins.
 int RunReplayCommand(std::span<const std::string> arguments) {
-    const auto options = ToolArguments::Parse(arguments, {"seed", "suits", "values", "solution"});
-    const auto deal = options ? DealArguments::From(*options) : std::nullopt;
-    const auto path = options ? options->Text("solution") : std::nullopt;
+    constexpr const char* kUsage = "usage: tenfold-tool replay --seed S --suits M [--values V] --solution FILE";
+    const auto options = ParseOrExplain("replay", kUsage, arguments, {"seed", "suits", "values", "solution"});
+    if (!options) {
+        return 2;
+    }
+    std::string error;
+    const auto deal = DealArguments::From(*options, error);
+    const auto path = options->Text("solution");
     if (!deal || !path) {
-        std::cerr << "usage: tenfold-tool replay --seed S --suits M [--values V] --solution FILE\n";
+        Explain("replay", kUsage, deal ? "--solution is missing" : error);
         return 2;
     }
     const auto solution = ReadSolution(*path);
     if (!solution) {
-        std::cerr << "tenfold-tool replay: no solution in " << *path
-                  << " (expected the solve line or its array of [fromColumn,index,toColumn] and \"deal\")\n";
+        Explain("replay", kUsage,
+                "--solution names no readable solution: '" + *path +
+                    "' (a file with the solve line or its array of [fromColumn,index,toColumn] and \"deal\")");
         return 2;
     }
     HeadlessGame game;
     game.Deal(deal->seed, deal->mode, deal->valuesPerSuit);
-    game.boardReloader.ReloadAllColumns();
+    game.cardsManager.ReloadAllColumns();
     const solver::ReplayResult result = solver::ReplaySolution(game, *solution);
     const Json line{{"result", std::string(solver::ReplayOutcomeName(result.outcome))}, {"moves", result.moves}};
     std::cout << line.dump() << "\n";

@@ -1,51 +1,17 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "engine/Dispatcher.h"
-#include "engine/RandomSource.h"
-#include "engine/RoutineRunner.h"
-#include "framework/Events.h"
-#include "framework/ProcessesVariable.h"
-#include "framework/Variables.h"
-#include "rules/CardsManager.h"
-#include "rules/DictionaryVariable_IntCard.h"
-#include "rules/HeadlessBoardReloader.h"
-#include "rules/HintsManager.h"
-#include "rules/IGamePopups.h"
-#include "rules/IGameSimulation.h"
-#include "rules/IInputLock.h"
-#include "rules/MovesManager.h"
+#include "rules/RulesManagers.h"
 
 namespace tenfold {
 
-// What the rules managers see of the rest of the game; each owner brings stand-ins of its own.
-struct RulesSurroundings {
-    Dispatcher& dispatcher;
-    RoutineRunner& routines;
-    RandomSource& random;
-    IDealSeedSource& seedSource;
-    IDailyChallengeState& dailyChallenge;
-    IGameSession& session;
-    IInputLock& input;
-    IGamePopups& popups;
-    IJourneyGameplay& journey;
-    IGameSimulation& simulation;
-};
-
-// The rules managers wired with their variables and channels, with the board's column reloads, and no board.
-class RulesAssembly {
-public:
-    explicit RulesAssembly(const RulesSurroundings& surroundings);
-    ~RulesAssembly();
-    RulesAssembly(const RulesAssembly&) = delete;
-    RulesAssembly& operator=(const RulesAssembly&) = delete;
-
-    // Empties the board and the history and deals a new game of the given deck from the seed source.
-    void DealNewGame(GameModes mode);
-    // Lays out a board from text: one string per pile, cards deepest first, like "?Ks Qh 9d" ("?" = face down).
-    // Ids follow the order of the text: board columns, then stock piles, then foundation piles. The history is
-    // cleared, and every column reloaded unless `reload` is false.
-    void Layout(const std::vector<std::string>& columns, const std::vector<std::string>& stock = {},
-                const std::vector<std::string>& foundations = {}, bool reload = true);
+// The variables and channels of the rules, owned here because no game owns them.
+struct RulesVariables {
+    RulesVariables(Dispatcher& dispatcher, RoutineRunner& routines);
+    RulesState State();
 
     GameModeVariable gameModeVariable;
     CardsDataVariable cardsDataVariable;
@@ -66,17 +32,31 @@ public:
     SimpleEvent onHintCanceled;
     SimpleEvent onAutocompleteClickedEvent;
     MoveEvent onMoveCompletedEvent;
+    MoveConsequencesEvent onMoveConsequencesEvent;
+    MoveEvent onRunLandedEvent;
     MoveEvent onPreviousMoveCompletedEvent;
     SimpleEvent onLevelCompletionChangedEvent;
     SimpleEvent onBoardRefreshedEvent;
     IntBoolEvent onSeriesPlacedEvent;
     SimpleEvent onGameCompletedEvent;
     SimpleEvent onGameFinishedPerformanceEvent;
+};
 
-    CardsManager cardsManager;
-    MovesManager movesManager;
-    HintsManager hintsManager;
-    HeadlessBoardReloader boardReloader;
+// The rules managers, assembled as the game assembles them, on their own variables and channels and no board.
+class RulesAssembly : public RulesVariables, public RulesManagers {
+public:
+    RulesAssembly(Dispatcher& dispatcher, const RulesSurroundings& surroundings);
+    ~RulesAssembly();
+    RulesAssembly(const RulesAssembly&) = delete;
+    RulesAssembly& operator=(const RulesAssembly&) = delete;
+
+    // Empties the board and the history and deals a new game of the given deck from the seed source.
+    void DealNewGame(GameModes mode);
+    // Lays out a board from text: one string per pile, cards deepest first, like "?Ks Qh 9d" ("?" = face down).
+    // Ids follow the order of the text: board columns, then stock piles, then foundation piles. The history is
+    // cleared, and every column reloaded unless `reload` is false.
+    void Layout(const std::vector<std::string>& columns, const std::vector<std::string>& stock = {},
+                const std::vector<std::string>& foundations = {}, bool reload = true);
 };
 
 }  // namespace tenfold

@@ -1,3 +1,5 @@
+#include <chrono>
+#include <cstdio>
 #include <iostream>
 
 #include "rules/SeedListFile.h"
@@ -7,16 +9,34 @@
 
 namespace tenfold {
 
+namespace {
+
+constexpr const char* kUsage =
+    "usage: tenfold-tool seeds [--out DIR] [--threads T] [--winnable N] [--quick N] [--pool N] [--first N]";
+
+// One line on stderr per list written: how far, how fast, and about how long is left.
+void ShowProgress(const solver::SeedListProgress& progress, std::chrono::steady_clock::time_point start) {
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    const double left = seconds / progress.listsDone * (progress.listsTotal - progress.listsDone);
+    std::fprintf(stderr, "seeds: %d/%d lists, %d seeds proved, %.1f seeds/s, %.0f s so far, about %.0f s left\n",
+                 progress.listsDone, progress.listsTotal, progress.seedsProven,
+                 seconds > 0 ? progress.seedsProven / seconds : 0.0, seconds, left);
+}
+
+}  // namespace
+
 // Builds the seed lists of data/seeds/ (or of --out DIR) on every core; the same counts always give the same files.
 int RunSeedsCommand(std::span<const std::string> arguments) {
     const auto options =
-        ToolArguments::Parse(arguments, {"out", "threads", "winnable", "quick", "pool", "first"});
+        ParseOrExplain("seeds", kUsage, arguments, {"out", "threads", "winnable", "quick", "pool", "first"});
+    if (!options) {
+        return 2;
+    }
     solver::SeedListCounts counts;
-    bool valid = options.has_value();
+    std::string error;
     const auto count = [&](const char* name, int& field) {
-        if (valid && options->Has(name)) {
-            const auto value = options->Integer(name, 1, 1'000'000);
-            valid = value.has_value();
+        if (error.empty() && options->Has(name)) {
+            const auto value = options->Integer(name, 1, 1'000'000, error);
             field = value ? static_cast<int>(*value) : field;
         }
     };
@@ -27,17 +47,26 @@ int RunSeedsCommand(std::span<const std::string> arguments) {
     count("first", counts.firstLevel);
     int threads = 0;
     count("threads", threads);
-    if (!valid) {
-        std::cerr << "usage: tenfold-tool seeds [--out DIR] [--threads T] [--winnable N] [--quick N] [--pool N] "
-                     "[--first N]\n";
+    const auto folder = options->Text("out").value_or(SeedListFile::DefaultFolder().string());
+    if (error.empty() && folder.empty()) {
+        error = "--out needs a folder";
+    }
+    if (!error.empty()) {
+        Explain("seeds", kUsage, error);
         return 2;
     }
     if (winnable > 0) {
         std::fill(std::begin(counts.winnable), std::end(counts.winnable), winnable);
     }
-    const auto folder = options->Text("out").value_or(SeedListFile::DefaultFolder().string());
-    for (const auto& name : solver::SeedListBuilder(counts, static_cast<unsigned>(threads)).WriteAll(folder)) {
+    const auto start = std::chrono::steady_clock::now();
+    const auto result = solver::SeedListBuilder(counts, static_cast<unsigned>(threads))
+                            .WriteAll(folder, [start](const auto& progress) { ShowProgress(progress, start); });
+    for (const auto& name : result.written) {
         std::cout << name << "\n";
+    }
+    if (!result.error.empty()) {
+        std::cerr << "tenfold-tool seeds: " << result.error << "; the lists not written are left as they were\n";
+        return 1;
     }
     return 0;
 }

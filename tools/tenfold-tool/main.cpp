@@ -1,3 +1,4 @@
+#include <exception>
 #include <iostream>
 #include <map>
 #include <string>
@@ -24,5 +25,10 @@ int main(int argc, char** argv) {
         std::cerr << "\n";
         return 2;
     }
-    return command->second(arguments);
+    try {
+        return command->second(arguments);
+    } catch (const std::exception& failure) {
+        std::cerr << "tenfold-tool " << argv[1] << ": " << failure.what() << "\n";
+        return 1;
+    }
 }

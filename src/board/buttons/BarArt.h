@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Sprite.h"
+#include "services/PopupFrame.h"
 
 namespace tenfold {
 
@@ -48,6 +49,11 @@ struct BarArt {
     Sprite miniCard;
 
     static BarArt Make(RenderBackend* backend);
+    // The board's popups: a cream panel without a shadow under a purple title band.
+    PopupFrameArt FrameArt() const {
+        return {popupPanel, popupTitleBand, closeButton, crossIcon, false, {}, Color::FromRgb(0xFFFDF7),
+                Color::FromRgb(0x5A32B8)};
+    }
 };
 
 }  // namespace tenfold

@@ -1,7 +1,5 @@
 #include "board/buttons/Popup_NoMoves.h"
 
-#include "services/UISystem.h"
-
 namespace tenfold {
 namespace {
 
@@ -12,9 +10,11 @@ const Vector2 kNewDealSize{560, 150};
 }  // namespace
 
 Popup_NoMoves::Popup_NoMoves(const Parts& parts, const Refs& refs)
-    : UI_BoardPopup(parts, "Popup_NoMoves", kPanelSize), _refs(refs) {
-    UINode& panel = Panel();
-    auto& description = panel.AddChild<Text>(Fonts(), "Description");
+    : Popup({.uiSystem = parts.uiSystem, .tweens = parts.tweens, .layer = parts.layer}, "Popup_NoMoves"), _refs(refs) {
+    const PopupFrame frame = BuildFrame(parts.fonts, parts.art.FrameArt(), kPanelSize, {0, 30});
+    UINode& panel = *frame.panel;
+    _title = frame.title;
+    auto& description = panel.AddChild<Text>(parts.fonts, "Description");
     description.Place({0.5f, 1}, {0, -290}, {760, 200});
     description.SetFontSize(46);
     description.SetColor(kDescriptionColor);
@@ -23,7 +23,7 @@ Popup_NoMoves::Popup_NoMoves(const Parts& parts, const Refs& refs)
     description.SetText(refs.localization.Localize("no_more_moves_description"));
     _description = &description;
 
-    _wand = std::make_unique<UIButton_MagicWand>(BarButtonParts{panel, Fonts(), parts.art},
+    _wand = std::make_unique<UIButton_MagicWand>(BarButtonParts{panel, parts.fonts, parts.art},
                                                  refs.localization.Localize("magic_wand"), refs.powerUps, refs.wand,
                                                  true);
     Button& wand = _wand->ThisButton();
@@ -38,7 +38,7 @@ Popup_NoMoves::Popup_NoMoves(const Parts& parts, const Refs& refs)
     newDeal.SetSprite(parts.art.popupButton);
     newDeal.SetType(ImageType::Sliced);
     newDeal.SetColor(parts.art.popupButton.IsValid() ? Color::White() : Color::FromRgb(0x3FA535));
-    auto& caption = newDeal.AddChild<Text>(Fonts(), "Caption");
+    auto& caption = newDeal.AddChild<Text>(parts.fonts, "Caption");
     caption.Stretch(28, 12, 28, 0);
     caption.SetFontSize(54);
     caption.SetFace(FontFace::SansBold);
@@ -46,14 +46,14 @@ Popup_NoMoves::Popup_NoMoves(const Parts& parts, const Refs& refs)
     caption.SetAutoShrink(true);
     caption.SetShadow(Color{0, 0, 0, 0.3f}, {0, -4});
     caption.SetText(refs.localization.Localize("new_deal", TextCase::Upper));
-    UISystem& system = uiSystem;
-    newDeal.onClick.AddListener([&system, this] {
-        system.OnBack();
+    newDeal.onClick.AddListener([this] {
+        Close();
         if (_refs.onNewDealClicked) {
             _refs.onNewDealClicked();
         }
     });
     _newDeal = &newDeal;
+    _closeButton = &AddCloseButton(parts.art.FrameArt());
 }
 
 Popup_NoMoves::~Popup_NoMoves() { _wand.reset(); }
@@ -61,7 +61,7 @@ Popup_NoMoves::~Popup_NoMoves() { _wand.reset(); }
 void Popup_NoMoves::ActivateContent() {
     _refs.magicWandsActivated.SetValue(true);
     const bool stuck = _refs.movesManager.IsStuck() || _refs.wildCardsEnabledConfig.Value();
-    TitleView().SetText(_refs.localization.Localize(stuck ? "no_more_moves" : "magic_wand"));
+    _title->SetText(_refs.localization.Localize(stuck ? "no_more_moves" : "magic_wand"));
 }
 
 }  // namespace tenfold

@@ -4,15 +4,22 @@
 #include <memory>
 
 #include "board/buttons/UIButton_MagicWand.h"
-#include "board/buttons/UI_BoardPopup.h"
 #include "services/LocalizationSystem.h"
+#include "services/Popup.h"
 
 namespace tenfold {
 
 // Opens when the player is stuck (or asks for a hint with nothing left): offers the magic wand, paid by an advert
 // when none is owned, and a new deal. Once shown, the wand joins the bottom bar for good.
-class Popup_NoMoves : public UI_BoardPopup {
+class Popup_NoMoves : public Popup {
 public:
+    struct Parts {
+        UISystem& uiSystem;
+        TweenManager& tweens;
+        FontLibrary& fonts;
+        const BarArt& art;
+        UINode& layer;
+    };
     struct Refs {
         LocalizationSystem& localization;
         MovesManager& movesManager;
@@ -27,6 +34,8 @@ public:
     Popup_NoMoves(const Parts& parts, const Refs& refs);
     ~Popup_NoMoves() override;
 
+    Text& TitleView() const { return *_title; }
+    Button& CloseButton() const { return *_closeButton; }
     UIButton_MagicWand& MagicWand() const { return *_wand; }
     Button& NewDealButton() const { return *_newDeal; }
     Text& DescriptionView() const { return *_description; }
@@ -37,6 +46,8 @@ public:
 
 private:
     Refs _refs;
+    Text* _title = nullptr;
+    Button* _closeButton = nullptr;
     Text* _description = nullptr;
     std::unique_ptr<UIButton_MagicWand> _wand;
     Button* _newDeal = nullptr;

@@ -29,22 +29,20 @@ bool IsRed(CardSuit suit) { return suit == CardSuit::Heart || suit == CardSuit::
 
 }  // namespace
 
-UINode& Popup_WildCardsSelection::MakeRoot(UINode& layer) {
-    auto& root = layer.AddChild<Image>("Popup_WildCardsSelection");
-    root.Stretch();
-    root.SetColor(Color{0.0f, 0.02f, 0.05f, kBackdropAlpha});
-    // The board under the offer does not take taps until every card is placed.
-    root.SetRaycastTarget(true);
-    return root;
-}
-
 Popup_WildCardsSelection::Popup_WildCardsSelection(const Refs& refs)
-    : UIBehaviour(refs.uiSystem, MakeRoot(refs.layer), {&refs.state}), _refs(refs) {
+    : Popup({.uiSystem = refs.uiSystem, .tweens = refs.tweens, .layer = refs.layer}, "Popup_WildCardsSelection"),
+      _refs(refs) {
+    // The offer comes and goes at once; its cards float in by themselves.
+    SetFadeDurations(0.0f, 0.0f);
+    SetClosesOnBackKey(false);
+    auto& backdrop = RootNode().AddChild<Image>("Backdrop");
+    backdrop.Stretch();
+    backdrop.SetColor(Color{0.0f, 0.02f, 0.05f, kBackdropAlpha});
     for (int column = 0; column < kColumns; ++column) {
         BuildFlare(column);
     }
     _hintHandView = std::make_unique<UI_HintHandView>(UI_HintHandView::Refs{
-        .parent = static_cast<UINode&>(Root()),
+        .parent = RootNode(),
         .routines = refs.routines,
         .tweens = refs.tweens,
         .handSprite = refs.art.pointingHand,
@@ -58,13 +56,11 @@ Popup_WildCardsSelection::Popup_WildCardsSelection(const Refs& refs)
 Popup_WildCardsSelection::~Popup_WildCardsSelection() {
     StopMotions();
     _hintHandView.reset();
-    Disable();
-    _refs.layer.DetachChild(Root());
 }
 
 void Popup_WildCardsSelection::BuildFlare(int column) {
     FlareView& view = _flareViews[std::size_t(column)];
-    auto& flare = static_cast<UINode&>(Root()).AddChild<Button>("Flare" + std::to_string(column));
+    auto& flare = RootNode().AddChild<Button>("Flare" + std::to_string(column));
     flare.SetAnchor({0, 0});
     flare.SetSizeDelta(kFlareSize);
     flare.SetColor(Color::Clear());
@@ -101,13 +97,15 @@ void Popup_WildCardsSelection::PlayShowTransition(std::function<void()> done) {
         view.flare->SetActive(false);
     }
     _hintHandView->StopAnimation();
-    done();
+    Popup::PlayShowTransition(std::move(done));
 }
 
 void Popup_WildCardsSelection::DeactivateContent() { _hintHandView->Deactivated(); }
 
 void Popup_WildCardsSelection::OnOpened() {
+    Popup::OnOpened();
     StopMotions();
+    _refs.movesManager.ShowWildCards();
     const auto& chosen = _refs.wildCardsMovesData.Value();
     const float delay = float(chosen.size()) * kStepDelay + kFinalDelay;
     int step = 0;
@@ -116,7 +114,6 @@ void Popup_WildCardsSelection::OnOpened() {
         if (column < 0 || column >= kColumns || !card) {
             continue;
         }
-        card->ForceOpen(true);
         PresentCard(column, *card, float(step) * kStepDelay + kStepDelay);
         lowestColumn = lowestColumn < 0 ? column : std::min(lowestColumn, column);
         ++step;
@@ -156,9 +153,7 @@ void Popup_WildCardsSelection::PresentCard(int column, const Card& card, float d
 }
 
 void Popup_WildCardsSelection::OnCardClicked(int column) {
-    auto chosen = _refs.wildCardsMovesData.Value();
-    const auto entry = chosen.find(column);
-    if (entry == chosen.end()) {
+    if (!_refs.wildCardsMovesData.Value().contains(column)) {
         return;
     }
     _hintHandView->StopAnimation();
@@ -166,14 +161,9 @@ void Popup_WildCardsSelection::OnCardClicked(int column) {
     _refs.tweens.Kill(view.glow);
     _refs.tweens.Kill(view.card);
     view.flare->SetActive(false);
-    CardPtr card = entry->second;
-    chosen.erase(entry);
-    const bool last = chosen.empty();
-    _refs.wildCardsMovesData.SetValue(std::move(chosen));
-    card->ForceOpen(false);
-    _refs.movesManager.DoMoveToColumn(*card, column, MoveType::WildCards);
-    if (last) {
-        uiSystem.OnBack();
+    _refs.movesManager.PlaceWildCard(column);
+    if (_refs.wildCardsMovesData.Value().empty()) {
+        Close();
     }
 }
 

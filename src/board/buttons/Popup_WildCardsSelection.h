@@ -12,13 +12,13 @@
 #include "engine/tween/TweenManager.h"
 #include "rules/DictionaryVariable_IntCard.h"
 #include "rules/MovesManager.h"
-#include "services/UIBehaviour.h"
+#include "services/Popup.h"
 
 namespace tenfold {
 
 // The wild cards' offer: each chosen card turns face up and floats in a glow over the column it fits, and a tap on
-// the glow drops it there. The popup closes when the last card is placed.
-class Popup_WildCardsSelection : public UIBehaviour {
+// the glow drops it there. The popup closes when the last card is placed, and only then: the back key leaves it.
+class Popup_WildCardsSelection : public Popup {
 public:
     struct Refs {
         UISystem& uiSystem;
@@ -27,7 +27,6 @@ public:
         FontLibrary& fonts;
         const BarArt& art;
         UINode& layer;
-        UIStateBase& state;
         MovesManager& movesManager;
         DictionaryVariable_IntCard& wildCardsMovesData;
         // Where the end of a board column is, in the layer's units from its lower-left corner.
@@ -63,7 +62,6 @@ private:
         Text* cardText = nullptr;
     };
 
-    static UINode& MakeRoot(UINode& layer);
     void BuildFlare(int column);
     void PresentCard(int column, const Card& card, float delay);
     void StopMotions();

@@ -4,7 +4,7 @@
 #include "engine/AudioData.h"
 #include "framework/Variables.h"
 #include "rules/HintsManager.h"
-#include "services/HouseAdService.h"
+#include "services/IRewardedAds.h"
 #include "services/Resource.h"
 
 namespace tenfold {
@@ -18,7 +18,7 @@ public:
         Resource& hintsResource;
         BoolVariable& hintsRewardedAdsActiveConfig;
         IntVariable& hintsPerAdRewardConfig;
-        HouseAdService& adsDisplayHandler;
+        IRewardedAds& adsDisplayHandler;
         // Played with each hint; may be unset.
         AudioData* hintsAudioData = nullptr;
     };

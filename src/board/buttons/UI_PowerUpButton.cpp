@@ -34,7 +34,7 @@ void UI_PowerUpButton::OnButtonClick() {
         return;
     }
     if (!_onNoMovesPopup && !_refs.adDirectlyConfig.Value()) {
-        _refs.noMoreMovesState.Activate();
+        _refs.gamePopups.ShowNoMovesPopup();
         return;
     }
     _refs.adsDisplayHandler.ShowRewarded(_powerUpId, {[this, alive = std::weak_ptr<bool>(_alive)] {

@@ -7,9 +7,10 @@
 #include "board/buttons/UI_BarButton.h"
 #include "framework/Events.h"
 #include "framework/Variables.h"
+#include "rules/IGamePopups.h"
 #include "rules/IInputLock.h"
 #include "rules/MovesManager.h"
-#include "services/HouseAdService.h"
+#include "services/IRewardedAds.h"
 #include "services/Resource.h"
 #include "services/UISystem.h"
 
@@ -23,9 +24,10 @@ public:
         MovesManager& movesManager;
         Resource& resourceVariable;
         BoolVariable& adDirectlyConfig;
-        HouseAdService& adsDisplayHandler;
+        IRewardedAds& adsDisplayHandler;
         UISystem& uiSystem;
-        UIStateBase& noMoreMovesState;
+        // Opens the no-moves popup, where an empty counter is refilled by an advert.
+        IGamePopups& gamePopups;
         SimpleEvent& onPowerUpUsedEvent;
         IInputLock& inputsHandler;
     };

@@ -89,7 +89,7 @@ TEST_F(AutoHintsTest, AnIdlePlayerSeesAHintEveryPeriodUntilActingAgain) {
 
 TEST_F(AutoHintsTest, PopupsSwitchedOffAndRewardedHintsKeepThemAway) {
     onCardClick.Invoke(*game.cardsManager.GetCardsInColumn(0).back());
-    noMoreMovesState.Activate();
+    noMovesPopup->State().Activate();
     Wait(5.0f);
     EXPECT_EQ(autoHints, 0) << "not behind a popup";
     App().UI().OnBack();

@@ -5,7 +5,7 @@
 namespace tenfold::test {
 namespace {
 
-// The buttons' sounds are asked of SDL's dummy driver, which mixes without a device.
+// The buttons' sounds go to SDL's dummy driver, which opens without a device, and so to the recorder.
 const bool kDummyAudio = (setenv("SDL_AUDIODRIVER", "dummy", 0), true);
 
 UINode& MakeLayer(Application& app) {
@@ -23,7 +23,7 @@ UI_PowerUpButton::Refs BarsFixture::PowerUpRefs(Resource& resource, BoolVariable
         .adDirectlyConfig = adDirectly,
         .adsDisplayHandler = ads,
         .uiSystem = App().UI(),
-        .noMoreMovesState = noMoreMovesState,
+        .gamePopups = game.popups,
         .onPowerUpUsedEvent = onPowerUpUsedEvent,
         .inputsHandler = game.input,
     };
@@ -49,8 +49,6 @@ BarsFixture::BarsFixture(int width, int height)
     inventory.MagicWands().SetValue(1);
     inventory.WildCards().SetValue(1);
     game.Deal(3, GameModes::OneSuit);
-    game.popups.noMoves = &noMoreMovesState;
-    game.popups.wildCardsSelection = &wildCardsSelectionState;
 
     const UIButton_MagicWand::WandRefs wand{.magicWandsActivated = magicWandsActivated,
                                             .magicWandsAvailableOnStartConfig = magicWandsAvailableOnStartConfig};
@@ -109,7 +107,13 @@ BarsFixture::BarsFixture(int width, int height)
         .onMenuClicked = [this] { ++menuPresses; },
     });
 
-    const UI_BoardPopup::Parts noMovesParts{App().UI(), App().Tweens(), fonts, art, layer, noMoreMovesState};
+    const Popup_NoMoves::Parts noMovesParts{
+        .uiSystem = App().UI(),
+        .tweens = App().Tweens(),
+        .fonts = fonts,
+        .art = art,
+        .layer = layer,
+    };
     noMovesPopup = std::make_unique<Popup_NoMoves>(
         noMovesParts, Popup_NoMoves::Refs{
                           .localization = App().Localization(),
@@ -128,7 +132,6 @@ BarsFixture::BarsFixture(int width, int height)
         .fonts = fonts,
         .art = art,
         .layer = layer,
-        .state = wildCardsSelectionState,
         .movesManager = game.movesManager,
         .wildCardsMovesData = game.wildCardsMovesData,
         .columnEndPosition =
@@ -139,6 +142,8 @@ BarsFixture::BarsFixture(int width, int height)
     });
     noMovesPopup->Enable();
     selectionPopup->Enable();
+    game.popups.noMoves = &noMovesPopup->State();
+    game.popups.wildCardsSelection = &selectionPopup->State();
     Settle();
 }
 

@@ -14,7 +14,6 @@
 #include "board/buttons/TopBar.h"
 #include "engine/RenderBackend.h"
 #include "services/HouseAdService.h"
-#include "services/UIStatePopup.h"
 
 namespace tenfold::test {
 
@@ -41,8 +40,6 @@ protected:
     BarArt art = BarArt::Make(&App().MainWindow().Backend());
     UINode& layer;
     HouseAdService ads;
-    UIStatePopup noMoreMovesState{App().UI(), "NoMoreMoves"};
-    UIStatePopup wildCardsSelectionState{App().UI(), "WildCardsSelection"};
 
     Dispatcher& mainThread = App().MainThread();
     BoolVariable undoEnabledVariable{mainThread, "undo_enabled", true};
@@ -61,7 +58,9 @@ protected:
     FloatVariable handMinDelayToShow{mainThread, "hint_hand_min_delay", 3.0f};
     IntVariable handMaxGamesToShow{mainThread, "hint_hand_max_games", 2};
     IntVariable totalGamesPlayedVariable{mainThread, "total_games_played", 0};
-    AudioData autocompleteSound{App().Audio(), App().Routines(), std::vector<std::int16_t>(22050, 3000), 44100};
+    SoundRecorder& sounds = App().Audio().StartRecording();
+    AudioData autocompleteSound{App().Audio(), App().Routines(), "autocomplete",
+                                std::vector<std::int16_t>(22050, 3000), 44100};
     int newDealRequests = 0;
     int menuPresses = 0;
 

@@ -49,6 +49,7 @@ struct BarsGameGround {
     StatePopups popups;
     NoJourney journey;
     NoSimulation simulation;
+    NoBoard board;
 };
 
 // The rules managers on the application's main thread and routines, so the bars see them as in the game.

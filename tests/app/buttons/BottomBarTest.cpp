@@ -90,7 +90,7 @@ TEST_F(BottomBarTest, AutocompleteAppearsWhenNothingIsHiddenAndHidesWhileItPlays
     const float hintX = bottomBar->Hint().ThisButton().AnchoredPosition().x;
     EXPECT_FALSE(autocomplete.ContentShown());
     EXPECT_FALSE(autocomplete.ThisButton().Interactable());
-    EXPECT_FALSE(autocompleteSound.IsPlaying());
+    EXPECT_EQ(sounds.TimesPlayed("autocomplete"), 0);
 
     game.Layout({"Ks Qs Js Ts 9s 8s 7s", "6s 5s 4s 3s 2s As"}, {}, {});
     onGameInitializedEvent.Invoke(false);
@@ -98,7 +98,7 @@ TEST_F(BottomBarTest, AutocompleteAppearsWhenNothingIsHiddenAndHidesWhileItPlays
     ASSERT_TRUE(autocomplete.ContentShown());
     EXPECT_TRUE(autocomplete.IsPressable());
     ASSERT_TRUE(App().Audio().IsOpen()) << "the dummy audio driver opens";
-    EXPECT_TRUE(autocompleteSound.IsPlaying()) << "it chimes as it appears";
+    EXPECT_EQ(sounds.TimesPlayed("autocomplete"), 1) << "it chimes as it appears";
     // The bar made room for it.
     EXPECT_NE(bottomBar->Hint().ThisButton().AnchoredPosition().x, hintX);
 

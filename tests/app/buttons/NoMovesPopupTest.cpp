@@ -16,19 +16,19 @@ protected:
 TEST_F(NoMovesPopupTest, OpensByItselfWhenAMoveLeavesTheBoardStuck) {
     LayOutAlmostStuckBoard();
     Settle();
-    EXPECT_NE(CurrentState(), &noMoreMovesState);
+    EXPECT_NE(CurrentState(), &noMovesPopup->State());
     Card& queen = *game.cardsManager.GetCardsInColumn(1).back();
     game.movesManager.DoMoveToColumn(queen, 0, MoveType::General);
     Settle(60);
     ASSERT_TRUE(game.movesManager.IsStuck());
-    ASSERT_EQ(CurrentState(), &noMoreMovesState);
+    ASSERT_EQ(CurrentState(), &noMovesPopup->State());
     EXPECT_EQ(noMovesPopup->TitleView().GetText(), "No more moves");
     EXPECT_TRUE(magicWandsActivated.Value());
     Screenshot("no-moves-720");
 
     TapOn(noMovesPopup->NewDealButton());
     EXPECT_EQ(newDealRequests, 1);
-    EXPECT_NE(CurrentState(), &noMoreMovesState);
+    EXPECT_NE(CurrentState(), &noMovesPopup->State());
 }
 
 TEST_F(NoMovesPopupTest, TheHintButtonOpensItWhenThereIsNoHint) {
@@ -37,18 +37,18 @@ TEST_F(NoMovesPopupTest, TheHintButtonOpensItWhenThereIsNoHint) {
     Card& queen = *game.cardsManager.GetCardsInColumn(1).back();
     game.movesManager.DoMoveToColumn(queen, 0, MoveType::General);
     Settle(60);
-    ASSERT_NE(CurrentState(), &noMoreMovesState);
+    ASSERT_NE(CurrentState(), &noMovesPopup->State());
     TapOn(bottomBar->Hint().ThisButton());
-    EXPECT_EQ(CurrentState(), &noMoreMovesState);
+    EXPECT_EQ(CurrentState(), &noMovesPopup->State());
     EXPECT_EQ(App().PlayerInventory().Hints().Value(), 2) << "no hint found, none spent";
     TapOn(noMovesPopup->CloseButton());
-    EXPECT_NE(CurrentState(), &noMoreMovesState);
+    EXPECT_NE(CurrentState(), &noMovesPopup->State());
 }
 
 TEST_F(NoMovesPopupTest, WithoutWildCardsAndWithMovesLeftItOffersTheWand) {
     wildCardsEnabledConfig.SetValue(false);
     Settle();
-    noMoreMovesState.Activate();
+    noMovesPopup->State().Activate();
     Settle();
     EXPECT_EQ(noMovesPopup->TitleView().GetText(), "Magic wand");
 }

@@ -20,7 +20,7 @@ protected:
 TEST_F(PowerUpsTest, TheWandJoinsTheBarOnceTheNoMovesPopupHasOfferedIt) {
     UIButton_MagicWand& wand = bottomBar->MagicWand();
     EXPECT_FALSE(InView(wand));
-    noMoreMovesState.Activate();
+    noMovesPopup->State().Activate();
     Settle();
     EXPECT_TRUE(magicWandsActivated.Value());
     App().UI().OnBack();
@@ -48,7 +48,7 @@ TEST_F(PowerUpsTest, AWandFromTheCounterLiftsARunThenAnEmptyCounterOpensTheNoMov
     EXPECT_FALSE(wand.AdvertBadgeShown()) << "adverts for wands are offered on the no-moves popup only";
 
     TapOn(wand.ThisButton());
-    ASSERT_EQ(CurrentState(), &noMoreMovesState);
+    ASSERT_EQ(CurrentState(), &noMovesPopup->State());
     UIButton_MagicWand& offer = noMovesPopup->MagicWand();
     EXPECT_TRUE(offer.AdvertBadgeShown());
     TapOn(offer.ThisButton());
@@ -57,7 +57,7 @@ TEST_F(PowerUpsTest, AWandFromTheCounterLiftsARunThenAnEmptyCounterOpensTheNoMov
     WatchAdvertToTheEnd();
     EXPECT_EQ(CardsInFoundations(), 26) << "the advert paid for the second wand";
     EXPECT_EQ(wands.Value(), 0);
-    EXPECT_NE(CurrentState(), &noMoreMovesState) << "a use closes every popup";
+    EXPECT_NE(CurrentState(), &noMovesPopup->State()) << "a use closes every popup";
 }
 
 TEST_F(PowerUpsTest, InputLockedIgnoresThePress) {
@@ -77,7 +77,7 @@ TEST_F(PowerUpsTest, WildCardsOpenTheSelectionAndEachTapOnAGlowPlacesItsCard) {
     EXPECT_EQ(wild.CounterText(), "1");
 
     TapOn(wild.ThisButton());
-    ASSERT_EQ(CurrentState(), &wildCardsSelectionState);
+    ASSERT_EQ(CurrentState(), &selectionPopup->State());
     EXPECT_EQ(App().PlayerInventory().WildCards().Value(), 0);
     EXPECT_EQ(game.movesManager.TotalWildCardsUsed(), 1);
     Settle(120);
@@ -85,6 +85,9 @@ TEST_F(PowerUpsTest, WildCardsOpenTheSelectionAndEachTapOnAGlowPlacesItsCard) {
     ASSERT_EQ(int(chosen.size()), game.wildCardsAmountConfig.Value());
     EXPECT_TRUE(selectionPopup->HintHandView().IsAnimating()) << "the hand shows where the cards go";
     Screenshot("wild-cards-selection");
+    driver.PressBack();
+    Settle();
+    ASSERT_EQ(CurrentState(), &selectionPopup->State()) << "the back key leaves the chosen cards waiting";
 
     for (const auto& [column, card] : chosen) {
         ASSERT_TRUE(selectionPopup->IsFlareShown(column));
@@ -97,7 +100,7 @@ TEST_F(PowerUpsTest, WildCardsOpenTheSelectionAndEachTapOnAGlowPlacesItsCard) {
         EXPECT_FALSE(card->ForcedOpen());
     }
     EXPECT_FALSE(selectionPopup->HintHandView().IsAnimating()) << "a placed card stops the hand";
-    EXPECT_NE(CurrentState(), &wildCardsSelectionState) << "the last card closes the selection";
+    EXPECT_NE(CurrentState(), &selectionPopup->State()) << "the last card closes the selection";
     EXPECT_TRUE(game.wildCardsMovesData.Value().empty());
 }
 
@@ -115,8 +118,8 @@ TEST_F(PowerUpsTest, WithNoCardToOfferWildCardsLookNotPressableAndShakeInsteadOf
     EXPECT_NE(wild.ThisButton().LocalRotation(), 0.0f) << "it shakes";
     Settle();
     EXPECT_EQ(App().PlayerInventory().WildCards().Value(), 1);
-    EXPECT_NE(CurrentState(), &wildCardsSelectionState);
-    EXPECT_NE(CurrentState(), &noMoreMovesState);
+    EXPECT_NE(CurrentState(), &selectionPopup->State());
+    EXPECT_NE(CurrentState(), &noMovesPopup->State());
 }
 
 TEST_F(PowerUpsTest, AnEmptyWildCardsCounterOpensTheNoMovesPopupAndADisabledOneLeavesTheBar) {
@@ -124,7 +127,7 @@ TEST_F(PowerUpsTest, AnEmptyWildCardsCounterOpensTheNoMovesPopupAndADisabledOneL
     App().PlayerInventory().WildCards().SetValue(0);
     Settle();
     TapOn(bottomBar->WildCards().ThisButton());
-    EXPECT_EQ(CurrentState(), &noMoreMovesState);
+    EXPECT_EQ(CurrentState(), &noMovesPopup->State());
     App().UI().OnBack();
     Settle();
 

@@ -1,10 +1,17 @@
-#include "shell/PopupFrame.h"
+#include "services/PopupFrame.h"
 
 #include "engine/Image.h"
 
 namespace tenfold {
+namespace {
 
-PopupFrame PopupFrame::Build(UINode& root, FontLibrary& fonts, const UIArt& art, Vector2 panelSize,
+Color SpriteOr(const Sprite& sprite, Color plain) {
+    return sprite.IsValid() ? Color::White() : plain;
+}
+
+}  // namespace
+
+PopupFrame PopupFrame::Build(UINode& root, FontLibrary& fonts, const PopupFrameArt& art, Vector2 panelSize,
                              Vector2 panelOffset) {
     PopupFrame frame;
     auto& fader = root.AddChild<Button>("Fader");
@@ -17,18 +24,21 @@ PopupFrame PopupFrame::Build(UINode& root, FontLibrary& fonts, const UIArt& art,
     panel.Place({0.5f, 0.5f}, panelOffset, panelSize);
     frame.panel = &panel;
 
-    auto& shadow = panel.AddChild<Image>("Shadow");
-    shadow.Stretch(-70, -90, -70, -50);
-    shadow.SetSprite(art.panelShadow);
-    shadow.SetType(ImageType::Sliced);
-    // The panel covers the shadow's middle.
-    shadow.SetFillCenter(false);
-    shadow.SetColor(art.panelShadow.IsValid() ? Color::White() : Color{0, 0, 0, 0.3f});
+    if (art.hasShadow) {
+        auto& shadow = panel.AddChild<Image>("Shadow");
+        shadow.Stretch(-70, -90, -70, -50);
+        shadow.SetSprite(art.panelShadow);
+        shadow.SetType(ImageType::Sliced);
+        // The panel covers the shadow's middle.
+        shadow.SetFillCenter(false);
+        shadow.SetColor(SpriteOr(art.panelShadow, Color{0, 0, 0, 0.3f}));
+    }
 
     auto& body = panel.AddChild<Image>("Body");
     body.Stretch();
     body.SetSprite(art.panel);
     body.SetType(ImageType::Sliced);
+    body.SetColor(SpriteOr(art.panel, art.panelColor));
     // The panel takes taps, so only the dimmed background around it closes the popup.
     body.SetRaycastTarget(true);
 
@@ -39,9 +49,7 @@ PopupFrame PopupFrame::Build(UINode& root, FontLibrary& fonts, const UIArt& art,
     band.SetSizeDelta({-2 * TitleBandInset, TitleBandHeight});
     band.SetSprite(art.titleBand);
     band.SetType(ImageType::Sliced);
-    if (!art.titleBand.IsValid()) {
-        band.SetColor(Color::FromRgb(0x2F66C4));
-    }
+    band.SetColor(SpriteOr(art.titleBand, art.titleBandColor));
 
     auto& title = band.AddChild<Text>(fonts, "Title");
     title.Stretch(40, 16, 40, 10);
@@ -54,13 +62,11 @@ PopupFrame PopupFrame::Build(UINode& root, FontLibrary& fonts, const UIArt& art,
     return frame;
 }
 
-Button& PopupFrame::AddCloseButton(UINode& panel, const UIArt& art) {
+Button& PopupFrame::AddCloseButton(UINode& panel, const PopupFrameArt& art) {
     auto& close = panel.AddChild<Button>("Close");
     close.Place({1, 1}, {-30, -30}, {CloseButtonSize, CloseButtonSize});
     close.SetSprite(art.closeButton);
-    if (!art.closeButton.IsValid()) {
-        close.SetColor(Color::FromRgb(0xD8342A));
-    }
+    close.SetColor(SpriteOr(art.closeButton, Color::FromRgb(0xD8342A)));
     auto& cross = close.AddChild<Image>("Cross");
     cross.Place({0.5f, 0.5f}, {0, 0}, {CloseButtonSize * 0.46f, CloseButtonSize * 0.46f});
     cross.SetSprite(art.crossIcon);

@@ -1,0 +1,128 @@
+#include "services/Popup.h"
+
+#include "services/UISystem.h"
+
+namespace tenfold {
+
+UINode& Popup::MakeRoot(UINode& layer, const std::string& name) {
+    auto& root = layer.AddChild<UINode>(name);
+    root.Stretch();
+    // Taps anywhere on the screen stop at the popup, so what lies beneath never answers them.
+    root.SetRaycastTarget(true);
+    return root;
+}
+
+Popup::Popup(const Refs& refs, const std::string& name)
+    : UIBehaviour(refs.uiSystem, MakeRoot(refs.layer, name), {&_state}),
+      _state(refs.uiSystem, name),
+      _tweens(refs.tweens),
+      _layer(refs.layer),
+      _rootNode(static_cast<UINode&>(Root())) {}
+
+Popup::~Popup() {
+    StopTransitions();
+    Disable();
+    _layer.DetachChild(_rootNode);
+}
+
+PopupFrame Popup::BuildFrame(FontLibrary& fonts, const PopupFrameArt& art, Vector2 panelSize, Vector2 panelOffset) {
+    const PopupFrame frame = PopupFrame::Build(_rootNode, fonts, art, panelSize, panelOffset);
+    frame.fader->onClick.AddListener([this] { Close(); });
+    SetPanel(*frame.panel);
+    SetFader(*frame.fader);
+    return frame;
+}
+
+Button& Popup::AddCloseButton(const PopupFrameArt& art) {
+    Button& close = PopupFrame::AddCloseButton(*_panel, art);
+    close.onClick.AddListener([this] { Close(); });
+    return close;
+}
+
+bool Popup::IsOnTop() const {
+    return uiSystem.CurrentState() == &_state;
+}
+
+void Popup::Open(std::function<void()> prepare) {
+    if (IsShown()) {
+        _queuedOpenings.push_back(std::move(prepare));
+        return;
+    }
+    if (prepare) {
+        prepare();
+    }
+    _state.Activate();
+}
+
+void Popup::Close() {
+    if (IsOnTop()) {
+        uiSystem.OnBack();
+    }
+}
+
+void Popup::OnOpened() {
+    UIBehaviour::OnOpened();
+    if (_onOpenedEvent) {
+        _onOpenedEvent();
+    }
+}
+
+void Popup::OnClosed() {
+    UIBehaviour::OnClosed();
+    if (_onClosedEvent) {
+        _onClosedEvent();
+    }
+    if (!_queuedOpenings.empty() && !IsShown()) {
+        auto next = std::move(_queuedOpenings.front());
+        _queuedOpenings.pop_front();
+        Open(std::move(next));
+    }
+}
+
+void Popup::PlayShowTransition(std::function<void()> done) {
+    StopTransitions();
+    CanvasGroup& group = _rootNode.EnsureGroup();
+    group.blocksRaycasts = true;
+    if (!_panel || !_fader) {
+        if (_fadeInDuration <= 0.0f) {
+            group.alpha = 1.0f;
+            done();
+            return;
+        }
+        group.alpha = 0.0f;
+        _tweens.Fade(_rootNode, 1.0f, _fadeInDuration)->SetEase(Ease::Linear).OnComplete(std::move(done));
+        return;
+    }
+    group.alpha = 1.0f;
+    _fader->SetAlpha(0.0f);
+    _tweens.Fade(*_fader, _faderAlpha, kFadeInDuration)->SetEase(Ease::Linear);
+    _panel->SetLocalScale({kPanelClosedScale, kPanelClosedScale});
+    _tweens.Scale(*_panel, 1.0f, kPanelOpenDuration)->SetEase(Ease::OutBack).OnComplete(std::move(done));
+}
+
+void Popup::PlayHideTransition(std::function<void()> done) {
+    StopTransitions();
+    _rootNode.EnsureGroup().blocksRaycasts = false;
+    if (!_panel || !_fader) {
+        if (_fadeOutDuration <= 0.0f) {
+            done();
+            return;
+        }
+        _tweens.Fade(_rootNode, 0.0f, _fadeOutDuration)->SetEase(Ease::Linear).OnComplete(std::move(done));
+        return;
+    }
+    _tweens.Fade(*_fader, 0.0f, kFadeOutDuration)->SetEase(Ease::Linear).OnComplete(std::move(done));
+    _tweens.Scale(*_panel, 0.0f, kFadeOutDuration)->SetEase(Ease::InBack);
+}
+
+void Popup::StopTransitions() {
+    _tweens.Kill(&_rootNode);
+    if (_panel) {
+        _tweens.Kill(_panel);
+    }
+    if (_fader) {
+        _tweens.Kill(_fader);
+    }
+}
+
+}  // namespace tenfold

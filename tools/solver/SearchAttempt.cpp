@@ -1,0 +1,166 @@
+#include "solver/SearchAttempt.h"
+
+#include "solver/CompoundMove.h"
+
+#include <algorithm>
+#include <bit>
+
+namespace tenfold::solver {
+
+namespace {
+
+// A table of hashes with room for each position of the budget and a quarter more, and not beyond 128 MB: past that
+// full buckets give up slots.
+std::size_t TableSlots(std::uint64_t budget) {
+    const std::uint64_t wanted = budget + budget / 4;
+    return static_cast<std::size_t>(std::min<std::uint64_t>(wanted, std::uint64_t{1} << 24));
+}
+
+// Enough recent positions that a queued move's start is almost always at hand.
+int CacheBits(std::uint64_t budget) { return std::clamp(static_cast<int>(std::bit_width(budget)) - 5, 10, 17); }
+
+// The queue keeps as many entries as the budget has positions: those it forgets beyond that score worse than nearly
+// all that the budget reaches.
+std::size_t QueueCapacity(std::uint64_t budget) {
+    return static_cast<std::size_t>(std::min<std::uint64_t>(budget, std::uint64_t{1} << 28));
+}
+
+constexpr std::uint32_t TimeCheckInterval = 1024;
+
+}  // namespace
+
+SearchAttempt::SearchAttempt(const SolverLayout& layout, const EvaluatorWeights& weights, MoveGenerator::Scope scope,
+                             std::uint64_t budget, std::optional<Clock::time_point> deadline, int round)
+    : _game(SolverGame::FromLayout(layout)),
+      _scale(weights.scale),
+      _round(round),
+      _evaluator(weights),
+      _budget(std::max<std::uint64_t>(budget, 1)),
+      _deadline(deadline),
+      _root(SolverState::FromLayout(layout)),
+      _cache(CacheBits(_budget)),
+      _expanded(TableSlots(_budget)),
+      _open(QueueCapacity(_budget)),
+      _scope(scope) {}
+
+SolverResult SearchAttempt::Run() {
+    SolverResult result;
+    if (_root.IsWon(_game)) {
+        result.outcome = SolverOutcome::Won;
+        return result;
+    }
+    const Terms rootTerms = TermsOf(_root);
+    _expanded.Insert(rootTerms.hash + _root.CountsHash());
+    if (Expand(_root, rootTerms, NodeStore::NoParent, {}, result)) {
+        return Finish(result);
+    }
+    while (!_open.Empty() && _nodes.Size() < _budget && !OutOfTime()) {
+        const OpenEntry entry = _open.Pop();
+        const SolverState state = StateOf(entry.parent).Apply(entry.move, _game);
+        const Terms terms = TermsOf(state);
+        // Reached again by another way after it was queued: the first to come out of the queue was the better.
+        if (!_expanded.Insert(terms.hash + state.CountsHash())) {
+            continue;
+        }
+        if (Expand(state, terms, entry.parent, entry.move, result)) {
+            return Finish(result);
+        }
+    }
+    result.outcome = _open.Empty() && !_open.Forgot() ? SolverOutcome::Lost : SolverOutcome::Unknown;
+    return Finish(result);
+}
+
+// Stores the node and queues its successors not yet expanded; true when one of them is a win (then in `result`).
+bool SearchAttempt::Expand(const SolverState& state, const Terms& terms, std::uint32_t parent, SolverMove move,
+                           SolverResult& result) {
+    const std::uint32_t node = _nodes.Add(parent, move);
+    _cache.Store(node, state);
+    const int depth = _nodes.Depth(node) + 1;
+    const int count = MoveGenerator::Generate(state, _game, _scope, _moves);
+    for (int i = 0; i < count; ++i) {
+        const SolverState next = state.Apply(_moves[i], _game);
+        if (next.IsWon(_game)) {
+            result.outcome = SolverOutcome::Won;
+            auto path = _nodes.PathTo(node);
+            path.push_back(_moves[i]);
+            result.solution = CompoundMove::ExpandAll(_root, path, _game);
+            return true;
+        }
+        std::uint64_t hash;
+        int score;
+        if (_moves[i].IsDeal() || !terms.twoColumnsChange) {
+            hash = Hash(next);
+            score = _evaluator.Score(next, _game);
+        } else {
+            const int from = _moves[i].from, to = _moves[i].to;
+            hash = terms.hash - terms.columnHashes[from] - terms.columnHashes[to] + next.CountsHash() +
+                   next.ColumnHash(from, terms.interchangeable) + next.ColumnHash(to, terms.interchangeable);
+            score = terms.score - terms.columnScores[from] - terms.columnScores[to] +
+                    _evaluator.ColumnScore(next, from) + _evaluator.ColumnScore(next, to);
+        }
+        if (_expanded.Contains(hash)) {
+            continue;
+        }
+        const int jitter = _round == 0 ? 0 : static_cast<int>(std::rotl(hash, 7 * _round) >> 62);
+        _open.Push(score * _scale + depth + jitter, {node, _moves[i]});
+    }
+    return false;
+}
+
+SearchAttempt::Terms SearchAttempt::TermsOf(const SolverState& state) const {
+    Terms terms;
+    terms.interchangeable = state.DealsDone() >= _game.stockPiles;
+    // A run waiting to be lifted would leave with the next move, from a third column.
+    terms.twoColumnsChange = !state.HasCompleteRun(_game.runLength);
+    terms.score = _evaluator.StockScore(state, _game);
+    for (int c = 0; c < ColumnCount; ++c) {
+        terms.columnHashes[c] = state.ColumnHash(c, terms.interchangeable);
+        terms.columnScores[c] = _evaluator.ColumnScore(state, c);
+        terms.hash += terms.columnHashes[c];
+        terms.score += terms.columnScores[c];
+    }
+    return terms;
+}
+
+// The position of an expanded node: from the cache, or played again from the nearest ancestor found there.
+SolverState SearchAttempt::StateOf(std::uint32_t node) {
+    if (const SolverState* cached = _cache.Find(node)) {
+        return *cached;
+    }
+    _replay.clear();
+    const SolverState* start = nullptr;
+    std::uint32_t at = node;
+    for (; at != 0 && !(start = _cache.Find(at)); at = _nodes.Parent(at)) {
+        _replay.push_back(_nodes.Move(at));
+    }
+    SolverState state = start != nullptr ? *start : _root;
+    for (auto move = _replay.rbegin(); move != _replay.rend(); ++move) {
+        state = state.Apply(*move, _game);
+    }
+    _cache.Store(node, state);
+    return state;
+}
+
+std::uint64_t SearchAttempt::Hash(const SolverState& state) const {
+    return state.Hash(state.DealsDone() >= _game.stockPiles);
+}
+
+bool SearchAttempt::OutOfTime() {
+    if (!_deadline || ++_pops % TimeCheckInterval != 0) {
+        return _timedOut;
+    }
+    _timedOut = _timedOut || Clock::now() >= *_deadline;
+    return _timedOut;
+}
+
+SolverResult& SearchAttempt::Finish(SolverResult& result) {
+    result.nodes = _nodes.Size();
+    result.peakBytes = _nodes.MemoryBytes() + _cache.MemoryBytes() + _expanded.MemoryBytes() + _open.MemoryBytes();
+    if (_nodes.Size() >= _budget) {
+        result.fullAttemptBytes = result.peakBytes;
+        result.fullAttemptNodes = _nodes.Size();
+    }
+    return result;
+}
+
+}  // namespace tenfold::solver
