@@ -8,7 +8,7 @@ namespace tenfold {
 Application::Application(const ApplicationPaths& paths, const ApplicationOptions& options)
     : _storage(paths.playerFolder / "tenfold.db"),
       _remoteConfig(paths.dataFolder / "remote_config.json", paths.playerFolder / "remote_config_override.json"),
-      _window(options.window),
+      _window(PlacedWindow(options.window)),
       _assets(_dispatcher, _window.IsOpen() ? &_window.Backend() : nullptr, paths.assetsFolder),
       _art(_window.IsOpen() ? UIArt::Make(_window.Backend()) : UIArt{}),
       _localization(_languageVariable, paths.dataFolder / "localization") {
@@ -31,12 +31,42 @@ Application::~Application() {
 }
 
 void Application::Shutdown() {
+    KeepWindowPlacement();
     _storage.SaveDirty();
     _storage.Checkpoint();
 }
 
+void Application::KeepWindowPlacement() {
+    if (_windowHidden || !_window.IsOpen()) {
+        return;
+    }
+    const WindowPlacement placement = _window.Placement();
+    if (placement.width > 0 && placement != _windowPlacementVariable.Value()) {
+        _windowPlacementVariable.SetValue(placement);
+    }
+}
+
+WindowSettings Application::PlacedWindow(WindowSettings settings) {
+    _windowHidden = settings.hidden;
+    if (!settings.hidden && _windowPlacementVariable.Value().width > 0) {
+        settings.placement = _windowPlacementVariable.Value();
+    }
+    return settings;
+}
+
+void Application::OnKey(const KeyPress& key) {
+    if (key.key == Key::F11) {
+        if (!key.repeat) {
+            _window.SetFullScreen(!_window.IsFullScreen());
+        }
+        return;
+    }
+    _onKeyPressedEvent.Invoke(key);
+}
+
 void Application::WireFrame() {
     _events.onBack = [this] { _uiSystem.OnBackKey(); };
+    _events.onKey = [this](const KeyPress& key) { OnKey(key); };
     _events.onQuit = [this] { _frameLoop.RequestQuit(); };
     _events.onPause = [this] {
         _storage.SaveDirty();
@@ -47,7 +77,11 @@ void Application::WireFrame() {
     _frameLoop.AddHook(FramePhase::Animate, [this](float deltaTime) { _tweens.Update(deltaTime); });
     _events.onExposed = [this] { _redrawNeeded = true; };
     _frameLoop.AddHook(FramePhase::Render, [this](float) { Render(); });
-    _frameLoop.AddHook(FramePhase::EndOfFrame, [this](float deltaTime) { _storage.EndOfFrame(deltaTime); });
+    _frameLoop.AddHook(FramePhase::EndOfFrame, [this](float deltaTime) {
+        // Kept as it changes, so a killed game still opens where the player left it.
+        KeepWindowPlacement();
+        _storage.EndOfFrame(deltaTime);
+    });
 }
 
 void Application::Render() {

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "app/DemoScreen.h"
+#include "app/WindowPlacementVariable.h"
 #include "engine/AssetStore.h"
 #include "engine/AudioDevice.h"
 #include "engine/Clock.h"
@@ -11,6 +12,7 @@
 #include "engine/EventPump.h"
 #include "engine/FontLibrary.h"
 #include "engine/FrameLoop.h"
+#include "engine/KeyPress.h"
 #include "engine/PointerInput.h"
 #include "engine/RandomSource.h"
 #include "engine/RoutineRunner.h"
@@ -93,6 +95,9 @@ public:
     AppReviewSystem& AppReview() { return _appReview; }
     AudioDevice& Audio() { return _audio; }
     FontLibrary& Fonts() { return _fonts; }
+    PointerInput& Pointers() { return _pointers; }
+    // Every key the back key and the full-screen key leave, for the board's shortcuts.
+    Event<const KeyPress&>& KeyPressed() { return _onKeyPressedEvent; }
     // Screens lie under the popups, so a popup's dimmed background covers every screen.
     UINode& ScreensLayer() { return *_screensLayer; }
     UINode& PopupsLayer() { return *_popupsLayer; }
@@ -103,6 +108,11 @@ private:
     void Render();
     void BuildLayers();
     void BuildViews(bool demo);
+    // A shown window opens where the player left it; the stored place is read before the window exists.
+    WindowSettings PlacedWindow(WindowSettings settings);
+    // F11 switches full screen; every other key goes to whoever listens.
+    void OnKey(const KeyPress& key);
+    void KeepWindowPlacement();
 
     Dispatcher _dispatcher;
     RoutineRunner _routines;
@@ -111,6 +121,8 @@ private:
     RandomSource _random;
     StorageService _storage;
     RemoteConfigService _remoteConfig;
+    Stored<WindowPlacementVariable> _windowPlacementVariable{_storage, _dispatcher, "window_placement"};
+    bool _windowHidden = false;
 
     Window _window;
     AudioDevice _audio;
@@ -131,6 +143,7 @@ private:
     InformationPopupEvent _informationPopupEvent;
     SimpleEvent _onGameStateFocused;
     SimpleEvent _onSystemsInitializedEvent;
+    Event<const KeyPress&> _onKeyPressedEvent;
     UIState _gameState{_uiSystem, "Game"};
 
     std::uint64_t _shownFingerprint = 0;

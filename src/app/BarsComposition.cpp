@@ -129,6 +129,7 @@ BarsComposition::BarsComposition(const Refs& refs)
 
 BarsComposition::~BarsComposition() {
     _systemsInitializedSubscription.Reset();
+    _keys.reset();
     _boardHand.reset();
     _autoHintsHandler.reset();
     _selectionPopup.reset();
@@ -173,8 +174,20 @@ void BarsComposition::AttachBoard(BoardView& board) {
         .onMoveCompletedEvent = _refs.onMoveCompletedEvent,
         .onCardsDealCompletedEvent = _refs.onCardsDealCompletedEvent,
     });
+    _keys = std::make_unique<BoardKeysHandler>(BoardKeysHandler::Refs{
+        .onKeyPressedEvent = app.KeyPressed(),
+        .scene = app.MainScene(),
+        .pointers = app.Pointers(),
+        .uiSystem = app.UI(),
+        .gameState = app.GameState(),
+        .inputLock = _refs.inputsHandler,
+        .undo = _bottomBar->Undo().ThisButton(),
+        .hint = _bottomBar->Hint().ThisButton(),
+        .stock = board.Stock(),
+        .onNewDeal = _refs.onNewDealClicked});
     _autoHintsHandler->OnEnable();
     _boardHand->OnEnable();
+    _keys->OnEnable();
     // After the handler has settled the player's switch on the same notice.
     _systemsInitializedSubscription = app.SystemsInitialized().Subscribe([this] {
         // The board screen is already in front: the first idle period starts now.

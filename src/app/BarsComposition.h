@@ -8,6 +8,7 @@
 #include "board/BoardView.h"
 #include "board/buttons/AutoHintsHandler.h"
 #include "board/buttons/BarArt.h"
+#include "board/buttons/BoardKeysHandler.h"
 #include "board/buttons/BottomBar.h"
 #include "board/buttons/Condition_IsFirstGame.h"
 #include "board/buttons/Popup_NoMoves.h"
@@ -67,7 +68,7 @@ public:
     BarsComposition& operator=(const BarsComposition&) = delete;
     ~BarsComposition();
 
-    // Starts what watches the table: the idle hints and the pointing hand.
+    // Starts what watches the table: the idle hints, the pointing hand and the keyboard's shortcuts.
     void AttachBoard(BoardView& board);
 
     TopBar& Top() { return *_topBar; }
@@ -77,6 +78,7 @@ public:
     HouseAdService& Adverts() { return _ads; }
     AutoHintsHandler& AutoHints() { return *_autoHintsHandler; }
     BoardHandDemonstration& BoardHand() { return *_boardHand; }
+    BoardKeysHandler& Keys() { return *_keys; }
     BoolVariable& MagicWandsActivated() { return _magicWandsActivatedVariable; }
 
 private:
@@ -117,6 +119,7 @@ private:
     std::unique_ptr<AutoHintsHandler> _autoHintsHandler;
     std::unique_ptr<BoardHandDemonstration> _boardHand;
     ScopedSubscription _systemsInitializedSubscription;
+    std::unique_ptr<BoardKeysHandler> _keys;
 };
 
 }  // namespace tenfold

@@ -324,7 +324,8 @@ void GameComposition::Wire() {
     _boardAnimationHandler->OnEnable();
     _bars->AttachBoard(*_board);
     _app.SystemsInitialized().Invoke();
-    // A new window shape refits the camera, then the card pictures follow the camera's scale.
+    // A new window shape refits the camera; then the card pictures follow the camera's scale and the columns
+    // the height left between the bars.
     _frameHook = _app.Frames().AddHook(FramePhase::Update, [this](float) {
         const Vector2 screen = _app.MainScene().UI().ScreenPixels();
         if (screen != _lastScreen) {
@@ -332,6 +333,12 @@ void GameComposition::Wire() {
             _onScreenChangedEvent.Invoke();
         }
         _board->FitCardsToScreen();
+        const Camera& camera = _app.MainScene().MainCamera();
+        const Vector2 view{camera.OrthographicSize(), camera.Position().y};
+        if (view != _lastCameraView) {
+            _lastCameraView = view;
+            _board->CalculateColumnsOffset();
+        }
     });
 }
 

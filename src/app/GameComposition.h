@@ -63,6 +63,7 @@ public:
     HintEvent& HintUsed() { return _onHintUsedEvent; }
     BarsComposition& Bars() { return *_bars; }
     UIStatePopup& StatsState() { return _statsPopup->State(); }
+    Popup_Stats& Stats() { return *_statsPopup; }
     ScoreLabelHandler& ScoreLabels() { return *_scoreLabelHandler; }
     UINode& TopBar() { return *_topBar; }
     UINode& BottomBar() { return *_bottomBar; }
@@ -178,6 +179,8 @@ private:
     std::unique_ptr<FoundationHighlightHandler> _foundationHighlightHandler;
     std::unique_ptr<BoardAnimationHandler> _boardAnimationHandler;
     Vector2 _lastScreen;
+    // The camera's half-height and height, to refit the columns when it moves.
+    Vector2 _lastCameraView;
     FrameLoop::HookId _frameHook{};
 };
 

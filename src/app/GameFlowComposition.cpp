@@ -259,26 +259,40 @@ void GameFlowComposition::OnUiStateChanged(UIStateBase* state) {
         _refs.app.Routines().CallAfter(0.0f, [this] { OfferNextGame(); });
     } else if (state == &_mainMenuState) {
         _refs.app.Routines().CallAfter(0.0f, [this] { OfferGameAfterEnding(); });
+    } else if (_nextGameOffered && (state == &_gameOverSequenceState || state == &_refs.app.GameState())) {
+        // The offer was closed some other way than by its buttons.
+        _refs.app.Routines().CallAfter(0.0f, [this] {
+            if (_refs.app.UI().CurrentState() != &_refs.app.InformationPopupView().State()) {
+                StartOfferedGame("close_menu_clicked");
+            }
+        });
     }
+}
+
+void GameFlowComposition::StartOfferedGame(const char* reason) {
+    if (!_nextGameOffered) {
+        return;
+    }
+    _nextGameOffered = false;
+    _gameManager.StartGame(true, GameTypes::Regular, reason);
 }
 
 void GameFlowComposition::OfferNextGame() {
     _refs.app.UI().OnBack();
+    _nextGameOffered = true;
     _refs.app.InformationPopup().Invoke(
         "game_won_title", "game_won_description", false,
-        {{InformationPopupButton::Type::Accept, "new_deal",
-          [this] { _gameManager.StartGame(true, GameTypes::Regular, "new_game_clicked"); }}});
+        {{InformationPopupButton::Type::Accept, "new_deal", [this] { StartOfferedGame("new_game_clicked"); }}});
 }
 
 // The game was given up, so either choice deals at once: closing the menu while no game is in progress starts one.
 void GameFlowComposition::OfferGameAfterEnding() {
     _refs.app.UI().OnBack();
+    _nextGameOffered = true;
     _refs.app.InformationPopup().Invoke(
         "game_ended_title", "game_ended_description", false,
-        {{InformationPopupButton::Type::Accept, "new_deal",
-          [this] { _gameManager.StartGame(true, GameTypes::Regular, "new_game_clicked"); }},
-         {InformationPopupButton::Type::Decline, "back",
-          [this] { _gameManager.StartGame(true, GameTypes::Regular, "close_menu_clicked"); }}});
+        {{InformationPopupButton::Type::Accept, "new_deal", [this] { StartOfferedGame("new_game_clicked"); }},
+         {InformationPopupButton::Type::Decline, "back", [this] { StartOfferedGame("close_menu_clicked"); }}});
 }
 
 }  // namespace tenfold

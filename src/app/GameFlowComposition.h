@@ -110,6 +110,8 @@ private:
     void OnUiStateChanged(UIStateBase* state);
     void OfferNextGame();
     void OfferGameAfterEnding();
+    // Deals the next game from the message that offered it, whichever way the message was closed.
+    void StartOfferedGame(const char* reason);
 
     Refs _refs;
     Dispatcher& _dispatcher;
@@ -187,6 +189,9 @@ private:
     Button _endGameButton{"EndGame"};
     std::unique_ptr<UIButton_EndGame> _endGame;
     ScopedSubscription _stateSubscription;
+    // Set while a message offers the next game after a finished one: closing it by its cross, the back key or a tap
+    // beside it leads to the next deal too, never to an empty table with no way on.
+    bool _nextGameOffered = false;
 };
 
 }  // namespace tenfold

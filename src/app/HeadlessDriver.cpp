@@ -42,7 +42,12 @@ HeadlessDriver::HeadlessDriver(const HeadlessOptions& options) {
     paths.dataFolder = TENFOLD_SOURCE_DATA_DIR;
     paths.assetsFolder = options.assetsFolder.empty() ? paths.playerFolder / "no-assets" : options.assetsFolder;
     ApplicationOptions application;
-    application.window = WindowSettings{"Tenfold", options.width, options.height, true, false};
+    application.window = WindowSettings{.title = "Tenfold",
+                                        .width = options.width,
+                                        .height = options.height,
+                                        .hidden = !options.desktopWindow,
+                                        .vsync = false,
+                                        .placement = {}};
     application.demo = !options.game;
     application.safeAreaTop = options.safeAreaTop;
     application.safeAreaBottom = options.safeAreaBottom;
@@ -138,22 +143,50 @@ void HeadlessDriver::Drag(Vector2 from, Vector2 to, int steps, bool touch) {
     Step();
 }
 
-void HeadlessDriver::PressBack() {
+void HeadlessDriver::PushKey(int keycode, int scancode, int modifiers) {
     SDL_Event event{};
     event.type = SDL_KEYDOWN;
     event.key.windowID = _application->MainWindow().Id();
     event.key.state = SDL_PRESSED;
-    event.key.keysym.sym = SDLK_ESCAPE;
-    event.key.keysym.scancode = SDL_SCANCODE_ESCAPE;
+    event.key.keysym.sym = keycode;
+    event.key.keysym.scancode = static_cast<SDL_Scancode>(scancode);
+    event.key.keysym.mod = static_cast<Uint16>(modifiers);
     SDL_PushEvent(&event);
     event.type = SDL_KEYUP;
     event.key.state = SDL_RELEASED;
     SDL_PushEvent(&event);
+}
+
+void HeadlessDriver::PressBack() {
+    PushKey(SDLK_ESCAPE, SDL_SCANCODE_ESCAPE, KMOD_NONE);
+    Step();
+}
+
+void HeadlessDriver::PressKey(Key key, bool command) {
+    static constexpr struct {
+        Key key;
+        SDL_Keycode code;
+        SDL_Scancode scancode;
+    } kKeys[] = {{Key::Z, SDLK_z, SDL_SCANCODE_Z},
+                 {Key::H, SDLK_h, SDL_SCANCODE_H},
+                 {Key::N, SDLK_n, SDL_SCANCODE_N},
+                 {Key::Space, SDLK_SPACE, SDL_SCANCODE_SPACE},
+                 {Key::F11, SDLK_F11, SDL_SCANCODE_F11}};
+    for (const auto& entry : kKeys) {
+        if (entry.key == key) {
+            PushKey(entry.code, entry.scancode, command ? KMOD_LCTRL : KMOD_NONE);
+        }
+    }
     Step();
 }
 
 void HeadlessDriver::Resize(int width, int height) {
     SDL_SetWindowSize(_application->MainWindow().Handle(), width, height);
+    Step();
+}
+
+void HeadlessDriver::MoveWindow(int x, int y) {
+    SDL_SetWindowPosition(_application->MainWindow().Handle(), x, y);
     Step();
 }
 

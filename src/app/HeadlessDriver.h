@@ -6,6 +6,7 @@
 #include "app/Application.h"
 #include "app/GameComposition.h"
 #include "app/GameArt.h"
+#include "engine/KeyPress.h"
 #include "engine/PixelImage.h"
 #include "flow/LoadAfterSplash.h"
 
@@ -25,6 +26,8 @@ struct HeadlessOptions {
     // A phone's notch and rounded corners, in window points off the top and bottom edges.
     float safeAreaTop = 0.0f;
     float safeAreaBottom = 0.0f;
+    // The window as the desktop game opens it: shown, and placed where the player data says, not at width by height.
+    bool desktopWindow = false;
 };
 
 // The whole game in a hidden window on the offscreen video driver, for tests: frames are stepped by hand and input
@@ -52,9 +55,13 @@ public:
     void Drag(Vector2 from, Vector2 to, int steps, bool touch = false);
     // The device's back button (Escape on desktop).
     void PressBack();
+    // A key pressed and let go, with Ctrl held when `command`, and a frame to take it in.
+    void PressKey(Key key, bool command = false);
     // Gives the window another size, as a player dragging its edge (or another phone's shape) would, and lets a
     // frame take the change in.
     void Resize(int width, int height);
+    // Puts the window's top-left corner at this screen point, as a player dragging its title bar would.
+    void MoveWindow(int x, int y);
     // The centre of a UI node in window points, for taps.
     Vector2 PointOf(const UINode& node) const;
 
@@ -63,6 +70,7 @@ public:
 
 private:
     void Push(int type, Vector2 point, bool touch);
+    void PushKey(int keycode, int scancode, int modifiers);
 
     std::filesystem::path _temporaryFolder;
     std::unique_ptr<GameArt> _art;

@@ -10,6 +10,8 @@ struct BarsLayout {
     static constexpr float TopBarHeight = 150.0f;
     // Undo, hint, autocomplete, wand and wild-card buttons with their captions.
     static constexpr float BottomBarHeight = 250.0f;
+    // Room between the top edge of the screen's safe area and the top bar's content, where no notch takes it.
+    static constexpr float TopBarNotchMargin = 24.0f;
     // Room between the top bar and the stock and foundation row.
     static constexpr float TopBarGap = 10.0f;
 };

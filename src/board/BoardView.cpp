@@ -113,7 +113,6 @@ void BoardView::BuildTable() {
             .rightHandedModeVariable = _refs.rightHandedModeVariable,
         };
         auto view = std::make_unique<CardView>(std::move(cardRefs), "Card" + std::to_string(i));
-        view->SetLocalScale({scale, scale});
         view->SetSize({kCardWidth, kCardHeight});
         view->FitCollider();
         view->Hide();

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "board/CardScaleHandler.h"
 
 namespace tenfold {
 namespace {
@@ -29,6 +30,8 @@ CardView::CardView(Refs refs, std::string name)
       _refs(std::move(refs)),
       _switchableHandModeView(
           {.target = *this, .rightHandedModeVariable = _refs.rightHandedModeVariable, .routines = _refs.routines}) {
+    // The board's share of the template's size is the scale every later animation comes back to.
+    CardScaleHandler(*this, _refs.boardSettingsVariable);
     _defaultScale = LocalScale();
     _switchableHandModeView.SetBeforeReload([this] { CompleteScaleTweens(); });
     SetPointerHandler(this);

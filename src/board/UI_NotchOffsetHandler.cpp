@@ -34,7 +34,9 @@ void UI_NotchOffsetHandler::Apply() {
     }
     const float layerHeight = canvas->ScreenPixels().y;
     const float safeHeight = canvas->SafeAreaPixels().height;
-    const float margin = _offset.y - (layerHeight - safeHeight) / 2.0f;
+    // The notch's room is in pixels, the offset in the layer's units.
+    const float scale = canvas->ScaleFactor() > 0 ? canvas->ScaleFactor() : 1.0f;
+    const float margin = _offset.y - (layerHeight - safeHeight) / 2.0f / scale;
     _rt.SetOffsetMax({_rt.OffsetMax().x, _startValue.y - std::max(0.0f, margin)});
 }
 

@@ -7,6 +7,23 @@ namespace {
 
 int FingerPointerId(SDL_FingerID finger) { return 1 + static_cast<int>(finger & 0x3FFFFFFF); }
 
+Key KeyOf(SDL_Keycode code) {
+    switch (code) {
+        case SDLK_z:
+            return Key::Z;
+        case SDLK_h:
+            return Key::H;
+        case SDLK_n:
+            return Key::N;
+        case SDLK_SPACE:
+            return Key::Space;
+        case SDLK_F11:
+            return Key::F11;
+        default:
+            return Key::Other;
+    }
+}
+
 }  // namespace
 
 Vector2 EventPump::MouseToPixels(int x, int y) const {
@@ -81,9 +98,13 @@ void EventPump::Pump() {
                                   {event.tfinger.x * pixels.x, event.tfinger.y * pixels.y});
                 break;
             case SDL_KEYDOWN:
-                if ((event.key.keysym.sym == SDLK_ESCAPE || event.key.keysym.sym == SDLK_AC_BACK) &&
-                    event.key.repeat == 0 && onBack) {
-                    onBack();
+                if (event.key.keysym.sym == SDLK_ESCAPE || event.key.keysym.sym == SDLK_AC_BACK) {
+                    if (event.key.repeat == 0 && onBack) {
+                        onBack();
+                    }
+                } else if (onKey) {
+                    onKey(KeyPress{KeyOf(event.key.keysym.sym), (event.key.keysym.mod & (KMOD_CTRL | KMOD_GUI)) != 0,
+                                   event.key.repeat != 0});
                 }
                 break;
             default:

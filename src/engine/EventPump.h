@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "engine/KeyPress.h"
 #include "engine/PointerInput.h"
 #include "engine/Scene.h"
 #include "engine/Window.h"
@@ -9,7 +10,8 @@
 namespace tenfold {
 
 // Reads SDL's queue once per frame and hands it on: mouse and fingers to the pointer router, Escape and the
-// device's back key to the back handler, window changes to the scene, a close request to the quit handler.
+// device's back key to the back handler, the other keys to the key handler, window changes to the scene, a close
+// request to the quit handler.
 // Tests put synthetic SDL events on the same queue, so they travel exactly the path of real ones.
 class EventPump {
 public:
@@ -17,6 +19,7 @@ public:
         : _window(window), _scene(scene), _pointers(pointers) {}
 
     std::function<void()> onBack;
+    std::function<void(const KeyPress&)> onKey;
     std::function<void()> onQuit;
     // The window lost focus or the app is going to the background: a phone may end it without another word.
     std::function<void()> onPause;

@@ -149,11 +149,18 @@ void Scene::Render(RenderBackend& backend) {
     for (const auto& item : items) {
         item.node->Draw(backend, item.state);
     }
+    // Beside the reference shape lies only the world's background: what the layer keeps out of sight past its
+    // edges (a button waiting to slide in) stays out of sight there too.
+    backend.PushClip(_canvas.AreaPixels());
     DrawUI(_canvas, _canvas.CanvasToScreen() * _canvas.LocalMatrix().Inverse(), 1.0f, _canvas.ScaleFactor(),
            backend);
+    backend.PopClip();
 }
 
 Node* Scene::PickUI(Vector2 screen) const {
+    if (!_canvas.AreaPixels().Contains(screen)) {
+        return nullptr;
+    }
     return PickTree(_canvas, _canvas.CanvasToScreen() * _canvas.LocalMatrix().Inverse(), screen);
 }
 

@@ -2,7 +2,7 @@
 
 #include <SDL.h>
 
-#include <algorithm>
+#include <vector>
 
 #include "engine/Log.h"
 
@@ -13,27 +13,35 @@ constexpr const char* kOwner = "Window";
 
 }  // namespace
 
+std::vector<Rect> Window::UsableScreens() {
+    std::vector<Rect> screens;
+    for (int i = 0; i < SDL_GetNumVideoDisplays(); ++i) {
+        SDL_Rect usable;
+        if (SDL_GetDisplayUsableBounds(i, &usable) == 0 && usable.w > 0 && usable.h > 0) {
+            screens.push_back({float(usable.x), float(usable.y), float(usable.w), float(usable.h)});
+        }
+    }
+    return screens;
+}
+
 Window::Window(const WindowSettings& settings) {
     if (!_context.IsReady()) {
         return;
     }
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     flags |= settings.hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN;
-    int width = settings.width;
-    int height = settings.height;
-    SDL_Rect usable;
-    if (!settings.hidden && SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.w > 0 && usable.h > 0 &&
-        (width > usable.w || height > usable.h)) {
-        // A phone-shaped window taller than a laptop's screen keeps its shape and fits the screen instead.
-        const double fit = std::min(double(usable.w) / width, double(usable.h) / height);
-        width = static_cast<int>(width * fit);
-        height = static_cast<int>(height * fit);
+    WindowPlacement place{SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, settings.width, settings.height, false};
+    if (!settings.hidden) {
+        place = FitPlacement(settings.placement, UsableScreens());
     }
-    _window = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
-                               flags);
+    _window = SDL_CreateWindow(settings.title.c_str(), place.x, place.y, place.width, place.height, flags);
     if (!_window) {
         Log::Error(kOwner, std::string("cannot open the window: ") + SDL_GetError());
         return;
+    }
+    _windowed = place;
+    if (place.fullScreen) {
+        SetFullScreen(true);
     }
     SDL_SetWindowMinimumSize(_window, 240, 320);
     Uint32 rendererFlags = settings.vsync ? SDL_RENDERER_PRESENTVSYNC : 0;
@@ -82,6 +90,41 @@ Vector2 Window::PixelSize() const { return _backend ? _backend->OutputSize() : L
 float Window::PixelRatio() const {
     const Vector2 logical = LogicalSize();
     return logical.x > 0 ? PixelSize().x / logical.x : 1.0f;
+}
+
+bool Window::IsFullScreen() const {
+    return _window && (SDL_GetWindowFlags(_window) & SDL_WINDOW_FULLSCREEN_DESKTOP) == SDL_WINDOW_FULLSCREEN_DESKTOP;
+}
+
+void Window::SetFullScreen(bool fullScreen) {
+    if (!_window || fullScreen == IsFullScreen()) {
+        return;
+    }
+    if (fullScreen) {
+        Placement();
+    }
+    if (SDL_SetWindowFullscreen(_window, fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
+        Log::Warning(kOwner, std::string("cannot change to or from full screen: ") + SDL_GetError());
+        return;
+    }
+    if (!fullScreen) {
+        // Not every window manager puts the window back as it was.
+        SDL_SetWindowSize(_window, _windowed.width, _windowed.height);
+        SDL_SetWindowPosition(_window, _windowed.x, _windowed.y);
+    }
+}
+
+WindowPlacement Window::Placement() {
+    if (!_window) {
+        return _windowed;
+    }
+    const bool fullScreen = IsFullScreen();
+    if (!fullScreen && (SDL_GetWindowFlags(_window) & SDL_WINDOW_MINIMIZED) == 0) {
+        SDL_GetWindowPosition(_window, &_windowed.x, &_windowed.y);
+        SDL_GetWindowSize(_window, &_windowed.width, &_windowed.height);
+    }
+    _windowed.fullScreen = fullScreen;
+    return _windowed;
 }
 
 }  // namespace tenfold

@@ -60,6 +60,7 @@ const std::map<std::string, std::string> kChanges{
     // Shown once shown: the remote configuration below leaves it off at the start, so the change is to on.
     {"magic_wands_activated", "true"},
     {"auto_hint_enabled", "false"},
+    {"window_placement", R"({"x":120,"y":80,"width":540,"height":960,"fullScreen":false})"},
 };
 
 // Changed by playing a move rather than by a written text.

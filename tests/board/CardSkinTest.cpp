@@ -42,7 +42,8 @@ protected:
     }
 
     std::filesystem::path folder;
-    Window window{WindowSettings{"test", 64, 64, true, false}};
+    Window window{
+        WindowSettings{.title = "test", .width = 64, .height = 64, .hidden = true, .vsync = false, .placement = {}}};
     Dispatcher dispatcher;
     AssetStore store{dispatcher, nullptr, folder};
     Slots slots;

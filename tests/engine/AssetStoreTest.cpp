@@ -31,7 +31,8 @@ protected:
 
     std::filesystem::path root;
     Dispatcher dispatcher;
-    Window window{WindowSettings{"test", 64, 64, true, false}};
+    Window window{
+        WindowSettings{.title = "test", .width = 64, .height = 64, .hidden = true, .vsync = false, .placement = {}}};
 };
 
 TEST_F(AssetStoreTest, ALoadIsHandedBackOnTheMainThreadInAFrame) {

@@ -81,6 +81,32 @@ TEST(UINodeTest, AnchorsPivotAndSizeDeltaPlaceTheRectangle) {
     ExpectNear(corners[0], {0, 1560 * 1.5f - 200});
 }
 
+TEST(UINodeTest, AScreenWiderThanTheReferenceShapeGetsItCentred) {
+    struct Case {
+        Vector2 screen;
+        Rect area;
+    };
+    // The reference shape is 9 by 16: 800 pixels high hold 450 across, 1080 hold 607.5; a narrower screen is all
+    // the layer's.
+    const Case cases[] = {{{1280, 800}, {415, 0, 450, 800}},
+                          {{1920, 1080}, {656.25f, 0, 607.5f, 1080}},
+                          {{720, 480}, {225, 0, 270, 480}},
+                          {{1080, 2400}, {0, 0, 1080, 2400}}};
+    for (const auto& c : cases) {
+        Canvas canvas;
+        canvas.SetScreen(c.screen);
+        EXPECT_EQ(canvas.AreaPixels(), c.area) << c.screen.x;
+        EXPECT_FLOAT_EQ(canvas.ScaleFactor(), c.area.width / 1080.0f);
+        // The layer's corners land on the area's.
+        ExpectNear(canvas.CanvasToScreen().Apply({0, 0}), {c.area.x, c.screen.y});
+        ExpectNear(canvas.CanvasToScreen().Apply(canvas.RectSize()), {c.area.x + c.area.width, 0});
+        // The safe area (here the whole screen) reaches past the layer on both sides by the same amount.
+        const Rect safe = canvas.SafeArea();
+        EXPECT_NEAR(safe.x, -c.area.x / canvas.ScaleFactor(), 1e-2f);
+        EXPECT_NEAR(safe.x + safe.width, 1080.0f - safe.x, 1e-2f);
+    }
+}
+
 TEST(UINodeTest, SafeAreaIsGivenInCanvasUnits) {
     Canvas canvas;
     canvas.SetScreen({1080, 2340}, {0, 90, 1080, 2200});

@@ -94,6 +94,19 @@ TEST_F(PointerInputTest, TheUIStopsPointersBeforeTheBoard) {
     EXPECT_EQ(log.front(), "card down");
 }
 
+TEST_F(PointerInputTest, BesideTheReferenceShapeOfAWideScreenPointersReachTheWorldOnly) {
+    scene.SetScreen({1280, 800});
+    // The layer is 450 pixels across in the middle; a strip reaching past its edges is not there beside it.
+    auto& strip = scene.UI().AddChild<Image>("bar");
+    strip.Stretch(-400, 0, -400, 0);
+    strip.SetRaycastTarget(true);
+    scene.UI().LayoutAll();
+    EXPECT_EQ(scene.PickUI({640, 400}), &strip);
+    EXPECT_EQ(scene.PickUI({420, 400}), &strip);
+    EXPECT_EQ(scene.PickUI({400, 400}), nullptr);
+    EXPECT_EQ(scene.PickUI({1200, 400}), nullptr);
+}
+
 TEST_F(PointerInputTest, ADragIsNoClickAndGoesToTheHandlerThatTakesIt) {
     Recorder card("card", log, true);
     Card("card", {0, 0}, 0, card);

@@ -3,8 +3,6 @@
 namespace tenfold::test {
 namespace {
 
-const char* const kSpades = "Ks Qs Js Ts 9s 8s 7s 6s 5s 4s 3s 2s As";
-
 class CompletionTest : public RulesFixture {
 protected:
     CompletionTest() {

@@ -10,7 +10,8 @@
 
 namespace tenfold::test {
 
-// A whole run of hearts, king to ace, as the layouts of several tests write it.
+// Whole runs of one suit, King to Ace, in the board text of Layout.
+inline constexpr const char* kSpades = "Ks Qs Js Ts 9s 8s 7s 6s 5s 4s 3s 2s As";
 inline constexpr const char* kHearts = "Kh Qh Jh Th 9h 8h 7h 6h 5h 4h 3h 2h Ah";
 
 class FakeSeedSource : public IDealSeedSource {

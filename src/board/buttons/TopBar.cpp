@@ -21,7 +21,8 @@ const Color kCaptionColor = Color::FromRgb(0xA9C3E6);
 }  // namespace
 
 TopBar::TopBar(const Refs& refs) : _refs(refs) {
-    auto& root = refs.parent.AddChild<UI_SafeAreaBar>(UI_SafeAreaBar::Edge::Top, BarsLayout::TopBarHeight, "TopBar");
+    auto& root = refs.parent.AddChild<UI_SafeAreaBar>(
+        UI_SafeAreaBar::Edge::Top, BarsLayout::TopBarHeight + BarsLayout::TopBarNotchMargin, "TopBar");
     _root = &root;
     auto& panel = root.AddChild<Image>("Panel");
     panel.Stretch(-kPanelOverhang, 0, -kPanelOverhang, -kRoomAbove);
@@ -30,7 +31,12 @@ TopBar::TopBar(const Refs& refs) : _refs(refs) {
     panel.SetColor(refs.art.barBackground.IsValid() ? Color::White() : Color::FromRgb(0x14243A, 0.94f));
     panel.SetRaycastTarget(true);
 
-    _menu = std::make_unique<UIButton_Menu>(root, refs.art, refs.onMenuClicked);
+    // The bar's content keeps clear of the screen's edge by the margin, of which a notch's own room takes a part.
+    _content = &root.AddChild<UINode>("Content");
+    _content->Stretch();
+    _notchOffset = std::make_unique<UI_NotchOffsetHandler>(*_content, Vector2{0, BarsLayout::TopBarNotchMargin});
+
+    _menu = std::make_unique<UIButton_Menu>(*_content, refs.art, refs.onMenuClicked);
     Button& menu = _menu->ThisButton();
     menu.SetAnchor({0, 0.5f});
     menu.SetPivot({0, 0.5f});
@@ -47,7 +53,7 @@ TopBar::TopBar(const Refs& refs) : _refs(refs) {
 }
 
 void TopBar::AddCompletionRing() {
-    auto& ring = _root->AddChild<Image>("Completion");
+    auto& ring = _content->AddChild<Image>("Completion");
     ring.SetAnchor({0, 0.5f});
     ring.SetPivot({0, 0.5f});
     ring.SetAnchoredPosition({kRingLeft, 0});
@@ -87,6 +93,7 @@ void TopBar::AddCompletionRing() {
 }
 
 TopBar::~TopBar() {
+    _notchOffset.reset();
     _completionRing->RemoveActiveListener(_completionActiveListener);
     _completion.reset();
     _time.reset();
@@ -97,7 +104,7 @@ TopBar::~TopBar() {
 }
 
 Text& TopBar::AddChip(int index, const Sprite& glyph, const std::string& caption) {
-    auto& chip = _root->AddChild<Image>("Chip" + std::to_string(index));
+    auto& chip = _content->AddChild<Image>("Chip" + std::to_string(index));
     chip.SetAnchor({1, 0.5f});
     chip.SetPivot({1, 0.5f});
     chip.SetAnchoredPosition({-kMargin - float(2 - index) * (kChipWidth + kChipSpacing), 0});

@@ -8,6 +8,7 @@
 #include "board/buttons/ScoreView.h"
 #include "board/buttons/TimerView.h"
 #include "board/buttons/UIButton_Menu.h"
+#include "board/UI_NotchOffsetHandler.h"
 #include "board/buttons/UI_SafeAreaBar.h"
 #include "engine/FontLibrary.h"
 #include "flow/UIProgress_LevelCompletion.h"
@@ -54,6 +55,8 @@ private:
 
     Refs _refs;
     UI_SafeAreaBar* _root = nullptr;
+    UINode* _content = nullptr;
+    std::unique_ptr<UI_NotchOffsetHandler> _notchOffset;
     std::unique_ptr<UIButton_Menu> _menu;
     std::unique_ptr<ScoreView> _score;
     std::unique_ptr<MovesView> _moves;

@@ -1,0 +1,101 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "GameSessionTest.h"
+
+namespace tenfold {
+namespace {
+
+// Every popup leads somewhere: however a player closes it, the board is in front again and takes their moves.
+class PopupWaysOutTest : public GameSessionTest {
+protected:
+    PopupWaysOutTest() : GameSessionTest("ways-out") { StartAndWaitForBoard(Options()); }
+
+    enum class Way { Cross, BackKey, TapBeside };
+
+    void Close(Popup_Information& popup, Way way) {
+        switch (way) {
+            case Way::Cross:
+                driver->Tap(driver->PointOf(popup.CloseButton()));
+                break;
+            case Way::BackKey:
+                driver->PressBack();
+                break;
+            case Way::TapBeside:
+                driver->Tap({40.0f, 40.0f});
+                break;
+        }
+        driver->Step(60);
+    }
+    bool StepUntil(const std::function<bool()>& done, int frames = 900) {
+        for (int frame = 0; frame < frames && !done(); ++frame) {
+            driver->Step();
+        }
+        return done();
+    }
+    // The board is in front and a move made by a tap is taken.
+    void ExpectTheBoardTakesAMove(const std::string& after) {
+        ASSERT_TRUE(StepUntil([&] {
+            return driver->App().UI().CurrentState() == &driver->App().GameState() && !Game().Inputs().IsInputsLocked();
+        })) << after;
+        const auto move = LegalSingleMove();
+        ASSERT_TRUE(move) << after;
+        const std::size_t before = Game().Moves().CompletedMoves().size();
+        driver->Tap(ScreenOf(*move->first));
+        driver->Step(60);
+        EXPECT_EQ(Game().Moves().CompletedMoves().size(), before + 1) << after;
+    }
+    std::string Title() { return driver->App().InformationPopupView().TitleView().GetText(); }
+};
+
+TEST_F(PopupWaysOutTest, TheWinMessageClosedAnyWayDealsTheNextGame) {
+    const std::string won = driver->App().Localization().Localize("game_won_title");
+    for (Way way : {Way::Cross, Way::BackKey, Way::TapBeside}) {
+        const std::string name = "way " + std::to_string(static_cast<int>(way));
+        Game().Moves().Debug_CompleteGame();
+        ASSERT_TRUE(StepUntil([&] {
+            return driver->App().UI().CurrentState()->Name() == "Popup_Information" && Title() == won;
+        })) << name;
+        Close(driver->App().InformationPopupView(), way);
+        ASSERT_TRUE(StepUntil([&] { return Game().BoardInitialized().Value(); })) << name;
+        driver->Step(240);  // the deal lays the cards out
+        EXPECT_FALSE(Game().Flow().Game().IsGameCompleted) << name;
+        EXPECT_EQ(Game().Cards().GetCountOfCardsInFoundation(), 0) << name << ": a new deal";
+        ExpectTheBoardTakesAMove(name);
+    }
+}
+
+TEST_F(PopupWaysOutTest, TheMenuAndTheStatisticsClosedAnyWayGiveTheBoardBack) {
+    for (Way way : {Way::Cross, Way::BackKey, Way::TapBeside}) {
+        const std::string name = "way " + std::to_string(static_cast<int>(way));
+        driver->Tap(driver->PointOf(Game().Bars().Top().Menu().ThisButton()));
+        driver->Step(30);
+        ASSERT_EQ(driver->App().UI().CurrentState()->Name(), "Popup_Information") << name;
+        Close(driver->App().InformationPopupView(), way);
+        ExpectTheBoardTakesAMove("menu, " + name);
+
+        driver->Tap(driver->PointOf(Game().Bars().Top().Menu().ThisButton()));
+        driver->Step(30);
+        driver->Tap(driver->PointOf(driver->App().InformationPopupView().AcceptButtons()[1]->ThisButton()));
+        driver->Step(30);
+        ASSERT_EQ(driver->App().UI().CurrentState(), &Game().StatsState()) << name;
+        switch (way) {
+            case Way::Cross:
+                driver->Tap(driver->PointOf(Game().Stats().CloseButton()));
+                break;
+            case Way::BackKey:
+                driver->PressBack();
+                break;
+            case Way::TapBeside:
+                driver->Tap({40.0f, 40.0f});
+                break;
+        }
+        driver->Step(60);
+        ExpectTheBoardTakesAMove("statistics, " + name);
+    }
+}
+
+}  // namespace
+}  // namespace tenfold
