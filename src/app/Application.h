@@ -72,6 +72,7 @@ public:
     void Shutdown();
 
     FrameLoop& Frames() { return _frameLoop; }
+    PointerInput& Pointers() { return _pointers; }
     RoutineRunner& Routines() { return _routines; }
     Dispatcher& MainThread() { return _dispatcher; }
     Clock& CalendarClock() { return _clock; }
@@ -95,7 +96,6 @@ public:
     AppReviewSystem& AppReview() { return _appReview; }
     AudioDevice& Audio() { return _audio; }
     FontLibrary& Fonts() { return _fonts; }
-    PointerInput& Pointers() { return _pointers; }
     // Every key the back key and the full-screen key leave, for the board's shortcuts.
     Event<const KeyPress&>& KeyPressed() { return _onKeyPressedEvent; }
     // Screens lie under the popups, so a popup's dimmed background covers every screen.

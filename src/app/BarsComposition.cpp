@@ -102,27 +102,25 @@ BarsComposition::BarsComposition(const Refs& refs)
         .layer = refs.popupsLayer,
     };
     _noMovesPopup = std::make_unique<Popup_NoMoves>(
-        noMovesParts, Popup_NoMoves::Refs{
-                          .localization = app.Localization(),
-                          .movesManager = refs.movesManager,
-                          .magicWandsActivated = _magicWandsActivatedVariable,
-                          .wildCardsEnabledConfig = _wildCardsEnabledConfig,
-                          .powerUps = PowerUpRefs(inventory.MagicWands(), _adForWandDirectlyConfig),
-                          .wand = wand,
-                          .onNewDealClicked = refs.onNewDealClicked,
-                      });
+        noMovesParts,
+        Popup_NoMoves::Refs{.localization = app.Localization(),
+                            .movesManager = refs.movesManager,
+                            .magicWandsActivated = _magicWandsActivatedVariable,
+                            .wildCardsEnabledConfig = _wildCardsEnabledConfig,
+                            .powerUps = PowerUpRefs(inventory.MagicWands(), _adForWandDirectlyConfig),
+                            .wand = wand,
+                            .magicWandRewardValueVariable = _magicWandRewardValueVariable,
+                            .onNewDealClicked = refs.onNewDealClicked});
     _selectionPopup = std::make_unique<Popup_WildCardsSelection>(Popup_WildCardsSelection::Refs{
         .uiSystem = app.UI(),
         .tweens = app.Tweens(),
         .routines = app.Routines(),
-        .fonts = app.Fonts(),
         .art = _art,
         .layer = refs.popupsLayer,
         .movesManager = refs.movesManager,
         .wildCardsMovesData = refs.wildCardsMovesData,
         .columnEndPosition = refs.columnEndPosition,
-        .handSettings = HandSettings(),
-    });
+        .handSettings = HandSettings()});
     _noMovesPopup->Enable();
     _selectionPopup->Enable();
 }
@@ -140,6 +138,7 @@ BarsComposition::~BarsComposition() {
 
 void BarsComposition::AttachBoard(BoardView& board) {
     Application& app = _refs.app;
+    _selectionPopup->AttachBoard(board);
     _autoHintsHandler = std::make_unique<AutoHintsHandler>(AutoHintsHandler::Refs{
         .routines = app.Routines(),
         .uiSystem = app.UI(),

@@ -68,7 +68,8 @@ public:
     BarsComposition& operator=(const BarsComposition&) = delete;
     ~BarsComposition();
 
-    // Starts what watches the table: the idle hints, the pointing hand and the keyboard's shortcuts.
+    // Starts what watches the table: the idle hints, the pointing hand and the keyboard's shortcuts; the wild cards'
+    // offer floats its cards.
     void AttachBoard(BoardView& board);
 
     TopBar& Top() { return *_topBar; }
@@ -97,6 +98,8 @@ private:
     Stored<BoolVariable> _magicWandsActivatedVariable{_storage, _dispatcher, "magic_wands_activated", false};
     BoolVariable_Configurable _magicWandsAvailableOnStartConfig{_remote, _dispatcher, "magic_wands_available_on_start",
                                                                 true};
+    // An advert for a wand pays for one use.
+    IntVariable _magicWandRewardValueVariable{_dispatcher, "magic_wand_reward_value", 1};
     BoolVariable_Configurable _adForWandDirectlyConfig{_remote, _dispatcher, "ad_for_wand_directly", false};
     BoolVariable_Configurable _adForWildCardsDirectlyConfig{_remote, _dispatcher, "ad_for_wild_cards_directly", false};
     BoolVariable_Configurable _wildCardsEnabledConfig{_remote, _dispatcher, "wild_cards_enabled", true};

@@ -1,16 +1,20 @@
 #include "app/GameComposition.h"
 
 #include "board/BarsLayout.h"
+#include "engine/Log.h"
 
 namespace tenfold {
 namespace {
 
 const Color kHintBoxColor{0.05f, 0.09f, 0.12f, 0.82f};
+constexpr int kDefaultWildCardsAmount = 3;
 
 }  // namespace
 
 GameComposition::GameComposition(Application& application, GameArt& art, const std::filesystem::path& assetsFolder)
     : _app(application),
+      _wildCardsAmountConfig(application.RemoteConfig(), application.MainThread(), "wild_cards_amount",
+                             kDefaultWildCardsAmount),
       _dispatcher(application.MainThread()),
       _routines(application.Routines()),
       _storage(application.Storage()),
@@ -105,12 +109,16 @@ GameComposition::GameComposition(Application& application, GameArt& art, const s
           .onCardBackLoadedEvent = _flow.CardBackLoaded(),
           .onCardFaceLoadedEvent = _flow.CardFaceLoaded(),
       }) {
+    _wildCardsAmountConfig.Enable();
+    CheckWildCardsAmount();
+    _wildCardsAmountSubscription = _wildCardsAmountConfig.Subscribe([this] { CheckWildCardsAmount(); });
     BuildScreen(assetsFolder);
     Wire();
     StartFirstGame();
 }
 
 GameComposition::~GameComposition() {
+    _wildCardsAmountSubscription.Reset();
     _app.Frames().RemoveHook(_frameHook);
     _app.Storage().SaveDirty();
     _boardAnimationHandler->OnDisable();
@@ -219,6 +227,7 @@ void GameComposition::Wire() {
         .scene = scene,
         .tweens = _app.Tweens(),
         .routines = _routines,
+        .random = _app.Random(),
         .skin = _skin,
         .backend = _app.MainWindow().IsOpen() ? &_app.MainWindow().Backend() : nullptr,
         .viewsParent = *_screen,
@@ -229,6 +238,7 @@ void GameComposition::Wire() {
         .hintsManager = _rules.hintsManager,
         .gameResultSimulator = _simulator,
         .gameManager = _flow.Game(),
+        .journeysGameplayLogic = _noJourney,
         .inputLock = _inputsHandler,
         .inputsHandler = *this,
         .appReviewSystem = _app.AppReview(),
@@ -258,6 +268,7 @@ void GameComposition::Wire() {
         .onScoreEvent = _onScoreEvent,
         .rightHandedModeVariable = _rightHandedModeVariable,
         .boardViewReference = _boardViewReference,
+        .sounds = _flow.Audio(),
     });
     _hintView = std::make_unique<HintView>(HintView::Refs{
         .tweens = _app.Tweens(),
@@ -367,17 +378,23 @@ void GameComposition::ShowWildCardsSelectionPopup() {
 }
 
 Vector2 GameComposition::ColumnEndOnScreenLayer(int column) const {
-    const auto& cards = _rules.cardsManager.GetCardsInColumn(column);
-    Vector2 world = _board->ColumnViews()[std::size_t(column)]->Position();
-    if (!cards.empty()) {
-        if (const CardView* last = _board->ViewOf(*cards.back())) {
-            world = last->WorldPosition();
-        }
-    }
+    const Vector2 world = _board->Content().WorldMatrix().Apply(_board->ColumnEndPosition(column));
     const Scene& scene = _app.MainScene();
     return scene.ScreenToCanvas(scene.MainCamera().WorldToScreenPoint(world));
 }
 
 void GameComposition::StartFirstGame() { _flow.BeginStartup(); }
+
+void GameComposition::CheckWildCardsAmount() {
+    const int amount = _wildCardsAmountConfig.Value();
+    const int columns = _boardSettingsVariable.Value().CountOfColumnsOnBoard;
+    if (amount >= 1 && amount <= columns) {
+        return;
+    }
+    Log::Warning("GameComposition", "wild_cards_amount " + std::to_string(amount) + " is not between 1 and " +
+                                        std::to_string(columns) + "; " + std::to_string(kDefaultWildCardsAmount) +
+                                        " are offered");
+    _wildCardsAmountConfig.SetValue(kDefaultWildCardsAmount);
+}
 
 }  // namespace tenfold

@@ -17,6 +17,7 @@
 #include "board/ScreenOverlayView.h"
 #include "board/hints/HintBoxView.h"
 #include "board/hints/HintView.h"
+#include "framework/ConfigurableVariables.h"
 #include "board/score/ScoreLabelHandler.h"
 #include "shell/Popup_Stats.h"
 #include "flow/InputsHandler.h"
@@ -51,6 +52,8 @@ public:
     ScreenLock& Lock() { return _screenLock; }
     BoolVariable& BoardInitialized() { return _boardInitializedVariable; }
     FloatVariable& CardsOffsetCoef() { return _cardsOffsetCoefVariable; }
+    DictionaryVariable_IntCard& WildCardsMovesData() { return _wildCardsMovesData; }
+    IntVariable& WildCardsAmount() { return _wildCardsAmountConfig; }
     SimpleEvent& UndoClicked() { return _onUndoClickedEvent; }
     SimpleEvent& NewGameStarted() { return _onNewGameStartedEvent; }
     SimpleEvent& GameRestored() { return _onGameRestoredEvent; }
@@ -77,6 +80,8 @@ private:
     void BuildScreen(const std::filesystem::path& assetsFolder);
     void Wire();
     void StartFirstGame();
+    // A count of wild cards the board cannot take would leave the button pressable for nothing.
+    void CheckWildCardsAmount();
 
     void ShowNoMovesPopup() override;
     void ShowWildCardsSelectionPopup() override;
@@ -95,6 +100,8 @@ private:
     bool FliesRunsHome() const override { return _board && _board->FliesRunsHome(); }
 
     Application& _app;
+    // How many cards one use of the wild cards places; before the rules managers, which read it.
+    IntVariable_Configurable _wildCardsAmountConfig;
     // Until the daily challenges and the journeys exist, a game is never one of theirs.
     NoDailyChallenge _noDailyChallenge;
     NoJourney _noJourney;
@@ -113,7 +120,6 @@ private:
     Stored<FloatVariable> _currentAnimationSpeedVariable{_storage, _dispatcher, "current_animation_speed", 1.0f};
     BoolVariable _autoNoMovesPopupConfig{_dispatcher, "auto_no_moves_popup", false};
     BoolVariable _debugWinJourneyGameVariable{_dispatcher, "debug_win_journey_game", false};
-    IntVariable _wildCardsAmountConfig{_dispatcher, "wild_cards_amount", 3};
     IntVariable _debugSeedVariable{_dispatcher, "force_seed", 0};
     DictionaryVariable_IntCard _wildCardsMovesData{_dispatcher, "wild_cards_moves_data"};
     FloatVariable _distanceBetweenOpenedCardsVariable{_dispatcher, "distance_opened_cards", BoardView::OpenedStep};
@@ -178,6 +184,7 @@ private:
     std::unique_ptr<ScoreLabelHandler> _scoreLabelHandler;
     std::unique_ptr<FoundationHighlightHandler> _foundationHighlightHandler;
     std::unique_ptr<BoardAnimationHandler> _boardAnimationHandler;
+    ScopedSubscription _wildCardsAmountSubscription;
     Vector2 _lastScreen;
     // The camera's half-height and height, to refit the columns when it moves.
     Vector2 _lastCameraView;

@@ -92,6 +92,7 @@ public:
     CardFacesPaddingsVariable_Configurable& CardFacesPaddings() { return _cardFacesPaddingsConfig; }
     UIStatePopup& LoadingState() { return _loadingPopup->State(); }
     const Popup_Loading& LoadingPopup() const { return *_loadingPopup; }
+    AudioManager& Audio() { return _audioManager; }
     // Until the menus exist, the main menu is a message offering the next deal.
     UIStatePopup& MainMenuState() { return _mainMenuState; }
     UIButton_EndGame& EndGame() { return *_endGame; }
@@ -181,6 +182,8 @@ private:
     GameOverHandler _gameOverHandler;
     AudioData _music;
     AudioData _cardSound;
+    AudioData _dealSound;
+    AudioData _slideSound;
     AudioManager _audioManager;
     DefaultThemeLoader _themeLoader;
     std::unique_ptr<Popup_Loading> _loadingPopup;

@@ -19,8 +19,6 @@ namespace {
 
 constexpr const char* kOwner = "Main";
 constexpr float kLongestFrame = 0.1f;
-// Without vsync (the software renderer) the loop rests to about 60 frames a second.
-constexpr Uint64 kFrameMilliseconds = 16;
 // How long a calm loop sleeps at most: what no routine, tween or input announces (a condition a routine waits on,
 // a result from a worker) is looked at again this often.
 constexpr float kLongestCalmWait = 0.1f;
@@ -103,8 +101,10 @@ int main(int argc, char** argv) {
         const float deltaTime = static_cast<float>(now - previous) / 1000.0f;
         previous = now;
         application.Step(deltaTime < kLongestFrame ? deltaTime : kLongestFrame);
+        // Without vsync (the software renderer) the loop rests to keep to the frame rate asked for.
+        const Uint64 frameMilliseconds = 1000 / Uint64(application.Frames().TargetFrameRate());
         const Uint64 spent = SDL_GetTicks64() - now;
-        const Uint64 frameLeft = spent < kFrameMilliseconds ? kFrameMilliseconds - spent : 0;
+        const Uint64 frameLeft = spent < frameMilliseconds ? frameMilliseconds - spent : 0;
         if (application.IsCalm()) {
             // Nothing moved: sleep until input comes or a routine is due, instead of drawing the same picture.
             const auto due = static_cast<Uint64>(application.SecondsUntilDue(kLongestCalmWait) * 1000.0f);

@@ -5,6 +5,8 @@
 #include <limits>
 
 #include "engine/Log.h"
+#include "engine/RenderBackend.h"
+#include "engine/ShapeArt.h"
 
 namespace tenfold {
 namespace {
@@ -18,6 +20,30 @@ constexpr float kDragDepth = 8.0f;
 constexpr float kCardWidth = Card::CardBackWidth / 100.0f;
 constexpr float kCardHeight = Card::CardBackHeight / 100.0f;
 const Vector2 kDown{0.0f, -1.0f};
+constexpr int kSparkPixels = 24;
+// Above every card, the win animation's included.
+constexpr int kSparksSortingLayer = 400;
+
+// The sparks an emptied column throws up from its frame.
+ParticleSettings EmptyColumnSparks(Sprite sprite, float cardHeight) {
+    ParticleSettings settings;
+    settings.sprite = std::move(sprite);
+    settings.rate = 0.0f;
+    settings.maxParticles = ColumnView::EmptySparkCount;
+    settings.lifetimeMin = 0.4f;
+    settings.lifetimeMax = 0.8f;
+    settings.speedMin = 1.0f;
+    settings.speedMax = 2.5f;
+    settings.angleMin = 30.0f;
+    settings.angleMax = 150.0f;
+    settings.gravity = {0.0f, -3.0f};
+    settings.startSize = 0.2f;
+    settings.endSize = 0.0f;
+    settings.startColor = Color::FromRgb(0xFFF4C9);
+    settings.endColor = Color::FromRgb(0xFFC34D).WithAlpha(0.0f);
+    settings.spawnArea = {kCardWidth, cardHeight};
+    return settings;
+}
 
 }  // namespace
 
@@ -56,19 +82,25 @@ void BoardView::BuildTable() {
         (name.starts_with("Foundation") ? _foundationSlots : _pileSlots).push_back(&sprite);
         return sprite;
     };
+    const Sprite spark = _refs.backend != nullptr
+                             ? Sprite::Whole(_refs.backend->CreateTexture(ShapeArt::Glow(kSparkPixels, Color::White())))
+                             : Sprite{};
     for (int i = 0; i < 10; ++i) {
         SpriteRenderer& placeholder = slot("Column" + std::to_string(i),
                                            {firstColumnX + ColumnSpacing * float(i), columnsY}, 0);
+        auto& particle = _content.AddChild<ParticleEmitter>(_refs.random, EmptyColumnSparks(spark, cardHeight),
+                                                            "ColumnSparks" + std::to_string(i));
+        particle.SetLocalPosition(placeholder.LocalPosition());
+        particle.SetSorting(kSparksSortingLayer, 0);
         _columns.push_back(std::make_unique<ColumnView>(
-            ColumnView::Refs{
-                .cardsManager = _refs.cardsManager,
-                .distanceBetweenOpenedCardsVariable = _refs.distanceBetweenOpenedCardsVariable,
-                .distanceBetweenClosedCardsVariable = _refs.distanceBetweenClosedCardsVariable,
-                .cardsOffsetCoefVariable = _refs.cardsOffsetCoefVariable,
-                .wildCardsMovesData = _refs.wildCardsMovesData,
-                .cardViews = _cards,
-            },
-            i, placeholder));
+            ColumnView::Refs{.cardsManager = _refs.cardsManager,
+                             .distanceBetweenOpenedCardsVariable = _refs.distanceBetweenOpenedCardsVariable,
+                             .distanceBetweenClosedCardsVariable = _refs.distanceBetweenClosedCardsVariable,
+                             .cardsOffsetCoefVariable = _refs.cardsOffsetCoefVariable,
+                             .wildCardsMovesData = _refs.wildCardsMovesData,
+                             .tweens = _refs.tweens,
+                             .cardViews = _cards},
+            i, placeholder, particle));
     }
     std::vector<SpriteRenderer*> stock;
     const float lastColumnX = firstColumnX + ColumnSpacing * 9.0f;
@@ -92,7 +124,13 @@ void BoardView::BuildTable() {
     }
     _foundation =
         std::make_unique<FoundationView>(_refs.cardsManager, _refs.boardSettingsVariable, std::move(foundation), _cards);
-    _magicWandColumnPosition = {0.0f, columnsY};
+    _magicWandColumn = std::make_unique<MagicWandColumnView>(
+        MagicWandColumnView::Refs{.cardsManager = _refs.cardsManager,
+                                  .distanceBetweenOpenedCardsVariable = _refs.distanceBetweenOpenedCardsVariable,
+                                  .distanceBetweenClosedCardsVariable = _refs.distanceBetweenClosedCardsVariable,
+                                  .cardsOffsetCoefVariable = _refs.cardsOffsetCoefVariable,
+                                  .cardViews = _cards},
+        Vector2{0.0f, columnsY});
     const Vector2 start = _stock->GetLatestContainer().LocalPosition();
     _startCardsPosition = WorldVector{start.x, start.y, 0.0f};
 
@@ -108,9 +146,12 @@ void BoardView::BuildTable() {
             .onCardDragStarted = _onCardDragStarted,
             .onCardDrag = _onCardDrag,
             .onCardDrop = _onCardDrop,
+            .onCardUncovered = _onCardUncovered,
             .startCardsPosition = _startCardsPosition,
             .boardViewReference = _refs.boardViewReference,
             .rightHandedModeVariable = _refs.rightHandedModeVariable,
+            .camera = _refs.scene.MainCamera(),
+            .sounds = _refs.sounds,
         };
         auto view = std::make_unique<CardView>(std::move(cardRefs), "Card" + std::to_string(i));
         view->SetSize({kCardWidth, kCardHeight});
@@ -177,6 +218,8 @@ void BoardView::OnEnable() {
     _subscriptions.push_back(_onCardDragStarted.Subscribe([this](Card&) { OnCardInteraction(); }));
     _subscriptions.push_back(_onCardDrag.Subscribe([this](Card& dragged) { OnDrag(dragged); }));
     _subscriptions.push_back(_onCardDrop.Subscribe([this](Card& dropped) { OnDragFinished(dropped); }));
+    _subscriptions.push_back(_onCardUncovered.Subscribe(
+        [this](Card& uncovered) { AnimateJourneyGoalCompletion(nullptr, &uncovered); }));
     _subscriptions.push_back(_refs.onMoveConsequencesEvent.Subscribe(
         [this](const Move& move, const MoveConsequences& consequences) {
             if (!consequences.isLanding) {
@@ -194,6 +237,19 @@ void BoardView::OnDisable() {
 
 CardView* BoardView::ViewOf(const Card& card) const { return CardViewFor(_cards, card); }
 
+Vector2 BoardView::ColumnEndPosition(int columnId) const {
+    if (columnId < 0 || columnId >= int(_columns.size())) {
+        return {};
+    }
+    const auto& cards = _refs.cardsManager.GetCardsInColumn(columnId);
+    if (!cards.empty()) {
+        if (const CardView* last = ViewOf(*cards.back())) {
+            return last->LocalPosition();
+        }
+    }
+    return _columns[std::size_t(columnId)]->ContentPosition();
+}
+
 void BoardView::PrepareForGame(bool isNewGame, bool isGameRestored) {
     _refs.onGameReadyToBeInitializedEvent.Invoke(isGameRestored);
     _refs.isGameReplayedVariable.SetValue(!(isNewGame || isGameRestored));
@@ -210,7 +266,8 @@ Routine BoardView::DealCards(bool isNewGame, bool isGameRestored) {
     const Vector2 start = _stock->GetLatestContainer().LocalPosition();
     _startCardsPosition = WorldVector{start.x, start.y, 0.0f};
     for (const char* key : {AnimationKey_MoveToFoundation, "journey_goal_place_foundation",
-                            "journey_goal_sequence_of_cards", "journey_goal_empty_columns", "journey_goal_uncover"}) {
+                            "journey_goal_sequence_of_cards", "journey_goal_empty_columns",
+                            AnimationKey_JourneyGoalUncover}) {
         _refs.animationsProcessesVariable.RemoveProcess(key, std::numeric_limits<int>::max());
     }
     if (isNewGame) {
@@ -245,6 +302,7 @@ Routine BoardView::DealCards(bool isNewGame, bool isGameRestored) {
             _refs.journeyGameStartedEvent.Invoke();
         }
         co_await WaitSeconds{kDealSettle};
+        _refs.sounds.PlayDealCard();
         const BoardSettings& settings = Settings();
         const int closedCards = settings.InitialCountOfClosedCardsOnBoard();
         std::vector<Card*> onBoard = _refs.cardsManager.GetCardsOnBoard();
@@ -372,18 +430,8 @@ void BoardView::ReloadBoardAfterMagicWand(const Move& move, const MoveConsequenc
     const int index = Settings().CountOfCardsInFoundation - moved->ValueNumber();
     const int toColumn = move.ToColumnId();
     // The wand's run gathers in a staging column in the middle of the board, King first, before it flies home.
-    _refs.routines.CallAfter(float(index) * kMagicWandStagger, [this, toColumn, index] {
-        const auto& cards = _refs.cardsManager.GetCardsInFoundationColumn(toColumn);
-        const int position = int(cards.size()) - 1 - index;
-        if (position < 0 || position >= int(cards.size())) {
-            return;
-        }
-        const float step = _refs.distanceBetweenOpenedCardsVariable.Value() * _refs.cardsOffsetCoefVariable.Value();
-        const Vector2 at = _magicWandColumnPosition + kDown * (step * float(index));
-        if (CardView* view = ViewOf(*cards[std::size_t(position)])) {
-            view->PlaceInPile(WorldVector{at.x, at.y, -1.0f});
-        }
-    });
+    _refs.routines.CallAfter(float(index) * kMagicWandStagger,
+                             [this, toColumn, index] { _magicWandColumn->ReloadView(toColumn, index); });
     if (moved->Value() != CardValue::Ace) {
         return;
     }
@@ -446,6 +494,9 @@ void BoardView::AnimateCardsInFoundation(const Move& move, std::function<void()>
             if (!last) {
                 return;
             }
+            if (!Simulating()) {
+                _refs.sounds.PlayDealCard();
+            }
             ReloadFoundation();
             _refs.screenLock.Unlock(ScreenLockOwner_MagicWand);
             const BoardSettings& settings = Settings();
@@ -461,6 +512,24 @@ void BoardView::AnimateCardsInFoundation(const Move& move, std::function<void()>
             }
         });
     }
+}
+
+void BoardView::AnimateJourneyGoalCompletion(const Move* move, const Card* card) {
+    if (Simulating() || move != nullptr || card == nullptr || !_refs.gameManager.IsJourneyGame() ||
+        !_refs.journeysGameplayLogic.IsUncoverGoal()) {
+        return;
+    }
+    const IJourneyGameplay& journey = _refs.journeysGameplayLogic;
+    CardView* view = ViewOf(*card);
+    if (view == nullptr || !card->IsOpened() || card->Value() != journey.GoalCardValue() ||
+        card->Suit() != journey.GoalCardSuit()) {
+        return;
+    }
+    _refs.animationsProcessesVariable.AddProcess(AnimationKey_JourneyGoalUncover, 1);
+    view->AnimateJourneyGoalCompleted([this] {
+        _refs.animationsProcessesVariable.RemoveProcess(AnimationKey_JourneyGoalUncover,
+                                                        std::numeric_limits<int>::max());
+    });
 }
 
 void BoardView::OnCardInteraction() {

@@ -10,6 +10,8 @@
 #include "board/CardView.h"
 #include "board/ColumnView.h"
 #include "board/FoundationView.h"
+#include "board/MagicWandColumnView.h"
+#include "board/IBoardSounds.h"
 #include "board/ICardInteractions.h"
 #include "board/ICardTable.h"
 #include "board/StockView.h"
@@ -24,6 +26,7 @@
 #include "rules/IBoardAnimations.h"
 #include "rules/IGameSession.h"
 #include "rules/IInputLock.h"
+#include "rules/IJourneyGameplay.h"
 #include "rules/MoveConsequences.h"
 #include "rules/MovesManager.h"
 #include "services/AppReviewSystem.h"
@@ -40,6 +43,7 @@ public:
         Scene& scene;
         TweenManager& tweens;
         RoutineRunner& routines;
+        RandomSource& random;
         CardSkin& skin;
         // None without a window: the cards keep their art's size.
         RenderBackend* backend;
@@ -52,6 +56,7 @@ public:
         HintsManager& hintsManager;
         GameResultSimulator& gameResultSimulator;
         IGameSession& gameManager;
+        const IJourneyGameplay& journeysGameplayLogic;
         const IInputLock& inputLock;
         const ICardInteractions& inputsHandler;
         AppReviewSystem& appReviewSystem;
@@ -83,6 +88,8 @@ public:
         // The player's hand: left-handed mirrors the whole table.
         BoolVariable& rightHandedModeVariable;
         BoardViewReference& boardViewReference;
+        // The deal and the landing of a run play the deal sound; cards leaving the stock their own.
+        IBoardSounds& sounds;
     };
 
     explicit BoardView(Refs refs);
@@ -96,7 +103,10 @@ public:
     const std::vector<CardView*>& CardViews() const { return _cards; }
     const std::vector<std::unique_ptr<ColumnView>>& ColumnViews() const { return _columns; }
     CardView* ViewOf(const Card& card) const;
+    // Where a column's last card lies (or the column itself when empty), in the table's space.
+    Vector2 ColumnEndPosition(int columnId) const;
     StockView& Stock() { return *_stock; }
+    const MagicWandColumnView& MagicWandColumn() const { return *_magicWandColumn; }
     const BoardSettings& Settings() const { return _refs.boardSettingsVariable.Value(); }
     // Everything on the table; card positions are in its space, which the hand mode mirrors.
     Node& Content() { return _content; }
@@ -106,6 +116,8 @@ public:
     CardEvent& OnCardClick() { return _onCardClick; }
     CardEvent& OnCardDragStarted() { return _onCardDragStarted; }
     CardEvent& OnCardDrop() { return _onCardDrop; }
+    // A card turned up by play has finished its flip.
+    CardEvent& OnCardUncovered() { return _onCardUncovered; }
 
     void PrepareForGame(bool isNewGame, bool isGameRestored);
     void ReloadBoard(const Move& move, const MoveConsequences& consequences);
@@ -116,6 +128,8 @@ public:
     void CalculateColumnsOffset();
     void AnimateCardsInFoundation(const Move& move, std::function<void()> onComplete);
     ColumnView* GetDropPointColumn(const CardView& view) const;
+    // The journey goal's reaction to a move or to a card turned up; either may be missing.
+    void AnimateJourneyGoalCompletion(const Move* move, const Card* card);
     // Sizes the card pictures and card views for the camera's current scale.
     void FitCardsToScreen();
     // Shows the skin's current pictures on every card and empty slot, when a theme slot has changed them.
@@ -131,6 +145,7 @@ public:
     void OnDragFinished(Card& card);
 
     static constexpr const char* AnimationKey_MoveToFoundation = "move_to_foundation_animation";
+    static constexpr const char* AnimationKey_JourneyGoalUncover = "journey_goal_uncover";
     // Its holds on the screen lock.
     static constexpr const char* ScreenLockOwner_Deal = "board_deal";
     static constexpr const char* ScreenLockOwner_MagicWand = "magic_wand_flight";
@@ -169,6 +184,7 @@ private:
     CardEvent _onCardDragStarted;
     CardEvent _onCardDrag;
     CardEvent _onCardDrop;
+    CardEvent _onCardUncovered;
     // Owned by the content node, which draws them.
     std::vector<CardView*> _cards;
     std::vector<std::unique_ptr<ColumnView>> _columns;
@@ -176,7 +192,7 @@ private:
     std::unique_ptr<FoundationView> _foundation;
     std::vector<SpriteRenderer*> _pileSlots;
     std::vector<SpriteRenderer*> _foundationSlots;
-    Vector2 _magicWandColumnPosition;
+    std::unique_ptr<MagicWandColumnView> _magicWandColumn;
     RoutineHandle _deal;
     std::vector<ScopedSubscription> _subscriptions;
 };

@@ -179,6 +179,9 @@ void CardView::SetPosition(const WorldVector& target) {
     _isMoving = true;
     auto tween = _refs.tweens.Move(*this, to, duration);
     tween->SetId(&_moveTween).SetGuard(Lifetime()).SetDelay(delay);
+    if (fromStock) {
+        tween->OnStart([this] { _refs.sounds.PlayMove(); });
+    }
     tween->OnComplete([this, to, z, fromStock, serial] {
         if (_cardData == nullptr) {
             return;
@@ -209,7 +212,12 @@ void CardView::SetOpened() {
     Flip([this] {
         ReloadCardSprite();
         SetColor();
-    }, [] {});
+    }, [this] {
+        const Card* card = _cardData;
+        if (card != nullptr && !card->ForcedOpen() && card->Uncovered() && card->MoveType() != MoveType::WildCards) {
+            _refs.onCardUncovered.Invoke(*_cardData);
+        }
+    });
 }
 
 void CardView::Flip(std::function<void()> onMidPoint, std::function<void()> onComplete) {
@@ -286,6 +294,31 @@ void CardView::AnimateForFoundation(std::function<void()> onComplete) {
     });
 }
 
+void CardView::AnimateJourneyGoalCompleted(std::function<void()> onComplete) {
+    if (Simulating() || _cardData == nullptr) {
+        if (onComplete) {
+            onComplete();
+        }
+        return;
+    }
+    _refs.tweens.Complete(&_scaleTween);
+    const Vector2 rest = DefaultScale();
+    const Vector2 wide{rest.x * GoalPulseSquash, rest.y * GoalPulseStretch};
+    const Vector2 tall{rest.x * GoalPulseStretch, rest.y * GoalPulseSquash};
+    auto squash = _refs.tweens.Scale(*this, wide, GoalPulseStepDuration);
+    squash->SetId(&_scaleTween).SetGuard(Lifetime());
+    squash->OnComplete([this, rest, tall, onComplete = std::move(onComplete)] {
+        auto stretch = _refs.tweens.Scale(*this, tall, GoalPulseStepDuration);
+        stretch->SetId(&_scaleTween).SetGuard(Lifetime());
+        stretch->OnComplete([this, rest, onComplete] {
+            _refs.tweens.Scale(*this, rest, GoalPulseStepDuration)->SetId(&_scaleTween).SetGuard(Lifetime());
+            if (onComplete) {
+                onComplete();
+            }
+        });
+    });
+}
+
 void CardView::OnMoveCompleted(const Move& move) {
     if (_cardData == nullptr) {
         return;
@@ -312,6 +345,7 @@ bool CardView::CanTouch() const {
 
 bool CardView::OnPointerDown(const PointerEvent& event) {
     _pointerPosition = event.position;
+    _mouseDownPosition = _refs.camera.ScreenToViewportPoint(event.position);
     if (!CanTouch()) {
         // Still taken, so a release over it can fold its column.
         _isClicking = false;
@@ -320,6 +354,12 @@ bool CardView::OnPointerDown(const PointerEvent& event) {
     _isDragging = false;
     _isClicking = true;
     return true;
+}
+
+bool CardView::PassesDragThreshold(const PointerEvent& event, bool) const {
+    // Measured across the screen's width and height, so a phone's tall screen needs a longer move up than across.
+    const Vector2 at = _refs.camera.ScreenToViewportPoint(event.position);
+    return Vector2::Distance(at, _mouseDownPosition) > DragThreshold;
 }
 
 bool CardView::OnBeginDrag(const PointerEvent& event) {

@@ -6,6 +6,7 @@
 #include "board/BoardViewReference.h"
 #include "board/CardSkin.h"
 #include "board/DefaultCardView.h"
+#include "board/IBoardSounds.h"
 #include "board/ICardInteractions.h"
 #include "board/SwitchableHandModeView.h"
 #include "engine/Camera.h"
@@ -34,11 +35,17 @@ public:
         CardEvent& onCardDragStarted;
         CardEvent& onCardDrag;
         CardEvent& onCardDrop;
+        // A card turned up by play (not lifted by the wild cards) has finished its flip.
+        CardEvent& onCardUncovered;
         // Where cards wait before their first flight: the stock's last container.
         const WorldVector& startCardsPosition;
         // A tap on a board card that cannot move folds its column; a tap on a stock card deals.
         const BoardViewReference& boardViewReference;
         BoolVariable& rightHandedModeVariable;
+        // Measures the drag threshold in the screen's own units.
+        const Camera& camera;
+        // A card sent out by a stock deal slides off with a sound.
+        IBoardSounds& sounds;
     };
 
     CardView(Refs refs, std::string name);
@@ -70,6 +77,8 @@ public:
     void SetScale(const WorldVector& scale);
     void Wobble();
     void AnimateForFoundation(std::function<void()> onComplete);
+    // The pulse of a card that met a goal: wide, then tall, then back; `onComplete` as it starts to settle.
+    void AnimateJourneyGoalCompleted(std::function<void()> onComplete);
     bool IsAnimating() const;
     // A held card stops where the finger has it.
     void StopFlight();
@@ -78,6 +87,11 @@ public:
     // The pointer's last window position while this card is held.
     Vector2 PointerPosition() const { return _pointerPosition; }
 
+    // How far a held pointer moves, in viewport units (0 to 1 across and up the screen), before it drags.
+    static constexpr float DragThreshold = 0.005f;
+    static constexpr float GoalPulseSquash = 1.1f;
+    static constexpr float GoalPulseStretch = 0.9f;
+    static constexpr float GoalPulseStepDuration = 0.3f;
     // Asks SetScale for the default scale.
     static constexpr float DefaultScaleRequest = -2147483648.0f;
 
@@ -96,6 +110,7 @@ private:
 
     bool OnPointerDown(const PointerEvent& event) override;
     bool OnBeginDrag(const PointerEvent& event) override;
+    bool PassesDragThreshold(const PointerEvent& event, bool pastRouterThreshold) const override;
     void OnDrag(const PointerEvent& event) override;
     void OnEndDrag(const PointerEvent& event) override;
     void OnPointerClick(const PointerEvent& event) override;
@@ -106,6 +121,8 @@ private:
     bool _isDragging = false;
     bool _isClicking = false;
     Vector2 _pointerPosition;
+    // Where the press was, in viewport units.
+    Vector2 _mouseDownPosition;
     // Tween ids, so a flight, a flip and a scale each replace only their own kind.
     const char _moveTween = 0;
     const char _flipTween = 0;

@@ -4,11 +4,15 @@
 
 namespace tenfold {
 
-ColumnView::ColumnView(Refs refs, int columnId, SpriteRenderer& placeholder)
+ColumnView::ColumnView(Refs refs, int columnId, SpriteRenderer& placeholder, ParticleEmitter& particle)
     : _refs(refs),
       _columnId(columnId),
       _placeholder(placeholder),
+      _particle(particle),
+      _cachedScale(placeholder.LocalScale()),
       _coefSubscription(refs.cardsOffsetCoefVariable.Subscribe([this] { ReloadView(); })) {}
+
+ColumnView::~ColumnView() { _refs.tweens.Kill(&_cachedScale); }
 
 void ColumnView::ReloadView() {
     std::vector<int> lifted;
@@ -39,7 +43,34 @@ void ColumnView::SwitchCollapsed() {
     ReloadView();
 }
 
-void ColumnView::OnGameInitialized() { _collapsed = false; }
+void ColumnView::OnGameInitialized() {
+    _collapsed = false;
+    _refs.tweens.Kill(&_cachedScale);
+    _placeholder.SetLocalScale(_cachedScale);
+}
+
+void ColumnView::AnimateEmpty(std::function<void()> onComplete) {
+    _refs.tweens.Kill(&_cachedScale);
+    _placeholder.SetLocalScale(_cachedScale);
+    const Vector2 wide{_cachedScale.x * EmptySquash, _cachedScale.y * EmptyStretch};
+    const Vector2 tall{_cachedScale.x * EmptyStretch, _cachedScale.y * EmptySquash};
+    auto squash = _refs.tweens.Scale(_placeholder, wide, EmptyStepDuration);
+    // Its own id, so the frame's fades carry on.
+    squash->SetId(&_cachedScale).SetGuard(_placeholder.Lifetime());
+    squash->OnComplete([this, tall, onComplete = std::move(onComplete)] {
+        auto stretch = _refs.tweens.Scale(_placeholder, tall, EmptyStepDuration);
+        stretch->SetId(&_cachedScale).SetGuard(_placeholder.Lifetime());
+        stretch->OnComplete([this, onComplete] {
+            _refs.tweens.Scale(_placeholder, _cachedScale, EmptyStepDuration)
+                ->SetId(&_cachedScale)
+                .SetGuard(_placeholder.Lifetime());
+            _particle.Burst(EmptySparkCount);
+            if (onComplete) {
+                onComplete();
+            }
+        });
+    });
+}
 
 float ColumnView::GetTotalOffsetValue() const {
     const auto& cards = ColumnCards();

@@ -13,6 +13,13 @@ Affine2D Camera::WorldToScreen() const {
     return {scale, 0, 0, -scale, _viewport.x * 0.5f - _position.x * scale, _viewport.y * 0.5f + _position.y * scale};
 }
 
+Vector2 Camera::ScreenToViewportPoint(Vector2 screen) const {
+    if (_viewport.x <= 0.0f || _viewport.y <= 0.0f) {
+        return {};
+    }
+    return {screen.x / _viewport.x, 1.0f - screen.y / _viewport.y};
+}
+
 Vector2 Camera::ScreenToWorldPoint(Vector2 screen) const { return WorldToScreen().Inverse().Apply(screen); }
 
 }  // namespace tenfold

@@ -22,6 +22,8 @@ public:
     float VisibleWidth() const;
     Affine2D WorldToScreen() const;
     Vector2 WorldToScreenPoint(Vector2 world) const { return WorldToScreen().Apply(world); }
+    // A window pixel to the viewport's units: 0 to 1 across and up the screen.
+    Vector2 ScreenToViewportPoint(Vector2 screen) const;
     // A window pixel (y down, from the top-left) to the world.
     Vector2 ScreenToWorldPoint(Vector2 screen) const;
 

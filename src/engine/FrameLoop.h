@@ -33,6 +33,9 @@ public:
     void Step(float deltaTime);
 
     const FrameTime& Time() const { return _time; }
+    // How many frames a second the main loop should show; it rests between frames to keep to it.
+    void SetTargetFrameRate(int framesPerSecond) { _targetFrameRate = framesPerSecond > 0 ? framesPerSecond : 60; }
+    int TargetFrameRate() const { return _targetFrameRate; }
     void RequestQuit() { _quitRequested = true; }
     bool QuitRequested() const { return _quitRequested; }
 
@@ -52,6 +55,7 @@ private:
     FrameTime _time;
     HookId _nextId = 1;
     bool _quitRequested = false;
+    int _targetFrameRate = 60;
 };
 
 }  // namespace tenfold

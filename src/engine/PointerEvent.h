@@ -24,6 +24,11 @@ public:
     virtual void OnPointerClick(const PointerEvent&) {}
     // Return true to take the drag; a parent may take it when this one does not (a row inside a scroll view).
     virtual bool OnBeginDrag(const PointerEvent&) { return false; }
+    // Asked of the handler that took the press while the held pointer moves: whether it has gone far enough for a
+    // drag. `pastRouterThreshold` is the router's own answer, a fixed count of window pixels.
+    virtual bool PassesDragThreshold(const PointerEvent&, bool pastRouterThreshold) const {
+        return pastRouterThreshold;
+    }
     virtual void OnDrag(const PointerEvent&) {}
     virtual void OnEndDrag(const PointerEvent&) {}
 };

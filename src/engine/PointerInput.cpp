@@ -20,6 +20,9 @@ void PointerInput::Press(int pointerId, Vector2 position) {
     if (_pointers.contains(pointerId)) {
         Release(pointerId, position);
     }
+    if (!_multiTouchEnabled && !_pointers.empty()) {
+        return;
+    }
     Pointer pointer;
     pointer.event = PointerEvent{pointerId, position, position, {}};
     pointer.hit = _scene.Pick(position);
@@ -46,12 +49,21 @@ void PointerInput::Move(int pointerId, Vector2 position) {
     Pointer& pointer = it->second;
     pointer.event.delta = position - pointer.event.position;
     pointer.event.position = position;
-    if (!pointer.dragging && Vector2::Distance(position, pointer.event.pressPosition) >= _dragThreshold) {
+    if (!pointer.dragging && PassesDragThreshold(pointer)) {
         TryBeginDrag(pointer);
     }
     if (pointer.dragging && !pointer.dragAlive.expired()) {
         pointer.dragHandler->OnDrag(pointer.event);
     }
+}
+
+bool PointerInput::PassesDragThreshold(const Pointer& pointer) const {
+    const bool pastRouterThreshold =
+        Vector2::Distance(pointer.event.position, pointer.event.pressPosition) >= _dragThreshold;
+    if (!pointer.pressHandler || pointer.pressAlive.expired()) {
+        return pastRouterThreshold;
+    }
+    return pointer.pressHandler->PassesDragThreshold(pointer.event, pastRouterThreshold);
 }
 
 void PointerInput::TryBeginDrag(Pointer& pointer) {

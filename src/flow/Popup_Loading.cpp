@@ -18,7 +18,10 @@ Popup_Loading::Popup_Loading(Refs refs)
     Build(refs.fonts);
 }
 
-Popup_Loading::~Popup_Loading() { _refs.routines.Kill(_follow); }
+Popup_Loading::~Popup_Loading() {
+    _quillonLoadingBar.reset();
+    _loadingBar.reset();
+}
 
 void Popup_Loading::Build(FontLibrary& fonts) {
     UINode& root = RootNode();
@@ -32,15 +35,12 @@ void Popup_Loading::Build(FontLibrary& fonts) {
     title.SetColor(TableLook::TitleColor);
     title.SetAlignment(TextAlignment::Center);
     title.SetText(TableLook::GameName);
-    auto& track = root.AddChild<Image>("Track");
-    track.Place({0.5f, 0.5f}, {0.0f, -60.0f}, BarSize);
-    track.SetColor(kTrackColor);
-    _fill = &track.AddChild<Image>("Fill");
-    _fill->Stretch();
-    _fill->SetColor(kFillColor);
-    _fill->SetType(ImageType::Filled);
-    _fill->SetFillMethod(FillMethod::Horizontal);
-    _fill->SetFillAmount(0.0f);
+    _loadingBar = std::make_unique<UI_LoadingBar>(
+        UI_LoadingBar::Refs{.parent = root, .routines = _refs.routines, .progress = _refs.progress},
+        UI_LoadingBar::Look{
+            .position = {0.0f, -60.0f}, .size = BarSize, .trackColor = kTrackColor, .fillColor = kFillColor});
+    _quillonLoadingBar = std::make_unique<QuillonLoadingBar>(QuillonLoadingBar::Refs{
+        .pointerInput = _refs.pointerInput, .frameLoop = _refs.frameLoop, .loadingBar = *_loadingBar});
     _caption = &root.AddChild<Text>(fonts, "Caption");
     _caption->Place({0.5f, 0.5f}, {0.0f, -140.0f}, {900.0f, 80.0f});
     _caption->SetFontSize(kCaptionSize);
@@ -50,18 +50,9 @@ void Popup_Loading::Build(FontLibrary& fonts) {
 
 void Popup_Loading::ActivateContent() {
     _caption->SetText(_refs.localizationSystem.Localize("loading"));
-    _fill->SetFillAmount(_refs.progress());
-    _refs.routines.Kill(_follow);
-    _follow = _refs.routines.Start(FollowProgress());
+    _quillonLoadingBar->Run();
 }
 
-void Popup_Loading::DeactivateContent() { _refs.routines.Kill(_follow); }
-
-Routine Popup_Loading::FollowProgress() {
-    for (;;) {
-        _fill->SetFillAmount(_refs.progress());
-        co_await NextFrame{};
-    }
-}
+void Popup_Loading::DeactivateContent() { _quillonLoadingBar->Stop(); }
 
 }  // namespace tenfold

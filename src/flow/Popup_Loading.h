@@ -1,12 +1,13 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 
 #include "engine/FontLibrary.h"
 #include "engine/Image.h"
-#include "engine/RoutineRunner.h"
 #include "engine/Text.h"
 #include "engine/tween/TweenManager.h"
+#include "flow/QuillonLoadingBar.h"
 #include "services/LocalizationSystem.h"
 #include "services/Popup.h"
 
@@ -24,6 +25,8 @@ public:
         TweenManager& tweens;
         RoutineRunner& routines;
         LocalizationSystem& localizationSystem;
+        PointerInput& pointerInput;
+        FrameLoop& frameLoop;
         // From 0 to 1.
         std::function<float()> progress;
     };
@@ -34,19 +37,18 @@ public:
     explicit Popup_Loading(Refs refs);
     ~Popup_Loading() override;
 
-    const Image& Fill() const { return *_fill; }
+    const Image& Fill() const { return _loadingBar->Fill(); }
 
     void ActivateContent() override;
     void DeactivateContent() override;
 
 private:
     void Build(FontLibrary& fonts);
-    Routine FollowProgress();
 
     Refs _refs;
-    Image* _fill = nullptr;
     Text* _caption = nullptr;
-    RoutineHandle _follow;
+    std::unique_ptr<UI_LoadingBar> _loadingBar;
+    std::unique_ptr<QuillonLoadingBar> _quillonLoadingBar;
 };
 
 }  // namespace tenfold

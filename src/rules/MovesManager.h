@@ -115,8 +115,9 @@ public:
     void DoCompleteCard(Card& card);
     void UseWildCards(const std::function<void()>& onWillBeUsed);
     bool CouldUseWildCards() const;
-    // The offer of the chosen wild cards: each is shown face up until it is placed on its column.
-    void ShowWildCards();
+    // The offer of the chosen wild cards shows the one chosen for `column` face up until it is placed there; false
+    // when none waits for it.
+    bool ShowWildCard(int column);
     // Places the wild card chosen for `column` there; false when none waits for it.
     bool PlaceWildCard(int column);
 

@@ -164,12 +164,14 @@ bool MovesManager::CouldUseWildCards() const {
     return booked >= amount;
 }
 
-void MovesManager::ShowWildCards() {
-    for (const auto& [column, card] : _refs.wildCardsMovesData.Value()) {
-        if (card) {
-            card->ForceOpen(true);
-        }
+bool MovesManager::ShowWildCard(int column) {
+    const auto& chosen = _refs.wildCardsMovesData.Value();
+    const auto entry = chosen.find(column);
+    if (entry == chosen.end() || !entry->second) {
+        return false;
     }
+    entry->second->ForceOpen(true);
+    return true;
 }
 
 bool MovesManager::PlaceWildCard(int column) {

@@ -26,4 +26,8 @@ void AudioManager::OnMoveCompletedEvent(const Move& move) {
     _refs.cardMoveAudioData.Play();
 }
 
+void AudioManager::PlayDealCard() { _refs.dealCardAudioData.Play(); }
+
+void AudioManager::PlayMove() { _refs.moveAudioData.Play(); }
+
 }  // namespace tenfold

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "board/IBoardSounds.h"
 #include "engine/AudioData.h"
 #include "framework/Events.h"
 #include "rules/IGameSimulation.h"
@@ -9,8 +10,9 @@
 
 namespace tenfold {
 
-// Starts the music once the game has loaded and plays the card sound after the player's moves.
-class AudioManager {
+// Starts the music once the game has loaded, plays the card sound after the player's moves and the table's deal
+// and stock sounds when the board asks for them.
+class AudioManager : public IBoardSounds {
 public:
     struct Refs {
         IGameSimulation& gameResultSimulator;
@@ -18,18 +20,22 @@ public:
         MoveEvent& onMoveCompletedEvent;
         AudioData& musicAudioData;
         AudioData& cardMoveAudioData;
+        AudioData& dealCardAudioData;
+        AudioData& moveAudioData;
     };
 
     explicit AudioManager(Refs refs) : _refs(refs) {}
     AudioManager(const AudioManager&) = delete;
     AudioManager& operator=(const AudioManager&) = delete;
-    ~AudioManager() { OnDisable(); }
+    ~AudioManager() override { OnDisable(); }
 
     void OnEnable();
     void OnDisable();
 
     void PlayMusic() { _refs.musicAudioData.Play(); }
     void OnMoveCompletedEvent(const Move& move);
+    void PlayDealCard() override;
+    void PlayMove() override;
 
 private:
     Refs _refs;

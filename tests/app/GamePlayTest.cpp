@@ -116,6 +116,34 @@ TEST_F(GamePlayTest, TapPerformsTheHintedMoveOfTheCard) {
     ASSERT_EQ(Game().Moves().CompletedMoves().size(), 1u);
 }
 
+TEST_F(GamePlayTest, ACardDragsOnlyPastAShareOfTheScreenSoTheSameMoveIsATapUpAndADragAcross) {
+    auto legal = LegalSingleMove();
+    ASSERT_TRUE(legal);
+    Card* card = legal->first;
+    const int from = card->Column();
+    // The threshold is a share of each side of the 720 by 1280 window: 3.6 points across, 6.4 up.
+    struct Case {
+        Vector2 move;
+        bool drags;
+    };
+    for (const Case& c : {Case{{3, 0}, false}, Case{{5, 0}, true}, Case{{0, -5}, false}, Case{{0, -8}, true},
+                          Case{{4, -4}, true}}) {
+        SCOPED_TRACE(testing::Message() << "moved by " << c.move.x << ", " << c.move.y);
+        const Vector2 start = ScreenOf(*card);
+        driver->Drag(start, start + c.move, 1);
+        driver->Step(40);
+        // A tap plays the card's move; a drag this short drops the card back on its own column.
+        EXPECT_EQ(card->Column() != from, !c.drags);
+        if (card->Column() != from) {
+            Game().UndoClicked().Invoke();
+            for (int frame = 0; frame < 300 && !Settled(); ++frame) {
+                driver->Step();
+            }
+        }
+        ASSERT_EQ(card->Column(), from);
+    }
+}
+
 TEST_F(GamePlayTest, StockTapDealsTenAndUndoReturnsThem) {
     const std::size_t stock = Game().Cards().GetCardsInStock().size();
     const Card* top = Game().Cards().GetCardsInStock().back();
@@ -295,6 +323,18 @@ TEST_F(GamePlayTest, TheWandFromTheBarLiftsARunWhileInputWaitsForItsFlight) {
     const std::size_t history = Game().Moves().CompletedMoves().size();
     driver->Tap(VisibleStripOf(*legal->first));
     EXPECT_EQ(Game().Moves().CompletedMoves().size(), history) << "a tap during the flight is ignored";
+    // The run gathers in the staging column a tenth of a second apart, King on top and each card below the last.
+    driver->Step(75);
+    const auto& run = Game().Cards().GetCardsInFoundationColumn(0);
+    ASSERT_EQ(run.size(), 13u);
+    const Vector2 staging = Game().Board().MagicWandColumn().Position();
+    for (std::size_t i = 0; i < run.size(); ++i) {
+        SCOPED_TRACE(testing::Message() << "card " << i << " of the run");
+        EXPECT_EQ(run[i]->ValueNumber(), 13 - int(i));
+        const WorldVector laid = Game().Board().ViewOf(*run[i])->PilePosition();
+        EXPECT_NEAR(laid.x, staging.x, 1e-4f);
+        EXPECT_LE(laid.y, i == 0 ? staging.y + 1e-4f : Game().Board().ViewOf(*run[i - 1])->PilePosition().y - 0.05f);
+    }
     for (int frame = 0; frame < 900 && !Settled(); ++frame) {
         driver->Step();
     }

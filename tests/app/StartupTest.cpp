@@ -100,12 +100,15 @@ TEST_F(StartupTest, TheFirstStartGoesFromTheSplashThroughTheLoadingScreenToANewD
     driver = std::make_unique<HeadlessDriver>(options);
     ASSERT_FALSE(driver->HasGame());
     ASSERT_TRUE(driver->Splash()->IsShowing());
+    EXPECT_TRUE(driver->App().Pointers().MultiTouchEnabled());
     driver->Screenshot(Output("startup_splash_720x1280.png"));
 
     ASSERT_TRUE(StepUntil([&] { return driver->HasGame(); }, 10)) << "the main scene loads a tenth of a second in";
     EXPECT_FALSE(driver->Splash()->IsShowing());
     GameFlowComposition& flow = driver->Game().Flow();
     EXPECT_EQ(driver->App().UI().CurrentState(), &flow.LoadingState());
+    EXPECT_FALSE(driver->App().Pointers().MultiTouchEnabled()) << "the loading bar plays the game with one finger";
+    EXPECT_EQ(driver->App().Frames().TargetFrameRate(), QuillonLoadingBar::TargetFrameRate);
     driver->Screenshot(Output("startup_loading_720x1280.png"));
     EXPECT_FALSE(flow.Themes().IsInitialized()) << "the art loads only once the loading screen has shown a while";
     driver->PressBack();

@@ -103,6 +103,24 @@ TEST(AudioAssetsTest, TheChimesAreShortAndSitUnderTheCardSnap) {
     }
 }
 
+TEST(AudioAssetsTest, TheDealAndTheSlideSitUnderTheCardSnapAndTheDealOutlastsTheSlide) {
+    const SoundBuffer card = LoadSound("Audio/card");
+    const SoundBuffer deal = LoadSound("Audio/deal");
+    const SoundBuffer slide = LoadSound("Audio/slide");
+    for (const auto& [address, sound] : {std::pair{"Audio/deal", &deal}, std::pair{"Audio/slide", &slide}}) {
+        ASSERT_FALSE(sound->channels.empty()) << address;
+        EXPECT_LT(sound->Peak(), card.Peak()) << address << " is louder than the card snap";
+        EXPECT_GT(Decibels(sound->Peak()), -20.0) << address << " too faint to notice";
+        const std::vector<float>& samples = sound->channels[0];
+        EXPECT_LT(std::abs(samples.front()), 0.01f) << address;
+        EXPECT_LT(std::abs(samples.back()), 0.01f) << address;
+    }
+    // The slide repeats ten times a second in a stock deal; the deal covers a deal's flights.
+    EXPECT_LE(slide.Seconds(), 0.15);
+    EXPECT_GE(deal.Seconds(), 0.5);
+    EXPECT_LE(deal.Seconds(), 1.5);
+}
+
 TEST(AudioAssetsTest, WavFilesRoundTripAndDamagedOnesAreRefused) {
     const std::filesystem::path file = std::filesystem::temp_directory_path() / "tenfold-content-roundtrip.wav";
     SoundBuffer tone(22050, 2, 500);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -118,6 +119,52 @@ TEST_F(PointerInputTest, ADragIsNoClickAndGoesToTheHandlerThatTakesIt) {
     input.Release(0, start + Vector2{80, 0});
     EXPECT_EQ(log, (std::vector<std::string>{"card down", "card begin drag", "card drag", "card drag",
                                              "card end drag", "card up"}));
+}
+
+TEST_F(PointerInputTest, APressedHandlerMaySetItsOwnDragThreshold) {
+    // Drags past two pixels across, however far the router's own threshold is.
+    class NearDrag : public Recorder {
+    public:
+        using Recorder::Recorder;
+        bool PassesDragThreshold(const PointerEvent& event, bool) const override {
+            return std::abs(event.position.x - event.pressPosition.x) > 2.0f;
+        }
+    };
+    NearDrag card("card", log, true);
+    Card("card", {0, 0}, 0, card);
+    const Vector2 start = scene.MainCamera().WorldToScreenPoint({0, 0});
+    input.Press(0, start);
+    input.Move(0, start + Vector2{0, 8});
+    input.Move(0, start + Vector2{3, 8});
+    input.Release(0, start + Vector2{3, 8});
+    EXPECT_EQ(log, (std::vector<std::string>{"card down", "card begin drag", "card drag", "card end drag", "card up"}));
+}
+
+TEST_F(PointerInputTest, WithMultiTouchOffASecondFingerIsIgnoredUntilTheFirstLifts) {
+    Recorder left("left", log);
+    Recorder right("right", log);
+    Card("left", {-3, 0}, 0, left);
+    Card("right", {3, 0}, 0, right);
+    const Vector2 leftPoint = scene.MainCamera().WorldToScreenPoint({-3, 0});
+    const Vector2 rightPoint = scene.MainCamera().WorldToScreenPoint({3, 0});
+    for (const bool multiTouch : {true, false}) {
+        SCOPED_TRACE(multiTouch ? "multi-touch on" : "multi-touch off");
+        log.clear();
+        input.SetMultiTouchEnabled(multiTouch);
+        input.Press(1, leftPoint);
+        input.Press(2, rightPoint);
+        input.Release(2, rightPoint);
+        input.Release(1, leftPoint);
+        if (multiTouch) {
+            EXPECT_EQ(log, (std::vector<std::string>{"left down", "right down", "right up", "right click", "left up",
+                                                     "left click"}));
+        } else {
+            EXPECT_EQ(log, (std::vector<std::string>{"left down", "left up", "left click"}));
+        }
+        log.clear();
+        Tap(rightPoint);
+        EXPECT_EQ(log, (std::vector<std::string>{"right down", "right up", "right click"})) << "once the first lifts";
+    }
 }
 
 TEST_F(PointerInputTest, ReleasingAwayFromThePressedButtonDoesNotClick) {

@@ -43,12 +43,16 @@ protected:
     MoveEvent onMoveCompleted;
     AudioData music{device, routines, "music", Click(), 44100};
     AudioData card{device, routines, "card", Click(), 44100};
+    AudioData deal{device, routines, "deal", Click(), 44100};
+    AudioData slide{device, routines, "slide", Click(), 44100};
     AudioManager audio{{
         .gameResultSimulator = simulation,
         .onGameLoadedEvent = onGameLoaded,
         .onMoveCompletedEvent = onMoveCompleted,
         .musicAudioData = music,
         .cardMoveAudioData = card,
+        .dealCardAudioData = deal,
+        .moveAudioData = slide,
     }};
 };
 

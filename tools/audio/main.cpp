@@ -1,4 +1,4 @@
-// tenfold-audio: synthesises the background music loop, the card sound and the helper chimes into the asset store.
+// tenfold-audio: synthesises the background music loop, the card sounds and the helper chimes into the asset store.
 // Usage: tenfold-audio --assets DIR
 #include <cmath>
 #include <filesystem>
@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "audio/CardSound.h"
+#include "audio/DealSounds.h"
 #include "audio/MusicLoop.h"
 #include "audio/SignalSounds.h"
 #include "audio/WavFile.h"
@@ -40,8 +41,13 @@ int main(int argc, char** argv) {
     const SoundBuffer autocomplete = SignalSounds::Autocomplete();
     const bool chimesWritten = WavFile::Save(hint, root / "Audio/hint.wav") &&
                                WavFile::Save(autocomplete, root / "Audio/autocomplete.wav");
-    if (!musicWritten || !cardWritten || !chimesWritten) return 1;
+    const SoundBuffer deal = DealSounds::Deal();
+    const SoundBuffer slide = DealSounds::Slide();
+    const bool dealWritten =
+        WavFile::Save(deal, root / "Audio/deal.wav") && WavFile::Save(slide, root / "Audio/slide.wav");
+    if (!musicWritten || !cardWritten || !chimesWritten || !dealWritten) return 1;
     Log::Info("tenfold-audio", "music " + Levels(loop) + "; card " + Levels(card) + "; hint " + Levels(hint) +
-                                   "; autocomplete " + Levels(autocomplete));
+                                   "; autocomplete " + Levels(autocomplete) + "; deal " + Levels(deal) + "; slide " +
+                                   Levels(slide));
     return 0;
 }

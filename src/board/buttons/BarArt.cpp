@@ -231,10 +231,6 @@ BarArt BarArt::Make(RenderBackend* backend) {
     art.closeButton = tenfold::Make(
         b, ShapeArt::Circle(128, {Color::FromRgb(0xFF6B5E), Color::FromRgb(0xD8342A)}, 7.0f, Color::White()));
     art.crossIcon = tenfold::Make(b, ShapeArt::Cross(64, 13.0f, Color::White()));
-    art.miniCard = tenfold::Make(b,
-                                 ShapeArt::RoundedRect(150, 225, 16.0f, {Color::White(), Color::FromRgb(0xF2F2F2)}, 3.0f,
-                                                       Color::FromRgb(0xBDBDBD)),
-                                 ShapeArt::BorderFor(16.0f));
     return art;
 }
 

@@ -46,7 +46,6 @@ struct BarArt {
     Sprite popupButton;
     Sprite closeButton;
     Sprite crossIcon;
-    Sprite miniCard;
 
     static BarArt Make(RenderBackend* backend);
     // The board's popups: a cream panel without a shadow under a purple title band.

@@ -23,15 +23,28 @@ Popup_NoMoves::Popup_NoMoves(const Parts& parts, const Refs& refs)
     description.SetText(refs.localization.Localize("no_more_moves_description"));
     _description = &description;
 
-    _wand = std::make_unique<UIButton_MagicWand>(BarButtonParts{panel, parts.fonts, parts.art},
-                                                 refs.localization.Localize("magic_wand"), refs.powerUps, refs.wand,
-                                                 true);
-    Button& wand = _wand->ThisButton();
-    wand.SetAnchor({0.5f, 0.5f});
-    wand.SetAnchoredPosition({0, -70});
-    wand.SetLocalScale({kWandScale, kWandScale});
-    _wand->Caption().SetColor(Color::FromRgb(0x5A32B8));
-    _wand->Caption().SetShadow(Color::Clear(), {});
+    const auto makeWand = [&] {
+        auto button = std::make_unique<UIButton_MagicWand>(BarButtonParts{panel, parts.fonts, parts.art},
+                                                           refs.localization.Localize("magic_wand"), refs.powerUps,
+                                                           refs.wand, true);
+        Button& wand = button->ThisButton();
+        wand.SetAnchor({0.5f, 0.5f});
+        wand.SetAnchoredPosition({0, -70});
+        wand.SetLocalScale({kWandScale, kWandScale});
+        button->Caption().SetColor(Color::FromRgb(0x5A32B8));
+        button->Caption().SetShadow(Color::Clear(), {});
+        return button;
+    };
+    // One place, two buttons: the handler shows the one that fits the wands owned.
+    _wand = makeWand();
+    _freeWand = makeWand();
+    _magicButtonHandler = std::make_unique<UI_MagicButtonHandler>(
+        UI_MagicButtonHandler::Refs{.useMagicWandButton = _wand->ThisButton(),
+                                    .freeMagicWandButton = _freeWand->ThisButton(),
+                                    .magicWandVariable = refs.powerUps.resourceVariable,
+                                    .rewardValueVariable = refs.magicWandRewardValueVariable,
+                                    .movesManager = refs.movesManager});
+    _freeWand->onRewarded = [this] { _magicButtonHandler->OnMagicWandCollected(); };
 
     auto& newDeal = panel.AddChild<Button>("NewDeal");
     newDeal.Place({0.5f, 0}, {0, 150}, kNewDealSize);
@@ -56,12 +69,19 @@ Popup_NoMoves::Popup_NoMoves(const Parts& parts, const Refs& refs)
     _closeButton = &AddCloseButton(parts.art.FrameArt());
 }
 
-Popup_NoMoves::~Popup_NoMoves() { _wand.reset(); }
+Popup_NoMoves::~Popup_NoMoves() {
+    _magicButtonHandler.reset();
+    _freeWand.reset();
+    _wand.reset();
+}
 
 void Popup_NoMoves::ActivateContent() {
     _refs.magicWandsActivated.SetValue(true);
+    _magicButtonHandler->Activate();
     const bool stuck = _refs.movesManager.IsStuck() || _refs.wildCardsEnabledConfig.Value();
     _title->SetText(_refs.localization.Localize(stuck ? "no_more_moves" : "magic_wand"));
 }
+
+void Popup_NoMoves::DeactivateContent() { _magicButtonHandler->Deactivate(); }
 
 }  // namespace tenfold

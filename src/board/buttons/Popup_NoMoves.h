@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "board/buttons/UIButton_MagicWand.h"
+#include "board/buttons/UI_MagicButtonHandler.h"
 #include "services/LocalizationSystem.h"
 #include "services/Popup.h"
 
@@ -27,6 +28,8 @@ public:
         BoolVariable& wildCardsEnabledConfig;
         UI_PowerUpButton::Refs powerUps;
         UIButton_MagicWand::WandRefs wand;
+        // How many wands the advert of the free-wand button gives.
+        IntVariable& magicWandRewardValueVariable;
         // Asks the game for a new deal (which confirms with the player).
         std::function<void()> onNewDealClicked;
     };
@@ -36,11 +39,15 @@ public:
 
     Text& TitleView() const { return *_title; }
     Button& CloseButton() const { return *_closeButton; }
-    UIButton_MagicWand& MagicWand() const { return *_wand; }
+    // The wand button shown now: the one that uses an owned wand, or the one that gets a wand from an advert.
+    UIButton_MagicWand& MagicWand() const { return _wand->ThisButton().ActiveSelf() ? *_wand : *_freeWand; }
+    UIButton_MagicWand& UseMagicWandButton() const { return *_wand; }
+    UIButton_MagicWand& FreeMagicWandButton() const { return *_freeWand; }
     Button& NewDealButton() const { return *_newDeal; }
     Text& DescriptionView() const { return *_description; }
 
     void ActivateContent() override;
+    void DeactivateContent() override;
 
     static constexpr Vector2 kPanelSize{920, 1000};
 
@@ -50,6 +57,8 @@ private:
     Button* _closeButton = nullptr;
     Text* _description = nullptr;
     std::unique_ptr<UIButton_MagicWand> _wand;
+    std::unique_ptr<UIButton_MagicWand> _freeWand;
+    std::unique_ptr<UI_MagicButtonHandler> _magicButtonHandler;
     Button* _newDeal = nullptr;
 };
 

@@ -1,43 +1,25 @@
 #include "board/buttons/Popup_WildCardsSelection.h"
 
+#include <cmath>
+
+#include "board/BoardView.h"
 #include "services/UISystem.h"
 
 namespace tenfold {
 namespace {
 
-const Vector2 kFlareSize{190, 190};
-const Vector2 kCardSize{72, 108};
-constexpr float kBackdropAlpha = 0.35f;
-
-const char* SuitMark(CardSuit suit) {
-    switch (suit) {
-        case CardSuit::Spade: return "\xE2\x99\xA0";
-        case CardSuit::Heart: return "\xE2\x99\xA5";
-        case CardSuit::Club: return "\xE2\x99\xA3";
-        case CardSuit::Diamond: return "\xE2\x99\xA6";
-    }
-    return "";
-}
-
-std::string CardLabel(const Card& card) {
-    static const char* kValues[] = {"A", "2", "3", "4", "5", "6", "7", "8", "9", "10", "J", "Q", "K"};
-    const int value = card.ValueNumber();
-    return std::string(value >= 1 && value <= 13 ? kValues[value - 1] : "?") + "\n" + SuitMark(card.Suit());
-}
-
-bool IsRed(CardSuit suit) { return suit == CardSuit::Heart || suit == CardSuit::Diamond; }
+// The tap area over a column: a column's width, and tall enough for the enlarged card.
+const Vector2 kFlareSize{108, 240};
 
 }  // namespace
 
 Popup_WildCardsSelection::Popup_WildCardsSelection(const Refs& refs)
     : Popup({.uiSystem = refs.uiSystem, .tweens = refs.tweens, .layer = refs.layer}, "Popup_WildCardsSelection"),
       _refs(refs) {
-    // The offer comes and goes at once; its cards float in by themselves.
+    // The offer comes and goes at once; its cards float in by themselves. Its root stays clear, so the floating
+    // cards on the table stay bright, and still takes every tap until the last card is placed.
     SetFadeDurations(0.0f, 0.0f);
     SetClosesOnBackKey(false);
-    auto& backdrop = RootNode().AddChild<Image>("Backdrop");
-    backdrop.Stretch();
-    backdrop.SetColor(Color{0.0f, 0.02f, 0.05f, kBackdropAlpha});
     for (int column = 0; column < kColumns; ++column) {
         BuildFlare(column);
     }
@@ -55,46 +37,57 @@ Popup_WildCardsSelection::Popup_WildCardsSelection(const Refs& refs)
 
 Popup_WildCardsSelection::~Popup_WildCardsSelection() {
     StopMotions();
+    for (FlareView& view : _flareViews) {
+        if (!view.glowAlive.expired() && view.glow->Parent() != nullptr) {
+            view.glow->Parent()->DetachChild(*view.glow);
+        }
+    }
     _hintHandView.reset();
 }
 
 void Popup_WildCardsSelection::BuildFlare(int column) {
+    auto& button = RootNode().AddChild<Button>("Flare" + std::to_string(column));
+    button.SetAnchor({0, 0});
+    button.SetSizeDelta(kFlareSize);
+    button.SetColor(Color::Clear());
+    button.onClick.AddListener([this, column] { OnCardClicked(column); });
+    button.SetActive(false);
+    _flareViews[std::size_t(column)].button = &button;
+}
+
+void Popup_WildCardsSelection::PlaceGlow(int column) {
+    BoardView* board = _board;
     FlareView& view = _flareViews[std::size_t(column)];
-    auto& flare = RootNode().AddChild<Button>("Flare" + std::to_string(column));
-    flare.SetAnchor({0, 0});
-    flare.SetSizeDelta(kFlareSize);
-    flare.SetColor(Color::Clear());
-    flare.SetPressedScale(0.9f);
-    flare.onClick.AddListener([this, column] { OnCardClicked(column); });
-    view.flare = &flare;
-    auto& glow = flare.AddChild<Image>("Glow");
-    glow.Stretch();
-    glow.SetSprite(_refs.art.flare);
-    glow.SetColor(_refs.art.flare.IsValid() ? Color::White() : Color{1.0f, 0.95f, 0.6f, 0.6f});
-    view.glow = &glow;
-    auto& card = flare.AddChild<Image>("Card");
-    card.Place({0.5f, 0.5f}, {0, 0}, kCardSize);
-    card.SetSprite(_refs.art.miniCard);
-    card.SetType(ImageType::Sliced);
-    view.card = &card;
-    auto& text = card.AddChild<Text>(_refs.fonts, "Label");
-    text.Stretch(4, 6, 4, 6);
-    text.SetFontSize(34);
-    text.SetFace(FontFace::SerifBold);
-    text.SetLineSpacing(0.9f);
-    text.SetAutoShrink(true);
-    view.cardText = &text;
-    flare.SetActive(false);
+    if (board == nullptr) {
+        return;
+    }
+    if (view.glowAlive.expired()) {
+        // On the table, so it lies under the card it lights and mirrors with the board.
+        auto& glow = board->Content().AddChild<SpriteRenderer>("WildCardFlare" + std::to_string(column));
+        glow.SetSprite(_refs.art.flare);
+        glow.SetSize({kGlowSize, kGlowSize});
+        glow.SetSorting(kGlowSortingOrder, 0);
+        view.glow = &glow;
+        view.glowAlive = glow.Lifetime();
+    }
+    view.glow->SetLocalPosition(board->ColumnEndPosition(column));
+    view.glow->EnsureGroup().alpha = 0.0f;
+    view.glow->SetActive(true);
 }
 
 bool Popup_WildCardsSelection::IsFlareShown(int column) const {
-    return _flareViews[std::size_t(column)].flare->ActiveSelf();
+    return _flareViews[std::size_t(column)].button->ActiveSelf();
+}
+
+CardView* Popup_WildCardsSelection::ViewOf(const Card& card) const {
+    BoardView* board = _board;
+    return board != nullptr ? board->ViewOf(card) : nullptr;
 }
 
 void Popup_WildCardsSelection::PlayShowTransition(std::function<void()> done) {
-    // The offer appears flare by flare in OnOpened; the popup itself opens at once.
-    for (auto& view : _flareViews) {
-        view.flare->SetActive(false);
+    // The offer appears card by card in OnOpened; the popup itself opens at once.
+    for (FlareView& view : _flareViews) {
+        HideFlare(view);
     }
     _hintHandView->StopAnimation();
     Popup::PlayShowTransition(std::move(done));
@@ -102,10 +95,17 @@ void Popup_WildCardsSelection::PlayShowTransition(std::function<void()> done) {
 
 void Popup_WildCardsSelection::DeactivateContent() { _hintHandView->Deactivated(); }
 
+void Popup_WildCardsSelection::HideFlare(FlareView& view) {
+    view.button->SetActive(false);
+    if (!view.glowAlive.expired()) {
+        _refs.tweens.Kill(view.glow);
+        view.glow->SetActive(false);
+    }
+}
+
 void Popup_WildCardsSelection::OnOpened() {
     Popup::OnOpened();
     StopMotions();
-    _refs.movesManager.ShowWildCards();
     const auto& chosen = _refs.wildCardsMovesData.Value();
     const float delay = float(chosen.size()) * kStepDelay + kFinalDelay;
     int step = 0;
@@ -114,19 +114,9 @@ void Popup_WildCardsSelection::OnOpened() {
         if (column < 0 || column >= kColumns || !card) {
             continue;
         }
-        PresentCard(column, *card, float(step) * kStepDelay + kStepDelay);
+        PresentCard(column, card, step, delay);
         lowestColumn = lowestColumn < 0 ? column : std::min(lowestColumn, column);
         ++step;
-    }
-    for (const auto& [column, card] : chosen) {
-        if (column < 0 || column >= kColumns || !card) {
-            continue;
-        }
-        FlareView& view = _flareViews[std::size_t(column)];
-        _refs.tweens.Delay(delay, [this, &view] {
-            _refs.tweens.Fade(*view.glow, 1.0f, kMotionDuration);
-            _refs.tweens.Scale(*view.card, kCardScale, kMotionDuration)->SetEase(Ease::OutBack);
-        })->SetId(this);
     }
     if (lowestColumn < 0) {
         return;
@@ -139,28 +129,71 @@ void Popup_WildCardsSelection::OnOpened() {
     })->SetId(this);
 }
 
-void Popup_WildCardsSelection::PresentCard(int column, const Card& card, float delay) {
-    FlareView& view = _flareViews[std::size_t(column)];
-    view.flare->SetAnchoredPosition(_refs.columnEndPosition(column));
-    view.cardText->SetText(CardLabel(card));
-    view.cardText->SetColor(IsRed(card.Suit()) ? Color::FromRgb(0xD32F2F) : Color::FromRgb(0x1B1B1B));
-    view.glow->SetAlpha(0.0f);
-    view.card->SetLocalScale({0.0f, 0.0f});
-    view.flare->SetActive(true);
-    _refs.tweens.Delay(delay, [this, &view] {
-        _refs.tweens.Scale(*view.card, 1.0f, kMotionDuration)->SetEase(Ease::OutBack);
-    })->SetId(this);
+void Popup_WildCardsSelection::PresentCard(int column, const CardPtr& held, int step, float delay) {
+    FlareView& flare = _flareViews[std::size_t(column)];
+    flare.button->SetAnchoredPosition(_refs.columnEndPosition(column));
+    flare.button->SetActive(true);
+    PlaceGlow(column);
+    const float riseStart = float(step) * kStepDelay + kStepDelay;
+    CardView* view = ViewOf(*held);
+    if (view == nullptr) {
+        _refs.tweens.Delay(riseStart + kMotionDuration, [this, column] { _refs.movesManager.ShowWildCard(column); })
+            ->SetId(&flare);
+    } else {
+        // Up from where it lies by a card's height, face up at the top, and back down before it floats over its
+        // column.
+        const Vector2 rest = view->LocalPosition();
+        const Vector2 up = rest + Vector2{0.0f, view->Size().y * std::abs(view->DefaultScale().y)};
+        auto rise = _refs.tweens.Move(*view, up, kMotionDuration);
+        rise->SetDelay(riseStart).SetId(&flare).SetGuard(view->Lifetime());
+        rise->OnComplete([this, &flare, view, column, rest] {
+            view->SetSortingOrder(kLiftedSortingOrder);
+            _refs.movesManager.ShowWildCard(column);
+            _refs.tweens.Move(*view, rest, kMotionDuration)->SetId(&flare).SetGuard(view->Lifetime());
+        });
+    }
+    _refs.tweens.Delay(delay, [this, &flare, column, held] {
+        if (!flare.glowAlive.expired()) {
+            _refs.tweens.Fade(*flare.glow, 1.0f, kMotionDuration);
+        }
+        BoardView* board = _board;
+        CardView* view = ViewOf(*held);
+        if (board == nullptr || view == nullptr) {
+            return;
+        }
+        // One and a half times the card's own size, however the screen has sized the cards.
+        const Vector2 size = view->DefaultScale();
+        view->SetScale({kCardScale * size.x, kCardScale * size.y, kCardScale});
+        const Vector2 over = board->ColumnEndPosition(column);
+        view->SetPosition({over.x, over.y, kFloatDepth});
+        // A lifted card may be the one a journey goal asks to turn up.
+        _refs.tweens.Delay(kMotionDuration, [this, held] {
+            if (BoardView* shown = _board) {
+                shown->AnimateJourneyGoalCompletion(nullptr, held.get());
+            }
+        })->SetId(this);
+    })->SetId(&flare);
 }
 
 void Popup_WildCardsSelection::OnCardClicked(int column) {
-    if (!_refs.wildCardsMovesData.Value().contains(column)) {
+    const auto& chosen = _refs.wildCardsMovesData.Value();
+    const auto entry = chosen.find(column);
+    if (entry == chosen.end() || !entry->second) {
         return;
     }
+    const CardPtr card = entry->second;
     _hintHandView->StopAnimation();
-    FlareView& view = _flareViews[std::size_t(column)];
-    _refs.tweens.Kill(view.glow);
-    _refs.tweens.Kill(view.card);
-    view.flare->SetActive(false);
+    FlareView& flare = _flareViews[std::size_t(column)];
+    // A card tapped before it has floated in place stops where it is and goes to its column.
+    _refs.tweens.Kill(&flare);
+    flare.button->SetActive(false);
+    if (!flare.glowAlive.expired()) {
+        _refs.tweens.Kill(flare.glow);
+        _refs.tweens.Fade(*flare.glow, 0.0f, kMotionDuration);
+    }
+    if (CardView* view = ViewOf(*card)) {
+        view->SetScale({CardView::DefaultScaleRequest, CardView::DefaultScaleRequest, 1.0f});
+    }
     _refs.movesManager.PlaceWildCard(column);
     if (_refs.wildCardsMovesData.Value().empty()) {
         Close();
@@ -170,9 +203,11 @@ void Popup_WildCardsSelection::OnCardClicked(int column) {
 void Popup_WildCardsSelection::StopMotions() {
     _refs.tweens.Kill(this);
     _hintHandView->StopAnimation();
-    for (auto& view : _flareViews) {
-        _refs.tweens.Kill(view.glow);
-        _refs.tweens.Kill(view.card);
+    for (FlareView& view : _flareViews) {
+        _refs.tweens.Kill(&view);
+        if (!view.glowAlive.expired()) {
+            _refs.tweens.Kill(view.glow);
+        }
     }
 }
 

@@ -39,6 +39,9 @@ void UI_PowerUpButton::OnButtonClick() {
     }
     _refs.adsDisplayHandler.ShowRewarded(_powerUpId, {[this, alive = std::weak_ptr<bool>(_alive)] {
                                                           if (const auto still = alive.lock(); still && *still) {
+                                                              if (onRewarded) {
+                                                                  onRewarded();
+                                                              }
                                                               UseNow();
                                                           }
                                                       },

@@ -44,6 +44,8 @@ public:
     virtual bool InPlay() const { return true; }
     // Told when InPlay may have changed.
     std::function<void()> onInPlayChanged;
+    // Told when an advert has paid for a use, just before the use.
+    std::function<void()> onRewarded;
 
 protected:
     // Performs the use, calling onWillBeUsed only when it really happens.

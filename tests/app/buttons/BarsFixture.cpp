@@ -115,31 +115,28 @@ BarsFixture::BarsFixture(int width, int height)
         .layer = layer,
     };
     noMovesPopup = std::make_unique<Popup_NoMoves>(
-        noMovesParts, Popup_NoMoves::Refs{
-                          .localization = App().Localization(),
-                          .movesManager = game.movesManager,
-                          .magicWandsActivated = magicWandsActivated,
-                          .wildCardsEnabledConfig = wildCardsEnabledConfig,
-                          .powerUps = PowerUpRefs(inventory.MagicWands(), adForWandDirectlyConfig),
-                          .wand = wand,
-                          .onNewDealClicked = [this] { ++newDealRequests; },
-                      });
+        noMovesParts,
+        Popup_NoMoves::Refs{.localization = App().Localization(),
+                            .movesManager = game.movesManager,
+                            .magicWandsActivated = magicWandsActivated,
+                            .wildCardsEnabledConfig = wildCardsEnabledConfig,
+                            .powerUps = PowerUpRefs(inventory.MagicWands(), adForWandDirectlyConfig),
+                            .wand = wand,
+                            .magicWandRewardValueVariable = magicWandRewardValueVariable,
+                            .onNewDealClicked = [this] { ++newDealRequests; }});
     // Ten columns across the screen, their ends a little above the middle.
     selectionPopup = std::make_unique<Popup_WildCardsSelection>(Popup_WildCardsSelection::Refs{
         .uiSystem = App().UI(),
         .tweens = App().Tweens(),
         .routines = App().Routines(),
-        .fonts = fonts,
         .art = art,
         .layer = layer,
         .movesManager = game.movesManager,
         .wildCardsMovesData = game.wildCardsMovesData,
-        .columnEndPosition =
-            [this](int column) {
-                return Vector2{108.0f * (float(column) + 0.5f), layer.RectSize().y * 0.55f};
-            },
-        .handSettings = {handMinDelayToShow, handMaxGamesToShow, totalGamesPlayedVariable},
-    });
+        .columnEndPosition = [this](int column) {
+            return Vector2{108.0f * (float(column) + 0.5f), layer.RectSize().y * 0.55f};
+        },
+        .handSettings = {handMinDelayToShow, handMaxGamesToShow, totalGamesPlayedVariable}});
     noMovesPopup->Enable();
     selectionPopup->Enable();
     game.popups.noMoves = &noMovesPopup->State();

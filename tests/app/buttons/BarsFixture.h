@@ -46,6 +46,7 @@ protected:
     BoolVariable hintsRewardedAdsActiveConfig{mainThread, "hints_rewarded_ads_active", true};
     IntVariable hintsPerAdRewardConfig{mainThread, "hints_per_ad_reward", 3};
     BoolVariable magicWandsActivated{mainThread, "magic_wands_activated", false};
+    IntVariable magicWandRewardValueVariable{mainThread, "magic_wand_reward_value", 1};
     BoolVariable magicWandsAvailableOnStartConfig{mainThread, "magic_wands_available_on_start", false};
     BoolVariable adForWandDirectlyConfig{mainThread, "ad_for_wand_directly", false};
     BoolVariable adForWildCardsDirectlyConfig{mainThread, "ad_for_wild_cards_directly", false};
