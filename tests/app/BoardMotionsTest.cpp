@@ -84,5 +84,24 @@ TEST_F(BoardMotionsTest, AnEmptyColumnAndAGoalCardSquashWideThenTallAndSettleBac
     }
 }
 
+TEST_F(BoardMotionsTest, ADealAndALandingRunPlayTheDealSoundAndEachCardOfAStockDealSlidesOffWithItsOwn) {
+    const SoundRecorder& sounds = driver->App().Audio().StartRecording();
+    driver->Tap(ScreenOf(*Game().Cards().GetCardsInStock().back()));
+    driver->Step(90);
+    EXPECT_EQ(sounds.TimesPlayed("slide"), 10) << "one for each card the stock sends out";
+    EXPECT_EQ(sounds.TimesPlayed("deal"), 0);
+
+    driver->Tap(driver->PointOf(Game().Bars().Bottom().MagicWand().ThisButton()));
+    driver->Step(180);
+    ASSERT_EQ(Game().Cards().GetCountOfCardsInFoundation(), 13);
+    EXPECT_EQ(sounds.TimesPlayed("deal"), 1) << "the run landing in its foundation";
+
+    Game().NewGameStarted().Invoke();
+    for (int frame = 0; frame < 900 && !Game().BoardInitialized().Value(); ++frame) {
+        driver->Step();
+    }
+    EXPECT_EQ(sounds.TimesPlayed("deal"), 2) << "a new deal";
+}
+
 }  // namespace
 }  // namespace tenfold
