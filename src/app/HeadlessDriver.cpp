@@ -42,7 +42,12 @@ HeadlessDriver::HeadlessDriver(const HeadlessOptions& options) {
     paths.dataFolder = TENFOLD_SOURCE_DATA_DIR;
     paths.assetsFolder = options.assetsFolder.empty() ? paths.playerFolder / "no-assets" : options.assetsFolder;
     ApplicationOptions application;
-    application.window = WindowSettings{"Tenfold", options.width, options.height, !options.desktopWindow, false};
+    application.window = WindowSettings{.title = "Tenfold",
+                                        .width = options.width,
+                                        .height = options.height,
+                                        .hidden = !options.desktopWindow,
+                                        .vsync = false,
+                                        .placement = {}};
     application.demo = !options.game;
     application.safeAreaTop = options.safeAreaTop;
     application.safeAreaBottom = options.safeAreaBottom;
@@ -54,12 +59,19 @@ HeadlessDriver::HeadlessDriver(const HeadlessOptions& options) {
     if (options.game) {
         DefaultThemeLoader::Preload(_application->Assets());
         _splash = std::make_unique<LoadAfterSplash>(LoadAfterSplash::Refs{
-            _application->MainScene().UI(), _application->Fonts(), _application->Routines(),
-            [this, assets = paths.assetsFolder] { _game = std::make_unique<GameComposition>(*_application, *_art, assets); },
-            [this] {
-                Window& window = _application->MainWindow();
-                _art->Bars(window.IsOpen() ? &window.Backend() : nullptr);
-            }});
+            .canvas = _application->MainScene().UI(),
+            .fonts = _application->Fonts(),
+            .routines = _application->Routines(),
+            .loadMainScene =
+                [this, assets = paths.assetsFolder] {
+                    _game = std::make_unique<GameComposition>(*_application, *_art, assets);
+                },
+            .prepareMainScene =
+                [this] {
+                    Window& window = _application->MainWindow();
+                    _art->Bars(window.IsOpen() ? &window.Backend() : nullptr);
+                },
+        });
     }
     Step();
     for (int frame = 0; options.game && !options.stopAtSplash && !_game && frame < kSplashFrameLimit; ++frame) {

@@ -35,6 +35,7 @@ public:
         _dirty = false;
         return true;
     }
+    void ForceSerialize() override { _dirty = true; }
     void Set(std::string text) {
         _text = std::move(text);
         _dirty = true;
@@ -113,6 +114,25 @@ TEST_F(StorageServiceTest, DirtyValuesRoundTripThroughARealFileAndCleanOnesAreNo
     reopened.Track(untouched);
     EXPECT_EQ(score.Text(), "1250");
     EXPECT_EQ(untouched.Text(), "default");
+}
+
+// A game torn down while the application stays: what its values changed since the last frame is not lost.
+TEST_F(StorageServiceTest, AValueThatGoesWritesItsLastChangeAndIsNoLongerSaved) {
+    StorageService storage(file);
+    {
+        TextValue time("time", "0");
+        storage.Track(time);
+        time.Set("95");
+        storage.Untrack(time);
+        EXPECT_FALSE(time.IsDirty());
+    }
+    EXPECT_TRUE(storage.Tracked().empty());
+    EXPECT_EQ(storage.SaveDirty(), 0) << "nothing untracked is touched again";
+
+    StorageService reopened(file);
+    TextValue time("time", "0");
+    reopened.Track(time);
+    EXPECT_EQ(time.Text(), "95");
 }
 
 TEST_F(StorageServiceTest, ACommittedFrameSurvivesTheProcessBeingKilled) {

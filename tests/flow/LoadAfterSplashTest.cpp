@@ -20,11 +20,17 @@ SplashRun RunSplash(float frameTime, int frames) {
     RoutineRunner routines;
     SplashRun run;
     LoadAfterSplash* splashSeen = nullptr;
-    LoadAfterSplash splash({canvas, fonts, routines, [&] { run.events.push_back("load"); },
-                            [&] {
-                                run.events.push_back("ready");
-                                run.showingWhenReadied = splashSeen->IsShowing();
-                            }});
+    LoadAfterSplash splash({
+        .canvas = canvas,
+        .fonts = fonts,
+        .routines = routines,
+        .loadMainScene = [&] { run.events.push_back("load"); },
+        .prepareMainScene =
+            [&] {
+                run.events.push_back("ready");
+                run.showingWhenReadied = splashSeen->IsShowing();
+            },
+    });
     splashSeen = &splash;
     for (int frame = 1; frame <= frames; ++frame) {
         routines.Update(frame == 1 ? 0.0f : frameTime);
