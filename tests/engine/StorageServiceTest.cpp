@@ -7,6 +7,7 @@
 
 #include <csignal>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <random>
 #include <string>
@@ -79,6 +80,17 @@ protected:
         sqlite3_close(connection);
         return texts;
     }
+    // Runs `play` in a child process that is then killed, as a phone ends a game without a word; true when it was.
+    static bool RunAndKill(const std::function<void()>& play) {
+        const pid_t child = ::fork();
+        if (child == 0) {
+            play();
+            ::raise(SIGKILL);
+            ::_exit(0);
+        }
+        int status = 0;
+        return child > 0 && ::waitpid(child, &status, 0) == child && WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
+    }
     // Counts the log lines of one owner that contain a phrase while the action runs.
     int CountLogLines(const std::string& phrase, const std::function<void()>& action) {
         int count = 0;
@@ -136,22 +148,14 @@ TEST_F(StorageServiceTest, AValueThatGoesWritesItsLastChangeAndIsNoLongerSaved) 
 }
 
 TEST_F(StorageServiceTest, ACommittedFrameSurvivesTheProcessBeingKilled) {
-    const pid_t child = ::fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
+    ASSERT_TRUE(RunAndKill([this] {
         StorageService storage(file);
         TextValue moves("moves", "0");
         storage.Track(moves);
         moves.Set("42");
         storage.SaveDirty();
         moves.Set("43");  // changed but never committed
-        ::raise(SIGKILL);
-        ::_exit(0);
-    }
-    int status = 0;
-    ASSERT_EQ(::waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFSIGNALED(status));
-    ASSERT_EQ(WTERMSIG(status), SIGKILL);
+    }));
 
     StorageService reopened(file);
     TextValue moves("moves", "0");
@@ -233,9 +237,7 @@ TEST_F(StorageServiceTest, ADamagedDatabaseHandsItsReadableRowsToTheNewOne) {
 }
 
 TEST_F(StorageServiceTest, AFewSecondsAfterAWriteTheDatabaseFileAloneHoldsIt) {
-    const pid_t child = ::fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
+    ASSERT_TRUE(RunAndKill([this] {
         StorageService storage(file);
         TextValue moves("moves", "0");
         storage.Track(moves);
@@ -246,12 +248,7 @@ TEST_F(StorageServiceTest, AFewSecondsAfterAWriteTheDatabaseFileAloneHoldsIt) {
         }
         moves.Set("43");
         storage.EndOfFrame(1.0f / 60.0f);
-        ::raise(SIGKILL);
-        ::_exit(0);
-    }
-    int status = 0;
-    ASSERT_EQ(::waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFSIGNALED(status));
+    }));
     ASSERT_TRUE(std::filesystem::exists(file.string() + "-wal")) << "the journal still holds the last write";
 
     const auto copy = folder / "backup.db";
@@ -263,19 +260,13 @@ TEST_F(StorageServiceTest, AFewSecondsAfterAWriteTheDatabaseFileAloneHoldsIt) {
 }
 
 TEST_F(StorageServiceTest, AStartThatFindsAJournalItCannotUseSaysSo) {
-    const pid_t child = ::fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
+    ASSERT_TRUE(RunAndKill([this] {
         StorageService storage(file);
         TextValue moves("moves", "0");
         storage.Track(moves);
         moves.Set("42");
         storage.SaveDirty();
-        ::raise(SIGKILL);
-        ::_exit(0);
-    }
-    int status = 0;
-    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    }));
     {
         std::fstream journal(file.string() + "-wal", std::ios::in | std::ios::out | std::ios::binary);
         ASSERT_TRUE(journal.is_open());
