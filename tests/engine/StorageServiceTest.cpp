@@ -80,17 +80,18 @@ protected:
         sqlite3_close(connection);
         return texts;
     }
-    // Runs `play` in a child process that is then killed, as a phone ends a game without a word; true when it was.
+    // Runs `play` in a child process, which ends it with KillNow() while what it made is still alive, as a phone
+    // ends a game without a word; true when the child was killed.
     static bool RunAndKill(const std::function<void()>& play) {
         const pid_t child = ::fork();
         if (child == 0) {
             play();
-            ::raise(SIGKILL);
             ::_exit(0);
         }
         int status = 0;
         return child > 0 && ::waitpid(child, &status, 0) == child && WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
     }
+    static void KillNow() { ::raise(SIGKILL); }
     // Counts the log lines of one owner that contain a phrase while the action runs.
     int CountLogLines(const std::string& phrase, const std::function<void()>& action) {
         int count = 0;
@@ -155,6 +156,7 @@ TEST_F(StorageServiceTest, ACommittedFrameSurvivesTheProcessBeingKilled) {
         moves.Set("42");
         storage.SaveDirty();
         moves.Set("43");  // changed but never committed
+        KillNow();
     }));
 
     StorageService reopened(file);
@@ -248,6 +250,7 @@ TEST_F(StorageServiceTest, AFewSecondsAfterAWriteTheDatabaseFileAloneHoldsIt) {
         }
         moves.Set("43");
         storage.EndOfFrame(1.0f / 60.0f);
+        KillNow();
     }));
     ASSERT_TRUE(std::filesystem::exists(file.string() + "-wal")) << "the journal still holds the last write";
 
@@ -266,6 +269,7 @@ TEST_F(StorageServiceTest, AStartThatFindsAJournalItCannotUseSaysSo) {
         storage.Track(moves);
         moves.Set("42");
         storage.SaveDirty();
+        KillNow();
     }));
     {
         std::fstream journal(file.string() + "-wal", std::ios::in | std::ios::out | std::ios::binary);
