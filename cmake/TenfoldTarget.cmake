@@ -1,6 +1,7 @@
 # Shared settings of every Tenfold target: warnings, include root and the data folder.
 function(tenfold_target_settings target)
-  target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic)
+  # A subscription handle that is dropped ends the subscription at once, so discarding one is always a mistake.
+  target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Werror=unused-result)
   if(TENFOLD_WARNINGS_AS_ERRORS)
     target_compile_options(${target} PRIVATE -Werror)
     # g++ 12 at -O3 reports overflows and overlaps inside the standard library's own string and vector code that

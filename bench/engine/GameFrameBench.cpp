@@ -79,7 +79,7 @@ void StartToPlayable(benchmark::State& state) {
         }
         state.counters["composed_wall_ms"] = Milliseconds(std::chrono::steady_clock::now() - start);
         bool dealing = false;
-        driver.Game().NewGameStarted().Subscribe([&] { dealing = true; });
+        const ScopedSubscription watchingDeal = driver.Game().NewGameStarted().Subscribe([&] { dealing = true; });
         while (!dealing && frames < 600) {
             step();
             ++frames;

@@ -12,10 +12,6 @@ Application::Application(const ApplicationPaths& paths, const ApplicationOptions
       _assets(_dispatcher, _window.IsOpen() ? &_window.Backend() : nullptr, paths.assetsFolder),
       _art(_window.IsOpen() ? UIArt::Make(_window.Backend()) : UIArt{}),
       _localization(_languageVariable, paths.dataFolder / "localization") {
-    _storage.Track(_languageVariable);
-    for (Resource* resource : _inventory.All()) {
-        _storage.Track(resource->ValueVariable());
-    }
     _remoteConfig.Fetch();
     _events.SetSafeAreaInsets(options.safeAreaTop, options.safeAreaBottom);
     _events.RefreshScreen();
@@ -52,11 +48,8 @@ void Application::KeepWindowPlacement() {
 
 WindowSettings Application::PlacedWindow(WindowSettings settings) {
     _windowHidden = settings.hidden;
-    if (!settings.hidden) {
-        _storage.Track(_windowPlacementVariable);
-        if (_windowPlacementVariable.Value().width > 0) {
-            settings.placement = _windowPlacementVariable.Value();
-        }
+    if (!settings.hidden && _windowPlacementVariable.Value().width > 0) {
+        settings.placement = _windowPlacementVariable.Value();
     }
     return settings;
 }
@@ -122,16 +115,39 @@ void Application::BuildLayers() {
 
 void Application::BuildViews(bool demo) {
     if (demo) {
-        _demo = std::make_unique<DemoScreen>(DemoScreen::Refs{_uiSystem, _gameState, _scene, *_screensLayer, _fonts, _art,
-                                                          _tweens, _random, _assets, _localization,
-                                                          _informationPopupEvent});
+        _demo = std::make_unique<DemoScreen>(DemoScreen::Refs{
+            .uiSystem = _uiSystem,
+            .state = _gameState,
+            .scene = _scene,
+            .layer = *_screensLayer,
+            .fonts = _fonts,
+            .art = _art,
+            .tweens = _tweens,
+            .random = _random,
+            .assets = _assets,
+            .localization = _localization,
+            .informationPopupEvent = _informationPopupEvent,
+        });
         _demo->Enable();
     }
     _informationPopup = std::make_unique<Popup_Information>(Popup_Information::Refs{
-        _uiSystem, _tweens, _fonts, _art, *_popupsLayer, _informationPopupEvent, _localization});
+        .uiSystem = _uiSystem,
+        .tweens = _tweens,
+        .fonts = _fonts,
+        .art = _art,
+        .layer = *_popupsLayer,
+        .popupEvent = _informationPopupEvent,
+        .localizationSystem = _localization,
+    });
     _uiStatesHandler = std::make_unique<UIStatesHandler>(UIStatesHandler::Refs{
-        _uiSystem, _routines, _localization, UIStatesHandler::EventUnlocks{}, _gameState, _informationPopupEvent,
-        _onGameStateFocused});
+        .uiSystem = _uiSystem,
+        .routines = _routines,
+        .localizationSystem = _localization,
+        .unlocks = UIStatesHandler::EventUnlocks{},
+        .gameState = _gameState,
+        .informationPopupEvent = _informationPopupEvent,
+        .onGameStateFocused = _onGameStateFocused,
+    });
     _informationPopup->Enable();
     _uiStatesHandler->OnEnable();
     _storage.SetOnSavingFailed([this] {

@@ -20,6 +20,7 @@
 #include "engine/StorageService.h"
 #include "engine/Window.h"
 #include "engine/tween/TweenManager.h"
+#include "framework/Stored.h"
 #include "framework/Variables.h"
 #include "services/AppReviewSystem.h"
 #include "services/InformationPopupEvent.h"
@@ -86,6 +87,8 @@ public:
     Inventory& PlayerInventory() { return _inventory; }
     AssetStore& Assets() { return _assets; }
     InformationPopupEvent& InformationPopup() { return _informationPopupEvent; }
+    // Raised once the game is composed and every manager enabled; what keeps stored state settles it on this.
+    SimpleEvent& SystemsInitialized() { return _onSystemsInitializedEvent; }
     Popup_Information& InformationPopupView() { return *_informationPopup; }
     UIStatePopup& NoAdsState() { return _uiStatesHandler->NoAdsState(); }
     DemoScreen& Demo() { return *_demo; }
@@ -118,7 +121,7 @@ private:
     RandomSource _random;
     StorageService _storage;
     RemoteConfigService _remoteConfig;
-    WindowPlacementVariable _windowPlacementVariable{_dispatcher, "window_placement"};
+    Stored<WindowPlacementVariable> _windowPlacementVariable{_storage, _dispatcher, "window_placement"};
     bool _windowHidden = false;
 
     Window _window;
@@ -131,14 +134,15 @@ private:
     AssetStore _assets;
     UIArt _art;
 
-    StringVariable _languageVariable{_dispatcher, "language", LocalizationSystem::kFallbackLanguage};
+    Stored<StringVariable> _languageVariable{_storage, _dispatcher, "language", LocalizationSystem::kFallbackLanguage};
     LocalizationSystem _localization;
-    Inventory _inventory{_dispatcher};
+    Inventory _inventory{_storage, _dispatcher};
     AppReviewSystem _appReview;
 
     UISystem _uiSystem;
     InformationPopupEvent _informationPopupEvent;
     SimpleEvent _onGameStateFocused;
+    SimpleEvent _onSystemsInitializedEvent;
     Event<const KeyPress&> _onKeyPressedEvent;
     UIState _gameState{_uiSystem, "Game"};
 

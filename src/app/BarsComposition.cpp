@@ -12,9 +12,16 @@ BarsComposition::BarsComposition(const Refs& refs)
     : _refs(refs),
       _dispatcher(refs.app.MainThread()),
       _remote(refs.app.RemoteConfig()),
+      _storage(refs.app.Storage()),
       _art(refs.art),
-      _ads(HouseAdService::Refs{refs.app.MainThread(), refs.app.Routines(), refs.app.Random(), refs.app.Fonts(),
-                                refs.app.Localization(), refs.popupsLayer}),
+      _ads(HouseAdService::Refs{
+          .dispatcher = refs.app.MainThread(),
+          .routines = refs.app.Routines(),
+          .random = refs.app.Random(),
+          .fonts = refs.app.Fonts(),
+          .localization = refs.app.Localization(),
+          .layer = refs.popupsLayer,
+      }),
       _isFirstGameCondition(refs.totalGamesPlayedVariable),
       _hintSound(refs.app.Audio(), refs.app.Routines(), refs.assetsFolder / "Audio" / "hint.wav", kChimeVolume),
       _autocompleteSound(refs.app.Audio(), refs.app.Routines(), refs.assetsFolder / "Audio" / "autocomplete.wav",
@@ -29,28 +36,71 @@ BarsComposition::BarsComposition(const Refs& refs)
     _hintsPerAdRewardConfig.Enable();
     _handMaxGamesToShowConfig.Enable();
     _autoHintEnabledByDefaultConfig.Enable();
-    for (IStoredValue* value : StoredValues()) {
-        refs.app.Storage().Track(*value);
-    }
     Application& app = refs.app;
     Inventory& inventory = app.PlayerInventory();
-    const UIButton_MagicWand::WandRefs wand{_magicWandsActivatedVariable, _magicWandsAvailableOnStartConfig};
+    const UIButton_MagicWand::WandRefs wand{.magicWandsActivated = _magicWandsActivatedVariable,
+                                            .magicWandsAvailableOnStartConfig = _magicWandsAvailableOnStartConfig};
     _bottomBar = std::make_unique<BottomBar>(BottomBar::Refs{
-        refs.layer, app.Fonts(), _art, app.Localization(), app.Tweens(),
-        UIButton_Undo::Refs{refs.movesManager, refs.movesDataVariable, _undoEnabledConfig, refs.onUndoClickedEvent},
-        UIButton_Hint::Refs{refs.hintsManager, inventory.Hints(), _hintsRewardedAdsActiveConfig,
-                            _hintsPerAdRewardConfig, _ads, &_hintSound},
-        UIButton_Autocomplete::Refs{refs.movesManager, refs.cardsManager, refs.gameResultSimulator, app.MainThread(),
-                                    refs.onMoveCompletedEvent, refs.onGameInitializedEvent,
-                                    refs.onAutocompleteClickedEvent, &_autocompleteSound},
-        PowerUpRefs(inventory.MagicWands(), _adForWandDirectlyConfig), wand,
-        PowerUpRefs(inventory.WildCards(), _adForWildCardsDirectlyConfig),
-        UIButton_WildCards::WildCardsRefs{_wildCardsEnabledConfig, refs.onBoardRefreshedEvent, app.Tweens()}});
-    _topBar = std::make_unique<TopBar>(TopBar::Refs{refs.layer, app.Fonts(), _art, app.Localization(),
-                                                    refs.scoreVariable, refs.movesVariable, refs.timeVariable,
-                                                    app.Tweens(), refs.cardsManager, refs.onGameInitializedEvent,
-                                                    refs.onLevelCompletionChangedEvent, refs.onMenuClicked});
-    const Popup_NoMoves::Parts noMovesParts{app.UI(), app.Tweens(), app.Fonts(), _art, refs.popupsLayer};
+        .parent = refs.layer,
+        .fonts = app.Fonts(),
+        .art = _art,
+        .localization = app.Localization(),
+        .tweens = app.Tweens(),
+        .undo =
+            UIButton_Undo::Refs{
+                .movesManager = refs.movesManager,
+                .movesDataVariable = refs.movesDataVariable,
+                .undoEnabledVariable = _undoEnabledConfig,
+                .onUndoClickedEvent = refs.onUndoClickedEvent,
+            },
+        .hint =
+            UIButton_Hint::Refs{
+                .hintsManager = refs.hintsManager,
+                .hintsResource = inventory.Hints(),
+                .hintsRewardedAdsActiveConfig = _hintsRewardedAdsActiveConfig,
+                .hintsPerAdRewardConfig = _hintsPerAdRewardConfig,
+                .adsDisplayHandler = _ads,
+                .hintsAudioData = &_hintSound,
+            },
+        .autocomplete =
+            UIButton_Autocomplete::Refs{
+                .movesManager = refs.movesManager,
+                .cardsManager = refs.cardsManager,
+                .gameResultSimulator = refs.gameResultSimulator,
+                .dispatcher = app.MainThread(),
+                .onMoveCompletedEvent = refs.onMoveCompletedEvent,
+                .onGameInitializedEvent = refs.onGameInitializedEvent,
+                .onAutocompleteClickedEvent = refs.onAutocompleteClickedEvent,
+                .audioData = &_autocompleteSound,
+            },
+        .wandPowerUp = PowerUpRefs(inventory.MagicWands(), _adForWandDirectlyConfig),
+        .wand = wand,
+        .wildCardsPowerUp = PowerUpRefs(inventory.WildCards(), _adForWildCardsDirectlyConfig),
+        .wildCards = UIButton_WildCards::WildCardsRefs{.wildCardsEnabledConfig = _wildCardsEnabledConfig,
+                                                       .onBoardRefreshedEvent = refs.onBoardRefreshedEvent,
+                                                       .tweens = app.Tweens()},
+    });
+    _topBar = std::make_unique<TopBar>(TopBar::Refs{
+        .parent = refs.layer,
+        .fonts = app.Fonts(),
+        .art = _art,
+        .localization = app.Localization(),
+        .scoreVariable = refs.scoreVariable,
+        .movesVariable = refs.movesVariable,
+        .timeVariable = refs.timeVariable,
+        .tweens = app.Tweens(),
+        .cardsManager = refs.cardsManager,
+        .onGameInitializedEvent = refs.onGameInitializedEvent,
+        .onLevelCompletionChangedEvent = refs.onLevelCompletionChangedEvent,
+        .onMenuClicked = refs.onMenuClicked,
+    });
+    const Popup_NoMoves::Parts noMovesParts{
+        .uiSystem = app.UI(),
+        .tweens = app.Tweens(),
+        .fonts = app.Fonts(),
+        .art = _art,
+        .layer = refs.popupsLayer,
+    };
     _noMovesPopup = std::make_unique<Popup_NoMoves>(
         noMovesParts,
         Popup_NoMoves::Refs{.localization = app.Localization(),
@@ -76,12 +126,10 @@ BarsComposition::BarsComposition(const Refs& refs)
 }
 
 BarsComposition::~BarsComposition() {
+    _systemsInitializedSubscription.Reset();
     _keys.reset();
     _boardHand.reset();
     _autoHintsHandler.reset();
-    for (IStoredValue* value : StoredValues()) {
-        _refs.app.Storage().Untrack(*value);
-    }
     _selectionPopup.reset();
     _noMovesPopup.reset();
     _topBar.reset();
@@ -92,14 +140,39 @@ void BarsComposition::AttachBoard(BoardView& board) {
     Application& app = _refs.app;
     _selectionPopup->AttachBoard(board);
     _autoHintsHandler = std::make_unique<AutoHintsHandler>(AutoHintsHandler::Refs{
-        app.Routines(), app.UI(), app.GameState(), _autoHintEnabledVariable, _refs.hintsManager, _isFirstGameCondition,
-        _autoHintEnabledByDefaultConfig, _hintsRewardedAdsActiveConfig, _autoHintPeriodConfig, _refs.inputsHandler,
-        board.OnCardClick(), board.OnCardDragStarted(), board.OnCardDrop(), _refs.onMoveCompletedEvent,
-        _refs.onHintUsedEvent, _onSystemsInitializedEvent});
+        .routines = app.Routines(),
+        .uiSystem = app.UI(),
+        .mainState = app.GameState(),
+        .autoHintEnabledVariable = _autoHintEnabledVariable,
+        .hintsManager = _refs.hintsManager,
+        .isFirstGameCondition = _isFirstGameCondition,
+        .autoHintEnabledByDefaultConfig = _autoHintEnabledByDefaultConfig,
+        .hintsRewardedAdsActiveConfig = _hintsRewardedAdsActiveConfig,
+        .autoHintPeriodConfig = _autoHintPeriodConfig,
+        .inputsHandler = _refs.inputsHandler,
+        .onCardClick = board.OnCardClick(),
+        .onCardDragStarted = board.OnCardDragStarted(),
+        .onCardDragFinished = board.OnCardDrop(),
+        .onMoveCompleted = _refs.onMoveCompletedEvent,
+        .onHintUsed = _refs.onHintUsedEvent,
+        .onSystemsInitializedEvent = app.SystemsInitialized(),
+    });
     _boardHand = std::make_unique<BoardHandDemonstration>(BoardHandDemonstration::Refs{
-        _refs.layer, app.Routines(), app.Tweens(), _art.pointingHand, HandSettings(), app.UI(), app.GameState(),
-        app.MainScene(), board, _refs.cardsManager, _refs.hintsManager, _refs.inputsHandler, _refs.onMoveCompletedEvent,
-        _refs.onCardsDealCompletedEvent});
+        .layer = _refs.layer,
+        .routines = app.Routines(),
+        .tweens = app.Tweens(),
+        .handSprite = _art.pointingHand,
+        .settings = HandSettings(),
+        .uiSystem = app.UI(),
+        .mainState = app.GameState(),
+        .scene = app.MainScene(),
+        .boardView = board,
+        .cardsManager = _refs.cardsManager,
+        .hintsManager = _refs.hintsManager,
+        .inputsHandler = _refs.inputsHandler,
+        .onMoveCompletedEvent = _refs.onMoveCompletedEvent,
+        .onCardsDealCompletedEvent = _refs.onCardsDealCompletedEvent,
+    });
     _keys = std::make_unique<BoardKeysHandler>(BoardKeysHandler::Refs{
         .onKeyPressedEvent = app.KeyPressed(),
         .scene = app.MainScene(),
@@ -114,11 +187,13 @@ void BarsComposition::AttachBoard(BoardView& board) {
     _autoHintsHandler->OnEnable();
     _boardHand->OnEnable();
     _keys->OnEnable();
-    _onSystemsInitializedEvent.Invoke();
-    // The board screen is already in front: the first idle period starts now.
-    if (app.UI().CurrentState() == &app.GameState()) {
-        _autoHintsHandler->RunAutoHints();
-    }
+    // After the handler has settled the player's switch on the same notice.
+    _systemsInitializedSubscription = app.SystemsInitialized().Subscribe([this] {
+        // The board screen is already in front: the first idle period starts now.
+        if (_refs.app.UI().CurrentState() == &_refs.app.GameState()) {
+            _autoHintsHandler->RunAutoHints();
+        }
+    });
 }
 
 UI_HintHandView::Settings BarsComposition::HandSettings() {
@@ -126,8 +201,16 @@ UI_HintHandView::Settings BarsComposition::HandSettings() {
 }
 
 UI_PowerUpButton::Refs BarsComposition::PowerUpRefs(Resource& resource, BoolVariable& adDirectly) {
-    return {_refs.movesManager, resource,          adDirectly,          _ads,
-            _refs.app.UI(),     _refs.gamePopups,  _onPowerUpUsedEvent, _refs.inputsHandler};
+    return {
+        .movesManager = _refs.movesManager,
+        .resourceVariable = resource,
+        .adDirectlyConfig = adDirectly,
+        .adsDisplayHandler = _ads,
+        .uiSystem = _refs.app.UI(),
+        .gamePopups = _refs.gamePopups,
+        .onPowerUpUsedEvent = _onPowerUpUsedEvent,
+        .inputsHandler = _refs.inputsHandler,
+    };
 }
 
 }  // namespace tenfold

@@ -17,6 +17,7 @@
 #include "board/hints/BoardHandDemonstration.h"
 #include "engine/AudioData.h"
 #include "framework/ConfigurableVariables.h"
+#include "framework/Stored.h"
 #include "services/HouseAdService.h"
 
 namespace tenfold {
@@ -83,19 +84,18 @@ public:
 
 private:
     UI_PowerUpButton::Refs PowerUpRefs(Resource& resource, BoolVariable& adDirectly);
-    // The player's own choices and what the game has shown them, kept between runs.
-    std::vector<IStoredValue*> StoredValues() { return {&_autoHintEnabledVariable, &_magicWandsActivatedVariable}; }
     UI_HintHandView::Settings HandSettings();
 
     Refs _refs;
     Dispatcher& _dispatcher;
     IRemoteConfigSource& _remote;
+    IStoredValueRegistry& _storage;
     const BarArt& _art;
     HouseAdService _ads;
     BoolVariable_Configurable _undoEnabledConfig{_remote, _dispatcher, "undo_enabled", true};
     BoolVariable_Configurable _hintsRewardedAdsActiveConfig{_remote, _dispatcher, "hints_rewarded_ads_active", true};
     IntVariable_Configurable _hintsPerAdRewardConfig{_remote, _dispatcher, "hints_per_ad_reward", 3};
-    BoolVariable _magicWandsActivatedVariable{_dispatcher, "magic_wands_activated", false};
+    Stored<BoolVariable> _magicWandsActivatedVariable{_storage, _dispatcher, "magic_wands_activated", false};
     BoolVariable_Configurable _magicWandsAvailableOnStartConfig{_remote, _dispatcher, "magic_wands_available_on_start",
                                                                 true};
     // An advert for a wand pays for one use.
@@ -108,11 +108,10 @@ private:
     BoolVariable_Configurable _autoHintEnabledByDefaultConfig{_remote, _dispatcher, "auto_hint_enabled_by_default",
                                                               true};
     // The player's own switch, kept between runs; the settings will offer it.
-    BoolVariable _autoHintEnabledVariable{_dispatcher, "auto_hint_enabled", true};
+    Stored<BoolVariable> _autoHintEnabledVariable{_storage, _dispatcher, "auto_hint_enabled", true};
     FloatVariable_Configurable _handMinDelayToShowConfig{_remote, _dispatcher, "hint_hand_min_delay", 3.0f};
     IntVariable_Configurable _handMaxGamesToShowConfig{_remote, _dispatcher, "hint_hand_max_games", 2};
     Condition_IsFirstGame _isFirstGameCondition;
-    SimpleEvent _onSystemsInitializedEvent;
     AudioData _hintSound;
     AudioData _autocompleteSound;
     SimpleEvent _onPowerUpUsedEvent;
@@ -122,6 +121,7 @@ private:
     std::unique_ptr<Popup_WildCardsSelection> _selectionPopup;
     std::unique_ptr<AutoHintsHandler> _autoHintsHandler;
     std::unique_ptr<BoardHandDemonstration> _boardHand;
+    ScopedSubscription _systemsInitializedSubscription;
     std::unique_ptr<BoardKeysHandler> _keys;
 };
 

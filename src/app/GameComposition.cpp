@@ -18,31 +18,35 @@ GameComposition::GameComposition(Application& application, GameArt& art, const S
                              kDefaultWildCardsAmount),
       _dispatcher(application.MainThread()),
       _routines(application.Routines()),
-      _flow(GameFlowComposition::Refs{application,
-                                      _rules.cardsManager,
-                                      _rules.movesManager,
-                                      *this,
-                                      _noJourney,
-                                      _noDailyChallenge,
-                                      _cardsDataVariable,
-                                      _movesDataVariable,
-                                      _boardSettingsVariable,
-                                      _gameModeVariable,
-                                      _seedVariable,
-                                      _debugSeedVariable,
-                                      _screenLock,
-                                      _onNewGameStartedEvent,
-                                      _onDailyChallengeGameStartedEvent,
-                                      _onRetryGameEvent,
-                                      _onGameRestoredEvent,
-                                      _onGameCompletedEvent,
-                                      _onGameFinishedPerformanceEvent,
-                                      _onMoveCompletedEvent,
-                                      _onScoreEvent,
-                                      _onGameReadyToBeInitializedEvent,
-                                      _onGameInitializedEvent,
-                                      _onCardsDealCompletedEvent},
-            seedLists, assetsFolder),
+      _storage(application.Storage()),
+      _flow(
+          GameFlowComposition::Refs{
+              .app = application,
+              .cardsManager = _rules.cardsManager,
+              .movesManager = _rules.movesManager,
+              .gameResultSimulator = *this,
+              .journeysGameplayLogic = _noJourney,
+              .dailyChallengesManager = _noDailyChallenge,
+              .cardsDataVariable = _cardsDataVariable,
+              .movesDataVariable = _movesDataVariable,
+              .boardSettingsVariable = _boardSettingsVariable,
+              .activeGameModeVariable = _gameModeVariable,
+              .seedVariable = _seedVariable,
+              .forceSeedVariable = _debugSeedVariable,
+              .screenLock = _screenLock,
+              .onNewGameStartedEvent = _onNewGameStartedEvent,
+              .onDailyChallengeGameStartedEvent = _onDailyChallengeGameStartedEvent,
+              .onRetryGameEvent = _onRetryGameEvent,
+              .onGameRestoredEvent = _onGameRestoredEvent,
+              .onGameCompletedEvent = _onGameCompletedEvent,
+              .onGameFinishedPerformanceEvent = _onGameFinishedPerformanceEvent,
+              .onMoveCompletedEvent = _onMoveCompletedEvent,
+              .onScoreEvent = _onScoreEvent,
+              .onGameReadyToBeInitializedEvent = _onGameReadyToBeInitializedEvent,
+              .onGameInitializedEvent = _onGameInitializedEvent,
+              .onCardsDealCompletedEvent = _onCardsDealCompletedEvent,
+          },
+          seedLists, assetsFolder),
       _rules(RulesState{.gameModeVariable = _gameModeVariable,
                         .cardsDataVariable = _cardsDataVariable,
                         .boardSettingsVariable = _boardSettingsVariable,
@@ -79,9 +83,19 @@ GameComposition::GameComposition(Application& application, GameArt& art, const S
                                .journey = _noJourney,
                                .simulation = *this,
                                .board = *this}),
-      _simulator(GameResultSimulator::Refs{_onNewGameStartedEvent, _onCardsDealCompletedEvent, _rules.cardsManager,
-                                           _rules.movesManager, _rules.hintsManager, {&_gameModeVariable}, _debugSeedVariable,
-                                           _noJourney, _boardSettingsVariable, _routines, application.Random()}),
+      _simulator(GameResultSimulator::Refs{
+          .onNewGameStartedEvent = _onNewGameStartedEvent,
+          .onCardsDealCompletedEvent = _onCardsDealCompletedEvent,
+          .cardsManager = _rules.cardsManager,
+          .movesManager = _rules.movesManager,
+          .hintsManager = _rules.hintsManager,
+          .gameModeVariables = {&_gameModeVariable},
+          .debugSeedVariable = _debugSeedVariable,
+          .journeysGameplayLogic = _noJourney,
+          .boardSettingsVariable = _boardSettingsVariable,
+          .routines = _routines,
+          .random = application.Random(),
+      }),
       _inputsHandler(InputsHandler::Refs{.screenLockedVariable = _screenLockedVariable,
                                          .screenLock = _screenLock,
                                          .inputsBlockProcesses = _inputsBlockProcesses,
@@ -89,36 +103,25 @@ GameComposition::GameComposition(Application& application, GameArt& art, const S
                                          .gameState = application.GameState(),
                                          .journeysGameplayLogic = _noJourney}),
       _art(art),
-      _skin(CardSkin::Refs{_flow.Themes(), application.Assets(), _flow.CardFacesPaddings(), _flow.CardBackLoaded(),
-                           _flow.CardFaceLoaded()}) {
+      _skin(CardSkin::Refs{
+          .themesManager = _flow.Themes(),
+          .assetStore = application.Assets(),
+          .cardFacesPaddingsVariable = _flow.CardFacesPaddings(),
+          .onCardBackLoadedEvent = _flow.CardBackLoaded(),
+          .onCardFaceLoadedEvent = _flow.CardFaceLoaded(),
+      }) {
     _wildCardsAmountConfig.Enable();
     CheckWildCardsAmount();
     _wildCardsAmountSubscription = _wildCardsAmountConfig.Subscribe([this] { CheckWildCardsAmount(); });
-    for (IStoredValue* value : StoredValues()) {
-        application.Storage().Track(*value);
-    }
     BuildScreen(assetsFolder);
     Wire();
     StartFirstGame();
 }
 
-std::vector<IStoredValue*> GameComposition::StoredValues() {
-    std::vector<IStoredValue*> values{&_gameModeVariable, &_cardsDataVariable, &_boardSettingsVariable,
-                                      &_movesDataVariable, &_seedVariable, &_rightHandedModeVariable,
-                                      &_currentAnimationSpeedVariable};
-    for (IStoredValue* value : _flow.StoredValues()) {
-        values.push_back(value);
-    }
-    return values;
-}
-
 GameComposition::~GameComposition() {
-    _wildCardsAmountConfig.Unsubscribe(_wildCardsAmountSubscription);
+    _wildCardsAmountSubscription.Reset();
     _app.Frames().RemoveHook(_frameHook);
     _app.Storage().SaveDirty();
-    for (IStoredValue* value : StoredValues()) {
-        _app.Storage().Untrack(*value);
-    }
     _boardAnimationHandler->OnDisable();
     _board->OnDisable();
     _background->OnDisable();
@@ -142,22 +145,58 @@ GameComposition::~GameComposition() {
 void GameComposition::BuildScreen(const std::filesystem::path& assetsFolder) {
     Scene& scene = _app.MainScene();
     _background = std::make_unique<BackgroundView>(BackgroundView::Refs{
-        scene.World(), _flow.Themes(), _flow.GameType(), _flow.BackgroundLoaded(), _onNewGameStartedEvent,
-        _onDailyChallengeGameStartedEvent});
+        .parent = scene.World(),
+        .themesManager = _flow.Themes(),
+        .gameTypeVariable = _flow.GameType(),
+        .onBackgroundLoadedEvent = _flow.BackgroundLoaded(),
+        .onNewGameStartedEvent = _onNewGameStartedEvent,
+        .onNewChallengeStartedEvent = _onDailyChallengeGameStartedEvent,
+    });
     _screen = &_app.ScreensLayer().AddChild<UINode>("BoardScreen");
     _screen->Stretch();
     RenderBackend* backend = _app.MainWindow().IsOpen() ? &_app.MainWindow().Backend() : nullptr;
     _bars = std::make_unique<BarsComposition>(BarsComposition::Refs{
-        _app, _art.Bars(backend), assetsFolder, *_screen, _app.PopupsLayer(), _rules.movesManager, _rules.cardsManager, _rules.hintsManager, _movesDataVariable, _wildCardsMovesData, *this,
-        _inputsHandler, *this, _flow.Score(), _flow.Moves(), _flow.Time(), _flow.TotalGamesPlayed(),
-        _onUndoClickedEvent, _onAutocompleteClickedEvent,
-        _onMoveCompletedEvent, _onBoardRefreshedEvent, _onGameInitializedEvent, _onLevelCompletionChangedEvent,
-        _onCardsDealCompletedEvent, _onHintUsedEvent,
-        [this] { OpenMenu(); }, [this] { _flow.Game().StartGame(true, GameTypes::Regular, "new_game_clicked"); },
-        [this](int column) { return ColumnEndOnScreenLayer(column); }});
+        .app = _app,
+        .art = _art.Bars(backend),
+        .assetsFolder = assetsFolder,
+        .layer = *_screen,
+        .popupsLayer = _app.PopupsLayer(),
+        .movesManager = _rules.movesManager,
+        .cardsManager = _rules.cardsManager,
+        .hintsManager = _rules.hintsManager,
+        .movesDataVariable = _movesDataVariable,
+        .wildCardsMovesData = _wildCardsMovesData,
+        .gameResultSimulator = *this,
+        .inputsHandler = _inputsHandler,
+        .gamePopups = *this,
+        .scoreVariable = _flow.Score(),
+        .movesVariable = _flow.Moves(),
+        .timeVariable = _flow.Time(),
+        .totalGamesPlayedVariable = _flow.TotalGamesPlayed(),
+        .onUndoClickedEvent = _onUndoClickedEvent,
+        .onAutocompleteClickedEvent = _onAutocompleteClickedEvent,
+        .onMoveCompletedEvent = _onMoveCompletedEvent,
+        .onBoardRefreshedEvent = _onBoardRefreshedEvent,
+        .onGameInitializedEvent = _onGameInitializedEvent,
+        .onLevelCompletionChangedEvent = _onLevelCompletionChangedEvent,
+        .onCardsDealCompletedEvent = _onCardsDealCompletedEvent,
+        .onHintUsedEvent = _onHintUsedEvent,
+        .onMenuClicked = [this] { OpenMenu(); },
+        .onNewDealClicked = [this] { _flow.Game().StartGame(true, GameTypes::Regular, "new_game_clicked"); },
+        .columnEndPosition = [this](int column) { return ColumnEndOnScreenLayer(column); },
+    });
     _statsPopup = std::make_unique<Popup_Stats>(Popup_Stats::Refs{
-        _app.UI(), _app.Tweens(), _app.Fonts(), _app.Art(), _app.PopupsLayer(), _flow.Statistics(),
-        _flow.StatsSuit(), _flow.StatsReset(), _app.InformationPopup(), _app.Localization()});
+        .uiSystem = _app.UI(),
+        .tweens = _app.Tweens(),
+        .fonts = _app.Fonts(),
+        .art = _app.Art(),
+        .layer = _app.PopupsLayer(),
+        .statisticsManager = _flow.Statistics(),
+        .statsSuitVariable = _flow.StatsSuit(),
+        .onStatsResetEvent = _flow.StatsReset(),
+        .popupEvent = _app.InformationPopup(),
+        .localizationSystem = _app.Localization(),
+    });
     _statsPopup->Enable();
     _topBar = &_bars->Top().Root();
     _bottomBar = &_bars->Bottom().Root();
@@ -178,70 +217,116 @@ void GameComposition::BuildScreen(const std::filesystem::path& assetsFolder) {
 void GameComposition::Wire() {
     Scene& scene = _app.MainScene();
     _cameraResize = std::make_unique<CameraResize>(CameraResize::Refs{
-        scene.MainCamera(), scene.UI(), *_topBar, _cardsTopOffsetVariable, _routines, {&_onScreenChangedEvent}});
-    _board = std::make_unique<BoardView>(BoardView::Refs{scene,
-                                                         _app.Tweens(),
-                                                         _routines,
-                                                         _app.Random(),
-                                                         _skin,
-                                                         _app.MainWindow().IsOpen() ? &_app.MainWindow().Backend() : nullptr,
-                                                         *_screen,
-                                                         *_topBar,
-                                                         *_bottomBar,
-                                                         _rules.cardsManager,
-                                                         _rules.movesManager,
-                                                         _rules.hintsManager,
-                                                         _simulator,
-                                                         _flow.Game(),
-                                                         _noJourney,
-                                                         _inputsHandler,
-                                                         *this,
-                                                         _app.AppReview(),
-                                                         [this] { return _flow.Scoring().CardRevealScore(); },
-                                                         [this] { return _flow.Scoring().CardCompleteScore(); },
-                                                         _distanceBetweenOpenedCardsVariable,
-                                                         _distanceBetweenClosedCardsVariable,
-                                                         _cardsOffsetCoefVariable,
-                                                         _screenLock,
-                                                         _boardInitializedVariable,
-                                                         _isGameReplayedVariable,
-                                                         _animationsProcessesVariable,
-                                                         _boardSettingsVariable,
-                                                         _wildCardsMovesData,
-                                                         _onNewGameStartedEvent,
-                                                         _onDailyChallengeGameStartedEvent,
-                                                         _onRetryGameEvent,
-                                                         _onGameRestoredEvent,
-                                                         _onGameReadyToBeInitializedEvent,
-                                                         _onGameInitializedEvent,
-                                                         _onMoveConsequencesEvent,
-                                                         _onRunLandedEvent,
-                                                         _onCardsDealCompletedEvent,
-                                                         _onGameplayStartedEvent,
-                                                         _journeyGameStartedEvent,
-                                                         _onStockClickedEvent,
-                                                         _onScoreEvent,
-                                                         _rightHandedModeVariable,
-                                                         _boardViewReference,
-                                                         _flow.Audio()});
-    _hintView = std::make_unique<HintView>(HintView::Refs{_app.Tweens(), *_board, _rules.cardsManager, _skin,
-                                                          _cardsOffsetCoefVariable, _distanceBetweenOpenedCardsVariable,
-                                                          _onHintUsedEvent, _onStockClickedEvent, _onUndoClickedEvent,
-                                                          _onHintCanceled, _rightHandedModeVariable, _routines});
-    _hintBoxView = std::make_unique<HintBoxView>(HintBoxView::Refs{*_hintBox, *_hintText, _app.Tweens(), _rules.cardsManager,
-                                                                   _app.Localization(), _board->OnCardDragStarted(),
-                                                                   _onMoveCompletedEvent, _onHintUsedEvent});
+        .camera = scene.MainCamera(),
+        .canvasScaler = scene.UI(),
+        .topBar = *_topBar,
+        .cardsTopOffsetVariable = _cardsTopOffsetVariable,
+        .routines = _routines,
+        .reloadViewEvents = {&_onScreenChangedEvent},
+    });
+    _board = std::make_unique<BoardView>(BoardView::Refs{
+        .scene = scene,
+        .tweens = _app.Tweens(),
+        .routines = _routines,
+        .random = _app.Random(),
+        .skin = _skin,
+        .backend = _app.MainWindow().IsOpen() ? &_app.MainWindow().Backend() : nullptr,
+        .viewsParent = *_screen,
+        .topArea = *_topBar,
+        .buttonsArea = *_bottomBar,
+        .cardsManager = _rules.cardsManager,
+        .movesManager = _rules.movesManager,
+        .hintsManager = _rules.hintsManager,
+        .gameResultSimulator = _simulator,
+        .gameManager = _flow.Game(),
+        .journeysGameplayLogic = _noJourney,
+        .inputLock = _inputsHandler,
+        .inputsHandler = *this,
+        .appReviewSystem = _app.AppReview(),
+        .cardRevealScore = [this] { return _flow.Scoring().CardRevealScore(); },
+        .cardCompleteScore = [this] { return _flow.Scoring().CardCompleteScore(); },
+        .distanceBetweenOpenedCardsVariable = _distanceBetweenOpenedCardsVariable,
+        .distanceBetweenClosedCardsVariable = _distanceBetweenClosedCardsVariable,
+        .cardsOffsetCoefVariable = _cardsOffsetCoefVariable,
+        .screenLock = _screenLock,
+        .boardInitializedVariable = _boardInitializedVariable,
+        .isGameReplayedVariable = _isGameReplayedVariable,
+        .animationsProcessesVariable = _animationsProcessesVariable,
+        .boardSettingsVariable = _boardSettingsVariable,
+        .wildCardsMovesData = _wildCardsMovesData,
+        .onNewGameStartedEvent = _onNewGameStartedEvent,
+        .onDailyChallengeGameStartedEvent = _onDailyChallengeGameStartedEvent,
+        .onRetryGameEvent = _onRetryGameEvent,
+        .onGameRestoredEvent = _onGameRestoredEvent,
+        .onGameReadyToBeInitializedEvent = _onGameReadyToBeInitializedEvent,
+        .onGameInitializedEvent = _onGameInitializedEvent,
+        .onMoveConsequencesEvent = _onMoveConsequencesEvent,
+        .onRunLandedEvent = _onRunLandedEvent,
+        .onCardsDealCompletedEvent = _onCardsDealCompletedEvent,
+        .onGameplayStartedEvent = _onGameplayStartedEvent,
+        .journeyGameStartedEvent = _journeyGameStartedEvent,
+        .onStockClickedEvent = _onStockClickedEvent,
+        .onScoreEvent = _onScoreEvent,
+        .rightHandedModeVariable = _rightHandedModeVariable,
+        .boardViewReference = _boardViewReference,
+        .sounds = _flow.Audio(),
+    });
+    _hintView = std::make_unique<HintView>(HintView::Refs{
+        .tweens = _app.Tweens(),
+        .boardView = *_board,
+        .cardsManager = _rules.cardsManager,
+        .skin = _skin,
+        .cardsOffsetCoefVariable = _cardsOffsetCoefVariable,
+        .distanceBetweenOpenedCardsVariable = _distanceBetweenOpenedCardsVariable,
+        .onHintUsedEvent = _onHintUsedEvent,
+        .onStockClickedEvent = _onStockClickedEvent,
+        .onUndoClickedEvent = _onUndoClickedEvent,
+        .onHintCanceled = _onHintCanceled,
+        .rightHandedModeVariable = _rightHandedModeVariable,
+        .routines = _routines,
+    });
+    _hintBoxView = std::make_unique<HintBoxView>(HintBoxView::Refs{
+        .box = *_hintBox,
+        .textView = *_hintText,
+        .tweens = _app.Tweens(),
+        .cardsManager = _rules.cardsManager,
+        .localizationSystem = _app.Localization(),
+        .cardDragStartedEvent = _board->OnCardDragStarted(),
+        .moveCompletedEvent = _onMoveCompletedEvent,
+        .hintUsedEvent = _onHintUsedEvent,
+    });
     _scoreLabelHandler = std::make_unique<ScoreLabelHandler>(ScoreLabelHandler::Refs{
-        *_board, _app.MainScene(), *_scoreLabelsLayer, _app.Fonts(), _app.Tweens(), &_onScoreEvent});
+        .boardView = *_board,
+        .scene = _app.MainScene(),
+        .container = *_scoreLabelsLayer,
+        .fonts = _app.Fonts(),
+        .tweens = _app.Tweens(),
+        .scoreEvent = &_onScoreEvent,
+    });
     _foundationHighlightHandler = std::make_unique<FoundationHighlightHandler>(FoundationHighlightHandler::Refs{
-        *_board, _board->Content(), _app.Tweens(), _app.Random(),
-        _app.MainWindow().IsOpen() ? &_app.MainWindow().Backend() : nullptr, &_onScoreEvent});
+        .boardView = *_board,
+        .parent = _board->Content(),
+        .tweens = _app.Tweens(),
+        .random = _app.Random(),
+        .backend = _app.MainWindow().IsOpen() ? &_app.MainWindow().Backend() : nullptr,
+        .scoreEvent = &_onScoreEvent,
+    });
     // Popups over the board leave it in sight; only the board screen brings the frame back. No screen that covers
     // the board exists yet, so none hides it.
     _boardAnimationHandler = std::make_unique<BoardAnimationHandler>(BoardAnimationHandler::Refs{
-        _board->ContentHandMode(), *_topBar, *_bottomBar, _board->ColumnPlaceholders(), _onNewGameStartedEvent,
-        _onGameCompletedEvent, _onRetryGameEvent, _onDailyChallengeGameStartedEvent, {}, {&_app.GameState()},
-        _app.UI(), _app.Tweens()});
+        .worldSpaceContent = _board->ContentHandMode(),
+        .topBarGroup = *_topBar,
+        .bottomBarGroup = *_bottomBar,
+        .columnsHolderViews = _board->ColumnPlaceholders(),
+        .onGameStartedEvent = _onNewGameStartedEvent,
+        .onGameCompletedEvent = _onGameCompletedEvent,
+        .onRetryGameEvent = _onRetryGameEvent,
+        .onDailyChallengeGameStartedEvent = _onDailyChallengeGameStartedEvent,
+        .hideGameplayStates = {},
+        .showGameplayStates = {&_app.GameState()},
+        .uiSystem = _app.UI(),
+        .tweens = _app.Tweens(),
+    });
     _flow.OnEnable();
     _rules.movesManager.OnEnable();
     _simulator.OnEnable();
@@ -250,6 +335,7 @@ void GameComposition::Wire() {
     _board->OnEnable();
     _boardAnimationHandler->OnEnable();
     _bars->AttachBoard(*_board);
+    _app.SystemsInitialized().Invoke();
     // A new window shape refits the camera; then the card pictures follow the camera's scale and the columns
     // the height left between the bars.
     _frameHook = _app.Frames().AddHook(FramePhase::Update, [this](float) {

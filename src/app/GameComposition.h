@@ -83,7 +83,6 @@ private:
     void StartFirstGame();
     // A count of wild cards the board cannot take would leave the button pressable for nothing.
     void CheckWildCardsAmount();
-    std::vector<IStoredValue*> StoredValues();
 
     void ShowNoMovesPopup() override;
     void ShowWildCardsSelectionPopup() override;
@@ -109,16 +108,17 @@ private:
     NoJourney _noJourney;
     Dispatcher& _dispatcher;
     RoutineRunner& _routines;
+    IStoredValueRegistry& _storage;
 
-    GameModeVariable _gameModeVariable{_dispatcher, "game_mode", GameModes::OneSuit};
-    CardsDataVariable _cardsDataVariable{_dispatcher, "cards_data"};
-    BoardSettingsVariable _boardSettingsVariable{_dispatcher, "board_settings"};
-    MovesDataVariable _movesDataVariable{_dispatcher, "moves_data"};
-    IntVariable _seedVariable{_dispatcher, "seed", 0};
+    Stored<GameModeVariable> _gameModeVariable{_storage, _dispatcher, "game_mode", GameModes::OneSuit};
+    Stored<CardsDataVariable> _cardsDataVariable{_storage, _dispatcher, "cards_data"};
+    Stored<BoardSettingsVariable> _boardSettingsVariable{_storage, _dispatcher, "board_settings"};
+    Stored<MovesDataVariable> _movesDataVariable{_storage, _dispatcher, "moves_data"};
+    Stored<IntVariable> _seedVariable{_storage, _dispatcher, "seed", 0};
     BoolVariable _inGameChestProcessingVariable{_dispatcher, "in_game_chest_processing", false};
     ProcessesVariable _animationsProcessesVariable{_routines};
     ProcessesVariable _inputsBlockProcesses{_routines};
-    FloatVariable _currentAnimationSpeedVariable{_dispatcher, "current_animation_speed", 1.0f};
+    Stored<FloatVariable> _currentAnimationSpeedVariable{_storage, _dispatcher, "current_animation_speed", 1.0f};
     BoolVariable _autoNoMovesPopupConfig{_dispatcher, "auto_no_moves_popup", false};
     BoolVariable _debugWinJourneyGameVariable{_dispatcher, "debug_win_journey_game", false};
     IntVariable _debugSeedVariable{_dispatcher, "force_seed", 0};
@@ -131,7 +131,7 @@ private:
     ScreenLock _screenLock{_screenLockedVariable};
     BoolVariable _boardInitializedVariable{_dispatcher, "board_initialized", false};
     BoolVariable _isGameReplayedVariable{_dispatcher, "is_game_replayed", false};
-    BoolVariable _rightHandedModeVariable{_dispatcher, "right_handed_mode", true};
+    Stored<BoolVariable> _rightHandedModeVariable{_storage, _dispatcher, "right_handed_mode", true};
     BoardViewReference _boardViewReference;
 
     SimpleEvent _onUndoClickedEvent;
@@ -185,7 +185,7 @@ private:
     std::unique_ptr<ScoreLabelHandler> _scoreLabelHandler;
     std::unique_ptr<FoundationHighlightHandler> _foundationHighlightHandler;
     std::unique_ptr<BoardAnimationHandler> _boardAnimationHandler;
-    SubscriptionId _wildCardsAmountSubscription = 0;
+    ScopedSubscription _wildCardsAmountSubscription;
     Vector2 _lastScreen;
     // The camera's half-height and height, to refit the columns when it moves.
     Vector2 _lastCameraView;

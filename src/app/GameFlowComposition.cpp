@@ -11,79 +11,95 @@ GameFlowComposition::GameFlowComposition(Refs refs, const SeedListsAhead& seedLi
     : _refs(refs),
       _dispatcher(refs.app.MainThread()),
       _remote(refs.app.RemoteConfig()),
+      _storage(refs.app.Storage()),
       _winAnimationState(refs.app.UI(), "WinAnimation"),
       _gameOverSequenceState(refs.app.UI(), "GameOverSequence"),
       _gameOverPopupState(refs.app.UI(), "GameOverPopup"),
       _mainMenuState(refs.app.UI(), "MainMenu"),
-      _gameManager(GameManager::Refs{_scoreVariable,
-                                     _movesVariable,
-                                     _timeVariable,
-                                     _latestWinDateVariable,
-                                     _totalWinsTodayVariable,
-                                     _bestScoreTodayVariable,
-                                     _fewestMovesTodayVariable,
-                                     _fastestWinTodayVariable,
-                                     _gameTypeVariable,
-                                     _previousGameTypeVariable,
-                                     _gamePausedVariable,
-                                     refs.activeGameModeVariable,
-                                     _settingsGameModeVariable,
-                                     {&refs.app.GameState(), &refs.app.UI().GetEmptyPopup()},
-                                     refs.app.GameState(),
-                                     refs.app.UI(),
-                                     refs.cardsManager,
-                                     refs.movesManager,
-                                     refs.gameResultSimulator,
-                                     refs.journeysGameplayLogic,
-                                     *this,
-                                     *this,
-                                     *this,
-                                     refs.app.Routines(),
-                                     refs.app.CalendarClock(),
-                                     refs.onNewGameStartedEvent,
-                                     refs.onDailyChallengeGameStartedEvent,
-                                     refs.onRetryGameEvent,
-                                     refs.onGameCompletedEvent,
-                                     refs.onMoveCompletedEvent,
-                                     _onGameLostEvent,
-                                     _journeyGameLostEvent,
-                                     _onGameStartedPerformanceEvent,
-                                     refs.onGameFinishedPerformanceEvent,
-                                     refs.app.InformationPopup()}),
-      _scoringHandler(ScoringHandler::Refs{_scoreVariable, _timeVariable, _gameManager, refs.onMoveCompletedEvent,
-                                           refs.onGameCompletedEvent, refs.onScoreEvent, _cardRevealConfig,
-                                           _cardCompleteConfig, _timeBonusConfig, _undoConfig}),
-      _statisticsManager(StatisticsManager::Refs{_scoreVariable,
-                                                 _movesVariable,
-                                                 _timeVariable,
-                                                 _winStreakVariable,
-                                                 refs.activeGameModeVariable,
-                                                 refs.dailyChallengesManager,
-                                                 refs.movesDataVariable,
-                                                 _gameManager,
-                                                 _totalGamesPlayedVariable,
-                                                 _totalGamesStartedVariable,
-                                                 {&_stats1, &_stats2, &_stats3, &_stats4},
-                                                 refs.onGameCompletedEvent,
-                                                 _onGameLostEvent,
-                                                 _onStatsResetEvent,
-                                                 refs.onGameReadyToBeInitializedEvent,
-                                                 refs.app.Routines()}),
-      _difficultyManager(DifficultyManager::Refs{_gameManager,
-                                                 refs.journeysGameplayLogic,
-                                                 _randomSeedsVariable,
-                                                 {&_winnableSeeds1, &_winnableSeeds2, &_winnableSeeds3, &_winnableSeeds4},
-                                                 QuickGameSeeds(),
-                                                 refs.activeGameModeVariable,
-                                                 _playedSeedsVariable,
-                                                 refs.forceSeedVariable,
-                                                 refs.seedVariable,
-                                                 _totalGamesStartedVariable,
-                                                 _totalGamesPlayedVariable,
-                                                 _forceFirstLevelConfig,
-                                                 refs.onGameCompletedEvent,
-                                                 _onGameLostEvent,
-                                                 refs.app.Random()}),
+      _gameManager(GameManager::Refs{
+          .scoreVariable = _scoreVariable,
+          .movesVariable = _movesVariable,
+          .timeVariable = _timeVariable,
+          .latestWinDateVariable = _latestWinDateVariable,
+          .totalWinsTodayVariable = _totalWinsTodayVariable,
+          .bestScoreTodayVariable = _bestScoreTodayVariable,
+          .fewestMovesTodayVariable = _fewestMovesTodayVariable,
+          .fastestWinTodayVariable = _fastestWinTodayVariable,
+          .gameTypeVariable = _gameTypeVariable,
+          .previousGameTypeVariable = _previousGameTypeVariable,
+          .gamePausedVariable = _gamePausedVariable,
+          .activeGameModeVariable = refs.activeGameModeVariable,
+          .settingsGameModeVariable = _settingsGameModeVariable,
+          .gameUnpausedStates = {&refs.app.GameState(), &refs.app.UI().GetEmptyPopup()},
+          .gameState = refs.app.GameState(),
+          .uiSystem = refs.app.UI(),
+          .cardsManager = refs.cardsManager,
+          .movesManager = refs.movesManager,
+          .gameResultSimulator = refs.gameResultSimulator,
+          .journeysGameplayLogic = refs.journeysGameplayLogic,
+          .journeyGameFlow = *this,
+          .dailyChallenge = *this,
+          .ads = *this,
+          .routines = refs.app.Routines(),
+          .clock = refs.app.CalendarClock(),
+          .onNewGameStartedEvent = refs.onNewGameStartedEvent,
+          .onDailyChallengeGameStartedEvent = refs.onDailyChallengeGameStartedEvent,
+          .onRetryGameEvent = refs.onRetryGameEvent,
+          .onGameCompletedEvent = refs.onGameCompletedEvent,
+          .onMoveCompleted = refs.onMoveCompletedEvent,
+          .onGameLostEvent = _onGameLostEvent,
+          .journeyGameLostEvent = _journeyGameLostEvent,
+          .onGameStartedPerformanceEvent = _onGameStartedPerformanceEvent,
+          .onGameFinishedPerformanceEvent = refs.onGameFinishedPerformanceEvent,
+          .informationPopupEvent = refs.app.InformationPopup(),
+      }),
+      _scoringHandler(ScoringHandler::Refs{
+          .scoreVariable = _scoreVariable,
+          .timeVariable = _timeVariable,
+          .gameManager = _gameManager,
+          .onMoveCompletedEvent = refs.onMoveCompletedEvent,
+          .onGameCompletedEvent = refs.onGameCompletedEvent,
+          .onScoreEarnedEvent = refs.onScoreEvent,
+          .cardRevealConfig = _cardRevealConfig,
+          .cardCompleteConfig = _cardCompleteConfig,
+          .timeBonusConfig = _timeBonusConfig,
+          .undoConfig = _undoConfig,
+      }),
+      _statisticsManager(StatisticsManager::Refs{
+          .scoreVariable = _scoreVariable,
+          .movesVariable = _movesVariable,
+          .timeVariable = _timeVariable,
+          .winStreakVariable = _winStreakVariable,
+          .gameModeVariable = refs.activeGameModeVariable,
+          .dailyChallengesManager = refs.dailyChallengesManager,
+          .movesDataVariable = refs.movesDataVariable,
+          .gameManager = _gameManager,
+          .totalGamesPlayedVariable = _totalGamesPlayedVariable,
+          .totalGamesStartedVariable = _totalGamesStartedVariable,
+          .statsSuitVariables = {&_stats1, &_stats2, &_stats3, &_stats4},
+          .onGameCompletedEvent = refs.onGameCompletedEvent,
+          .onGameLostEvent = _onGameLostEvent,
+          .onStatsResetEvent = _onStatsResetEvent,
+          .onGameReadyToBeInitializedEvent = refs.onGameReadyToBeInitializedEvent,
+          .routines = refs.app.Routines(),
+      }),
+      _difficultyManager(DifficultyManager::Refs{
+          .gameManager = _gameManager,
+          .journeysGameplayLogic = refs.journeysGameplayLogic,
+          .randomSeedsVariable = _randomSeedsVariable,
+          .winnableSeedsVariables = {&_winnableSeeds1, &_winnableSeeds2, &_winnableSeeds3, &_winnableSeeds4},
+          .winnableSeedsQuickGameVariables = QuickGameSeeds(),
+          .gameModeVariable = refs.activeGameModeVariable,
+          .playedSeedsVariable = _playedSeedsVariable,
+          .forceSeedVariable = refs.forceSeedVariable,
+          .seedVariable = refs.seedVariable,
+          .totalGamesStartedVariable = _totalGamesStartedVariable,
+          .totalGamesPlayedVariable = _totalGamesPlayedVariable,
+          .forceFirstLevelConfig = _forceFirstLevelConfig,
+          .onGameCompletedEvent = refs.onGameCompletedEvent,
+          .onGameLostEvent = _onGameLostEvent,
+          .random = refs.app.Random(),
+      }),
       _gameOverHandler(GameOverHandler::Refs{.screenLock = refs.screenLock,
                                              .gameManager = _gameManager,
                                              .uiSystem = refs.app.UI(),
@@ -107,8 +123,13 @@ GameFlowComposition::GameFlowComposition(Refs refs, const SeedListsAhead& seedLi
                                        .cardMoveAudioData = _cardSound,
                                        .dealCardAudioData = _dealSound,
                                        .moveAudioData = _slideSound}),
-      _themeLoader(DefaultThemeLoader::Refs{refs.app.Assets(), _onThemesInitialized, _onBackgroundLoadedEvent,
-                                            _onCardBackLoadedEvent, _onCardFaceLoadedEvent}),
+      _themeLoader(DefaultThemeLoader::Refs{
+          .assetStore = refs.app.Assets(),
+          .onThemesInitialized = _onThemesInitialized,
+          .onBackgroundLoadedEvent = _onBackgroundLoadedEvent,
+          .onCardBackLoadedEvent = _onCardBackLoadedEvent,
+          .onCardFaceLoadedEvent = _onCardFaceLoadedEvent,
+      }),
       _loadingPopup(std::make_unique<Popup_Loading>(
           Popup_Loading::Refs{.uiSystem = refs.app.UI(),
                               .layer = refs.app.PopupsLayer(),
@@ -119,22 +140,39 @@ GameFlowComposition::GameFlowComposition(Refs refs, const SeedListsAhead& seedLi
                               .pointerInput = refs.app.Pointers(),
                               .frameLoop = refs.app.Frames(),
                               .progress = [this] { return _themeLoader.LoadProgress(); }})),
-      _startup(GameStartup::Refs{refs.app.UI(), _loadingPopup->State(), refs.app.GameState(), refs.cardsManager,
-                                 _gameManager, _gameTypeVariable, refs.boardSettingsVariable,
-                                 refs.journeysGameplayLogic, *this,
-                                 refs.app.Routines(), _onThemesInitialized, _onGameLoadedEvent,
-                                 _onMainScreenLoadedPerformanceEvent, refs.onNewGameStartedEvent,
-                                 refs.onGameRestoredEvent,
-                                 [&storage = refs.app.Storage(), &layout = refs.cardsDataVariable,
-                                  &history = refs.movesDataVariable] {
-                                     storage.KeepAside(layout.Key());
-                                     storage.KeepAside(history.Key());
-                                 },
-                                 refs.onGameInitializedEvent}) {
+      _startup(GameStartup::Refs{
+          .uiSystem = refs.app.UI(),
+          .loadingState = _loadingPopup->State(),
+          .gameState = refs.app.GameState(),
+          .cardsManager = refs.cardsManager,
+          .gameManager = _gameManager,
+          .gameTypeVariable = _gameTypeVariable,
+          .boardSettingsVariable = refs.boardSettingsVariable,
+          .journeysGameplayLogic = refs.journeysGameplayLogic,
+          .journeyGameFlow = *this,
+          .routines = refs.app.Routines(),
+          .onThemesInitialized = _onThemesInitialized,
+          .onGameLoadedEvent = _onGameLoadedEvent,
+          .onMainScreenLoadedPerformanceEvent = _onMainScreenLoadedPerformanceEvent,
+          .onNewGameStartedEvent = refs.onNewGameStartedEvent,
+          .onGameRestoredEvent = refs.onGameRestoredEvent,
+          .keepUnusableGameAside =
+              [&storage = refs.app.Storage(), &layout = refs.cardsDataVariable, &history = refs.movesDataVariable] {
+                  storage.KeepAside(layout.Key());
+                  storage.KeepAside(history.Key());
+              },
+          .onGameInitializedEvent = refs.onGameInitializedEvent,
+      }) {
     LoadSeedLists(seedLists);
     _loadingPopup->Enable();
     _endGame = std::make_unique<UIButton_EndGame>(UIButton_EndGame::Refs{
-        _endGameButton, _gameManager, refs.movesManager, refs.app.UI(), _mainMenuState, *this});
+        .button = _endGameButton,
+        .gameManager = _gameManager,
+        .movesManager = refs.movesManager,
+        .uiSystem = refs.app.UI(),
+        .mainMenuState = _mainMenuState,
+        .ads = *this,
+    });
 }
 
 GameFlowComposition::~GameFlowComposition() {
@@ -170,16 +208,6 @@ void GameFlowComposition::LoadSeedLists(const SeedListsAhead& seedLists) {
     _forceFirstLevelConfig.SetValue(firstLevel);
 }
 
-std::vector<IStoredValue*> GameFlowComposition::StoredValues() {
-    return {&_scoreVariable,          &_movesVariable,           &_timeVariable,
-            &_latestWinDateVariable,  &_totalWinsTodayVariable,  &_bestScoreTodayVariable,
-            &_fewestMovesTodayVariable, &_fastestWinTodayVariable, &_gameTypeVariable,
-            &_previousGameTypeVariable, &_settingsGameModeVariable, &_winStreakVariable,
-            &_totalGamesPlayedVariable, &_totalGamesStartedVariable, &_stats1,
-            &_stats2,                 &_stats3,                  &_stats4,
-            &_playedSeedsVariable};
-}
-
 void GameFlowComposition::OnEnable() {
     _cardRevealConfig.Enable();
     _cardCompleteConfig.Enable();
@@ -192,17 +220,14 @@ void GameFlowComposition::OnEnable() {
     _difficultyManager.OnEnable();
     _gameOverHandler.OnEnable();
     _audioManager.OnEnable();
-    if (_stateSubscription == 0) {
+    if (!_stateSubscription.IsSubscribed()) {
         _stateSubscription =
             _refs.app.UI().onStateChanged.Subscribe([this](UIStateBase* state, bool) { OnUiStateChanged(state); });
     }
 }
 
 void GameFlowComposition::OnDisable() {
-    if (_stateSubscription != 0) {
-        _refs.app.UI().onStateChanged.Unsubscribe(_stateSubscription);
-        _stateSubscription = 0;
-    }
+    _stateSubscription.Reset();
     _audioManager.OnDisable();
     _gameOverHandler.OnDisable();
     _difficultyManager.OnDisable();

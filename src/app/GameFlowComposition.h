@@ -17,9 +17,10 @@
 #include "flow/GameOverHandler.h"
 #include "flow/GameStartup.h"
 #include "flow/Popup_Loading.h"
-#include "flow/UIButton_EndGame.h"
 #include "flow/ScoringHandler.h"
 #include "flow/StatisticsManager.h"
+#include "flow/UIButton_EndGame.h"
+#include "framework/Stored.h"
 #include "rules/DifficultyManager.h"
 #include "rules/MovesData.h"
 #include "services/IInterstitialAds.h"
@@ -65,8 +66,6 @@ public:
     GameFlowComposition& operator=(const GameFlowComposition&) = delete;
     ~GameFlowComposition() override;
 
-    // Everything the player keeps between runs.
-    std::vector<IStoredValue*> StoredValues();
     void OnEnable();
     void OnDisable();
     // The loading screen, the default theme's art, then the stored game or a new deal on the board screen.
@@ -119,28 +118,29 @@ private:
     Refs _refs;
     Dispatcher& _dispatcher;
     IRemoteConfigSource& _remote;
+    IStoredValueRegistry& _storage;
 
-    IntVariable _scoreVariable{_dispatcher, "score", 0};
-    IntVariable _movesVariable{_dispatcher, "moves", 0};
-    IntVariable _timeVariable{_dispatcher, "time", 0};
-    DateTimeVariable _latestWinDateVariable{_dispatcher, "latest_win_date"};
-    IntVariable _totalWinsTodayVariable{_dispatcher, "total_wins_today", 0};
-    IntVariable _bestScoreTodayVariable{_dispatcher, "best_score_today", 0};
+    Stored<IntVariable> _scoreVariable{_storage, _dispatcher, "score", 0};
+    Stored<IntVariable> _movesVariable{_storage, _dispatcher, "moves", 0};
+    Stored<IntVariable> _timeVariable{_storage, _dispatcher, "time", 0};
+    Stored<DateTimeVariable> _latestWinDateVariable{_storage, _dispatcher, "latest_win_date"};
+    Stored<IntVariable> _totalWinsTodayVariable{_storage, _dispatcher, "total_wins_today", 0};
+    Stored<IntVariable> _bestScoreTodayVariable{_storage, _dispatcher, "best_score_today", 0};
     // Larger than any real result, so the first win of a day always sets them.
-    IntVariable _fewestMovesTodayVariable{_dispatcher, "fewest_moves_today", INT_MAX};
-    IntVariable _fastestWinTodayVariable{_dispatcher, "fastest_win_today", INT_MAX};
-    GameTypeVariable _gameTypeVariable{_dispatcher, "game_type", GameTypes::Regular};
-    GameTypeVariable _previousGameTypeVariable{_dispatcher, "previous_game_type", GameTypes::Regular};
+    Stored<IntVariable> _fewestMovesTodayVariable{_storage, _dispatcher, "fewest_moves_today", INT_MAX};
+    Stored<IntVariable> _fastestWinTodayVariable{_storage, _dispatcher, "fastest_win_today", INT_MAX};
+    Stored<GameTypeVariable> _gameTypeVariable{_storage, _dispatcher, "game_type", GameTypes::Regular};
+    Stored<GameTypeVariable> _previousGameTypeVariable{_storage, _dispatcher, "previous_game_type", GameTypes::Regular};
     BoolVariable _gamePausedVariable{_dispatcher, "game_paused", false};
-    GameModeVariable _settingsGameModeVariable{_dispatcher, "settings_game_mode", GameModes::OneSuit};
+    Stored<GameModeVariable> _settingsGameModeVariable{_storage, _dispatcher, "settings_game_mode", GameModes::OneSuit};
 
-    IntVariable _winStreakVariable{_dispatcher, "win_streak", 0};
-    IntVariable _totalGamesPlayedVariable{_dispatcher, "total_games_played", 0};
-    IntVariable _totalGamesStartedVariable{_dispatcher, "total_games_started", 0};
-    StatsVariable _stats1{_dispatcher, "stats_1_suit"};
-    StatsVariable _stats2{_dispatcher, "stats_2_suits"};
-    StatsVariable _stats3{_dispatcher, "stats_3_suits"};
-    StatsVariable _stats4{_dispatcher, "stats_4_suits"};
+    Stored<IntVariable> _winStreakVariable{_storage, _dispatcher, "win_streak", 0};
+    Stored<IntVariable> _totalGamesPlayedVariable{_storage, _dispatcher, "total_games_played", 0};
+    Stored<IntVariable> _totalGamesStartedVariable{_storage, _dispatcher, "total_games_started", 0};
+    Stored<StatsVariable> _stats1{_storage, _dispatcher, "stats_1_suit"};
+    Stored<StatsVariable> _stats2{_storage, _dispatcher, "stats_2_suits"};
+    Stored<StatsVariable> _stats3{_storage, _dispatcher, "stats_3_suits"};
+    Stored<StatsVariable> _stats4{_storage, _dispatcher, "stats_4_suits"};
     GameModeVariable _statsSuitVariable{_dispatcher, "stats_suit", GameModes::OneSuit};
 
     IntVariable_Configurable _cardRevealConfig{_remote, _dispatcher, "card_reveal_score", 5};
@@ -156,7 +156,7 @@ private:
     GameSeedsVariable _winnableSeeds3{_dispatcher, "winnable_seeds_3"};
     GameSeedsVariable _winnableSeeds4{_dispatcher, "winnable_seeds_4"};
     std::map<int, std::unique_ptr<GameSeedsVariable>> _quickGameSeedsVariables;
-    IntArrayVariable _playedSeedsVariable{_dispatcher, "played_seeds"};
+    Stored<IntArrayVariable> _playedSeedsVariable{_storage, _dispatcher, "played_seeds"};
     IntArrayVariable _forceFirstLevelConfig{_dispatcher, "first_level_seeds"};
 
     BoolEvent _onGameLostEvent;
@@ -192,7 +192,7 @@ private:
     // The end-game button's place is on the main menu, which is not built yet; the menu popup presses it.
     Button _endGameButton{"EndGame"};
     std::unique_ptr<UIButton_EndGame> _endGame;
-    SubscriptionId _stateSubscription = 0;
+    ScopedSubscription _stateSubscription;
     // Set while a message offers the next game after a finished one: closing it by its cross, the back key or a tap
     // beside it leads to the next deal too, never to an empty table with no way on.
     bool _nextGameOffered = false;

@@ -42,7 +42,12 @@ HeadlessDriver::HeadlessDriver(const HeadlessOptions& options) {
     paths.dataFolder = TENFOLD_SOURCE_DATA_DIR;
     paths.assetsFolder = options.assetsFolder.empty() ? paths.playerFolder / "no-assets" : options.assetsFolder;
     ApplicationOptions application;
-    application.window = WindowSettings{"Tenfold", options.width, options.height, !options.desktopWindow, false};
+    application.window = WindowSettings{.title = "Tenfold",
+                                        .width = options.width,
+                                        .height = options.height,
+                                        .hidden = !options.desktopWindow,
+                                        .vsync = false,
+                                        .placement = {}};
     application.demo = !options.game;
     application.safeAreaTop = options.safeAreaTop;
     application.safeAreaBottom = options.safeAreaBottom;
@@ -55,11 +60,15 @@ HeadlessDriver::HeadlessDriver(const HeadlessOptions& options) {
     if (options.game) {
         DefaultThemeLoader::Preload(_application->Assets());
         _splash = std::make_unique<LoadAfterSplash>(LoadAfterSplash::Refs{
-            _application->MainScene().UI(), _application->Fonts(), _application->Routines(),
-            [this, assets = paths.assetsFolder] {
-                _game = std::make_unique<GameComposition>(*_application, *_art, *_seedLists, assets);
-            },
-            [this] { return _art->IsPainted() && _seedLists->IsRead(); }});
+            .canvas = _application->MainScene().UI(),
+            .fonts = _application->Fonts(),
+            .routines = _application->Routines(),
+            .loadMainScene =
+                [this, assets = paths.assetsFolder] {
+                    _game = std::make_unique<GameComposition>(*_application, *_art, *_seedLists, assets);
+                },
+            .isMainSceneReady = [this] { return _art->IsPainted() && _seedLists->IsRead(); },
+        });
     }
     Step();
     for (int frame = 0; options.game && !options.stopAtSplash && !_game && frame < kSplashFrameLimit; ++frame) {

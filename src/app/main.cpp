@@ -91,10 +91,14 @@ int main(int argc, char** argv) {
     tenfold::DefaultThemeLoader::Preload(application.Assets());
     // The splash is on screen from the first frame; the game is made behind it a moment later.
     std::unique_ptr<tenfold::GameComposition> game;
-    tenfold::LoadAfterSplash splash(
-        {application.MainScene().UI(), application.Fonts(), application.Routines(),
-         [&] { game = std::make_unique<tenfold::GameComposition>(application, art, seedLists, AssetsFolder()); },
-         [&] { return art.IsPainted() && seedLists.IsRead(); }});
+    tenfold::LoadAfterSplash splash({
+        .canvas = application.MainScene().UI(),
+        .fonts = application.Fonts(),
+        .routines = application.Routines(),
+        .loadMainScene =
+            [&] { game = std::make_unique<tenfold::GameComposition>(application, art, seedLists, AssetsFolder()); },
+        .isMainSceneReady = [&] { return art.IsPainted() && seedLists.IsRead(); },
+    });
     Uint64 previous = SDL_GetTicks64();
     while (!application.QuitRequested()) {
         const Uint64 now = SDL_GetTicks64();

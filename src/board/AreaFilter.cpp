@@ -97,8 +97,9 @@ PlacedPicture AreaFilterPlaced(const PictureSprite& sprite, int artX, int artY, 
             if (alpha <= 0.0f) {
                 continue;
             }
-            placed.image.SetPixel(x, y, Color{sum[0] / alpha / 255.0f, sum[1] / alpha / 255.0f,
-                                              sum[2] / alpha / 255.0f, std::min(1.0f, alpha)});
+            placed.image.SetPixel(x, y,
+                                  Color{sum[0] / alpha / 255.0f, sum[1] / alpha / 255.0f, sum[2] / alpha / 255.0f,
+                                        std::min(1.0f, alpha)});
         }
     }
     return placed;

@@ -3,17 +3,14 @@
 namespace tenfold {
 
 void BackgroundEffectView::OnEnable() {
-    if (_subscription == 0) {
+    if (!_subscription.IsSubscribed()) {
         _subscription = _refs.effectIdVariable.Subscribe([this] { Reload(); });
     }
     Reload();
 }
 
 void BackgroundEffectView::OnDisable() {
-    if (_subscription != 0) {
-        _refs.effectIdVariable.Unsubscribe(_subscription);
-        _subscription = 0;
-    }
+    _subscription.Reset();
 }
 
 void BackgroundEffectView::Reload() { _refs.content.SetActive(_refs.effectIdVariable.Value() == _refs.id); }

@@ -28,7 +28,7 @@ private:
     void Reload();
 
     Refs _refs;
-    SubscriptionId _subscription = 0;
+    ScopedSubscription _subscription;
 };
 
 }  // namespace tenfold

@@ -27,19 +27,15 @@ void BackgroundView::OnEnable() {
     if (!_subscriptions.empty()) {
         return;
     }
-    _subscriptions.emplace_back(&_refs.onBackgroundLoadedEvent,
-                                _refs.onBackgroundLoadedEvent.Subscribe([this] { ReloadBackground(); }));
+    _subscriptions.push_back(_refs.onBackgroundLoadedEvent.Subscribe([this] { ReloadBackground(); }));
     for (SimpleEvent* event : {&_refs.onNewGameStartedEvent, &_refs.onNewChallengeStartedEvent}) {
-        _subscriptions.emplace_back(event, event->Subscribe([this] { ReloadOverlays(); }));
+        _subscriptions.push_back(event->Subscribe([this] { ReloadOverlays(); }));
     }
     ReloadBackground();
     ReloadOverlays();
 }
 
 void BackgroundView::OnDisable() {
-    for (auto& [event, id] : _subscriptions) {
-        event->Unsubscribe(id);
-    }
     _subscriptions.clear();
 }
 

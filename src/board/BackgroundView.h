@@ -53,7 +53,7 @@ private:
     ScreenBackdrop* _dailyChallengeOverlay = nullptr;
     ScreenBackdrop* _jigsawEventOverlay = nullptr;
     float _aspectRatio = 0.0f;
-    std::vector<std::pair<SimpleEvent*, SubscriptionId>> _subscriptions;
+    std::vector<ScopedSubscription> _subscriptions;
 };
 
 }  // namespace tenfold

@@ -22,12 +22,11 @@ void BoardAnimationHandler::OnEnable() {
     _enabled = true;
     for (SimpleEvent* started :
          {&_refs.onGameStartedEvent, &_refs.onRetryGameEvent, &_refs.onDailyChallengeGameStartedEvent}) {
-        _subscriptions.emplace_back(started, started->Subscribe([this] { OnGameStarted(); }));
+        _subscriptions.push_back(started->Subscribe([this] { OnGameStarted(); }));
     }
-    _subscriptions.emplace_back(&_refs.onGameCompletedEvent,
-                                _refs.onGameCompletedEvent.Subscribe([this] { OnGameCompleted(); }));
-    _stateSubscription =
-        _refs.uiSystem.onStateChanged.Subscribe([this](UIStateBase* state, bool) { OnStateChanged(state); });
+    _subscriptions.push_back(_refs.onGameCompletedEvent.Subscribe([this] { OnGameCompleted(); }));
+    _subscriptions.push_back(
+        _refs.uiSystem.onStateChanged.Subscribe([this](UIStateBase* state, bool) { OnStateChanged(state); }));
 }
 
 void BoardAnimationHandler::OnDisable() {
@@ -35,11 +34,7 @@ void BoardAnimationHandler::OnDisable() {
         return;
     }
     _enabled = false;
-    for (auto& [event, id] : _subscriptions) {
-        event->Unsubscribe(id);
-    }
     _subscriptions.clear();
-    _refs.uiSystem.onStateChanged.Unsubscribe(_stateSubscription);
 }
 
 void BoardAnimationHandler::OnGameStarted() {

@@ -56,8 +56,7 @@ private:
 
     Refs _refs;
     bool _gameCompleted = false;
-    std::vector<std::pair<SimpleEvent*, SubscriptionId>> _subscriptions;
-    SubscriptionId _stateSubscription = 0;
+    std::vector<ScopedSubscription> _subscriptions;
     bool _enabled = false;
 };
 

@@ -50,8 +50,8 @@ ParticleSettings EmptyColumnSparks(Sprite sprite, float cardHeight) {
 BoardView::BoardView(Refs refs)
     : _refs(std::move(refs)),
       _content(_refs.scene.World().AddChild<Node>("BoardContent")),
-      _contentHandMode(std::make_unique<SwitchableHandModeView>(
-          SwitchableHandModeView::Refs{_content, _refs.rightHandedModeVariable, _refs.routines})),
+      _contentHandMode(std::make_unique<SwitchableHandModeView>(SwitchableHandModeView::Refs{
+          .target = _content, .rightHandedModeVariable = _refs.rightHandedModeVariable, .routines = _refs.routines})),
       _boardViewReferenceSetter(_refs.boardViewReference, *this) {
     BuildTable();
 }
@@ -109,8 +109,14 @@ void BoardView::BuildTable() {
                               {lastColumnX - StockFan * float(kStockContainers - 1 - i), topRowY}, i));
     }
     _stock = std::make_unique<StockView>(
-        StockView::Refs{_refs.cardsManager, _refs.wildCardsMovesData, _refs.boardSettingsVariable,
-                        _refs.onStockClickedEvent, _refs.routines, _cards},
+        StockView::Refs{
+            .cardsManager = _refs.cardsManager,
+            .wildCardsMovesData = _refs.wildCardsMovesData,
+            .boardSettingsVariable = _refs.boardSettingsVariable,
+            .onStockClickedEvent = _refs.onStockClickedEvent,
+            .routines = _refs.routines,
+            .cardViews = _cards,
+        },
         std::move(stock));
     std::vector<SpriteRenderer*> foundation;
     for (int i = 0; i < _refs.boardSettingsVariable.Value().CountOfColumnsInFoundation; ++i) {
@@ -129,22 +135,24 @@ void BoardView::BuildTable() {
     _startCardsPosition = WorldVector{start.x, start.y, 0.0f};
 
     for (int i = 0; i < kCardViewPool; ++i) {
-        CardView::Refs cardRefs{_refs.tweens,
-                                _refs.routines,
-                                _refs.skin,
-                                _refs.boardSettingsVariable,
-                                _refs.gameResultSimulator,
-                                _refs.inputsHandler,
-                                _onCardClick,
-                                _onCardDragStarted,
-                                _onCardDrag,
-                                _onCardDrop,
-                                _onCardUncovered,
-                                _startCardsPosition,
-                                _refs.boardViewReference,
-                                _refs.rightHandedModeVariable,
-                                _refs.scene.MainCamera(),
-                                _refs.sounds};
+        CardView::Refs cardRefs{
+            .tweens = _refs.tweens,
+            .routines = _refs.routines,
+            .skin = _refs.skin,
+            .boardSettingsVariable = _refs.boardSettingsVariable,
+            .gameResultSimulator = _refs.gameResultSimulator,
+            .inputsHandler = _refs.inputsHandler,
+            .onCardClick = _onCardClick,
+            .onCardDragStarted = _onCardDragStarted,
+            .onCardDrag = _onCardDrag,
+            .onCardDrop = _onCardDrop,
+            .onCardUncovered = _onCardUncovered,
+            .startCardsPosition = _startCardsPosition,
+            .boardViewReference = _refs.boardViewReference,
+            .rightHandedModeVariable = _refs.rightHandedModeVariable,
+            .camera = _refs.scene.MainCamera(),
+            .sounds = _refs.sounds,
+        };
         auto view = std::make_unique<CardView>(std::move(cardRefs), "Card" + std::to_string(i));
         view->SetSize({kCardWidth, kCardHeight});
         view->FitCollider();
@@ -184,8 +192,8 @@ void BoardView::ReloadPictures() {
         card->RefreshPicture();
     }
     // Keeps each slot's size, which is fitted to the screen, whatever the new picture's pixels.
-    for (auto [slots, sprite] : {std::pair{&_pileSlots, &_refs.skin.PileSlot()},
-                                 std::pair{&_foundationSlots, &_refs.skin.FoundationSlot()}}) {
+    for (auto [slots, sprite] :
+         {std::pair{&_pileSlots, &_refs.skin.PileSlot()}, std::pair{&_foundationSlots, &_refs.skin.FoundationSlot()}}) {
         for (SpriteRenderer* slot : *slots) {
             const Vector2 size = slot->Size();
             slot->SetSprite(*sprite);
@@ -195,29 +203,24 @@ void BoardView::ReloadPictures() {
 }
 
 void BoardView::OnEnable() {
-    if (!_simpleSubscriptions.empty()) {
+    if (!_subscriptions.empty()) {
         return;
     }
-    _skinSubscription = ScopedSubscription(_refs.skin.OnPicturesChanged(), [this] { ReloadPictures(); });
-    const auto simple = [this](SimpleEvent& event, std::function<void()> handler) {
-        _simpleSubscriptions.emplace_back(&event, event.Subscribe(std::move(handler)));
-    };
-    simple(_refs.onNewGameStartedEvent, [this] { PrepareForGame(true, false); });
-    simple(_refs.onDailyChallengeGameStartedEvent, [this] { PrepareForGame(true, false); });
-    simple(_refs.onRetryGameEvent, [this] { PrepareForGame(false, false); });
-    simple(_refs.onGameRestoredEvent, [this] { PrepareForGame(false, true); });
-    const auto card = [this](CardEvent& event, std::function<void(Card&)> handler) {
-        _cardSubscriptions.emplace_back(&event, event.Subscribe(std::move(handler)));
-    };
-    card(_onCardClick, [this](Card& clicked) {
+    _subscriptions.push_back(_refs.skin.OnPicturesChanged().Subscribe([this] { ReloadPictures(); }));
+    _subscriptions.push_back(_refs.onNewGameStartedEvent.Subscribe([this] { PrepareForGame(true, false); }));
+    _subscriptions.push_back(_refs.onDailyChallengeGameStartedEvent.Subscribe([this] { PrepareForGame(true, false); }));
+    _subscriptions.push_back(_refs.onRetryGameEvent.Subscribe([this] { PrepareForGame(false, false); }));
+    _subscriptions.push_back(_refs.onGameRestoredEvent.Subscribe([this] { PrepareForGame(false, true); }));
+    _subscriptions.push_back(_onCardClick.Subscribe([this](Card& clicked) {
         OnCardInteraction();
         OnCardClicked(clicked);
-    });
-    card(_onCardDragStarted, [this](Card&) { OnCardInteraction(); });
-    card(_onCardDrag, [this](Card& dragged) { OnDrag(dragged); });
-    card(_onCardDrop, [this](Card& dropped) { OnDragFinished(dropped); });
-    card(_onCardUncovered, [this](Card& uncovered) { AnimateJourneyGoalCompletion(nullptr, &uncovered); });
-    _consequencesSubscription = _refs.onMoveConsequencesEvent.Subscribe(
+    }));
+    _subscriptions.push_back(_onCardDragStarted.Subscribe([this](Card&) { OnCardInteraction(); }));
+    _subscriptions.push_back(_onCardDrag.Subscribe([this](Card& dragged) { OnDrag(dragged); }));
+    _subscriptions.push_back(_onCardDrop.Subscribe([this](Card& dropped) { OnDragFinished(dropped); }));
+    _subscriptions.push_back(_onCardUncovered.Subscribe(
+        [this](Card& uncovered) { AnimateJourneyGoalCompletion(nullptr, &uncovered); }));
+    _subscriptions.push_back(_refs.onMoveConsequencesEvent.Subscribe(
         [this](const Move& move, const MoveConsequences& consequences) {
             if (!consequences.isLanding) {
                 for (CardView* view : _cards) {
@@ -225,23 +228,11 @@ void BoardView::OnEnable() {
                 }
             }
             ReloadBoard(move, consequences);
-        });
+        }));
 }
 
 void BoardView::OnDisable() {
-    for (auto& [event, id] : _simpleSubscriptions) {
-        event->Unsubscribe(id);
-    }
-    if (_consequencesSubscription != 0) {
-        _refs.onMoveConsequencesEvent.Unsubscribe(_consequencesSubscription);
-        _consequencesSubscription = 0;
-    }
-    for (auto& [event, id] : _cardSubscriptions) {
-        event->Unsubscribe(id);
-    }
-    _simpleSubscriptions.clear();
-    _cardSubscriptions.clear();
-    _skinSubscription.Reset();
+    _subscriptions.clear();
 }
 
 CardView* BoardView::ViewOf(const Card& card) const { return CardViewFor(_cards, card); }

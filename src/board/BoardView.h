@@ -194,10 +194,7 @@ private:
     std::vector<SpriteRenderer*> _foundationSlots;
     std::unique_ptr<MagicWandColumnView> _magicWandColumn;
     RoutineHandle _deal;
-    std::vector<std::pair<Event<>*, SubscriptionId>> _simpleSubscriptions;
-    SubscriptionId _consequencesSubscription = 0;
-    std::vector<std::pair<CardEvent*, SubscriptionId>> _cardSubscriptions;
-    ScopedSubscription _skinSubscription;
+    std::vector<ScopedSubscription> _subscriptions;
 };
 
 }  // namespace tenfold

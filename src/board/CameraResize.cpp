@@ -27,9 +27,6 @@ void CameraResize::OnEnable() {
 }
 
 void CameraResize::OnDisable() {
-    for (std::size_t i = 0; i < _subscriptions.size(); ++i) {
-        _refs.reloadViewEvents[i]->Unsubscribe(_subscriptions[i]);
-    }
     _subscriptions.clear();
     _refs.routines.Kill(_pending);
     _pending = {};

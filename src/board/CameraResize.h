@@ -44,7 +44,7 @@ public:
 
 private:
     Refs _refs;
-    std::vector<SubscriptionId> _subscriptions;
+    std::vector<ScopedSubscription> _subscriptions;
     RoutineHandle _pending;
 };
 

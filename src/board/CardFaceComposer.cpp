@@ -68,7 +68,8 @@ std::vector<Placement> FaceLayers(const CardFacesData& selected, const CardFaces
 }  // namespace
 
 const PixelImage& CardFaceComposer::PlainFace() {
-    static const PixelImage face = ShapeArt::RoundedRect(ArtWidth, ArtHeight, 24.0f, {}, 3.0f, Color::FromRgb(0x9A9A9A));
+    static const PixelImage face =
+        ShapeArt::RoundedRect(ArtWidth, ArtHeight, 24.0f, {}, 3.0f, Color::FromRgb(0x9A9A9A));
     return face;
 }
 
@@ -80,7 +81,8 @@ std::array<PixelImage, 52> CardFaceComposer::Compose(const CardFacesData& select
     std::map<decltype(Placement{}.Key()), int> pieceIndex;
     std::array<std::vector<int>, 52> layers;
     for (int i = 0; i < 52; ++i) {
-        for (const Placement& layer : FaceLayers(selected, builtIn, paddings, CardValue(i % 13 + 1), CardSuit(i / 13))) {
+        for (const Placement& layer :
+             FaceLayers(selected, builtIn, paddings, CardValue(i % 13 + 1), CardSuit(i / 13))) {
             const auto [it, added] = pieceIndex.try_emplace(layer.Key(), int(pieces.size()));
             if (added) {
                 pieces.push_back(layer);
@@ -91,7 +93,8 @@ std::array<PixelImage, 52> CardFaceComposer::Compose(const CardFacesData& select
     std::vector<PlacedPicture> shrunk(pieces.size());
     ForEachOnEveryCore(int(pieces.size()), [&](int i) {
         const Placement& piece = pieces[std::size_t(i)];
-        shrunk[std::size_t(i)] = AreaFilterPlaced(piece.sprite, piece.artX, piece.artY, ArtWidth, ArtHeight, width, height);
+        shrunk[std::size_t(i)] =
+            AreaFilterPlaced(piece.sprite, piece.artX, piece.artY, ArtWidth, ArtHeight, width, height);
     });
     const bool anyBlank = selected.Blank.IsValid() || builtIn.Blank.IsValid();
     const PixelImage plain = anyBlank ? PixelImage() : AreaFilter(PlainFace(), width, height);

@@ -24,7 +24,9 @@ public:
                                               const CardFacesPaddings& paddings, int width, int height);
     // A blank rounded card at the art's size, for faces when no face set has a blank.
     static const PixelImage& PlainFace();
-    static int Index(CardValue value, CardSuit suit) { return static_cast<int>(suit) * 13 + static_cast<int>(value) - 1; }
+    static int Index(CardValue value, CardSuit suit) {
+        return static_cast<int>(suit) * 13 + static_cast<int>(value) - 1;
+    }
 };
 
 }  // namespace tenfold

@@ -30,17 +30,18 @@ const PixelImage& PlainSlot() {
 
 CardSkin::CardSkin(Refs refs)
     : _refs(refs),
-      _backSubscription(_refs.onCardBackLoadedEvent, [this] { Remake(&CardSkin::MakeBack); }),
-      _faceSubscription(_refs.onCardFaceLoadedEvent, [this] { ComposeFacesAsync(); }),
+      _backSubscription(_refs.onCardBackLoadedEvent.Subscribe([this] { Remake(&CardSkin::MakeBack); })),
+      _faceSubscription(_refs.onCardFaceLoadedEvent.Subscribe([this] { ComposeFacesAsync(); })),
       _paddingsSubscription(_refs.cardFacesPaddingsVariable.Subscribe([this] { ComposeFacesAsync(); })) {
-    for (auto [address, art] : {std::pair{FoundationSlotAddress, &_foundationArt}, std::pair{PileSlotAddress, &_pileArt}}) {
+    for (auto [address, art] :
+         {std::pair{FoundationSlotAddress, &_foundationArt}, std::pair{PileSlotAddress, &_pileArt}}) {
         _refs.assetStore.LoadImageAsync(address, [this, address, art, alive = _alive](auto image) {
             if (!*alive) {
                 return;
             }
             if (!image) {
-                Log::Error(kOwner, std::string("board picture missing or unreadable: ") + address +
-                                       "; a plain slot stands in");
+                Log::Error(kOwner,
+                           std::string("board picture missing or unreadable: ") + address + "; a plain slot stands in");
                 return;
             }
             *art = std::move(image);
@@ -51,7 +52,6 @@ CardSkin::CardSkin(Refs refs)
 
 CardSkin::~CardSkin() {
     *_alive = false;
-    _refs.cardFacesPaddingsVariable.Unsubscribe(_paddingsSubscription);
 }
 
 void CardSkin::Build(RenderBackend& backend, int cardPixelWidth) {

@@ -80,7 +80,7 @@ private:
     SimpleEvent _onPicturesChanged;
     ScopedSubscription _backSubscription;
     ScopedSubscription _faceSubscription;
-    SubscriptionId _paddingsSubscription = 0;
+    ScopedSubscription _paddingsSubscription;
     std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
 };
 

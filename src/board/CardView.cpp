@@ -28,7 +28,8 @@ bool Near(Vector2 a, Vector2 b) { return std::abs(a.x - b.x) < 1e-4f && std::abs
 CardView::CardView(Refs refs, std::string name)
     : DefaultCardView(refs.skin, std::move(name)),
       _refs(std::move(refs)),
-      _switchableHandModeView({*this, _refs.rightHandedModeVariable, _refs.routines}) {
+      _switchableHandModeView(
+          {.target = *this, .rightHandedModeVariable = _refs.rightHandedModeVariable, .routines = _refs.routines}) {
     // The board's share of the template's size is the scale every later animation comes back to.
     CardScaleHandler(*this, _refs.boardSettingsVariable);
     _defaultScale = LocalScale();

@@ -12,10 +12,7 @@ ColumnView::ColumnView(Refs refs, int columnId, SpriteRenderer& placeholder, Par
       _cachedScale(placeholder.LocalScale()),
       _coefSubscription(refs.cardsOffsetCoefVariable.Subscribe([this] { ReloadView(); })) {}
 
-ColumnView::~ColumnView() {
-    _refs.cardsOffsetCoefVariable.Unsubscribe(_coefSubscription);
-    _refs.tweens.Kill(&_cachedScale);
-}
+ColumnView::~ColumnView() { _refs.tweens.Kill(&_cachedScale); }
 
 void ColumnView::ReloadView() {
     std::vector<int> lifted;

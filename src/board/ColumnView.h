@@ -68,7 +68,7 @@ private:
     ParticleEmitter& _particle;
     bool _collapsed = false;
     Vector2 _cachedScale;
-    SubscriptionId _coefSubscription;
+    ScopedSubscription _coefSubscription;
 };
 
 }  // namespace tenfold

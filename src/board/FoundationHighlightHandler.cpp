@@ -23,9 +23,7 @@ FoundationHighlightHandler::FoundationHighlightHandler(Refs refs) : _refs(refs) 
 }
 
 FoundationHighlightHandler::~FoundationHighlightHandler() {
-    if (_refs.scoreEvent != nullptr) {
-        _refs.scoreEvent->Unsubscribe(_subscription);
-    }
+    _subscription.Reset();
     for (FoundationContainerHighlightView* view : _allHighlightViews) {
         _refs.parent.DetachChild(*view);
     }
@@ -61,7 +59,12 @@ FoundationContainerHighlightView& FoundationHighlightHandler::FreeView() {
         }
     }
     auto& view = _refs.parent.AddChild<FoundationContainerHighlightView>(
-        FoundationContainerHighlightView::Refs{_refs.tweens, _refs.random, _glow, _spark},
+        FoundationContainerHighlightView::Refs{
+            .tweens = _refs.tweens,
+            .random = _refs.random,
+            .glow = _glow,
+            .spark = _spark,
+        },
         "FoundationHighlight" + std::to_string(_allHighlightViews.size()));
     _allHighlightViews.push_back(&view);
     return view;

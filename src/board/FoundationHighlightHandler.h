@@ -43,7 +43,7 @@ private:
     Sprite _spark;
     // Owned by the parent node, which draws them.
     std::vector<FoundationContainerHighlightView*> _allHighlightViews;
-    SubscriptionId _subscription = 0;
+    ScopedSubscription _subscription;
 };
 
 }  // namespace tenfold

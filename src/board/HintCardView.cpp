@@ -5,7 +5,8 @@ namespace tenfold {
 HintCardView::HintCardView(Refs refs, std::string name)
     : DefaultCardView(refs.skin, std::move(name)),
       _refs(refs),
-      _switchableHandModeView({*this, _refs.rightHandedModeVariable, _refs.routines}) {}
+      _switchableHandModeView(
+          {.target = *this, .rightHandedModeVariable = _refs.rightHandedModeVariable, .routines = _refs.routines}) {}
 
 void HintCardView::SetLocalPosition(int index) {
     const float step = _refs.distanceBetweenOpenedCardsVariable.Value() * _refs.cardsOffsetCoefVariable.Value();

@@ -10,7 +10,7 @@ ScreenOverlayView::ScreenOverlayView(UINode& parent, InputsHandler& inputsHandle
 }
 
 ScreenOverlayView::~ScreenOverlayView() {
-    _inputsHandler.Unsubscribe(_subscription);
+    _subscription = {};
     _parent.DetachChild(_overlay);
 }
 

@@ -28,12 +28,9 @@ SwitchableHandModeView::~SwitchableHandModeView() {
 }
 
 void SwitchableHandModeView::OnEnable() {
-    if (!_subscribed) {
+    if (!_subscription.IsSubscribed()) {
         // The variable's listeners are handed to the dispatcher, so this runs after the write, never inside it.
-        _subscription = _refs.rightHandedModeVariable.Subscribe([this] {
-            ReloadBoardForHand();
-        });
-        _subscribed = true;
+        _subscription = _refs.rightHandedModeVariable.Subscribe([this] { ReloadBoardForHand(); });
     }
     // At once as well, so an object that missed a change while inactive is never drawn with the old mirror.
     ReloadBoardForHand();
@@ -43,10 +40,7 @@ void SwitchableHandModeView::OnEnable() {
 
 void SwitchableHandModeView::OnDisable() {
     _refs.routines.Kill(_pending);
-    if (_subscribed) {
-        _refs.rightHandedModeVariable.Unsubscribe(_subscription);
-        _subscribed = false;
-    }
+    _subscription.Reset();
 }
 
 void SwitchableHandModeView::ReloadBoardForHand() {

@@ -43,8 +43,7 @@ private:
     Align _align;
     std::function<void()> _beforeReload;
     std::uint64_t _activeListener = 0;
-    SubscriptionId _subscription = 0;
-    bool _subscribed = false;
+    ScopedSubscription _subscription;
     RoutineHandle _pending;
 };
 

@@ -241,7 +241,9 @@ void AssetStore::LoadImageAsync(const std::string& address, ImageCallback callba
     }
 }
 
-void AssetStore::PreloadImage(const std::string& address) { LoadImageAsync(address, nullptr); }
+void AssetStore::PreloadImage(const std::string& address) {
+    LoadImageAsync(address, nullptr);
+}
 
 void AssetStore::DecodeImage(const std::string& address) {
     const std::filesystem::path file = Resolve(address);

@@ -203,7 +203,18 @@ bool StorageService::Execute(const char* sql, std::string* error) {
     return true;
 }
 
+bool StorageService::HasUnsavedChange(IStoredValue* value) const {
+    return value->IsDirty() || std::find(_unsaved.begin(), _unsaved.end(), value) != _unsaved.end();
+}
+
 void StorageService::Untrack(IStoredValue& value) {
+    if (_database && HasUnsavedChange(&value)) {
+        _batch.assign(1, &value);
+        std::string error;
+        if (WriteBatch(error) < 0) {
+            Log::Warning(kOwner, "the last change of " + value.Key() + " could not be kept: " + error);
+        }
+    }
     std::erase(_tracked, &value);
     std::erase(_unsaved, &value);
 }
@@ -244,8 +255,8 @@ void StorageService::KeepText(const std::string& key, const std::string& text, c
     if (kept) {
         Log::Warning(kOwner, "the stored value of " + key + " " + why + "; its text is kept in damaged_values");
     } else {
-        Log::Warning(kOwner, "the stored value of " + key + " " + why + " and could not be kept aside: " +
-                                 (error.empty() ? ErrorText(_database) : error));
+        Log::Warning(kOwner, "the stored value of " + key + " " + why +
+                                 " and could not be kept aside: " + (error.empty() ? ErrorText(_database) : error));
     }
 }
 
@@ -255,7 +266,7 @@ int StorageService::SaveDirty() {
     }
     _batch.clear();
     for (auto* value : _tracked) {
-        if (value->IsDirty() || std::find(_unsaved.begin(), _unsaved.end(), value) != _unsaved.end()) {
+        if (HasUnsavedChange(value)) {
             _batch.push_back(value);
         }
     }

@@ -19,23 +19,26 @@ namespace tenfold {
 // overwrite it. SaveDirty writes every changed variable in one transaction and runs at the end of each frame, so a
 // committed frame survives the process being killed; EndOfFrame also moves the journal into the database file a few
 // seconds after a write, so the file alone holds the game. A file that cannot be opened or fails its integrity check
-// is moved aside, never deleted, and its readable rows are copied into the new one. Tracked values must outlive the
-// service or be saved before they go: the owner's clean shutdown calls SaveDirty while everything is still alive.
-class StorageService {
+// is moved aside, never deleted, and its readable rows are copied into the new one. A value that goes before the
+// service untracks itself, which writes what it has not saved yet; the owner's clean shutdown calls SaveDirty while
+// everything is still alive.
+class StorageService : public IStoredValueRegistry {
 public:
     explicit StorageService(std::filesystem::path databaseFile);
     StorageService(const StorageService&) = delete;
     StorageService& operator=(const StorageService&) = delete;
-    ~StorageService();
+    ~StorageService() override;
 
-    void Track(IStoredValue& value);
-    // For values that go before the service does (a game torn down while the application stays); save them first.
-    void Untrack(IStoredValue& value);
+    void Track(IStoredValue& value) override;
+    // For values that go before the service does (a game torn down while the application stays).
+    void Untrack(IStoredValue& value) override;
     // Copies the text stored under the key when the service opened into damaged_values, before the game replaces a
     // value it cannot use (a layout that cannot be played on).
     void KeepAside(const std::string& key);
     // Writes the dirty tracked values; returns how many were written.
     int SaveDirty();
+    // Every value kept between runs, in the order it was tracked.
+    const std::vector<IStoredValue*>& Tracked() const { return _tracked; }
     // A passive checkpoint: the journal's committed frames are copied into the database file, where a backup or a
     // lost journal cannot take them. Done at a pause, a loss of focus and a clean exit.
     bool Checkpoint();
@@ -67,6 +70,7 @@ private:
     void OnSaveFailed(const std::string& reason);
     void Close();
     bool Execute(const char* sql, std::string* error = nullptr);
+    bool HasUnsavedChange(IStoredValue* value) const;
 
     std::filesystem::path _databaseFile;
     std::filesystem::path _setAsideFile;

@@ -7,7 +7,8 @@ constexpr const char* kSuitNames[] = {"spades", "hearts", "clubs", "diamonds"};
 constexpr const char* kCourtNames[] = {"jack", "queen", "king"};
 
 // Only rectangles wholly inside the picture are taken, so a damaged index never reads past the pixels.
-PictureSprite Cut(const std::shared_ptr<const PixelImage>& atlas, const SpriteAtlasFile& index, const std::string& name) {
+PictureSprite Cut(const std::shared_ptr<const PixelImage>& atlas, const SpriteAtlasFile& index,
+                  const std::string& name) {
     const AtlasSprite* sprite = index.Find(name);
     if (sprite == nullptr || sprite->x < 0 || sprite->y < 0 || sprite->x + sprite->width > atlas->Width() ||
         sprite->y + sprite->height > atlas->Height()) {
@@ -21,10 +22,18 @@ PictureSprite Cut(const std::shared_ptr<const PixelImage>& atlas, const SpriteAt
 CardFace CardFacesData::GetFaceForCard(CardValue value, CardSuit suit) const {
     const std::vector<CardFace>* faces = nullptr;
     switch (suit) {
-        case CardSuit::Spade: faces = &Spades; break;
-        case CardSuit::Heart: faces = &Hearts; break;
-        case CardSuit::Club: faces = &Clubs; break;
-        case CardSuit::Diamond: faces = &Diamonds; break;
+        case CardSuit::Spade:
+            faces = &Spades;
+            break;
+        case CardSuit::Heart:
+            faces = &Hearts;
+            break;
+        case CardSuit::Club:
+            faces = &Clubs;
+            break;
+        case CardSuit::Diamond:
+            faces = &Diamonds;
+            break;
     }
     const int index = static_cast<int>(value) - 1;
     if (faces == nullptr || index < 0 || index >= int(faces->size())) {

@@ -18,7 +18,9 @@ struct FaceSetLoad {
 
 }  // namespace
 
-std::string DefaultThemeLoader::CardBackAddress(const std::string& assetName) { return "CardBacks/" + assetName + ".png"; }
+std::string DefaultThemeLoader::CardBackAddress(const std::string& assetName) {
+    return "CardBacks/" + assetName + ".png";
+}
 
 std::string DefaultThemeLoader::CardFacesAddress(const std::string& assetName) {
     return "CardFaces/" + assetName + ".png";
@@ -67,7 +69,9 @@ void DefaultThemeLoader::LoadThemes() {
     LoadFaceSet(DefaultAssetName, true, true, true);
 }
 
-float DefaultThemeLoader::LoadProgress() const { return static_cast<float>(_answered) / static_cast<float>(kStartupLoads); }
+float DefaultThemeLoader::LoadProgress() const {
+    return static_cast<float>(_answered) / static_cast<float>(kStartupLoads);
+}
 
 void DefaultThemeLoader::LoadCardBack(const std::string& assetName) {
     const std::string address = CardBackAddress(assetName);

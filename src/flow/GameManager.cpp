@@ -7,32 +7,20 @@
 namespace tenfold {
 
 void GameManager::OnEnable() {
-    if (_moveSubscription != 0) {
+    if (!_subscriptions.empty()) {
         return;
     }
-    auto subscribe = [this](SimpleEvent& event, std::function<void()> action) {
-        _simpleSubscriptions.emplace_back(&event, event.Subscribe(std::move(action)));
-    };
-    subscribe(_refs.onNewGameStartedEvent, [this] { OnNewGameStarted(); });
-    subscribe(_refs.onDailyChallengeGameStartedEvent, [this] { OnNewGameStarted(); });
-    subscribe(_refs.onRetryGameEvent, [this] { OnRetryGame(); });
-    subscribe(_refs.onGameCompletedEvent, [this] { OnGameCompleted(); });
-    _moveSubscription = _refs.onMoveCompleted.Subscribe([this](const Move& move) { OnMoveCompleted(move); });
-    _stateSubscription =
-        _refs.uiSystem.onStateChanged.Subscribe([this](UIStateBase* state, bool) { OnUiStateChanged(state); });
+    _subscriptions.push_back(_refs.onNewGameStartedEvent.Subscribe([this] { OnNewGameStarted(); }));
+    _subscriptions.push_back(_refs.onDailyChallengeGameStartedEvent.Subscribe([this] { OnNewGameStarted(); }));
+    _subscriptions.push_back(_refs.onRetryGameEvent.Subscribe([this] { OnRetryGame(); }));
+    _subscriptions.push_back(_refs.onGameCompletedEvent.Subscribe([this] { OnGameCompleted(); }));
+    _subscriptions.push_back(_refs.onMoveCompleted.Subscribe([this](const Move& move) { OnMoveCompleted(move); }));
+    _subscriptions.push_back(
+        _refs.uiSystem.onStateChanged.Subscribe([this](UIStateBase* state, bool) { OnUiStateChanged(state); }));
 }
 
 void GameManager::OnDisable() {
-    if (_moveSubscription == 0) {
-        return;
-    }
-    for (auto& [event, id] : _simpleSubscriptions) {
-        event->Unsubscribe(id);
-    }
-    _simpleSubscriptions.clear();
-    _refs.onMoveCompleted.Unsubscribe(_moveSubscription);
-    _refs.uiSystem.onStateChanged.Unsubscribe(_stateSubscription);
-    _moveSubscription = _stateSubscription = 0;
+    _subscriptions.clear();
 }
 
 bool GameManager::IsGameWon() const { return !IsJourneyGame() || _refs.journeysGameplayLogic.IsJourneyGameWon(); }

@@ -109,9 +109,7 @@ private:
 
     Refs _refs;
     RoutineHandle _timer;
-    std::vector<std::pair<SimpleEvent*, SubscriptionId>> _simpleSubscriptions;
-    SubscriptionId _moveSubscription = 0;
-    SubscriptionId _stateSubscription = 0;
+    std::vector<ScopedSubscription> _subscriptions;
 };
 
 }  // namespace tenfold

@@ -3,29 +3,22 @@
 namespace tenfold {
 
 void GameOverHandler::OnEnable() {
-    if (_completedSubscription != 0) {
+    if (!_subscriptions.empty()) {
         return;
     }
-    _completedSubscription = _refs.onGameCompletedEvent.Subscribe([this] { OnGameCompleted(); });
-    _animationSubscription = _refs.onWinAnimationCompletedEvent.Subscribe([this] { OnWinAnimationCompleted(); });
+    _subscriptions.push_back(_refs.onGameCompletedEvent.Subscribe([this] { OnGameCompleted(); }));
+    _subscriptions.push_back(_refs.onWinAnimationCompletedEvent.Subscribe([this] { OnWinAnimationCompleted(); }));
     for (SimpleEvent* started :
          {&_refs.onNewGameStartedEvent, &_refs.onDailyChallengeGameStartedEvent, &_refs.onRetryGameEvent}) {
-        _startSubscriptions.emplace_back(started,
-                                         started->Subscribe([this] { _refs.screenLock.Unlock(ScreenLockOwner); }));
+        _subscriptions.push_back(started->Subscribe([this] { _refs.screenLock.Unlock(ScreenLockOwner); }));
     }
 }
 
 void GameOverHandler::OnDisable() {
-    if (_completedSubscription == 0) {
+    if (_subscriptions.empty()) {
         return;
     }
-    _refs.onGameCompletedEvent.Unsubscribe(_completedSubscription);
-    _refs.onWinAnimationCompletedEvent.Unsubscribe(_animationSubscription);
-    _completedSubscription = _animationSubscription = 0;
-    for (auto& [event, id] : _startSubscriptions) {
-        event->Unsubscribe(id);
-    }
-    _startSubscriptions.clear();
+    _subscriptions.clear();
     _refs.routines.Kill(_delay);
 }
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <utility>
 #include <vector>
 
 #include "engine/RoutineRunner.h"
@@ -50,9 +49,7 @@ private:
     void OnWinAnimationCompleted();
 
     Refs _refs;
-    SubscriptionId _completedSubscription = 0;
-    SubscriptionId _animationSubscription = 0;
-    std::vector<std::pair<SimpleEvent*, SubscriptionId>> _startSubscriptions;
+    std::vector<ScopedSubscription> _subscriptions;
     RoutineHandle _delay;
 };
 

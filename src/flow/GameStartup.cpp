@@ -4,20 +4,10 @@
 
 namespace tenfold {
 
-GameStartup::~GameStartup() {
-    if (_themesSubscription != 0) {
-        _refs.onThemesInitialized.Unsubscribe(_themesSubscription);
-    }
-    if (_initializedSubscription != 0) {
-        _refs.onGameInitializedEvent.Unsubscribe(_initializedSubscription);
-    }
-}
-
 void GameStartup::Begin(std::function<void()> loadThemes) {
     _refs.loadingState.Activate();
     _themesSubscription = _refs.onThemesInitialized.Subscribe([this] {
-        _refs.onThemesInitialized.Unsubscribe(_themesSubscription);
-        _themesSubscription = 0;
+        _themesSubscription.Reset();
         _refs.routines.CallAfter(0.0f, [this] { PrepareGameplay(); });
     });
     _refs.routines.CallAfter(ThemesLoadDelay, std::move(loadThemes));
@@ -64,8 +54,7 @@ void GameStartup::PrepareGameplay() {
 }
 
 void GameStartup::ShowBoardScreen() {
-    _refs.onGameInitializedEvent.Unsubscribe(_initializedSubscription);
-    _initializedSubscription = 0;
+    _initializedSubscription.Reset();
     _refs.uiSystem.OnBack();
     _refs.gameState.Activate();
 }

@@ -45,7 +45,6 @@ public:
     explicit GameStartup(Refs refs) : _refs(refs) {}
     GameStartup(const GameStartup&) = delete;
     GameStartup& operator=(const GameStartup&) = delete;
-    ~GameStartup();
 
     // Shows the loading popup and starts the theme loading a moment later.
     void Begin(std::function<void()> loadThemes);
@@ -58,8 +57,8 @@ private:
     void ShowBoardScreen();
 
     Refs _refs;
-    SubscriptionId _themesSubscription = 0;
-    SubscriptionId _initializedSubscription = 0;
+    ScopedSubscription _themesSubscription;
+    ScopedSubscription _initializedSubscription;
 };
 
 }  // namespace tenfold

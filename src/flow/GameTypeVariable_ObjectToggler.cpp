@@ -3,17 +3,14 @@
 namespace tenfold {
 
 void GameTypeVariable_ObjectToggler::OnEnable() {
-    if (_subscription == 0) {
+    if (!_subscription.IsSubscribed()) {
         _subscription = _refs.gameTypeVariable.Subscribe([this] { Toggle(); });
     }
     Toggle();
 }
 
 void GameTypeVariable_ObjectToggler::OnDisable() {
-    if (_subscription != 0) {
-        _refs.gameTypeVariable.Unsubscribe(_subscription);
-        _subscription = 0;
-    }
+    _subscription.Reset();
 }
 
 void GameTypeVariable_ObjectToggler::Toggle() {

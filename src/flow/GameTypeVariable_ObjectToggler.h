@@ -29,7 +29,7 @@ private:
     void Toggle();
 
     Refs _refs;
-    SubscriptionId _subscription = 0;
+    ScopedSubscription _subscription;
 };
 
 }  // namespace tenfold

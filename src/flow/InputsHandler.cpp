@@ -33,9 +33,4 @@ InputsHandler::Subscription InputsHandler::Subscribe(const std::function<void()>
     return Subscription{_refs.screenLockedVariable.Subscribe(action), _refs.inputsBlockProcesses.Subscribe(action)};
 }
 
-void InputsHandler::Unsubscribe(const Subscription& subscription) {
-    _refs.screenLockedVariable.Unsubscribe(subscription.lock);
-    _refs.inputsBlockProcesses.Unsubscribe(subscription.processes);
-}
-
 }  // namespace tenfold

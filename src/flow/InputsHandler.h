@@ -33,13 +33,12 @@ public:
     void LockInputs(const std::string& id, int amount = 1);
     void UnlockInputs(const std::string& id, int amount = 1);
 
-    // A listener of both the screen lock and the block set; returns the two subscriptions to give back.
+    // A listener of both the screen lock and the block set, for as long as the handle is held.
     struct Subscription {
-        SubscriptionId lock = 0;
-        SubscriptionId processes = 0;
+        ScopedSubscription lock;
+        ScopedSubscription processes;
     };
-    Subscription Subscribe(const std::function<void()>& action);
-    void Unsubscribe(const Subscription& subscription);
+    [[nodiscard]] Subscription Subscribe(const std::function<void()>& action);
 
 private:
     Refs _refs;

@@ -12,7 +12,7 @@ constexpr float kCaptionSize = 44.0f;
 }  // namespace
 
 Popup_Loading::Popup_Loading(Refs refs)
-    : Popup({refs.uiSystem, refs.tweens, refs.layer}, "Popup_Loading"), _refs(refs) {
+    : Popup({.uiSystem = refs.uiSystem, .tweens = refs.tweens, .layer = refs.layer}, "Popup_Loading"), _refs(refs) {
     SetFadeDurations(0.0f, FadeOutDuration);
     SetClosesOnBackKey(false);
     Build(refs.fonts);

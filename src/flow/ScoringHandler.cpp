@@ -5,22 +5,16 @@
 namespace tenfold {
 
 void ScoringHandler::OnEnable() {
-    if (_moveSubscription != 0) {
+    if (!_subscriptions.empty()) {
         return;
     }
-    _moveSubscription = _refs.onMoveCompletedEvent.Subscribe([this](const Move& move) { OnMoveCompleted(move); });
-    _completedSubscription = _refs.onGameCompletedEvent.Subscribe([this] { OnGameCompleted(); });
-    _scoreSubscription = _refs.onScoreEarnedEvent.Subscribe([this](int points, const Card&) { AddScore(points); });
+    _subscriptions.push_back(_refs.onMoveCompletedEvent.Subscribe([this](const Move& move) { OnMoveCompleted(move); }));
+    _subscriptions.push_back(_refs.onGameCompletedEvent.Subscribe([this] { OnGameCompleted(); }));
+    _subscriptions.push_back(_refs.onScoreEarnedEvent.Subscribe([this](int points, const Card&) { AddScore(points); }));
 }
 
 void ScoringHandler::OnDisable() {
-    if (_moveSubscription == 0) {
-        return;
-    }
-    _refs.onMoveCompletedEvent.Unsubscribe(_moveSubscription);
-    _refs.onGameCompletedEvent.Unsubscribe(_completedSubscription);
-    _refs.onScoreEarnedEvent.Unsubscribe(_scoreSubscription);
-    _moveSubscription = _completedSubscription = _scoreSubscription = 0;
+    _subscriptions.clear();
 }
 
 void ScoringHandler::AddScore(int points) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "flow/ScoreEvent.h"
 #include "framework/ConfigurableVariables.h"
 #include "framework/Events.h"
@@ -42,9 +44,7 @@ private:
     void OnGameCompleted();
 
     Refs _refs;
-    SubscriptionId _moveSubscription = 0;
-    SubscriptionId _completedSubscription = 0;
-    SubscriptionId _scoreSubscription = 0;
+    std::vector<ScopedSubscription> _subscriptions;
 };
 
 }  // namespace tenfold

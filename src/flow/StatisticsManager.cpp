@@ -8,23 +8,17 @@
 namespace tenfold {
 
 void StatisticsManager::OnEnable() {
-    if (_completedSubscription != 0) {
+    if (!_subscriptions.empty()) {
         return;
     }
-    _completedSubscription = _refs.onGameCompletedEvent.Subscribe([this] { OnGameCompleted(); });
-    _lostSubscription = _refs.onGameLostEvent.Subscribe([this](bool anyMove) { OnGameLost(anyMove); });
-    _readySubscription =
-        _refs.onGameReadyToBeInitializedEvent.Subscribe([this](bool restored) { OnGameReadyToBeInitialized(restored); });
+    _subscriptions.push_back(_refs.onGameCompletedEvent.Subscribe([this] { OnGameCompleted(); }));
+    _subscriptions.push_back(_refs.onGameLostEvent.Subscribe([this](bool anyMove) { OnGameLost(anyMove); }));
+    _subscriptions.push_back(_refs.onGameReadyToBeInitializedEvent.Subscribe(
+        [this](bool restored) { OnGameReadyToBeInitialized(restored); }));
 }
 
 void StatisticsManager::OnDisable() {
-    if (_completedSubscription == 0) {
-        return;
-    }
-    _refs.onGameCompletedEvent.Unsubscribe(_completedSubscription);
-    _refs.onGameLostEvent.Unsubscribe(_lostSubscription);
-    _refs.onGameReadyToBeInitializedEvent.Unsubscribe(_readySubscription);
-    _completedSubscription = _lostSubscription = _readySubscription = 0;
+    _subscriptions.clear();
 }
 
 int StatisticsManager::TotalGamesWon() const {

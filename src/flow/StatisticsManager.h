@@ -2,6 +2,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 #include "engine/RoutineRunner.h"
 #include "flow/Stats.h"
@@ -64,9 +65,7 @@ private:
     StatsVariable& StatsFor(GameModes gameMode) const;
 
     Refs _refs;
-    SubscriptionId _completedSubscription = 0;
-    SubscriptionId _lostSubscription = 0;
-    SubscriptionId _readySubscription = 0;
+    std::vector<ScopedSubscription> _subscriptions;
 };
 
 }  // namespace tenfold

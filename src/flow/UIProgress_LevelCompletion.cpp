@@ -8,20 +8,15 @@ namespace tenfold {
 
 void UIProgress_LevelCompletion::Activated() {
     DoFill(FillValue(), true);
-    if (_changedSubscription == 0) {
+    if (_subscriptions.empty()) {
         // A restored game may already have runs home: the ring shows what the foundations hold, not a fresh 0%.
-        _initializedSubscription =
-            _refs.onGameInitializedEvent.Subscribe([this](bool) { DoFill(FillValue(), true); });
-        _changedSubscription = _refs.onLevelCompletionChangedEvent.Subscribe([this] { DoFill(FillValue(), false); });
+        _subscriptions.push_back(_refs.onGameInitializedEvent.Subscribe([this](bool) { DoFill(FillValue(), true); }));
+        _subscriptions.push_back(_refs.onLevelCompletionChangedEvent.Subscribe([this] { DoFill(FillValue(), false); }));
     }
 }
 
 void UIProgress_LevelCompletion::Deactivated() {
-    if (_changedSubscription != 0) {
-        _refs.onGameInitializedEvent.Unsubscribe(_initializedSubscription);
-        _refs.onLevelCompletionChangedEvent.Unsubscribe(_changedSubscription);
-        _initializedSubscription = _changedSubscription = 0;
-    }
+    _subscriptions.clear();
     if (_fillTween) {
         _fillTween->Kill();
         _fillTween.reset();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "engine/Image.h"
 #include "engine/Text.h"
@@ -41,8 +42,7 @@ private:
 
     Refs _refs;
     std::shared_ptr<ValueTween<float>> _fillTween;
-    SubscriptionId _initializedSubscription = 0;
-    SubscriptionId _changedSubscription = 0;
+    std::vector<ScopedSubscription> _subscriptions;
 };
 
 }  // namespace tenfold

@@ -21,23 +21,16 @@ public:
     explicit Configurable(IRemoteConfigSource& remoteConfig, BaseArgs&&... args)
         : Base(std::forward<BaseArgs>(args)...), _remoteConfig(remoteConfig) {}
 
-    ~Configurable() { Disable(); }
-
     const std::string& ConfigName() const { return this->Key(); }
 
     void Enable() {
         Sync(true);
-        if (_fetchSubscription == 0) {
+        if (!_fetchSubscription.IsSubscribed()) {
             _fetchSubscription = _remoteConfig.OnFetch().Subscribe([this](bool activated) { Sync(activated); });
         }
     }
 
-    void Disable() {
-        if (_fetchSubscription != 0) {
-            _remoteConfig.OnFetch().Unsubscribe(_fetchSubscription);
-            _fetchSubscription = 0;
-        }
-    }
+    void Disable() { _fetchSubscription.Reset(); }
 
     void Sync(bool /*activated*/) {
         const auto remote = _remoteConfig.GetValue(ConfigName());
@@ -69,7 +62,7 @@ public:
 
 private:
     IRemoteConfigSource& _remoteConfig;
-    SubscriptionId _fetchSubscription = 0;
+    ScopedSubscription _fetchSubscription;
 };
 
 }  // namespace tenfold

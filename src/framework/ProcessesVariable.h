@@ -30,8 +30,7 @@ public:
     // Units held under `name`, summed over its sub-processes.
     int Amount(const std::string& name) const;
 
-    SubscriptionId Subscribe(std::function<void()> listener) { return _onChanged.Subscribe(std::move(listener)); }
-    void Unsubscribe(SubscriptionId id) { _onChanged.Unsubscribe(id); }
+    ScopedSubscription Subscribe(std::function<void()> listener) { return _onChanged.Subscribe(std::move(listener)); }
 
 private:
     struct SubProcess {

@@ -49,7 +49,7 @@ public:
     // In-place access to a record, list or map; follow every change with ForceSerialize().
     T& Edit() { return _value; }
 
-    void ForceSerialize() {
+    void ForceSerialize() override {
         _isDirty = true;
         _listeners->Invoke();
     }
@@ -87,8 +87,7 @@ public:
         return decoded.has_value();
     }
 
-    SubscriptionId Subscribe(std::function<void()> listener) { return _listeners->Subscribe(std::move(listener)); }
-    void Unsubscribe(SubscriptionId id) { _listeners->Unsubscribe(id); }
+    ScopedSubscription Subscribe(std::function<void()> listener) { return _listeners->Subscribe(std::move(listener)); }
     Event<>& OnSave() { return _onSave; }
 
 protected:

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "engine/Log.h"
-#include "rules/SavedLayoutCheck.h"
 #include "rules/QuillonListExtensions.h"
+#include "rules/SavedLayoutCheck.h"
 
 namespace tenfold {
 namespace {
@@ -384,8 +384,8 @@ bool CardsManager::CheckDataCorrupted(bool tryToFix) {
 }
 
 bool CardsManager::CheckStoredLayout() {
-    const LayoutDamage damage =
-        SavedLayoutCheck::Check(Data(), Settings(), All(_refs.gameModeVariable.Value(), Settings().CountOfCardsInFoundation));
+    const LayoutDamage damage = SavedLayoutCheck::Check(
+        Data(), Settings(), All(_refs.gameModeVariable.Value(), Settings().CountOfCardsInFoundation));
     switch (damage.kind) {
         case LayoutDamage::Kind::None:
             return true;

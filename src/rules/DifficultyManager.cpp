@@ -15,16 +15,13 @@ const std::vector<std::int32_t> kNoSeeds;
 
 void DifficultyManager::OnEnable() {
     OnDisable();
-    _completedSubscription = _refs.onGameCompletedEvent.Subscribe([this] { OnGameCompleted(); });
-    _lostSubscription = _refs.onGameLostEvent.Subscribe([this](bool isGameStarted) { OnGameLost(isGameStarted); });
+    _subscriptions.push_back(_refs.onGameCompletedEvent.Subscribe([this] { OnGameCompleted(); }));
+    _subscriptions.push_back(
+        _refs.onGameLostEvent.Subscribe([this](bool isGameStarted) { OnGameLost(isGameStarted); }));
 }
 
 void DifficultyManager::OnDisable() {
-    if (_completedSubscription != 0) {
-        _refs.onGameCompletedEvent.Unsubscribe(_completedSubscription);
-        _refs.onGameLostEvent.Unsubscribe(_lostSubscription);
-        _completedSubscription = _lostSubscription = 0;
-    }
+    _subscriptions.clear();
 }
 
 int DifficultyManager::GetSeed() {

@@ -62,8 +62,7 @@ private:
     int RandomPoolSeed();
 
     Refs _refs;
-    SubscriptionId _completedSubscription = 0;
-    SubscriptionId _lostSubscription = 0;
+    std::vector<ScopedSubscription> _subscriptions;
 };
 
 }  // namespace tenfold

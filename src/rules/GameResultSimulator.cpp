@@ -15,10 +15,7 @@ void GameResultSimulator::OnEnable() {
 }
 
 void GameResultSimulator::OnDisable() {
-    if (_dealCompletedSubscription != 0) {
-        _refs.onCardsDealCompletedEvent.Unsubscribe(_dealCompletedSubscription);
-        _dealCompletedSubscription = 0;
-    }
+    _dealCompletedSubscription.Reset();
     _refs.routines.Kill(_playHandle);
 }
 

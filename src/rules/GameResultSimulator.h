@@ -78,7 +78,7 @@ private:
     GameSimulationData _gameSimulationData;
     std::string _logs;
     RoutineHandle _playHandle;
-    SubscriptionId _dealCompletedSubscription = 0;
+    ScopedSubscription _dealCompletedSubscription;
 };
 
 }  // namespace tenfold

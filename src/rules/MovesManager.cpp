@@ -26,24 +26,18 @@ MovesManager::~MovesManager() { OnDisable(); }
 
 void MovesManager::OnEnable() {
     OnDisable();
-    _undoSubscription = _refs.onUndoClickedEvent.Subscribe([this] { UndoLatestMove(); });
-    _stockSubscription = _refs.onStockClickedEvent.Subscribe([this] { UseCardsFromStock(); });
-    _autocompleteSubscription = _refs.onAutocompleteClickedEvent.Subscribe([this] { OnAutocompleteClicked(); });
-    _hintSubscription = _refs.onHintUsedEvent.Subscribe(
-        [this](const Move& move, bool alreadyCompleted, bool isAutoHint) { OnHintUsed(move, alreadyCompleted, isAutoHint); });
-    _landedSubscription = _refs.onRunLandedEvent.Subscribe([this](const Move& move) { OnRunLanded(move); });
+    _subscriptions.push_back(_refs.onUndoClickedEvent.Subscribe([this] { UndoLatestMove(); }));
+    _subscriptions.push_back(_refs.onStockClickedEvent.Subscribe([this] { UseCardsFromStock(); }));
+    _subscriptions.push_back(_refs.onAutocompleteClickedEvent.Subscribe([this] { OnAutocompleteClicked(); }));
+    _subscriptions.push_back(
+        _refs.onHintUsedEvent.Subscribe([this](const Move& move, bool alreadyCompleted, bool isAutoHint) {
+            OnHintUsed(move, alreadyCompleted, isAutoHint);
+        }));
+    _subscriptions.push_back(_refs.onRunLandedEvent.Subscribe([this](const Move& move) { OnRunLanded(move); }));
 }
 
 void MovesManager::OnDisable() {
-    if (_undoSubscription != 0) {
-        _refs.onUndoClickedEvent.Unsubscribe(_undoSubscription);
-        _refs.onStockClickedEvent.Unsubscribe(_stockSubscription);
-        _refs.onAutocompleteClickedEvent.Unsubscribe(_autocompleteSubscription);
-        _refs.onHintUsedEvent.Unsubscribe(_hintSubscription);
-        _refs.onRunLandedEvent.Unsubscribe(_landedSubscription);
-        _undoSubscription = _stockSubscription = _autocompleteSubscription = _hintSubscription = 0;
-        _landedSubscription = 0;
-    }
+    _subscriptions.clear();
     _refs.routines.Kill(_autocompleteHandle);
     CancelPendingChecks();
 }

@@ -146,11 +146,7 @@ private:
     RoutineHandle _completionCheckHandle;
     RoutineHandle _boardCheckHandle;
     RoutineHandle _gameOverCheckHandle;
-    SubscriptionId _undoSubscription = 0;
-    SubscriptionId _stockSubscription = 0;
-    SubscriptionId _autocompleteSubscription = 0;
-    SubscriptionId _hintSubscription = 0;
-    SubscriptionId _landedSubscription = 0;
+    std::vector<ScopedSubscription> _subscriptions;
     struct Landing {
         Move move;
         MoveConsequences consequences;

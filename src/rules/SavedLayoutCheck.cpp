@@ -7,7 +7,9 @@
 namespace tenfold {
 namespace {
 
-LayoutDamage Unusable(std::string what) { return {LayoutDamage::Kind::Unusable, std::move(what)}; }
+LayoutDamage Unusable(std::string what) {
+    return {LayoutDamage::Kind::Unusable, std::move(what)};
+}
 
 const char* PileName(CardLocation location) {
     switch (location) {

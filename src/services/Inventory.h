@@ -12,7 +12,8 @@ namespace tenfold {
 // The player's counters, one Resource each, keyed by their reward id.
 class Inventory {
 public:
-    explicit Inventory(Dispatcher& dispatcher);
+    // Every counter is kept between runs.
+    Inventory(IStoredValueRegistry& storage, Dispatcher& dispatcher);
 
     Resource& Coins() { return *_coins; }
     Resource& Stars() { return *_stars; }
@@ -26,7 +27,8 @@ public:
     const std::vector<Resource*>& All() const { return _all; }
 
 private:
-    Resource* Make(Dispatcher& dispatcher, const std::string& id, const std::string& key, int defaultValue);
+    Resource* Make(IStoredValueRegistry& storage, Dispatcher& dispatcher, const std::string& id, const std::string& key,
+                   int defaultValue);
 
     std::vector<std::unique_ptr<Resource>> _owned;
     std::vector<Resource*> _all;

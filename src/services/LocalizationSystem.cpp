@@ -45,8 +45,6 @@ LocalizationSystem::LocalizationSystem(StringVariable& languageVariable, std::fi
     _languageSubscription = _languageVariable.Subscribe([this] { Reload(); });
 }
 
-LocalizationSystem::~LocalizationSystem() { _languageVariable.Unsubscribe(_languageSubscription); }
-
 std::map<std::string, std::string> LocalizationSystem::LoadTable(const std::string& language) const {
     std::map<std::string, std::string> table;
     const std::filesystem::path file = _folder / (language + ".json");

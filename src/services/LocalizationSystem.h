@@ -19,7 +19,6 @@ public:
     LocalizationSystem(StringVariable& languageVariable, std::filesystem::path tablesFolder);
     LocalizationSystem(const LocalizationSystem&) = delete;
     LocalizationSystem& operator=(const LocalizationSystem&) = delete;
-    ~LocalizationSystem();
 
     std::string Localize(const std::string& key, TextCase textCase = TextCase::AsIs,
                          const std::vector<std::string>& args = {}) const;
@@ -43,7 +42,7 @@ private:
     std::map<std::string, std::string> _current;
     std::map<std::string, std::string> _fallback;
     mutable std::set<std::string> _reportedMissing;
-    SubscriptionId _languageSubscription = 0;
+    ScopedSubscription _languageSubscription;
 };
 
 // Replaces "{0}", "{1}", ... with the arguments; other braces stay.

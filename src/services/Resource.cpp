@@ -6,12 +6,12 @@
 
 namespace tenfold {
 
-Resource::Resource(Dispatcher& dispatcher, std::string id, std::string localizationKey, std::string icon,
-                   int defaultValue)
+Resource::Resource(IStoredValueRegistry& storage, Dispatcher& dispatcher, std::string id, std::string localizationKey,
+                   std::string icon, int defaultValue)
     : _id(std::move(id)),
       _localizationKey(std::move(localizationKey)),
       _icon(std::move(icon)),
-      _value(dispatcher, "resource_" + _id, defaultValue) {}
+      _value(storage, dispatcher, "resource_" + _id, defaultValue) {}
 
 void Resource::SetValue(int value) { _value.SetValue(value < 0 ? 0 : value); }
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "framework/Event.h"
+#include "framework/Stored.h"
 #include "framework/Variables.h"
 
 namespace tenfold {
@@ -20,8 +21,8 @@ struct ResourceFlow {
 // display value for views that count up to it, its text key and its icon.
 class Resource {
 public:
-    Resource(Dispatcher& dispatcher, std::string id, std::string localizationKey, std::string icon,
-             int defaultValue = 0);
+    Resource(IStoredValueRegistry& storage, Dispatcher& dispatcher, std::string id, std::string localizationKey,
+             std::string icon, int defaultValue = 0);
 
     const std::string& Id() const { return _id; }
     const std::string& LocalizationKey() const { return _localizationKey; }
@@ -30,8 +31,7 @@ public:
     int Value() const { return _value.Value(); }
     void SetValue(int value);
     IntVariable& ValueVariable() { return _value; }
-    SubscriptionId Subscribe(std::function<void()> listener) { return _value.Subscribe(std::move(listener)); }
-    void Unsubscribe(SubscriptionId id) { _value.Unsubscribe(id); }
+    ScopedSubscription Subscribe(std::function<void()> listener) { return _value.Subscribe(std::move(listener)); }
 
     // What counters show; follows the value unless a reward animation holds it back and counts it up.
     int DisplayValue() const { return _holdDisplay ? _displayValue : Value(); }
@@ -52,7 +52,7 @@ private:
     std::string _id;
     std::string _localizationKey;
     std::string _icon;
-    IntVariable _value;
+    Stored<IntVariable> _value;
     int _displayValue = 0;
     bool _holdDisplay = false;
 };

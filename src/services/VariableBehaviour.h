@@ -37,18 +37,17 @@ protected:
 
 private:
     void SetListening(bool listening) {
-        if (listening && _subscription == 0) {
+        if (listening && !_subscription.IsSubscribed()) {
             _subscription = _variable.Subscribe([this] { Behave(); });
             Behave();
-        } else if (!listening && _subscription != 0) {
-            _variable.Unsubscribe(_subscription);
-            _subscription = 0;
+        } else if (!listening) {
+            _subscription.Reset();
         }
     }
 
     Node& _node;
     std::uint64_t _activeListener = 0;
-    SubscriptionId _subscription = 0;
+    ScopedSubscription _subscription;
 };
 
 }  // namespace tenfold

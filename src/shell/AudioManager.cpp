@@ -3,20 +3,16 @@
 namespace tenfold {
 
 void AudioManager::OnEnable() {
-    if (_moveSubscription != 0) {
+    if (!_subscriptions.empty()) {
         return;
     }
-    _loadedSubscription = _refs.onGameLoadedEvent.Subscribe([this] { PlayMusic(); });
-    _moveSubscription = _refs.onMoveCompletedEvent.Subscribe([this](const Move& move) { OnMoveCompletedEvent(move); });
+    _subscriptions.push_back(_refs.onGameLoadedEvent.Subscribe([this] { PlayMusic(); }));
+    _subscriptions.push_back(
+        _refs.onMoveCompletedEvent.Subscribe([this](const Move& move) { OnMoveCompletedEvent(move); }));
 }
 
 void AudioManager::OnDisable() {
-    if (_moveSubscription == 0) {
-        return;
-    }
-    _refs.onGameLoadedEvent.Unsubscribe(_loadedSubscription);
-    _refs.onMoveCompletedEvent.Unsubscribe(_moveSubscription);
-    _loadedSubscription = _moveSubscription = 0;
+    _subscriptions.clear();
 }
 
 void AudioManager::OnMoveCompletedEvent(const Move& move) {

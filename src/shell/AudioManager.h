@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "board/IBoardSounds.h"
 #include "engine/AudioData.h"
 #include "framework/Events.h"
@@ -37,8 +39,7 @@ public:
 
 private:
     Refs _refs;
-    SubscriptionId _loadedSubscription = 0;
-    SubscriptionId _moveSubscription = 0;
+    std::vector<ScopedSubscription> _subscriptions;
 };
 
 }  // namespace tenfold

@@ -18,7 +18,7 @@ const Color kDescriptionColor = Color::FromRgb(0x4A4458);
 }  // namespace
 
 Popup_Information::Popup_Information(const Refs& refs)
-    : Popup({refs.uiSystem, refs.tweens, refs.layer}, "Popup_Information"),
+    : Popup({.uiSystem = refs.uiSystem, .tweens = refs.tweens, .layer = refs.layer}, "Popup_Information"),
       _fonts(refs.fonts),
       _popupEvent(refs.popupEvent),
       _localizationSystem(refs.localizationSystem) {
@@ -73,8 +73,7 @@ void Popup_Information::OnEnabled() {
 }
 
 void Popup_Information::OnDisabled() {
-    _popupEvent.Unsubscribe(_subscription);
-    _subscription = 0;
+    _subscription.Reset();
 }
 
 UIButton_GenericPopup& Popup_Information::TakeFromPool(std::vector<std::unique_ptr<UIButton_GenericPopup>>& pool) {

@@ -62,7 +62,7 @@ private:
     FontLibrary& _fonts;
     InformationPopupEvent& _popupEvent;
     LocalizationSystem& _localizationSystem;
-    SubscriptionId _subscription = 0;
+    ScopedSubscription _subscription;
 
     Text* _title = nullptr;
     Text* _description = nullptr;

@@ -38,7 +38,7 @@ std::string RowKey(Stats stat) { return "stat_" + std::to_string(static_cast<int
 }  // namespace
 
 Popup_Stats::Popup_Stats(const Refs& refs)
-    : Popup({refs.uiSystem, refs.tweens, refs.layer}, "Popup_Stats"),
+    : Popup({.uiSystem = refs.uiSystem, .tweens = refs.tweens, .layer = refs.layer}, "Popup_Stats"),
       _statsSuitVariable(refs.statsSuitVariable) {
     Build(refs);
 }

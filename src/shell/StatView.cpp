@@ -4,18 +4,14 @@ namespace tenfold {
 
 void StatView::Activated() {
     Refresh();
-    if (_suitSubscription == 0) {
-        _suitSubscription = _statsSuitVariable.Subscribe([this] { Refresh(); });
-        _resetSubscription = _onStatsResetEvent.Subscribe([this] { Refresh(); });
+    if (_subscriptions.empty()) {
+        _subscriptions.push_back(_statsSuitVariable.Subscribe([this] { Refresh(); }));
+        _subscriptions.push_back(_onStatsResetEvent.Subscribe([this] { Refresh(); }));
     }
 }
 
 void StatView::Deactivated() {
-    if (_suitSubscription != 0) {
-        _statsSuitVariable.Unsubscribe(_suitSubscription);
-        _onStatsResetEvent.Unsubscribe(_resetSubscription);
-        _suitSubscription = _resetSubscription = 0;
-    }
+    _subscriptions.clear();
 }
 
 }  // namespace tenfold

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/Text.h"
 #include "flow/StatisticsManager.h"
 #include "services/UIBehaviour_Component.h"
@@ -33,8 +35,7 @@ private:
     GameModeVariable& _statsSuitVariable;
     StatisticsManager& _statisticsManager;
     SimpleEvent& _onStatsResetEvent;
-    SubscriptionId _suitSubscription = 0;
-    SubscriptionId _resetSubscription = 0;
+    std::vector<ScopedSubscription> _subscriptions;
 };
 
 }  // namespace tenfold

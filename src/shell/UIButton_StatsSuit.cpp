@@ -11,8 +11,6 @@ UIButton_StatsSuit::UIButton_StatsSuit(Button& button, GameModes gameMode, Node&
     Refresh();
 }
 
-UIButton_StatsSuit::~UIButton_StatsSuit() { _statsSuitVariable.Unsubscribe(_subscription); }
-
 void UIButton_StatsSuit::Refresh() {
     const bool selected = _statsSuitVariable.Value() == _gameMode;
     _titleView.SetActive(selected);

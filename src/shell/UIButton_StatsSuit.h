@@ -11,7 +11,6 @@ namespace tenfold {
 class UIButton_StatsSuit : public ButtonElement {
 public:
     UIButton_StatsSuit(Button& button, GameModes gameMode, Node& titleView, GameModeVariable& statsSuitVariable);
-    ~UIButton_StatsSuit() override;
 
     void OnButtonClick() override { _statsSuitVariable.SetValue(_gameMode); }
     void Refresh();
@@ -20,7 +19,7 @@ private:
     GameModes _gameMode;
     Node& _titleView;
     GameModeVariable& _statsSuitVariable;
-    SubscriptionId _subscription = 0;
+    ScopedSubscription _subscription;
 };
 
 }  // namespace tenfold

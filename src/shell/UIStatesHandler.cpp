@@ -21,7 +21,7 @@ Routine NextFrameThen(std::function<void()> action) {
 }  // namespace
 
 void UIStatesHandler::OnEnable() {
-    if (_subscription == 0) {
+    if (!_subscription.IsSubscribed()) {
         _subscription =
             _refs.uiSystem.onStateChanged.Subscribe([this](UIStateBase* state, bool isPopup) {
                 OnUiStateChanged(state, isPopup);
@@ -30,10 +30,7 @@ void UIStatesHandler::OnEnable() {
 }
 
 void UIStatesHandler::OnDisable() {
-    if (_subscription != 0) {
-        _refs.uiSystem.onStateChanged.Unsubscribe(_subscription);
-        _subscription = 0;
-    }
+    _subscription.Reset();
     for (RoutineHandle handle : _pending) {
         _refs.routines.Kill(handle);
     }

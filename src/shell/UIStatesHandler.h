@@ -66,7 +66,7 @@ private:
     UIStatePopup _jigsawLockedEventState;
     UIStatePopup _jigsawNewEventState;
     UIStatePopup _journeysLockedEventState;
-    SubscriptionId _subscription = 0;
+    ScopedSubscription _subscription;
     // Replacements waiting for their frame; dropped when the handler is disabled.
     std::vector<RoutineHandle> _pending;
 };

@@ -30,7 +30,14 @@ protected:
     NoPicture themes;
     GameTypeVariable gameType{dispatcher, "game_type", GameTypes::Regular};
     SimpleEvent onBackgroundLoaded, onNewGameStarted, onNewChallengeStarted;
-    BackgroundView view{{world, themes, gameType, onBackgroundLoaded, onNewGameStarted, onNewChallengeStarted}};
+    BackgroundView view{{
+        .parent = world,
+        .themesManager = themes,
+        .gameTypeVariable = gameType,
+        .onBackgroundLoadedEvent = onBackgroundLoaded,
+        .onNewGameStartedEvent = onNewGameStarted,
+        .onNewChallengeStartedEvent = onNewChallengeStarted,
+    }};
 };
 
 TEST_P(BackgroundViewTest, TheOverlaysFollowTheTypeOfTheGameBeingDealt) {

@@ -36,7 +36,8 @@ TEST_F(BoardKeysTest, EachKeyDoesWhatItsButtonDoes) {
     EXPECT_EQ(InStock(), stock - 10) << "Space deals from the stock";
 
     int hintsShown = 0;
-    ScopedSubscription counting(Game().HintUsed(), [&hintsShown](const Move&, bool, bool) { ++hintsShown; });
+    const ScopedSubscription counting =
+        Game().HintUsed().Subscribe([&hintsShown](const Move&, bool, bool) { ++hintsShown; });
     const int hints = Hints().Value();
     ASSERT_GT(hints, 0);
     driver->PressKey(Key::H);
@@ -49,7 +50,8 @@ TEST_F(BoardKeysTest, HWithNoHintsLeftOffersTheAdvertAsTheButtonDoes) {
     Hints().SetValue(0);
     driver->Step(2);
     int hintsShown = 0;
-    ScopedSubscription counting(Game().HintUsed(), [&hintsShown](const Move&, bool, bool) { ++hintsShown; });
+    const ScopedSubscription counting =
+        Game().HintUsed().Subscribe([&hintsShown](const Move&, bool, bool) { ++hintsShown; });
     driver->PressKey(Key::H);
     driver->Step(2);
     HouseAdService& ads = Game().Bars().Adverts();

@@ -37,7 +37,8 @@ protected:
 
 TEST_F(BoardMotionsTest, ACardTurnedUpByAMoveIsReportedOnceWhenItsFlipEnds) {
     std::vector<int> uncovered;
-    ScopedSubscription watch(Game().Board().OnCardUncovered(), [&](Card& card) { uncovered.push_back(card.ID()); });
+    const ScopedSubscription watch =
+        Game().Board().OnCardUncovered().Subscribe([&](Card& card) { uncovered.push_back(card.ID()); });
     auto reveal = RevealingMove();
     ASSERT_TRUE(reveal) << "the seeded deal has a move that turns up a card";
     driver->Tap(ScreenOf(*reveal->moved));

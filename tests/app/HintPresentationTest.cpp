@@ -17,7 +17,8 @@ protected:
     HintPresentationTest() : GameSessionTest("hints") {
         std::ofstream(folder / "remote_config_override.json") << R"({"hints_rewarded_ads_active": false})";
         StartAndWaitForBoard(Options());
-        Game().HintUsed().Subscribe([this](const Move&, bool, bool isAutoHint) { autoHints += isAutoHint ? 1 : 0; });
+        subscriptions.push_back(Game().HintUsed().Subscribe(
+            [this](const Move&, bool, bool isAutoHint) { autoHints += isAutoHint ? 1 : 0; }));
     }
 
     void Wait(float seconds) { driver->Step(int(seconds * 60.0f + 0.5f)); }
@@ -26,6 +27,7 @@ protected:
     void Screenshot(const std::string& name) { driver->Screenshot(Output(name + ".png")); }
 
     int autoHints = 0;
+    std::vector<ScopedSubscription> subscriptions;
 };
 
 TEST_F(HintPresentationTest, AnIdleBoardShowsAHintAfterThePeriodButNeverBehindAPopup) {

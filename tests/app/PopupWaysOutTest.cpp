@@ -15,10 +15,11 @@ protected:
 
     enum class Way { Cross, BackKey, TapBeside };
 
-    void Close(Popup_Information& popup, Way way) {
+    // Closes the popup on top the given way; `cross` is its close button.
+    void Close(const Button& cross, Way way) {
         switch (way) {
             case Way::Cross:
-                driver->Tap(driver->PointOf(popup.CloseButton()));
+                driver->Tap(driver->PointOf(cross));
                 break;
             case Way::BackKey:
                 driver->PressBack();
@@ -58,7 +59,7 @@ TEST_F(PopupWaysOutTest, TheWinMessageClosedAnyWayDealsTheNextGame) {
         ASSERT_TRUE(StepUntil([&] {
             return driver->App().UI().CurrentState()->Name() == "Popup_Information" && Title() == won;
         })) << name;
-        Close(driver->App().InformationPopupView(), way);
+        Close(driver->App().InformationPopupView().CloseButton(), way);
         ASSERT_TRUE(StepUntil([&] { return Game().BoardInitialized().Value(); })) << name;
         driver->Step(240);  // the deal lays the cards out
         EXPECT_FALSE(Game().Flow().Game().IsGameCompleted) << name;
@@ -73,7 +74,7 @@ TEST_F(PopupWaysOutTest, TheMenuAndTheStatisticsClosedAnyWayGiveTheBoardBack) {
         driver->Tap(driver->PointOf(Game().Bars().Top().Menu().ThisButton()));
         driver->Step(30);
         ASSERT_EQ(driver->App().UI().CurrentState()->Name(), "Popup_Information") << name;
-        Close(driver->App().InformationPopupView(), way);
+        Close(driver->App().InformationPopupView().CloseButton(), way);
         ExpectTheBoardTakesAMove("menu, " + name);
 
         driver->Tap(driver->PointOf(Game().Bars().Top().Menu().ThisButton()));
@@ -81,18 +82,7 @@ TEST_F(PopupWaysOutTest, TheMenuAndTheStatisticsClosedAnyWayGiveTheBoardBack) {
         driver->Tap(driver->PointOf(driver->App().InformationPopupView().AcceptButtons()[1]->ThisButton()));
         driver->Step(30);
         ASSERT_EQ(driver->App().UI().CurrentState(), &Game().StatsState()) << name;
-        switch (way) {
-            case Way::Cross:
-                driver->Tap(driver->PointOf(Game().Stats().CloseButton()));
-                break;
-            case Way::BackKey:
-                driver->PressBack();
-                break;
-            case Way::TapBeside:
-                driver->Tap({40.0f, 40.0f});
-                break;
-        }
-        driver->Step(60);
+        Close(Game().Stats().CloseButton(), way);
         ExpectTheBoardTakesAMove("statistics, " + name);
     }
 }

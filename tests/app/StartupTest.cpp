@@ -21,8 +21,9 @@ protected:
         driver = std::make_unique<HeadlessDriver>(options);
         ASSERT_TRUE(driver->HasGame());
         newGames = restores = 0;
-        driver->Game().NewGameStarted().Subscribe([this] { ++newGames; });
-        driver->Game().GameRestored().Subscribe([this] { ++restores; });
+        subscriptions.clear();
+        subscriptions.push_back(driver->Game().NewGameStarted().Subscribe([this] { ++newGames; }));
+        subscriptions.push_back(driver->Game().GameRestored().Subscribe([this] { ++restores; }));
     }
     bool StepUntil(const std::function<bool()>& done, int frames = 600) {
         for (int i = 0; i < frames && !done(); ++i) {
@@ -90,6 +91,7 @@ protected:
 
     int newGames = 0;
     int restores = 0;
+    std::vector<ScopedSubscription> subscriptions;
 };
 
 TEST_F(StartupTest, TheFirstStartGoesFromTheSplashThroughTheLoadingScreenToANewDeal) {
@@ -113,8 +115,9 @@ TEST_F(StartupTest, TheFirstStartGoesFromTheSplashThroughTheLoadingScreenToANewD
     driver->Step();
     EXPECT_EQ(driver->App().UI().CurrentState(), &flow.LoadingState()) << "the back key does not close it";
     int dealsSeen = 0;
-    driver->Game().NewGameStarted().Subscribe([&] { ++dealsSeen; });
-    driver->Game().GameRestored().Subscribe([&] { ADD_FAILURE() << "nothing was stored to restore"; });
+    const ScopedSubscription countingDeals = driver->Game().NewGameStarted().Subscribe([&] { ++dealsSeen; });
+    const ScopedSubscription refusingRestores =
+        driver->Game().GameRestored().Subscribe([&] { ADD_FAILURE() << "nothing was stored to restore"; });
 
     ASSERT_TRUE(StepUntil([&] { return Playable(); }));
     EXPECT_EQ(dealsSeen, 1);

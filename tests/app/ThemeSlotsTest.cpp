@@ -48,8 +48,8 @@ protected:
         Register("CardBacks/night.png", "night_back.png");
         Register("CardFaces/night.png", "night_faces.png");
         Register("CardFaces/night.atlas.json", "night.atlas.json");
-        Game().Flow().CardBackLoaded().Subscribe([this] { ++backsLoaded; });
-        Game().Flow().CardFaceLoaded().Subscribe([this] { ++facesLoaded; });
+        subscriptions.push_back(Game().Flow().CardBackLoaded().Subscribe([this] { ++backsLoaded; }));
+        subscriptions.push_back(Game().Flow().CardFaceLoaded().Subscribe([this] { ++facesLoaded; }));
     }
 
     void Register(const std::string& address, const std::string& file) {
@@ -68,8 +68,8 @@ protected:
         std::vector<CardState> cards;
         for (const CardView* view : Game().Board().CardViews()) {
             if (view->CardData() != nullptr) {
-                cards.push_back({view->CardId(), view->WorldPosition(), view->CardData()->IsOpened(),
-                                 view->CurrentSortingOrder()});
+                cards.push_back(
+                    {view->CardId(), view->WorldPosition(), view->CardData()->IsOpened(), view->CurrentSortingOrder()});
             }
         }
         return cards;
@@ -97,6 +97,7 @@ protected:
 
     int backsLoaded = 0;
     int facesLoaded = 0;
+    std::vector<ScopedSubscription> subscriptions;
 };
 
 TEST_F(ThemeSlotsTest, SwappingTheBackAndTheFaceSetRedrawsTheSameCardsInTheirPlaces) {
@@ -140,7 +141,9 @@ struct BrokenSlot {
 
 const std::string kNightFile = "<night>";
 
-void PrintTo(const BrokenSlot& slot, std::ostream* out) { *out << slot.name; }
+void PrintTo(const BrokenSlot& slot, std::ostream* out) {
+    *out << slot.name;
+}
 
 class BrokenThemeSlotsTest : public ThemeSlotsTest, public ::testing::WithParamInterface<BrokenSlot> {
 protected:

@@ -38,7 +38,7 @@ protected:
     UIStatePopup popup{ui, "Stats"};
     BoolVariable rightHanded{dispatcher, "right_handed_mode", true};
     Node content{"BoardContent"};
-    SwitchableHandModeView handMode{{content, rightHanded, routines}};
+    SwitchableHandModeView handMode{{.target = content, .rightHandedModeVariable = rightHanded, .routines = routines}};
     Node topBar{"TopBar"};
     Node bottomBar{"BottomBar"};
     SpriteRenderer placeholder{"Column0"};
@@ -46,8 +46,20 @@ protected:
     SimpleEvent gameCompleted;
     SimpleEvent retry;
     SimpleEvent dailyStarted;
-    BoardAnimationHandler handler{{handMode, topBar, bottomBar, {&placeholder}, gameStarted, gameCompleted, retry,
-                                   dailyStarted, {&coveringScreen}, {&boardScreen}, ui, tweens}};
+    BoardAnimationHandler handler{{
+        .worldSpaceContent = handMode,
+        .topBarGroup = topBar,
+        .bottomBarGroup = bottomBar,
+        .columnsHolderViews = {&placeholder},
+        .onGameStartedEvent = gameStarted,
+        .onGameCompletedEvent = gameCompleted,
+        .onRetryGameEvent = retry,
+        .onDailyChallengeGameStartedEvent = dailyStarted,
+        .hideGameplayStates = {&coveringScreen},
+        .showGameplayStates = {&boardScreen},
+        .uiSystem = ui,
+        .tweens = tweens,
+    }};
 };
 
 TEST_F(BoardAnimationHandlerTest, AWonGameFadesTheFrameOutAndKeepsItOutUntilTheNextGame) {

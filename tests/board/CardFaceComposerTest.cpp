@@ -44,7 +44,8 @@ CardFacesData SquaresSet(const std::string& id, Color blank, Color number, bool 
             face.Number = Solid(20, 20, number, 0.0f, 0.0f);
             face.TopLogo = Solid(20, 20, kGreen, 1.0f, 0.0f);
             face.HasCharacterSprite = courts && value > 10;
-            face.BottomLogo = face.HasCharacterSprite ? Solid(20, 40, kYellow, 0.5f, 1.0f) : Solid(20, 20, kBlue, 0.5f, 1.0f);
+            face.BottomLogo =
+                face.HasCharacterSprite ? Solid(20, 40, kYellow, 0.5f, 1.0f) : Solid(20, 20, kBlue, 0.5f, 1.0f);
             faces->push_back(face);
         }
     }
@@ -89,7 +90,8 @@ TEST_P(CardFaceComposerPaddingTest, EachMarkSitsByItsPivotAtItsCornerMovedInByTh
         EXPECT_TRUE(Near(face.GetPixel(mark.x, mark.y), mark.color)) << test.name << " at " << mark.x << "," << mark.y;
         EXPECT_TRUE(Near(face.GetPixel(mark.x + 9, mark.y + 9), mark.color)) << test.name;
         if (mark.x > 0) {
-            EXPECT_TRUE(Near(face.GetPixel(mark.x - 1, mark.y + 5), Color::White())) << test.name << ": it starts there";
+            EXPECT_TRUE(Near(face.GetPixel(mark.x - 1, mark.y + 5), Color::White()))
+                << test.name << ": it starts there";
         }
     }
 }
@@ -97,13 +99,24 @@ TEST_P(CardFaceComposerPaddingTest, EachMarkSitsByItsPivotAtItsCornerMovedInByTh
 INSTANTIATE_TEST_SUITE_P(
     Paddings, CardFaceComposerPaddingTest,
     ::testing::Values(
-        PaddingCase{"none", "squares", 0.0f, {}, CardValue::Five,
-                    {{0, 0, kRed}, {140, 0, kGreen}, {70, 215, kBlue}}},
-        PaddingCase{"each side", "squares", 30.0f, {10, 20, 5, 15}, CardValue::Five,
+        PaddingCase{"none", "squares", 0.0f, {}, CardValue::Five, {{0, 0, kRed}, {140, 0, kGreen}, {70, 215, kBlue}}},
+        PaddingCase{"each side",
+                    "squares",
+                    30.0f,
+                    {10, 20, 5, 15},
+                    CardValue::Five,
                     {{10, 5, kRed}, {120, 5, kGreen}, {70, 200, kBlue}}},
-        PaddingCase{"a court sits on the border width", "squares", 30.0f, {10, 20, 5, 15}, CardValue::King,
+        PaddingCase{"a court sits on the border width",
+                    "squares",
+                    30.0f,
+                    {10, 20, 5, 15},
+                    CardValue::King,
                     {{10, 5, kRed}, {70, 175, kYellow}, {70, 185, kYellow}}},
-        PaddingCase{"another set's paddings do not apply", "other", 30.0f, {10, 20, 5, 15}, CardValue::Five,
+        PaddingCase{"another set's paddings do not apply",
+                    "other",
+                    30.0f,
+                    {10, 20, 5, 15},
+                    CardValue::Five,
                     {{0, 0, kRed}, {140, 0, kGreen}, {70, 215, kBlue}}}),
     [](const auto& info) {
         std::string name = info.param.name;

@@ -27,7 +27,7 @@ protected:
     // The store's folder holds no board pictures, so the slots are drawn plain.
     CardSkinTest()
         : folder(std::filesystem::temp_directory_path() / ("tenfold-skin-" + std::to_string(std::random_device{}()))) {
-        skin.OnPicturesChanged().Subscribe([this] { ++changes; });
+        subscriptions.push_back(skin.OnPicturesChanged().Subscribe([this] { ++changes; }));
     }
     ~CardSkinTest() override { std::filesystem::remove_all(folder); }
 
@@ -42,14 +42,22 @@ protected:
     }
 
     std::filesystem::path folder;
-    Window window{WindowSettings{"test", 64, 64, true, false}};
+    Window window{
+        WindowSettings{.title = "test", .width = 64, .height = 64, .hidden = true, .vsync = false, .placement = {}}};
     Dispatcher dispatcher;
     AssetStore store{dispatcher, nullptr, folder};
     Slots slots;
     CardFacesPaddingsVariable paddings{dispatcher, "card_faces_paddings"};
     SimpleEvent onCardBackLoaded, onCardFaceLoaded;
-    CardSkin skin{{slots, store, paddings, onCardBackLoaded, onCardFaceLoaded}};
+    CardSkin skin{{
+        .themesManager = slots,
+        .assetStore = store,
+        .cardFacesPaddingsVariable = paddings,
+        .onCardBackLoadedEvent = onCardBackLoaded,
+        .onCardFaceLoadedEvent = onCardFaceLoaded,
+    }};
     int changes = 0;
+    std::vector<ScopedSubscription> subscriptions;
 };
 
 // Before the theme has loaded, or when it could not be, every picture is there at the card's size, drawn plain.

@@ -18,7 +18,13 @@ protected:
 
     TweenManager tweens;
     RandomSource random;
-    FoundationContainerHighlightView view{{tweens, random, {}, {}}, "Flash"};
+    FoundationContainerHighlightView view{{
+                                              .tweens = tweens,
+                                              .random = random,
+                                              .glow = {},
+                                              .spark = {},
+                                          },
+                                          "Flash"};
 };
 
 TEST_F(FoundationHighlightTest, AFlashSwellsThenFadesAndIsFreeWhenTheFadeEnds) {

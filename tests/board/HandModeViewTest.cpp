@@ -24,7 +24,7 @@ TEST_F(HandModeViewTest, TheMirrorFollowsTheHandOnActivationAndAtEveryChange) {
     content.SetLocalScale({2.0f, 3.0f});
     rightHanded.SetValue(false);
     dispatcher.Update();
-    SwitchableHandModeView view({content, rightHanded, routines});
+    SwitchableHandModeView view({.target = content, .rightHandedModeVariable = rightHanded, .routines = routines});
     EXPECT_FLOAT_EQ(content.LocalScale().x, -2.0f);
     content.SetLocalScale({2.0f, 3.0f});
     Frame();
@@ -46,7 +46,7 @@ TEST_F(HandModeViewTest, TheMirrorFollowsTheHandOnActivationAndAtEveryChange) {
 
 TEST_F(HandModeViewTest, WhatWouldTurnTheMirrorBackIsSettledOnlyWhenTheMirrorTurns) {
     Node card("Card");
-    SwitchableHandModeView view({card, rightHanded, routines});
+    SwitchableHandModeView view({.target = card, .rightHandedModeVariable = rightHanded, .routines = routines});
     int settled = 0;
     view.SetBeforeReload([&] { ++settled; });
     view.ReloadBoardForHand();
@@ -74,7 +74,8 @@ TEST_F(HandModeViewTest, AnAnchoredRectangleMovesToTheHandsSideByItsAlignment) {
         button.SetAnchoredPosition({120.0f, 40.0f});
         rightHanded.SetValue(test.rightHandedMode);
         dispatcher.Update();
-        SwitchableHandModeView view({button, rightHanded, routines}, true, test.align);
+        SwitchableHandModeView view({.target = button, .rightHandedModeVariable = rightHanded, .routines = routines},
+                                    true, test.align);
         EXPECT_FLOAT_EQ(button.AnchoredPosition().x, test.expectedX) << int(test.align) << " " << test.rightHandedMode;
         EXPECT_FLOAT_EQ(button.AnchoredPosition().y, 40.0f);
     }
@@ -82,9 +83,7 @@ TEST_F(HandModeViewTest, AnAnchoredRectangleMovesToTheHandsSideByItsAlignment) {
 
 TEST_F(HandModeViewTest, ADestroyedViewLeavesTheTargetAlone) {
     Node content("Content");
-    {
-        SwitchableHandModeView view({content, rightHanded, routines});
-    }
+    { SwitchableHandModeView view({.target = content, .rightHandedModeVariable = rightHanded, .routines = routines}); }
     rightHanded.SetValue(false);
     Frame();
     Frame();

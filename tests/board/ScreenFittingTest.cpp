@@ -35,7 +35,14 @@ protected:
     Camera camera;
     FloatVariable topOffset{dispatcher, "cards_top_offset", 0.5f};
     SimpleEvent reload;
-    CameraResize fitter{{camera, canvas, topBar, topOffset, routines, {&reload}}};
+    CameraResize fitter{{
+        .camera = camera,
+        .canvasScaler = canvas,
+        .topBar = topBar,
+        .cardsTopOffsetVariable = topOffset,
+        .routines = routines,
+        .reloadViewEvents = {&reload},
+    }};
 };
 
 TEST_F(CameraResizeTest, TheBoardIsSixteenUnitsAcrossOnEveryPhoneShape) {

@@ -31,7 +31,8 @@ protected:
 
     std::filesystem::path root;
     Dispatcher dispatcher;
-    Window window{WindowSettings{"test", 64, 64, true, false}};
+    Window window{
+        WindowSettings{.title = "test", .width = 64, .height = 64, .hidden = true, .vsync = false, .placement = {}}};
 };
 
 TEST_F(AssetStoreTest, ALoadIsHandedBackOnTheMainThreadInAFrame) {
@@ -102,10 +103,16 @@ TEST_F(AssetStoreTest, AnImageIsDecodedOnceIntoPixelsAndSharedWithoutARenderer) 
     store.PreloadImage("art/back.png");
     std::shared_ptr<const PixelImage> first, second;
     int answers = 0;
-    store.LoadImageAsync("art/back.png", [&](auto image) { first = std::move(image); ++answers; });
+    store.LoadImageAsync("art/back.png", [&](auto image) {
+        first = std::move(image);
+        ++answers;
+    });
     EXPECT_EQ(store.PendingCount(), 1u);
     RunFrameAfterTheWorker(store);
-    store.LoadImageAsync("art/back.png", [&](auto image) { second = std::move(image); ++answers; });
+    store.LoadImageAsync("art/back.png", [&](auto image) {
+        second = std::move(image);
+        ++answers;
+    });
     EXPECT_EQ(store.PendingCount(), 0u) << "the kept pixels answer without a decode";
     bool missing = false;
     store.LoadImageAsync("art/missing.png", [&](auto image) { missing = image == nullptr; });

@@ -40,7 +40,8 @@ protected:
         return std::abs(a.r - b.r) < 0.02f && std::abs(a.g - b.g) < 0.02f && std::abs(a.b - b.b) < 0.02f;
     }
 
-    Window window{WindowSettings{"test", 270, 480, true, false}};
+    Window window{
+        WindowSettings{.title = "test", .width = 270, .height = 480, .hidden = true, .vsync = false, .placement = {}}};
     Scene scene;
 };
 

@@ -7,6 +7,7 @@
 
 #include <csignal>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <random>
 #include <string>
@@ -35,6 +36,7 @@ public:
         _dirty = false;
         return true;
     }
+    void ForceSerialize() override { _dirty = true; }
     void Set(std::string text) {
         _text = std::move(text);
         _dirty = true;
@@ -78,6 +80,18 @@ protected:
         sqlite3_close(connection);
         return texts;
     }
+    // Runs `play` in a child process, which ends it with KillNow() while what it made is still alive, as a phone
+    // ends a game without a word; true when the child was killed.
+    static bool RunAndKill(const std::function<void()>& play) {
+        const pid_t child = ::fork();
+        if (child == 0) {
+            play();
+            ::_exit(0);
+        }
+        int status = 0;
+        return child > 0 && ::waitpid(child, &status, 0) == child && WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
+    }
+    static void KillNow() { ::raise(SIGKILL); }
     // Counts the log lines of one owner that contain a phrase while the action runs.
     int CountLogLines(const std::string& phrase, const std::function<void()>& action) {
         int count = 0;
@@ -115,23 +129,35 @@ TEST_F(StorageServiceTest, DirtyValuesRoundTripThroughARealFileAndCleanOnesAreNo
     EXPECT_EQ(untouched.Text(), "default");
 }
 
+// A game torn down while the application stays: what its values changed since the last frame is not lost.
+TEST_F(StorageServiceTest, AValueThatGoesWritesItsLastChangeAndIsNoLongerSaved) {
+    StorageService storage(file);
+    {
+        TextValue time("time", "0");
+        storage.Track(time);
+        time.Set("95");
+        storage.Untrack(time);
+        EXPECT_FALSE(time.IsDirty());
+    }
+    EXPECT_TRUE(storage.Tracked().empty());
+    EXPECT_EQ(storage.SaveDirty(), 0) << "nothing untracked is touched again";
+
+    StorageService reopened(file);
+    TextValue time("time", "0");
+    reopened.Track(time);
+    EXPECT_EQ(time.Text(), "95");
+}
+
 TEST_F(StorageServiceTest, ACommittedFrameSurvivesTheProcessBeingKilled) {
-    const pid_t child = ::fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
+    ASSERT_TRUE(RunAndKill([this] {
         StorageService storage(file);
         TextValue moves("moves", "0");
         storage.Track(moves);
         moves.Set("42");
         storage.SaveDirty();
         moves.Set("43");  // changed but never committed
-        ::raise(SIGKILL);
-        ::_exit(0);
-    }
-    int status = 0;
-    ASSERT_EQ(::waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFSIGNALED(status));
-    ASSERT_EQ(WTERMSIG(status), SIGKILL);
+        KillNow();
+    }));
 
     StorageService reopened(file);
     TextValue moves("moves", "0");
@@ -213,9 +239,7 @@ TEST_F(StorageServiceTest, ADamagedDatabaseHandsItsReadableRowsToTheNewOne) {
 }
 
 TEST_F(StorageServiceTest, AFewSecondsAfterAWriteTheDatabaseFileAloneHoldsIt) {
-    const pid_t child = ::fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
+    ASSERT_TRUE(RunAndKill([this] {
         StorageService storage(file);
         TextValue moves("moves", "0");
         storage.Track(moves);
@@ -226,12 +250,8 @@ TEST_F(StorageServiceTest, AFewSecondsAfterAWriteTheDatabaseFileAloneHoldsIt) {
         }
         moves.Set("43");
         storage.EndOfFrame(1.0f / 60.0f);
-        ::raise(SIGKILL);
-        ::_exit(0);
-    }
-    int status = 0;
-    ASSERT_EQ(::waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFSIGNALED(status));
+        KillNow();
+    }));
     ASSERT_TRUE(std::filesystem::exists(file.string() + "-wal")) << "the journal still holds the last write";
 
     const auto copy = folder / "backup.db";
@@ -243,19 +263,14 @@ TEST_F(StorageServiceTest, AFewSecondsAfterAWriteTheDatabaseFileAloneHoldsIt) {
 }
 
 TEST_F(StorageServiceTest, AStartThatFindsAJournalItCannotUseSaysSo) {
-    const pid_t child = ::fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
+    ASSERT_TRUE(RunAndKill([this] {
         StorageService storage(file);
         TextValue moves("moves", "0");
         storage.Track(moves);
         moves.Set("42");
         storage.SaveDirty();
-        ::raise(SIGKILL);
-        ::_exit(0);
-    }
-    int status = 0;
-    ASSERT_EQ(::waitpid(child, &status, 0), child);
+        KillNow();
+    }));
     {
         std::fstream journal(file.string() + "-wal", std::ios::in | std::ios::out | std::ios::binary);
         ASSERT_TRUE(journal.is_open());

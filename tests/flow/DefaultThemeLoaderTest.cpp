@@ -20,10 +20,10 @@ protected:
         : root(std::filesystem::temp_directory_path() / ("tenfold-theme-" + std::to_string(std::random_device{}()))) {
         std::filesystem::create_directories(root / "CardBacks");
         std::filesystem::create_directories(root / "CardFaces");
-        onThemesInitialized.Subscribe([this] { ++initialized; });
-        onBackgroundLoaded.Subscribe([this] { ++backgrounds; });
-        onCardBackLoaded.Subscribe([this] { ++backs; });
-        onCardFaceLoaded.Subscribe([this] { ++faces; });
+        subscriptions.push_back(onThemesInitialized.Subscribe([this] { ++initialized; }));
+        subscriptions.push_back(onBackgroundLoaded.Subscribe([this] { ++backgrounds; }));
+        subscriptions.push_back(onCardBackLoaded.Subscribe([this] { ++backs; }));
+        subscriptions.push_back(onCardFaceLoaded.Subscribe([this] { ++faces; }));
         previousSink = Log::SetSink([this](LogLevel, const std::string& line) {
             if (line.starts_with("[DefaultThemeLoader]")) {
                 lines.push_back(line);
@@ -78,10 +78,17 @@ protected:
     Dispatcher dispatcher;
     AssetStore store{dispatcher, nullptr, root};
     SimpleEvent onThemesInitialized, onBackgroundLoaded, onCardBackLoaded, onCardFaceLoaded;
-    DefaultThemeLoader loader{{store, onThemesInitialized, onBackgroundLoaded, onCardBackLoaded, onCardFaceLoaded}};
+    DefaultThemeLoader loader{{
+        .assetStore = store,
+        .onThemesInitialized = onThemesInitialized,
+        .onBackgroundLoadedEvent = onBackgroundLoaded,
+        .onCardBackLoadedEvent = onCardBackLoaded,
+        .onCardFaceLoadedEvent = onCardFaceLoaded,
+    }};
     int initialized = 0, backgrounds = 0, backs = 0, faces = 0;
     std::vector<std::string> lines;
     Log::Sink previousSink;
+    std::vector<ScopedSubscription> subscriptions;
 };
 
 TEST_F(DefaultThemeLoaderTest, MissingArtIsAnsweredSoTheThemesStillCountAsInitialized) {

@@ -38,13 +38,13 @@ protected:
         manager.OnEnable();
         gameState.Activate();
         game.Deal(42, GameModes::OneSuit);
-        informationPopup.Subscribe([this](const std::string& title, const std::string&, bool,
-                                          const std::vector<InformationPopupButton>& buttons) {
+        subscriptions.push_back(informationPopup.Subscribe([this](const std::string& title, const std::string&, bool,
+                                                                  const std::vector<InformationPopupButton>& buttons) {
             popupTitles.push_back(title);
             popupButtons = buttons;
-        });
-        onGameLost.Subscribe([this](bool anyMove) { losses.push_back(anyMove); });
-        onNewGameStarted.Subscribe([this] { ++newGames; });
+        }));
+        subscriptions.push_back(onGameLost.Subscribe([this](bool anyMove) { losses.push_back(anyMove); }));
+        subscriptions.push_back(onNewGameStarted.Subscribe([this] { ++newGames; }));
     }
 
     void Frames(int count, float step = 0.1f) {
@@ -88,45 +88,48 @@ protected:
     BoolEvent onGameLost;
     StringEvent journeyLost;
     InformationPopupEvent informationPopup;
-    GameManager manager{{score,
-                         moves,
-                         time,
-                         latestWin,
-                         winsToday,
-                         bestScoreToday,
-                         fewestMovesToday,
-                         fastestToday,
-                         gameType,
-                         previousGameType,
-                         paused,
-                         activeMode,
-                         settingsMode,
-                         {&gameState},
-                         gameState,
-                         ui,
-                         game.cardsManager,
-                         game.movesManager,
-                         game.simulation,
-                         game.journey,
-                         journeyFlow,
-                         daily,
-                         ads,
-                         game.routines,
-                         clock,
-                         onNewGameStarted,
-                         onDailyStarted,
-                         onRetry,
-                         game.onGameCompletedEvent,
-                         game.onMoveCompletedEvent,
-                         onGameLost,
-                         journeyLost,
-                         onStartedPerformance,
-                         game.onGameFinishedPerformanceEvent,
-                         informationPopup}};
+    GameManager manager{{
+        .scoreVariable = score,
+        .movesVariable = moves,
+        .timeVariable = time,
+        .latestWinDateVariable = latestWin,
+        .totalWinsTodayVariable = winsToday,
+        .bestScoreTodayVariable = bestScoreToday,
+        .fewestMovesTodayVariable = fewestMovesToday,
+        .fastestWinTodayVariable = fastestToday,
+        .gameTypeVariable = gameType,
+        .previousGameTypeVariable = previousGameType,
+        .gamePausedVariable = paused,
+        .activeGameModeVariable = activeMode,
+        .settingsGameModeVariable = settingsMode,
+        .gameUnpausedStates = {&gameState},
+        .gameState = gameState,
+        .uiSystem = ui,
+        .cardsManager = game.cardsManager,
+        .movesManager = game.movesManager,
+        .gameResultSimulator = game.simulation,
+        .journeysGameplayLogic = game.journey,
+        .journeyGameFlow = journeyFlow,
+        .dailyChallenge = daily,
+        .ads = ads,
+        .routines = game.routines,
+        .clock = clock,
+        .onNewGameStartedEvent = onNewGameStarted,
+        .onDailyChallengeGameStartedEvent = onDailyStarted,
+        .onRetryGameEvent = onRetry,
+        .onGameCompletedEvent = game.onGameCompletedEvent,
+        .onMoveCompleted = game.onMoveCompletedEvent,
+        .onGameLostEvent = onGameLost,
+        .journeyGameLostEvent = journeyLost,
+        .onGameStartedPerformanceEvent = onStartedPerformance,
+        .onGameFinishedPerformanceEvent = game.onGameFinishedPerformanceEvent,
+        .informationPopupEvent = informationPopup,
+    }};
     std::vector<std::string> popupTitles;
     std::vector<InformationPopupButton> popupButtons;
     std::vector<bool> losses;
     int newGames = 0;
+    std::vector<ScopedSubscription> subscriptions;
 };
 
 }  // namespace tenfold

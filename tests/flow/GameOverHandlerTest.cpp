@@ -13,7 +13,7 @@ protected:
     void SetUp() override {
         FlowFixture::SetUp();
         handler.OnEnable();
-        onWinAnimationCompleted.Subscribe([this] { ++animationsCompleted; });
+        subscriptions.push_back(onWinAnimationCompleted.Subscribe([this] { ++animationsCompleted; }));
     }
 
     BoolVariable screenLocked{dispatcher, "screen_locked", false};

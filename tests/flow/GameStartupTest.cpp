@@ -12,8 +12,8 @@ class GameStartupTest : public FlowFixture {
 protected:
     void SetUp() override {
         FlowFixture::SetUp();
-        onNewGameStarted.Subscribe([this] { outcome = "new"; });
-        onGameRestored.Subscribe([this] { outcome = "restored"; });
+        subscriptions.push_back(onNewGameStarted.Subscribe([this] { outcome = "new"; }));
+        subscriptions.push_back(onGameRestored.Subscribe([this] { outcome = "restored"; }));
     }
     void RunStartup() {
         startup.Begin([this] { themesRequested = true; });
@@ -28,9 +28,25 @@ protected:
     UIStatePopup loadingState{ui, "loading"};
     SimpleEvent onThemesInitialized, onGameLoaded, onMainScreenLoaded, onGameRestored;
     BoolEvent onGameInitialized;
-    GameStartup startup{{ui, loadingState, gameState, game.cardsManager, manager, gameType, game.boardSettingsVariable,
-                         game.journey, journeyFlow, game.routines, onThemesInitialized, onGameLoaded,
-                         onMainScreenLoaded, onNewGameStarted, onGameRestored, {}, onGameInitialized}};
+    GameStartup startup{{
+        .uiSystem = ui,
+        .loadingState = loadingState,
+        .gameState = gameState,
+        .cardsManager = game.cardsManager,
+        .gameManager = manager,
+        .gameTypeVariable = gameType,
+        .boardSettingsVariable = game.boardSettingsVariable,
+        .journeysGameplayLogic = game.journey,
+        .journeyGameFlow = journeyFlow,
+        .routines = game.routines,
+        .onThemesInitialized = onThemesInitialized,
+        .onGameLoadedEvent = onGameLoaded,
+        .onMainScreenLoadedPerformanceEvent = onMainScreenLoaded,
+        .onNewGameStartedEvent = onNewGameStarted,
+        .onGameRestoredEvent = onGameRestored,
+        .keepUnusableGameAside = {},
+        .onGameInitializedEvent = onGameInitialized,
+    }};
     bool themesRequested = false;
     std::string outcome;
 };

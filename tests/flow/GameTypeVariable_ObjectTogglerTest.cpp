@@ -24,7 +24,12 @@ protected:
 TEST_P(GameTypeVariable_ObjectTogglerTest, ShowsTheObjectByTheGameTypeAndFollowsEveryChange) {
     const ToggleCase& c = GetParam();
     gameType.SetValue(c.current);
-    GameTypeVariable_ObjectToggler toggler{{object, gameType, c.shownFor, c.invert}};
+    GameTypeVariable_ObjectToggler toggler{{
+        .object = object,
+        .gameTypeVariable = gameType,
+        .gameType = c.shownFor,
+        .invert = c.invert,
+    }};
     toggler.OnEnable();
     EXPECT_EQ(object.ActiveSelf(), c.active);
 

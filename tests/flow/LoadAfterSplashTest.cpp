@@ -16,8 +16,13 @@ std::vector<std::string> RunSplash(float frameTime, int frames, int readyFrame) 
     RoutineRunner routines;
     std::vector<std::string> events;
     int frame = 0;
-    LoadAfterSplash splash(
-        {canvas, fonts, routines, [&] { events.push_back("load"); }, [&] { return frame >= readyFrame; }});
+    LoadAfterSplash splash({
+        .canvas = canvas,
+        .fonts = fonts,
+        .routines = routines,
+        .loadMainScene = [&] { events.push_back("load"); },
+        .isMainSceneReady = [&] { return frame >= readyFrame; },
+    });
     for (frame = 1; frame <= frames; ++frame) {
         routines.Update(frame == 1 ? 0.0f : frameTime);
         events.push_back(std::to_string(frame) + (splash.IsShowing() ? " splash" : " scene"));

@@ -41,8 +41,18 @@ protected:
     IntVariable_Configurable complete{remote, dispatcher, "card_complete_score", 10};
     IntVariable_Configurable timeBonus{remote, dispatcher, "time_bonus_score", 30000};
     IntVariable_Configurable undo{remote, dispatcher, "undo_score", -2};
-    ScoringHandler scoring{{score, time, session, onMoveCompleted, onGameCompleted, onScoreEarned, reveal, complete,
-                            timeBonus, undo}};
+    ScoringHandler scoring{{
+        .scoreVariable = score,
+        .timeVariable = time,
+        .gameManager = session,
+        .onMoveCompletedEvent = onMoveCompleted,
+        .onGameCompletedEvent = onGameCompleted,
+        .onScoreEarnedEvent = onScoreEarned,
+        .cardRevealConfig = reveal,
+        .cardCompleteConfig = complete,
+        .timeBonusConfig = timeBonus,
+        .undoConfig = undo,
+    }};
 };
 
 TEST_F(ScoringHandlerTest, UndoCorrectionsTakeBackWhatTheUndoneMoveGave) {

@@ -43,8 +43,24 @@ protected:
     BoolEvent onGameLost;
     SimpleEvent onStatsReset;
     BoolEvent onGameReady;
-    StatisticsManager statistics{{score, moves, time, streak, mode, daily, history, session, played, started, stats,
-                                  onGameCompleted, onGameLost, onStatsReset, onGameReady, routines}};
+    StatisticsManager statistics{{
+        .scoreVariable = score,
+        .movesVariable = moves,
+        .timeVariable = time,
+        .winStreakVariable = streak,
+        .gameModeVariable = mode,
+        .dailyChallengesManager = daily,
+        .movesDataVariable = history,
+        .gameManager = session,
+        .totalGamesPlayedVariable = played,
+        .totalGamesStartedVariable = started,
+        .statsSuitVariables = stats,
+        .onGameCompletedEvent = onGameCompleted,
+        .onGameLostEvent = onGameLost,
+        .onStatsResetEvent = onStatsReset,
+        .onGameReadyToBeInitializedEvent = onGameReady,
+        .routines = routines,
+    }};
 };
 
 TEST_F(StatisticsManagerTest, WinsSetBestsFromTheFirstGameAndKeepTheBetterOnesAfter) {
@@ -99,7 +115,7 @@ TEST_F(StatisticsManagerTest, DailyChallengesCountAsOneSuitAndJourneysNeverCount
 TEST_F(StatisticsManagerTest, ResetClearsEveryTabButKeepsTheStreakAndCounters) {
     Win(1234, 99, 75);
     int resets = 0;
-    onStatsReset.Subscribe([&] { ++resets; });
+    const ScopedSubscription countingResets = onStatsReset.Subscribe([&] { ++resets; });
     statistics.Reset();
     EXPECT_EQ(resets, 1);
     for (auto mode : {GameModes::OneSuit, GameModes::TwoSuits, GameModes::ThreeSuits, GameModes::FourSuits}) {

@@ -12,13 +12,20 @@ class UIButton_EndGameTest : public FlowFixture {
 protected:
     void SetUp() override {
         FlowFixture::SetUp();
-        game.onGameCompletedEvent.Subscribe([this] { ++completions; });
+        subscriptions.push_back(game.onGameCompletedEvent.Subscribe([this] { ++completions; }));
     }
 
     UIStatePopup mainMenuState{ui, "main_menu"};
     UIStatePopup menuPopup{ui, "menu"};
     Button button{"EndGame"};
-    UIButton_EndGame endGame{{button, manager, game.movesManager, ui, mainMenuState, ads}};
+    UIButton_EndGame endGame{{
+        .button = button,
+        .gameManager = manager,
+        .movesManager = game.movesManager,
+        .uiSystem = ui,
+        .mainMenuState = mainMenuState,
+        .ads = ads,
+    }};
     int completions = 0;
 };
 
@@ -52,7 +59,14 @@ TEST_F(UIButton_EndGameTest, AnInactiveButtonDoesNothing) {
     Node parent{"Menu"};
     parent.SetActive(false);
     Button& hidden = parent.AddChild<Button>("EndGame");
-    UIButton_EndGame offMenu{{hidden, manager, game.movesManager, ui, mainMenuState, ads}};
+    UIButton_EndGame offMenu{{
+        .button = hidden,
+        .gameManager = manager,
+        .movesManager = game.movesManager,
+        .uiSystem = ui,
+        .mainMenuState = mainMenuState,
+        .ads = ads,
+    }};
     hidden.onClick.Invoke();
     EXPECT_FALSE(manager.IsGameCanceled);
     EXPECT_TRUE(ads.placements.empty());

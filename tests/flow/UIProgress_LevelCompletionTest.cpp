@@ -27,7 +27,14 @@ protected:
     Text text{fonts};
     BoolEvent onGameInitialized;
     SimpleEvent onLevelCompletionChanged;
-    UIProgress_LevelCompletion bar{{fill, text, tweens, game.cardsManager, onGameInitialized, onLevelCompletionChanged}};
+    UIProgress_LevelCompletion bar{{
+        .fillView = fill,
+        .progressView = text,
+        .tweens = tweens,
+        .cardsManager = game.cardsManager,
+        .onGameInitializedEvent = onGameInitialized,
+        .onLevelCompletionChangedEvent = onLevelCompletionChanged,
+    }};
 };
 
 TEST_F(UIProgress_LevelCompletionTest, ARunLiftedMovesTheBarAnEighthOverItsTweenAndANewDealEmptiesIt) {

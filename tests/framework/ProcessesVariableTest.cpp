@@ -13,7 +13,7 @@ protected:
 
 TEST_F(ProcessesVariableTest, RemovingTakesAmountsOldestFirst) {
     int changes = 0;
-    processes.Subscribe([&] { ++changes; });
+    const ScopedSubscription counting = processes.Subscribe([&] { ++changes; });
     processes.AddProcess("move_to_foundation_animation", 2);
     processes.AddProcess("move_to_foundation_animation", 3);
     processes.RemoveProcess("move_to_foundation_animation", 4);

@@ -36,7 +36,7 @@ protected:
 TEST_F(VariableTest, WritesNotifyInTheNextDispatcherUpdateAndListenersSeeTheLastValue) {
     IntVariable score(dispatcher, "score", 0);
     std::vector<int> seen;
-    score.Subscribe([&] { seen.push_back(score.Value()); });
+    const ScopedSubscription recording = score.Subscribe([&] { seen.push_back(score.Value()); });
     score.SetValue(10);
     score.SetValue(20);
     EXPECT_TRUE(seen.empty()) << "listeners never run inside the write";
@@ -55,7 +55,7 @@ TEST_F(VariableTest, ForceSerializeNotifiesAtOnceAndAnUnannouncedInPlaceChangeIs
     EXPECT_EQ(pile.Serialized_Save(), stored) << "no ForceSerialize, so the old text stays";
 
     int calls = 0;
-    pile.Subscribe([&] { ++calls; });
+    const ScopedSubscription counting = pile.Subscribe([&] { ++calls; });
     pile.ForceSerialize();
     EXPECT_EQ(calls, 1);
     EXPECT_EQ(pile.Serialized_Save(),
@@ -66,7 +66,7 @@ TEST_F(VariableTest, ForceSerializeNotifiesAtOnceAndAnUnannouncedInPlaceChangeIs
 TEST_F(VariableTest, LoadingDecodesWithANotificationAndLeavesTheVariableClean) {
     RecordVariable<Pile> pile(dispatcher, "pile");
     int calls = 0;
-    pile.Subscribe([&] { ++calls; });
+    const ScopedSubscription counting = pile.Subscribe([&] { ++calls; });
     pile.Serialized_Load(R"({"cards":[5],"unknown":true,"tint":{"r":0.5,"a":0.25}})");
     EXPECT_FALSE(pile.IsDirty());
     EXPECT_EQ(pile.Value().name, "unnamed") << "a missing member keeps the constructed value";
@@ -109,7 +109,7 @@ TEST_F(VariableTest, ListSetDefaultThenAddLeavesTheDefaultAloneAndIsSaved) {
 TEST_F(VariableTest, DictionaryOperationsChangeInPlaceAndAnnounceAtOnce) {
     DictionaryVariable_StringIntArray ids(dispatcher, "ids");
     int calls = 0;
-    ids.Subscribe([&] { ++calls; });
+    const ScopedSubscription counting = ids.Subscribe([&] { ++calls; });
     ids.Add("journey", {1});
     ids.AddListValue("journey", 2);
     ids.AddListValue("missing", 3);
@@ -124,7 +124,7 @@ TEST_F(VariableTest, ListenersOfADestroyedVariableAreNotCalled) {
     int calls = 0;
     {
         IntVariable temporary(dispatcher, "temporary");
-        temporary.Subscribe([&] { ++calls; });
+        const ScopedSubscription counting = temporary.Subscribe([&] { ++calls; });
         temporary.SetValue(1);
     }
     dispatcher.Update();

@@ -3,18 +3,19 @@
 namespace tenfold::test {
 namespace {
 
-
 class CompletionTest : public RulesFixture {
 protected:
     CompletionTest() {
-        onSeriesPlacedEvent.Subscribe([this](int foundation, bool byWand) { placed.emplace_back(foundation, byWand); });
-        onGameCompletedEvent.Subscribe([this] { ++gamesCompleted; });
-        onBoardRefreshedEvent.Subscribe([this] { ++boardRefreshes; });
+        subscriptions.push_back(onSeriesPlacedEvent.Subscribe(
+            [this](int foundation, bool byWand) { placed.emplace_back(foundation, byWand); }));
+        subscriptions.push_back(onGameCompletedEvent.Subscribe([this] { ++gamesCompleted; }));
+        subscriptions.push_back(onBoardRefreshedEvent.Subscribe([this] { ++boardRefreshes; }));
     }
 
     std::vector<std::pair<int, bool>> placed;
     int gamesCompleted = 0;
     int boardRefreshes = 0;
+    std::vector<ScopedSubscription> subscriptions;
 };
 
 TEST_F(CompletionTest, RunOnAFaceDownCardGoesToTheNextFoundationAndUncoversIt) {

@@ -51,21 +51,23 @@ protected:
     IntArrayVariable firstLevels{dispatcher, "first_levels"};
     SimpleEvent onGameCompleted;
     BoolEvent onGameLost;
-    DifficultyManager manager{DifficultyManager::Refs{session,
-                                                      journey,
-                                                      randomSeeds,
-                                                      {&oneSuit, &twoSuits, nullptr, nullptr},
-                                                      {{5, &quickFive}},
-                                                      gameMode,
-                                                      played,
-                                                      forceSeed,
-                                                      seed,
-                                                      started,
-                                                      gamesPlayed,
-                                                      firstLevels,
-                                                      onGameCompleted,
-                                                      onGameLost,
-                                                      random}};
+    DifficultyManager manager{DifficultyManager::Refs{
+        .gameManager = session,
+        .journeysGameplayLogic = journey,
+        .randomSeedsVariable = randomSeeds,
+        .winnableSeedsVariables = {&oneSuit, &twoSuits, nullptr, nullptr},
+        .winnableSeedsQuickGameVariables = {{5, &quickFive}},
+        .gameModeVariable = gameMode,
+        .playedSeedsVariable = played,
+        .forceSeedVariable = forceSeed,
+        .seedVariable = seed,
+        .totalGamesStartedVariable = started,
+        .totalGamesPlayedVariable = gamesPlayed,
+        .forceFirstLevelConfig = firstLevels,
+        .onGameCompletedEvent = onGameCompleted,
+        .onGameLostEvent = onGameLost,
+        .random = random,
+    }};
 };
 
 TEST_F(DifficultyManagerTest, ForcedSeedIsUsedOnceAndOnlyWhenPositive) {

@@ -25,17 +25,19 @@ protected:
     SimpleEvent onNewGameStartedEvent;
     SimpleEvent onCardsDealCompletedEvent;
     IntVariable debugSeedVariable{dispatcher, "force_seed", 0};
-    GameResultSimulator simulator{GameResultSimulator::Refs{onNewGameStartedEvent,
-                                                            onCardsDealCompletedEvent,
-                                                            cardsManager,
-                                                            movesManager,
-                                                            hintsManager,
-                                                            {&gameModeVariable},
-                                                            debugSeedVariable,
-                                                            journey,
-                                                            boardSettingsVariable,
-                                                            routines,
-                                                            random}};
+    GameResultSimulator simulator{GameResultSimulator::Refs{
+        .onNewGameStartedEvent = onNewGameStartedEvent,
+        .onCardsDealCompletedEvent = onCardsDealCompletedEvent,
+        .cardsManager = cardsManager,
+        .movesManager = movesManager,
+        .hintsManager = hintsManager,
+        .gameModeVariables = {&gameModeVariable},
+        .debugSeedVariable = debugSeedVariable,
+        .journeysGameplayLogic = journey,
+        .boardSettingsVariable = boardSettingsVariable,
+        .routines = routines,
+        .random = random,
+    }};
 };
 
 TEST_F(GameResultSimulatorTest, RecordsWhenCardsAreUncoveredAndLifted) {
@@ -90,10 +92,10 @@ TEST_F(GameResultSimulatorTest, JourneySimulationLeavesTheSameDealReadyWithAnEmp
     Deal(7, GameModes::TwoSuits);
     const std::string dealt = Snapshot();
     bool quietDuringPlay = true;
-    onMoveCompletedEvent.Subscribe(
+    const ScopedSubscription watchingMoves = onMoveCompletedEvent.Subscribe(
         [&](const Move&) { quietDuringPlay = quietDuringPlay && simulator.SimulationInProgress(); });
     int completedGames = 0;
-    onGameCompletedEvent.Subscribe([&completedGames] { ++completedGames; });
+    const ScopedSubscription countingGames = onGameCompletedEvent.Subscribe([&completedGames] { ++completedGames; });
     debugSeedVariable.SetValue(99);
     Simulate(true, true);
     EXPECT_TRUE(quietDuringPlay);
@@ -121,7 +123,7 @@ TEST_F(GameResultSimulatorTest, PrePlayTakesItsShareOfTheMoves) {
 
 TEST_F(GameResultSimulatorTest, DesignTimeRunNeedsAModeThenDealsTheChosenSeed) {
     int newGames = 0;
-    onNewGameStartedEvent.Subscribe([&newGames] { ++newGames; });
+    const ScopedSubscription counting = onNewGameStartedEvent.Subscribe([&newGames] { ++newGames; });
     simulator.SimulateGameResult();
     EXPECT_EQ(simulator.Logs(), "ERROR!\nSelect Game Mode to continue!");
     EXPECT_EQ(newGames, 0);

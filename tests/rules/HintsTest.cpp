@@ -78,7 +78,7 @@ TEST_F(HintsTest, NothingUsefulAndNoStockMeansStuck) {
 TEST_F(HintsTest, HintButtonPerformsAndAnnouncesTheMove) {
     Layout(Board({"?3d 7h", "", "8h"}));
     std::vector<std::pair<bool, bool>> announced;
-    onHintUsedEvent.Subscribe(
+    const ScopedSubscription recording = onHintUsedEvent.Subscribe(
         [&announced](const Move&, bool performed, bool automatic) { announced.emplace_back(performed, automatic); });
     hintsManager.ShowAutoHint();
     hintsManager.UseNextHint(true);

@@ -7,17 +7,18 @@ const char* const kSpadesToTwo = "Ks Qs Js Ts 9s 8s 7s 6s 5s 4s 3s 2s";
 
 class MoveConsequencesTest : public RulesFixture {
 protected:
-    MoveConsequencesTest() {
-        onMoveConsequencesEvent.Subscribe([this](const Move& move, const MoveConsequences& consequences) {
-            heard.push_back({move, consequences});
-        });
-    }
+    MoveConsequencesTest()
+        : subscription(
+              onMoveConsequencesEvent.Subscribe([this](const Move& move, const MoveConsequences& consequences) {
+                  heard.push_back({move, consequences});
+              })) {}
 
     struct Heard {
         Move move;
         MoveConsequences consequences;
     };
     std::vector<Heard> heard;
+    ScopedSubscription subscription;
 };
 
 TEST_F(MoveConsequencesTest, EachKindOfMoveRefreshesItsColumnsAndNamesTheCardItUncovers) {

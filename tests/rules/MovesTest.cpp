@@ -12,7 +12,7 @@ TEST_F(MovesTest, DealIsAllowedOntoAnEmptyColumnAndItsUndoRestoresThePile) {
            {"?Ac ?2c ?3c ?4c ?5c ?6c ?7c ?8c ?9c ?Tc", "?Jc"});
     const std::string before = Snapshot();
     int completed = 0;
-    onMoveCompletedEvent.Subscribe([&completed](const Move&) { ++completed; });
+    const ScopedSubscription counting = onMoveCompletedEvent.Subscribe([&completed](const Move&) { ++completed; });
     movesManager.UseCardsFromStock();
     EXPECT_EQ(Column(0), "Ks Ac");
     EXPECT_EQ(Column(1), "2c");

@@ -3,15 +3,16 @@
 namespace tenfold::test {
 namespace {
 
-
 class PowerUpsTest : public RulesFixture {
 protected:
     PowerUpsTest() {
-        onSeriesPlacedEvent.Subscribe([this](int foundation, bool byWand) { placed.emplace_back(foundation, byWand); });
+        subscriptions.push_back(onSeriesPlacedEvent.Subscribe(
+            [this](int foundation, bool byWand) { placed.emplace_back(foundation, byWand); }));
     }
     std::vector<std::pair<int, bool>> placed;
     int uses = 0;
     std::function<void()> countUse = [this] { ++uses; };
+    std::vector<ScopedSubscription> subscriptions;
 };
 
 // The spades' one run lies everywhere: under face-down cards, between face-up ones, and in two stock piles.
@@ -46,7 +47,7 @@ TEST_F(PowerUpsTest, WandLiftsAScatteredRunAndOneUndoPutsEveryCardBack) {
 
 TEST_F(PowerUpsTest, WandThatLiftsTheLastRunEndsTheGameAfterTheWaits) {
     int completed = 0;
-    onGameCompletedEvent.Subscribe([&completed] { ++completed; });
+    const ScopedSubscription counting = onGameCompletedEvent.Subscribe([&completed] { ++completed; });
     Layout({"?Ks Qs Js Ts 9s", "8s 7s 6s 5s 4s 3s 2s As"}, {},
            {kHearts, kHearts, kHearts, kHearts, kHearts, kHearts, kHearts});
     movesManager.UseMagicWand(countUse);

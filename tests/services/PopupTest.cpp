@@ -79,8 +79,8 @@ protected:
     UINode& popupsLayer = scene.UI().AddChild<UINode>("Popups");
     Button& screenButton = screensLayer.AddChild<Button>("ScreenButton");
     UIBehaviour screen{ui, screensLayer, {&game}};
-    TestPopup first{{ui, tweens, popupsLayer}, fonts, "First"};
-    TestPopup second{{ui, tweens, popupsLayer}, fonts, "Second"};
+    TestPopup first{{.uiSystem = ui, .tweens = tweens, .layer = popupsLayer}, fonts, "First"};
+    TestPopup second{{.uiSystem = ui, .tweens = tweens, .layer = popupsLayer}, fonts, "Second"};
     int screenPresses = 0;
 };
 

@@ -29,7 +29,7 @@ TEST_F(RemoteConfigServiceTest, OverridesWinOverDefaultsAndEveryValueIsText) {
     Write("override.json", R"({"amount":"5"})");
     auto service = Service();
     int fetches = 0;
-    service.OnFetch().Subscribe([&](bool) { ++fetches; });
+    const ScopedSubscription counting = service.OnFetch().Subscribe([&](bool) { ++fetches; });
     service.Fetch();
     EXPECT_EQ(fetches, 1);
     EXPECT_EQ(service.GetValue("amount"), "5");
@@ -51,7 +51,7 @@ TEST_F(RemoteConfigServiceTest, AMalformedOverrideIsIgnoredAndTheDefaultsStillLo
 TEST_F(RemoteConfigServiceTest, MissingFilesLeaveNoValuesButStillAnnounceTheFetch) {
     auto service = Service();
     bool fetched = false;
-    service.OnFetch().Subscribe([&](bool) { fetched = true; });
+    const ScopedSubscription noting = service.OnFetch().Subscribe([&](bool) { fetched = true; });
     service.Fetch();
     EXPECT_TRUE(fetched);
     EXPECT_FALSE(service.GetValue("amount"));

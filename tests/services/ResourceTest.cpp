@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <limits>
+#include <string>
+#include <vector>
 
 #include "engine/Dispatcher.h"
 #include "services/Inventory.h"
@@ -8,11 +11,20 @@
 namespace tenfold {
 namespace {
 
+// Keeps the keys of what is registered, in place of the player's storage.
+struct RecordingStorage : IStoredValueRegistry {
+    void Track(IStoredValue& value) override { keys.push_back(value.Key()); }
+    void Untrack(IStoredValue& value) override { std::erase(keys, value.Key()); }
+    std::vector<std::string> keys;
+};
+
 TEST(ResourceTest, TrySpendSpendsOnlyWhatThereIsAndReportsTheSink) {
     Dispatcher dispatcher;
-    Resource coins(dispatcher, "coins", "coins", "icon_coins", 100);
+    RecordingStorage storage;
+    Resource coins(storage, dispatcher, "coins", "coins", "icon_coins", 100);
     std::vector<ResourceFlow> sinks;
-    coins.onSinkEvent.Subscribe([&](const ResourceFlow& flow) { sinks.push_back(flow); });
+    const ScopedSubscription countingSinks =
+        coins.onSinkEvent.Subscribe([&](const ResourceFlow& flow) { sinks.push_back(flow); });
     EXPECT_TRUE(coins.TrySpend(60, "theme"));
     EXPECT_FALSE(coins.TrySpend(41, "theme"));
     EXPECT_FALSE(coins.TrySpend(-5, "theme"));
@@ -25,9 +37,10 @@ TEST(ResourceTest, TrySpendSpendsOnlyWhatThereIsAndReportsTheSink) {
 
 TEST(ResourceTest, AwardAddsNotifiesNextFrameAndStopsAtTheLargestInt) {
     Dispatcher dispatcher;
-    Resource hints(dispatcher, "hints", "hints", "icon_hints", 0);
+    RecordingStorage storage;
+    Resource hints(storage, dispatcher, "hints", "hints", "icon_hints", 0);
     int notified = 0;
-    hints.Subscribe([&] { ++notified; });
+    const ScopedSubscription counting = hints.Subscribe([&] { ++notified; });
     hints.Award(3, "daily_bonus");
     hints.Award(-2, "daily_bonus");
     EXPECT_EQ(hints.Value(), 3);
@@ -41,9 +54,11 @@ TEST(ResourceTest, AwardAddsNotifiesNextFrameAndStopsAtTheLargestInt) {
 
 TEST(ResourceTest, TheDisplayValueCanBeHeldBackWhileAnAnimationCountsUp) {
     Dispatcher dispatcher;
-    Resource stars(dispatcher, "stars", "stars", "icon_stars", 10);
+    RecordingStorage storage;
+    Resource stars(storage, dispatcher, "stars", "stars", "icon_stars", 10);
     std::vector<int> shown;
-    stars.onDisplayValueChanged.Subscribe([&](int value) { shown.push_back(value); });
+    const ScopedSubscription recordingShown =
+        stars.onDisplayValueChanged.Subscribe([&](int value) { shown.push_back(value); });
     stars.HoldDisplayValue(10);
     stars.Award(5, "game_won");
     EXPECT_EQ(stars.DisplayValue(), 10);
@@ -55,7 +70,8 @@ TEST(ResourceTest, TheDisplayValueCanBeHeldBackWhileAnAnimationCountsUp) {
 
 TEST(InventoryTest, EveryCounterIsFoundByItsRewardIdAndStoredUnderItsOwnKey) {
     Dispatcher dispatcher;
-    Inventory inventory(dispatcher);
+    RecordingStorage storage;
+    Inventory inventory(storage, dispatcher);
     std::vector<std::string> keys;
     for (const char* id : {"coins", "stars", "hints", "magic_wand", "wild_card", "spins"}) {
         Resource* resource = inventory.Find(id);
@@ -65,6 +81,8 @@ TEST(InventoryTest, EveryCounterIsFoundByItsRewardIdAndStoredUnderItsOwnKey) {
     EXPECT_EQ(inventory.Find("gems"), nullptr);
     std::sort(keys.begin(), keys.end());
     EXPECT_EQ(std::unique(keys.begin(), keys.end()), keys.end());
+    std::sort(storage.keys.begin(), storage.keys.end());
+    EXPECT_EQ(storage.keys, keys) << "every counter is kept between runs";
     inventory.Coins().SendSourceEvent(5, 5, "chest");
 }
 

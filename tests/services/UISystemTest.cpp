@@ -16,9 +16,9 @@ namespace {
 class UISystemTest : public ::testing::Test {
 protected:
     UISystemTest() {
-        system.onStateChanged.Subscribe([this](UIStateBase* state, bool isPopup) {
+        subscriptions.push_back(system.onStateChanged.Subscribe([this](UIStateBase* state, bool isPopup) {
             changes.push_back(state->Name() + (isPopup ? " popup" : " screen"));
-        });
+        }));
     }
 
     std::vector<std::string> History() const {
@@ -37,17 +37,19 @@ protected:
     UIStatePopup info{system, "Info"};
     UIStatePassivePopup header{system, "Header"};
     std::vector<std::string> changes;
+    std::vector<ScopedSubscription> subscriptions;
 };
 
 using Names = std::vector<std::string>;
 
 TEST_F(UISystemTest, ActivatingAppendsAndTellsEveryListenerInOrder) {
     std::vector<std::string> transitions;
-    system.onStatesWillTransition.Subscribe([&](UIStateBase* previous, UIStateBase* next) {
-        transitions.push_back((previous ? previous->Name() : "none") + ">" + next->Name());
-    });
+    const ScopedSubscription recordingTransitions =
+        system.onStatesWillTransition.Subscribe([&](UIStateBase* previous, UIStateBase* next) {
+            transitions.push_back((previous ? previous->Name() : "none") + ">" + next->Name());
+        });
     int second = 0;
-    system.onStateChanged.Subscribe([&](UIStateBase*, bool) { ++second; });
+    const ScopedSubscription countingChanges = system.onStateChanged.Subscribe([&](UIStateBase*, bool) { ++second; });
     game.Activate();
     settings.Activate();
     EXPECT_EQ(History(), (Names{"Game", "Settings"}));

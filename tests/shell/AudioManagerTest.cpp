@@ -45,7 +45,15 @@ protected:
     AudioData card{device, routines, "card", Click(), 44100};
     AudioData deal{device, routines, "deal", Click(), 44100};
     AudioData slide{device, routines, "slide", Click(), 44100};
-    AudioManager audio{{simulation, onGameLoaded, onMoveCompleted, music, card, deal, slide}};
+    AudioManager audio{{
+        .gameResultSimulator = simulation,
+        .onGameLoadedEvent = onGameLoaded,
+        .onMoveCompletedEvent = onMoveCompleted,
+        .musicAudioData = music,
+        .cardMoveAudioData = card,
+        .dealCardAudioData = deal,
+        .moveAudioData = slide,
+    }};
 };
 
 TEST_F(AudioManagerTest, TheMusicStartsWhenTheGameHasLoaded) {

@@ -63,13 +63,22 @@ protected:
     InformationPopupEvent popupEvent;
     StringVariable language{dispatcher, "language", "en"};
     LocalizationSystem localization{language, std::filesystem::path(TENFOLD_SOURCE_DATA_DIR) / "localization"};
-    Popup_Information popup{{ui, tweens, fonts, art, scene.UI(), popupEvent, localization}};
+    Popup_Information popup{{
+        .uiSystem = ui,
+        .tweens = tweens,
+        .fonts = fonts,
+        .art = art,
+        .layer = scene.UI(),
+        .popupEvent = popupEvent,
+        .localizationSystem = localization,
+    }};
     std::vector<std::string> log;
 };
 
 TEST_F(Popup_InformationTest, TheCrossCountsAsEveryDeclineButtonInListOrder) {
     int backs = 0;
-    ui.onStateChanged.Subscribe([&](UIStateBase* state, bool) { backs += state == &game; });
+    const ScopedSubscription countingBacks =
+        ui.onStateChanged.Subscribe([&](UIStateBase* state, bool) { backs += state == &game; });
     Show("reset_stats_title", "reset_stats_description", false,
          {{InformationPopupButton::Type::Decline, "no", [&] { log.push_back("first decline"); }},
           {InformationPopupButton::Type::Accept, "yes", [&] { log.push_back("accept"); }},

@@ -74,14 +74,39 @@ protected:
         four{dispatcher, "stats_4"};
     SimpleEvent onGameCompleted, onStatsReset;
     BoolEvent onGameLost, onGameReady;
-    StatisticsManager statistics{{score, moves, time, streak, mode, regular, history, regular, played, started,
-                                  {&one, &two, &three, &four}, onGameCompleted, onGameLost, onStatsReset, onGameReady,
-                                  routines}};
+    StatisticsManager statistics{{
+        .scoreVariable = score,
+        .movesVariable = moves,
+        .timeVariable = time,
+        .winStreakVariable = streak,
+        .gameModeVariable = mode,
+        .dailyChallengesManager = regular,
+        .movesDataVariable = history,
+        .gameManager = regular,
+        .totalGamesPlayedVariable = played,
+        .totalGamesStartedVariable = started,
+        .statsSuitVariables = {&one, &two, &three, &four},
+        .onGameCompletedEvent = onGameCompleted,
+        .onGameLostEvent = onGameLost,
+        .onStatsResetEvent = onStatsReset,
+        .onGameReadyToBeInitializedEvent = onGameReady,
+        .routines = routines,
+    }};
     InformationPopupEvent popupEvent;
     StringVariable language{dispatcher, "language", "en"};
     LocalizationSystem localization{language, std::filesystem::path(TENFOLD_SOURCE_DATA_DIR) / "localization"};
-    Popup_Stats popup{{ui, tweens, fonts, art, scene.UI(), statistics, statsSuit, onStatsReset, popupEvent,
-                       localization}};
+    Popup_Stats popup{{
+        .uiSystem = ui,
+        .tweens = tweens,
+        .fonts = fonts,
+        .art = art,
+        .layer = scene.UI(),
+        .statisticsManager = statistics,
+        .statsSuitVariable = statsSuit,
+        .onStatsResetEvent = onStatsReset,
+        .popupEvent = popupEvent,
+        .localizationSystem = localization,
+    }};
 };
 
 TEST_F(Popup_StatsTest, OpensOnTheOneSuitTabAndATabShowsItsNumberOfSuits) {
@@ -99,12 +124,13 @@ TEST_F(Popup_StatsTest, OpensOnTheOneSuitTabAndATabShowsItsNumberOfSuits) {
 TEST_F(Popup_StatsTest, ResetAsksFirstAndOnYesShowsZerosEverywhere) {
     Tap(popup.Tabs()[1]->ThisButton());
     std::vector<InformationPopupButton> asked;
-    popupEvent.Subscribe([&](const std::string& title, const std::string&, bool localized,
-                             const std::vector<InformationPopupButton>& buttons) {
-        EXPECT_EQ(title, "reset_stats_title");
-        EXPECT_FALSE(localized);
-        asked = buttons;
-    });
+    const ScopedSubscription answering =
+        popupEvent.Subscribe([&](const std::string& title, const std::string&, bool localized,
+                                 const std::vector<InformationPopupButton>& buttons) {
+            EXPECT_EQ(title, "reset_stats_title");
+            EXPECT_FALSE(localized);
+            asked = buttons;
+        });
     Tap(popup.ResetButton());
     ASSERT_EQ(asked.size(), 2u);
     EXPECT_EQ(asked[0].text, "no");

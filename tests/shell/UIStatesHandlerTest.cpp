@@ -20,10 +20,11 @@ struct Shown {
 class UIStatesHandlerTest : public ::testing::Test {
 protected:
     UIStatesHandlerTest() {
-        popupEvent.Subscribe([this](const std::string& title, const std::string& description, bool localized,
-                                    const std::vector<InformationPopupButton>& buttons) {
-            shown.push_back({title, description, localized, buttons});
-        });
+        subscriptions.push_back(
+            popupEvent.Subscribe([this](const std::string& title, const std::string& description, bool localized,
+                                        const std::vector<InformationPopupButton>& buttons) {
+                shown.push_back({title, description, localized, buttons});
+            }));
         handler.OnEnable();
         game.Activate();
     }
@@ -42,13 +43,22 @@ protected:
     StringVariable language{dispatcher, "language", "en"};
     LocalizationSystem localization{language, std::filesystem::path(TENFOLD_SOURCE_DATA_DIR) / "localization"};
     bool jigsawReached = false;
-    UIStatesHandler handler{{ui, routines, localization, Unlocks(), game, popupEvent, gameFocused}};
+    UIStatesHandler handler{{
+        .uiSystem = ui,
+        .routines = routines,
+        .localizationSystem = localization,
+        .unlocks = Unlocks(),
+        .gameState = game,
+        .informationPopupEvent = popupEvent,
+        .onGameStateFocused = gameFocused,
+    }};
     UIStatePopup& noInternet = handler.NoInternetConnectionState();
     UIStatePopup& noAds = handler.NoAdsState();
     UIStatePopup& jigsawLocked = handler.JigsawLockedEventState();
     UIStatePopup& jigsawNew = handler.JigsawNewEventState();
     UIStatePopup& journeysLocked = handler.JourneysLockedEventState();
     std::vector<Shown> shown;
+    std::vector<ScopedSubscription> subscriptions;
 };
 
 TEST_F(UIStatesHandlerTest, APlaceholderIsClosedAndReplacedOnTheNextFrame) {
@@ -101,7 +111,7 @@ TEST_F(UIStatesHandlerTest, TheJigsawCooldownMessageShowsOnceTheLevelIsReached) 
 
 TEST_F(UIStatesHandlerTest, EachActivationOfTheGameScreenIsReportedOnceAndOtherStatesAreIgnored) {
     int focused = 0;
-    gameFocused.Subscribe([&] { ++focused; });
+    const ScopedSubscription counting = gameFocused.Subscribe([&] { ++focused; });
     menu.Activate();
     game.Activate();
     game.Activate();

@@ -1,4 +1,5 @@
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
@@ -67,6 +68,11 @@ TEST(ToolOutputTest, DealAndPlayPrintThePinnedLines) {
     }
 }
 
+// The temporary folder is shared by every test run on the machine, so each run names its files after its process.
+std::string ScratchPath(const std::string& name) {
+    return ::testing::TempDir() + std::to_string(getpid()) + "_" + name;
+}
+
 std::string ReadAll(const std::string& path) {
     std::ifstream file(path);
     std::stringstream text;
@@ -75,7 +81,7 @@ std::string ReadAll(const std::string& path) {
 }
 
 TEST(ToolOutputTest, ARejectedArgumentIsNamedWithTheReasonBeforeTheUsageAndExitsWithTwo) {
-    const std::string stderrFile = ::testing::TempDir() + "tenfold_tool_stderr.txt";
+    const std::string stderrFile = ScratchPath("tenfold_tool_stderr.txt");
     struct Case {
         const char* arguments;
         const char* reason;
@@ -109,15 +115,16 @@ TEST(ToolOutputTest, ARejectedArgumentIsNamedWithTheReasonBeforeTheUsageAndExits
         EXPECT_NE(said.find(c.reason), std::string::npos) << c.arguments << ": " << said;
         EXPECT_NE(said.find("usage: tenfold-tool"), std::string::npos) << c.arguments;
     }
+    std::filesystem::remove(stderrFile);
 }
 
 // Small lists, so a whole build takes a moment.
 constexpr const char* kSmallLists = " --winnable 1 --quick 1 --pool 3 --first 1 --threads 2";
 
 TEST(ToolOutputTest, SeedListsAreWrittenWholeAndAFolderThatCannotTakeThemFailsWithOne) {
-    const std::filesystem::path folder = std::filesystem::path(::testing::TempDir()) / "tenfold_seed_lists";
+    const std::filesystem::path folder = ScratchPath("tenfold_seed_lists");
     std::filesystem::remove_all(folder);
-    const std::string stderrFile = ::testing::TempDir() + "tenfold_tool_seeds_stderr.txt";
+    const std::string stderrFile = ScratchPath("tenfold_tool_seeds_stderr.txt");
 
     const auto built = RunTool("seeds --out " + folder.string() + kSmallLists, stderrFile);
     EXPECT_EQ(built.exitCode, 0);
@@ -158,6 +165,7 @@ TEST(ToolOutputTest, SeedListsAreWrittenWholeAndAFolderThatCannotTakeThemFailsWi
         EXPECT_NE(ReadAll(stderrFile).find(c.says), std::string::npos) << c.out << ": " << ReadAll(stderrFile);
     }
     std::filesystem::remove_all(folder);
+    std::filesystem::remove(stderrFile);
 }
 
 }  // namespace

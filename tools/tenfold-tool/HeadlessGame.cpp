@@ -13,17 +13,19 @@ HeadlessGame::HeadlessGame()
                                                   .journey = journey,
                                                   .simulation = simulation,
                                                   .board = board}),
-      simulator(GameResultSimulator::Refs{onNewGameStartedEvent,
-                                          onCardsDealCompletedEvent,
-                                          cardsManager,
-                                          movesManager,
-                                          hintsManager,
-                                          {&gameModeVariable},
-                                          debugSeedVariable,
-                                          journey,
-                                          boardSettingsVariable,
-                                          routines,
-                                          random}) {
+      simulator(GameResultSimulator::Refs{
+          .onNewGameStartedEvent = onNewGameStartedEvent,
+          .onCardsDealCompletedEvent = onCardsDealCompletedEvent,
+          .cardsManager = cardsManager,
+          .movesManager = movesManager,
+          .hintsManager = hintsManager,
+          .gameModeVariables = {&gameModeVariable},
+          .debugSeedVariable = debugSeedVariable,
+          .journeysGameplayLogic = journey,
+          .boardSettingsVariable = boardSettingsVariable,
+          .routines = routines,
+          .random = random,
+      }) {
     simulator.OnEnable();
 }
 

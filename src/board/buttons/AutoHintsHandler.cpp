@@ -13,28 +13,28 @@ void AutoHintsHandler::OnEnable() {
         return;
     }
     _enabled = true;
-    _stateSubscription = _refs.uiSystem.onStateChanged.Subscribe([this](UIStateBase* state, bool) {
+    _subscriptions.push_back(_refs.uiSystem.onStateChanged.Subscribe([this](UIStateBase* state, bool) {
         StopAutoHints();
         if (state == &_refs.mainState) {
             RunAutoHints();
         }
-    });
-    _clickSubscription = _refs.onCardClick.Subscribe([this](Card&) { RunAutoHints(); });
-    _dragStartSubscription = _refs.onCardDragStarted.Subscribe([this](Card&) { StopAutoHints(); });
-    _dragEndSubscription = _refs.onCardDragFinished.Subscribe([this](Card&) { RunAutoHints(); });
-    _moveSubscription = _refs.onMoveCompleted.Subscribe([this](const Move&) { RunAutoHints(); });
+    }));
+    _subscriptions.push_back(_refs.onCardClick.Subscribe([this](Card&) { RunAutoHints(); }));
+    _subscriptions.push_back(_refs.onCardDragStarted.Subscribe([this](Card&) { StopAutoHints(); }));
+    _subscriptions.push_back(_refs.onCardDragFinished.Subscribe([this](Card&) { RunAutoHints(); }));
+    _subscriptions.push_back(_refs.onMoveCompleted.Subscribe([this](const Move&) { RunAutoHints(); }));
     // A hint the player asked for restarts the wait but stays up: cancelling here would take down the hint that has
     // just been shown. An automatic hint leaves the period running.
-    _hintSubscription = _refs.onHintUsed.Subscribe([this](const Move&, bool, bool isAutoHint) {
+    _subscriptions.push_back(_refs.onHintUsed.Subscribe([this](const Move&, bool, bool isAutoHint) {
         if (!isAutoHint) {
             StartPeriod();
         }
-    });
-    _initializedSubscription = _refs.onSystemsInitializedEvent.Subscribe([this] {
+    }));
+    _subscriptions.push_back(_refs.onSystemsInitializedEvent.Subscribe([this] {
         if (_refs.isFirstGameCondition.IsValid()) {
             _refs.autoHintEnabledVariable.SetValue(_refs.autoHintEnabledByDefaultConfig.Value());
         }
-    });
+    }));
 }
 
 void AutoHintsHandler::OnDisable() {
@@ -42,13 +42,7 @@ void AutoHintsHandler::OnDisable() {
         return;
     }
     _enabled = false;
-    _refs.uiSystem.onStateChanged.Unsubscribe(_stateSubscription);
-    _refs.onCardClick.Unsubscribe(_clickSubscription);
-    _refs.onCardDragStarted.Unsubscribe(_dragStartSubscription);
-    _refs.onCardDragFinished.Unsubscribe(_dragEndSubscription);
-    _refs.onMoveCompleted.Unsubscribe(_moveSubscription);
-    _refs.onHintUsed.Unsubscribe(_hintSubscription);
-    _refs.onSystemsInitializedEvent.Unsubscribe(_initializedSubscription);
+    _subscriptions.clear();
     _refs.routines.Kill(_routine);
 }
 

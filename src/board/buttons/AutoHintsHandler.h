@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/RoutineRunner.h"
 #include "framework/Condition.h"
 #include "framework/Events.h"
@@ -58,13 +60,7 @@ private:
     Refs _refs;
     RoutineHandle _routine;
     bool _enabled = false;
-    SubscriptionId _stateSubscription = 0;
-    SubscriptionId _clickSubscription = 0;
-    SubscriptionId _dragStartSubscription = 0;
-    SubscriptionId _dragEndSubscription = 0;
-    SubscriptionId _moveSubscription = 0;
-    SubscriptionId _hintSubscription = 0;
-    SubscriptionId _initializedSubscription = 0;
+    std::vector<ScopedSubscription> _subscriptions;
 };
 
 }  // namespace tenfold

@@ -3,7 +3,7 @@
 namespace tenfold {
 
 void BoardKeysHandler::OnEnable() {
-    _subscription = ScopedSubscription(_refs.onKeyPressedEvent, [this](const KeyPress& key) { OnKeyPressed(key); });
+    _subscription = _refs.onKeyPressedEvent.Subscribe([this](const KeyPress& key) { OnKeyPressed(key); });
 }
 
 void BoardKeysHandler::OnKeyPressed(const KeyPress& key) {

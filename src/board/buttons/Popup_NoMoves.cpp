@@ -10,7 +10,7 @@ const Vector2 kNewDealSize{560, 150};
 }  // namespace
 
 Popup_NoMoves::Popup_NoMoves(const Parts& parts, const Refs& refs)
-    : Popup({parts.uiSystem, parts.tweens, parts.layer}, "Popup_NoMoves"), _refs(refs) {
+    : Popup({.uiSystem = parts.uiSystem, .tweens = parts.tweens, .layer = parts.layer}, "Popup_NoMoves"), _refs(refs) {
     const PopupFrame frame = BuildFrame(parts.fonts, parts.art.FrameArt(), kPanelSize, {0, 30});
     UINode& panel = *frame.panel;
     _title = frame.title;

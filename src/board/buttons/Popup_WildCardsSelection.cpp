@@ -14,7 +14,8 @@ const Vector2 kFlareSize{108, 240};
 }  // namespace
 
 Popup_WildCardsSelection::Popup_WildCardsSelection(const Refs& refs)
-    : Popup({refs.uiSystem, refs.tweens, refs.layer}, "Popup_WildCardsSelection"), _refs(refs) {
+    : Popup({.uiSystem = refs.uiSystem, .tweens = refs.tweens, .layer = refs.layer}, "Popup_WildCardsSelection"),
+      _refs(refs) {
     // The offer comes and goes at once; its cards float in by themselves. Its root stays clear, so the floating
     // cards on the table stay bright, and still takes every tap until the last card is placed.
     SetFadeDurations(0.0f, 0.0f);
@@ -23,7 +24,12 @@ Popup_WildCardsSelection::Popup_WildCardsSelection(const Refs& refs)
         BuildFlare(column);
     }
     _hintHandView = std::make_unique<UI_HintHandView>(UI_HintHandView::Refs{
-        RootNode(), refs.routines, refs.tweens, refs.art.pointingHand, refs.handSettings});
+        .parent = RootNode(),
+        .routines = refs.routines,
+        .tweens = refs.tweens,
+        .handSprite = refs.art.pointingHand,
+        .settings = refs.handSettings,
+    });
     // Every player who takes the wild cards is shown where to put them, and only once they float in place.
     _hintHandView->_forceAnimate = true;
     _hintHandView->_startAutomatically = false;

@@ -77,8 +77,13 @@ void TopBar::AddCompletionRing() {
     _completionFill = &fill;
     _completionText = &percent;
     _completion = std::make_unique<UIProgress_LevelCompletion>(UIProgress_LevelCompletion::Refs{
-        fill, percent, _refs.tweens, _refs.cardsManager, _refs.onGameInitializedEvent,
-        _refs.onLevelCompletionChangedEvent});
+        .fillView = fill,
+        .progressView = percent,
+        .tweens = _refs.tweens,
+        .cardsManager = _refs.cardsManager,
+        .onGameInitializedEvent = _refs.onGameInitializedEvent,
+        .onLevelCompletionChangedEvent = _refs.onLevelCompletionChangedEvent,
+    });
     _completionActiveListener = ring.AddActiveListener([this](bool active) {
         active ? _completion->Activated() : _completion->Deactivated();
     });

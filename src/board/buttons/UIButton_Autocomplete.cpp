@@ -18,20 +18,15 @@ UIButton_Autocomplete::~UIButton_Autocomplete() {
 
 void UIButton_Autocomplete::Subscribe() {
     // After a move the board settles first; the check waits for the next frame.
-    _moveSubscription = _refs.onMoveCompletedEvent.Subscribe([this](const Move&) {
+    Hold(_refs.onMoveCompletedEvent.Subscribe([this](const Move&) {
         _refs.dispatcher.RunOnMain([this, alive = std::weak_ptr<bool>(_alive)] {
             if (const auto still = alive.lock(); still && *still) {
                 Refresh();
             }
         });
-    });
-    _initializedSubscription = _refs.onGameInitializedEvent.Subscribe([this](bool) { Refresh(); });
+    }));
+    Hold(_refs.onGameInitializedEvent.Subscribe([this](bool) { Refresh(); }));
     Refresh();
-}
-
-void UIButton_Autocomplete::Unsubscribe() {
-    _refs.onMoveCompletedEvent.Unsubscribe(_moveSubscription);
-    _refs.onGameInitializedEvent.Unsubscribe(_initializedSubscription);
 }
 
 void UIButton_Autocomplete::Refresh() {

@@ -41,14 +41,11 @@ public:
 
 protected:
     void Subscribe() override;
-    void Unsubscribe() override;
 
 private:
     void SetShown(bool shown);
 
     Refs _refs;
-    SubscriptionId _moveSubscription = 0;
-    SubscriptionId _initializedSubscription = 0;
     // Lets a refresh queued for the next frame know the button is still there.
     std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
 };

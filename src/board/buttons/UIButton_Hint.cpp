@@ -14,13 +14,8 @@ UIButton_Hint::~UIButton_Hint() { StopIfActive(); }
 
 void UIButton_Hint::Subscribe() {
     Refresh();
-    _counterSubscription = _refs.hintsResource.Subscribe([this] { Refresh(); });
-    _configSubscription = _refs.hintsRewardedAdsActiveConfig.Subscribe([this] { Refresh(); });
-}
-
-void UIButton_Hint::Unsubscribe() {
-    _refs.hintsResource.Unsubscribe(_counterSubscription);
-    _refs.hintsRewardedAdsActiveConfig.Unsubscribe(_configSubscription);
+    Hold(_refs.hintsResource.Subscribe([this] { Refresh(); }));
+    Hold(_refs.hintsRewardedAdsActiveConfig.Subscribe([this] { Refresh(); }));
 }
 
 void UIButton_Hint::Refresh() {

@@ -34,12 +34,9 @@ public:
 
 protected:
     void Subscribe() override;
-    void Unsubscribe() override;
 
 private:
     Refs _refs;
-    SubscriptionId _counterSubscription = 0;
-    SubscriptionId _configSubscription = 0;
 };
 
 }  // namespace tenfold

@@ -18,17 +18,12 @@ UIButton_MagicWand::~UIButton_MagicWand() { StopIfActive(); }
 
 void UIButton_MagicWand::Subscribe() {
     UI_PowerUpButton::Subscribe();
-    _activatedSubscription = _wandRefs.magicWandsActivated.Subscribe([this] {
+    Hold(_wandRefs.magicWandsActivated.Subscribe([this] {
         Refresh();
         if (onInPlayChanged) {
             onInPlayChanged();
         }
-    });
-}
-
-void UIButton_MagicWand::Unsubscribe() {
-    UI_PowerUpButton::Unsubscribe();
-    _wandRefs.magicWandsActivated.Unsubscribe(_activatedSubscription);
+    }));
 }
 
 void UIButton_MagicWand::Use(const std::function<void()>& onWillBeUsed) {

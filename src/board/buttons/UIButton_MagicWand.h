@@ -24,11 +24,9 @@ public:
 protected:
     void Use(const std::function<void()>& onWillBeUsed) override;
     void Subscribe() override;
-    void Unsubscribe() override;
 
 private:
     WandRefs _wandRefs;
-    SubscriptionId _activatedSubscription = 0;
 };
 
 }  // namespace tenfold

@@ -14,13 +14,8 @@ UIButton_Undo::~UIButton_Undo() { StopIfActive(); }
 
 void UIButton_Undo::Subscribe() {
     Refresh();
-    _movesSubscription = _refs.movesDataVariable.Subscribe([this] { Refresh(); });
-    _enabledSubscription = _refs.undoEnabledVariable.Subscribe([this] { Refresh(); });
-}
-
-void UIButton_Undo::Unsubscribe() {
-    _refs.movesDataVariable.Unsubscribe(_movesSubscription);
-    _refs.undoEnabledVariable.Unsubscribe(_enabledSubscription);
+    Hold(_refs.movesDataVariable.Subscribe([this] { Refresh(); }));
+    Hold(_refs.undoEnabledVariable.Subscribe([this] { Refresh(); }));
 }
 
 void UIButton_Undo::Refresh() {

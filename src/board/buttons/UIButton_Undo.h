@@ -26,12 +26,9 @@ public:
 
 protected:
     void Subscribe() override;
-    void Unsubscribe() override;
 
 private:
     Refs _refs;
-    SubscriptionId _movesSubscription = 0;
-    SubscriptionId _enabledSubscription = 0;
 };
 
 }  // namespace tenfold

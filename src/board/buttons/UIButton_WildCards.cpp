@@ -15,19 +15,13 @@ UIButton_WildCards::~UIButton_WildCards() { StopIfActive(); }
 
 void UIButton_WildCards::Subscribe() {
     UI_PowerUpButton::Subscribe();
-    _boardSubscription = _wildCardsRefs.onBoardRefreshedEvent.Subscribe([this] { Refresh(); });
-    _enabledSubscription = _wildCardsRefs.wildCardsEnabledConfig.Subscribe([this] {
+    Hold(_wildCardsRefs.onBoardRefreshedEvent.Subscribe([this] { Refresh(); }));
+    Hold(_wildCardsRefs.wildCardsEnabledConfig.Subscribe([this] {
         Refresh();
         if (onInPlayChanged) {
             onInPlayChanged();
         }
-    });
-}
-
-void UIButton_WildCards::Unsubscribe() {
-    UI_PowerUpButton::Unsubscribe();
-    _wildCardsRefs.onBoardRefreshedEvent.Unsubscribe(_boardSubscription);
-    _wildCardsRefs.wildCardsEnabledConfig.Unsubscribe(_enabledSubscription);
+    }));
 }
 
 void UIButton_WildCards::Refresh() {

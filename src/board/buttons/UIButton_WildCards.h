@@ -32,12 +32,9 @@ protected:
     bool CanUse() const override { return PowerUpRefs().movesManager.CouldUseWildCards(); }
     void OnRefusedPress() override;
     void Subscribe() override;
-    void Unsubscribe() override;
 
 private:
     WildCardsRefs _wildCardsRefs;
-    SubscriptionId _boardSubscription = 0;
-    SubscriptionId _enabledSubscription = 0;
 };
 
 }  // namespace tenfold

@@ -26,7 +26,7 @@ void UIText_IntVariable::SetListening(bool listening) {
         _subscription = _variable.Subscribe([this] { Refresh(); });
         Refresh();
     } else {
-        _variable.Unsubscribe(_subscription);
+        _subscription.Reset();
     }
 }
 

@@ -32,7 +32,7 @@ private:
     Text& _valueTextView;
     IntVariable& _variable;
     std::uint64_t _activeListener = 0;
-    SubscriptionId _subscription = 0;
+    ScopedSubscription _subscription;
     bool _listening = false;
 };
 

@@ -105,7 +105,7 @@ void UI_BarButton::StartIfActive() {
 void UI_BarButton::StopIfActive() {
     if (_subscribed) {
         _subscribed = false;
-        Unsubscribe();
+        _subscriptions.clear();
     }
 }
 

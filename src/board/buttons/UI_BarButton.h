@@ -1,11 +1,13 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "board/buttons/BarArt.h"
 #include "engine/Button.h"
 #include "engine/FontLibrary.h"
 #include "engine/Text.h"
+#include "framework/Event.h"
 #include "services/ButtonElement.h"
 
 namespace tenfold {
@@ -29,8 +31,8 @@ struct BarButtonParts {
 // A button of the board's bars: a rounded face with a glyph, a caption under it, and the two badges of the power-up
 // and hint buttons (a counter, and an advert badge offering a video). Not pressable, it is drawn at half alpha.
 //
-// Subclasses subscribe to what they show while the button is active in the scene: they override Subscribe and
-// Unsubscribe and call StartIfActive at the end of their constructor.
+// Subclasses subscribe to what they show while the button is active in the scene: they override Subscribe, hand
+// each subscription to Hold, and call StartIfActive at the end of their constructor.
 class UI_BarButton : public ButtonElement {
 public:
     UI_BarButton(const BarButtonParts& parts, const BarButtonLook& look, const std::string& name);
@@ -57,7 +59,8 @@ protected:
     void ShowAdvertBadge(bool shown);
 
     virtual void Subscribe() {}
-    virtual void Unsubscribe() {}
+    // Kept until the button leaves the scene.
+    void Hold(ScopedSubscription subscription) { _subscriptions.push_back(std::move(subscription)); }
     void StartIfActive();
     // Subclasses' destructors call this, while their members still exist.
     void StopIfActive();
@@ -74,6 +77,7 @@ private:
     Text* _counterText = nullptr;
     Image* _advertBadge = nullptr;
     bool _subscribed = false;
+    std::vector<ScopedSubscription> _subscriptions;
     bool _pressable = true;
     bool _takesTaps = true;
 };

@@ -3,18 +3,13 @@
 namespace tenfold {
 
 void UI_MagicButtonHandler::Activate() {
-    if (_counterSubscription == 0) {
+    if (!_counterSubscription.IsSubscribed()) {
         _counterSubscription = _refs.magicWandVariable.Subscribe([this] { Refresh(); });
     }
     Refresh();
 }
 
-void UI_MagicButtonHandler::Deactivate() {
-    if (_counterSubscription != 0) {
-        _refs.magicWandVariable.Unsubscribe(_counterSubscription);
-        _counterSubscription = 0;
-    }
-}
+void UI_MagicButtonHandler::Deactivate() { _counterSubscription.Reset(); }
 
 void UI_MagicButtonHandler::Refresh() {
     const bool owned = _refs.magicWandVariable.Value() > 0;

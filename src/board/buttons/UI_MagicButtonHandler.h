@@ -36,7 +36,7 @@ private:
     void Refresh();
 
     Refs _refs;
-    SubscriptionId _counterSubscription = 0;
+    ScopedSubscription _counterSubscription;
 };
 
 }  // namespace tenfold

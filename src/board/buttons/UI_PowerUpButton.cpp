@@ -10,11 +10,9 @@ UI_PowerUpButton::UI_PowerUpButton(const BarButtonParts& parts, const BarButtonL
 UI_PowerUpButton::~UI_PowerUpButton() { *_alive = false; }
 
 void UI_PowerUpButton::Subscribe() {
-    _counterSubscription = _refs.resourceVariable.Subscribe([this] { Refresh(); });
+    Hold(_refs.resourceVariable.Subscribe([this] { Refresh(); }));
     Refresh();
 }
-
-void UI_PowerUpButton::Unsubscribe() { _refs.resourceVariable.Unsubscribe(_counterSubscription); }
 
 void UI_PowerUpButton::Refresh() {
     const int count = _refs.resourceVariable.Value();

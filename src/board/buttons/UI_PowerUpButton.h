@@ -55,7 +55,6 @@ protected:
     virtual void OnRefusedPress() {}
 
     void Subscribe() override;
-    void Unsubscribe() override;
 
     const Refs& PowerUpRefs() const { return _refs; }
 
@@ -66,7 +65,6 @@ private:
     Refs _refs;
     bool _onNoMovesPopup;
     std::string _powerUpId;
-    SubscriptionId _counterSubscription = 0;
     // Lets an advert's late answer know the button is still there.
     std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
 };

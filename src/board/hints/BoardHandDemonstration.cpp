@@ -10,8 +10,13 @@ constexpr float kPressBelowTop = 0.3f;
 
 BoardHandDemonstration::BoardHandDemonstration(const Refs& refs)
     : _refs(refs),
-      _hand(std::make_unique<UI_HintHandView>(
-          UI_HintHandView::Refs{refs.layer, refs.routines, refs.tweens, refs.handSprite, refs.settings})) {
+      _hand(std::make_unique<UI_HintHandView>(UI_HintHandView::Refs{
+          .parent = refs.layer,
+          .routines = refs.routines,
+          .tweens = refs.tweens,
+          .handSprite = refs.handSprite,
+          .settings = refs.settings,
+      })) {
     // The board starts the hand itself once the deal has settled.
     _hand->_startAutomatically = false;
     _hand->onRoundStarted = [this] { Aim(); };
@@ -24,20 +29,19 @@ void BoardHandDemonstration::OnEnable() {
         return;
     }
     _enabled = true;
-    _stateSubscription = _refs.uiSystem.onStateChanged.Subscribe([this](UIStateBase* state, bool) {
+    _subscriptions.push_back(_refs.uiSystem.onStateChanged.Subscribe([this](UIStateBase* state, bool) {
         if (state == &_refs.mainState) {
             _hand->Activated();
             Restart();
         } else {
             _hand->Deactivated();
         }
-    });
-    _moveSubscription = _refs.onMoveCompletedEvent.Subscribe([this](const Move&) { Restart(); });
-    _dealSubscription = _refs.onCardsDealCompletedEvent.Subscribe([this] { Restart(); });
-    CardEvent& dragStarted = _refs.boardView.OnCardDragStarted();
-    _cardSubscriptions.emplace_back(&dragStarted, dragStarted.Subscribe([this](Card&) { _hand->StopAnimation(); }));
+    }));
+    _subscriptions.push_back(_refs.onMoveCompletedEvent.Subscribe([this](const Move&) { Restart(); }));
+    _subscriptions.push_back(_refs.onCardsDealCompletedEvent.Subscribe([this] { Restart(); }));
+    _subscriptions.push_back(_refs.boardView.OnCardDragStarted().Subscribe([this](Card&) { _hand->StopAnimation(); }));
     for (CardEvent* event : {&_refs.boardView.OnCardClick(), &_refs.boardView.OnCardDrop()}) {
-        _cardSubscriptions.emplace_back(event, event->Subscribe([this](Card&) { Restart(); }));
+        _subscriptions.push_back(event->Subscribe([this](Card&) { Restart(); }));
     }
     Restart();
 }
@@ -47,13 +51,7 @@ void BoardHandDemonstration::OnDisable() {
         return;
     }
     _enabled = false;
-    _refs.uiSystem.onStateChanged.Unsubscribe(_stateSubscription);
-    _refs.onMoveCompletedEvent.Unsubscribe(_moveSubscription);
-    _refs.onCardsDealCompletedEvent.Unsubscribe(_dealSubscription);
-    for (auto& [event, id] : _cardSubscriptions) {
-        event->Unsubscribe(id);
-    }
-    _cardSubscriptions.clear();
+    _subscriptions.clear();
     _hand->StopAnimation();
 }
 

@@ -58,10 +58,7 @@ private:
     Refs _refs;
     std::unique_ptr<UI_HintHandView> _hand;
     bool _enabled = false;
-    SubscriptionId _stateSubscription = 0;
-    SubscriptionId _moveSubscription = 0;
-    SubscriptionId _dealSubscription = 0;
-    std::vector<std::pair<CardEvent*, SubscriptionId>> _cardSubscriptions;
+    std::vector<ScopedSubscription> _subscriptions;
 };
 
 }  // namespace tenfold

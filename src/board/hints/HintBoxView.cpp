@@ -6,16 +6,14 @@ namespace tenfold {
 
 HintBoxView::HintBoxView(Refs refs) : _refs(refs) {
     _refs.box.EnsureGroup().alpha = 0.0f;
-    _dragSubscription = _refs.cardDragStartedEvent.Subscribe([this](Card&) { HideImmediately(); });
-    _moveSubscription = _refs.moveCompletedEvent.Subscribe([this](const Move&) { HideImmediately(); });
-    _hintSubscription = _refs.hintUsedEvent.Subscribe(
-        [this](const Move& move, bool completed, bool isAuto) { OnHintUsed(move, completed, isAuto); });
+    _subscriptions.push_back(_refs.cardDragStartedEvent.Subscribe([this](Card&) { HideImmediately(); }));
+    _subscriptions.push_back(_refs.moveCompletedEvent.Subscribe([this](const Move&) { HideImmediately(); }));
+    _subscriptions.push_back(_refs.hintUsedEvent.Subscribe(
+        [this](const Move& move, bool completed, bool isAuto) { OnHintUsed(move, completed, isAuto); }));
 }
 
 HintBoxView::~HintBoxView() {
-    _refs.cardDragStartedEvent.Unsubscribe(_dragSubscription);
-    _refs.moveCompletedEvent.Unsubscribe(_moveSubscription);
-    _refs.hintUsedEvent.Unsubscribe(_hintSubscription);
+    _subscriptions.clear();
     _refs.tweens.Kill(&_refs.box);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/Node.h"
 #include "engine/Text.h"
@@ -48,9 +49,7 @@ private:
     std::string CardName(const Card& card) const;
 
     Refs _refs;
-    SubscriptionId _dragSubscription = 0;
-    SubscriptionId _moveSubscription = 0;
-    SubscriptionId _hintSubscription = 0;
+    std::vector<ScopedSubscription> _subscriptions;
 };
 
 }  // namespace tenfold

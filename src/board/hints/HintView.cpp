@@ -26,22 +26,27 @@ HintView::HintView(Refs refs)
     _plate.SetSorting(SortingLayer, -1);
     for (int i = 0; i < MaxGhostCards; ++i) {
         auto& ghost = _content.AddChild<HintCardView>(
-            HintCardView::Refs{refs.skin, refs.cardsOffsetCoefVariable, refs.distanceBetweenOpenedCardsVariable,
-                               refs.rightHandedModeVariable, refs.routines},
+            HintCardView::Refs{
+                .skin = refs.skin,
+                .cardsOffsetCoefVariable = refs.cardsOffsetCoefVariable,
+                .distanceBetweenOpenedCardsVariable = refs.distanceBetweenOpenedCardsVariable,
+                .rightHandedModeVariable = refs.rightHandedModeVariable,
+                .routines = refs.routines,
+            },
             "HintCard" + std::to_string(i));
         ghost.SetColor(kGhostTint);
         ghost.SetSortingOrder(SortingLayer);
         _cardViews.push_back(&ghost);
     }
     _content.SetActive(false);
-    _hintSubscription = _refs.onHintUsedEvent.Subscribe(
-        [this](const Move& move, bool completed, bool isAuto) { ShowHint(move, completed, isAuto); });
+    _subscriptions.push_back(_refs.onHintUsedEvent.Subscribe(
+        [this](const Move& move, bool completed, bool isAuto) { ShowHint(move, completed, isAuto); }));
     for (SimpleEvent* event : {&_refs.onStockClickedEvent, &_refs.onUndoClickedEvent, &_refs.onHintCanceled}) {
-        _subscriptions.emplace_back(event, event->Subscribe([this] { Hide(); }));
+        _subscriptions.push_back(event->Subscribe([this] { Hide(); }));
     }
-    _clickSubscription = _refs.boardView.OnCardClick().Subscribe([this](Card&) { Hide(); });
-    _dragSubscription = _refs.boardView.OnCardDragStarted().Subscribe([this](Card&) { Hide(); });
-    _skinSubscription = ScopedSubscription(_refs.skin.OnPicturesChanged(), [this] {
+    _subscriptions.push_back(_refs.boardView.OnCardClick().Subscribe([this](Card&) { Hide(); }));
+    _subscriptions.push_back(_refs.boardView.OnCardDragStarted().Subscribe([this](Card&) { Hide(); }));
+    _skinSubscription = _refs.skin.OnPicturesChanged().Subscribe([this] {
         for (HintCardView* ghost : _cardViews) {
             ghost->RefreshPicture();
         }
@@ -50,12 +55,7 @@ HintView::HintView(Refs refs)
 
 HintView::~HintView() {
     Hide();
-    _refs.onHintUsedEvent.Unsubscribe(_hintSubscription);
-    for (auto& [event, id] : _subscriptions) {
-        event->Unsubscribe(id);
-    }
-    _refs.boardView.OnCardClick().Unsubscribe(_clickSubscription);
-    _refs.boardView.OnCardDragStarted().Unsubscribe(_dragSubscription);
+    _subscriptions.clear();
     _refs.boardView.Content().DetachChild(_mainView);
 }
 

@@ -65,10 +65,7 @@ private:
     SpriteRenderer& _plate;
     std::vector<HintCardView*> _cardViews;
     std::shared_ptr<Sequence> _hintSequence;
-    std::vector<std::pair<SimpleEvent*, SubscriptionId>> _subscriptions;
-    SubscriptionId _hintSubscription = 0;
-    SubscriptionId _clickSubscription = 0;
-    SubscriptionId _dragSubscription = 0;
+    std::vector<ScopedSubscription> _subscriptions;
     // Ghosts on show take the new pictures of a changed theme slot as the board's cards do.
     ScopedSubscription _skinSubscription;
 };

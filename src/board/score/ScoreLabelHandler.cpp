@@ -17,9 +17,7 @@ ScoreLabelHandler::ScoreLabelHandler(Refs refs) : _refs(refs) {
 }
 
 ScoreLabelHandler::~ScoreLabelHandler() {
-    if (_refs.scoreEvent != nullptr) {
-        _refs.scoreEvent->Unsubscribe(_subscription);
-    }
+    _subscription.Reset();
     _allScoreLabels.clear();
 }
 

@@ -43,7 +43,7 @@ private:
 
     Refs _refs;
     std::vector<std::unique_ptr<UIText_ScoreLabel>> _allScoreLabels;
-    SubscriptionId _subscription = 0;
+    ScopedSubscription _subscription;
 };
 
 }  // namespace tenfold

@@ -14,10 +14,9 @@ class AutoHintsTest : public BarsFixture {
 protected:
     AutoHintsTest() {
         hintsRewardedAdsActiveConfig.SetValue(false);
-        game.onHintUsedEvent.Subscribe([this](const Move&, bool, bool isAutoHint) {
-            (isAutoHint ? autoHints : askedHints) += 1;
-        });
-        game.onHintCanceled.Subscribe([this] { ++cancels; });
+        subscriptions.push_back(game.onHintUsedEvent.Subscribe(
+            [this](const Move&, bool, bool isAutoHint) { (isAutoHint ? autoHints : askedHints) += 1; }));
+        subscriptions.push_back(game.onHintCanceled.Subscribe([this] { ++cancels; }));
         handler.OnEnable();
         Settle(2);
     }
@@ -35,13 +34,27 @@ protected:
     SimpleEvent onSystemsInitializedEvent;
     FloatVariable autoHintPeriodConfig{mainThread, "auto_hint_period", 2.0f};
     AutoHintsHandler handler{AutoHintsHandler::Refs{
-        App().Routines(), App().UI(), gameState, autoHintEnabledVariable, game.hintsManager, firstGame,
-        autoHintEnabledByDefaultConfig, hintsRewardedAdsActiveConfig, autoHintPeriodConfig, game.input,
-        onCardClick, onCardDragStarted,
-        onCardDragFinished, game.onMoveCompletedEvent, game.onHintUsedEvent, onSystemsInitializedEvent}};
+        .routines = App().Routines(),
+        .uiSystem = App().UI(),
+        .mainState = gameState,
+        .autoHintEnabledVariable = autoHintEnabledVariable,
+        .hintsManager = game.hintsManager,
+        .isFirstGameCondition = firstGame,
+        .autoHintEnabledByDefaultConfig = autoHintEnabledByDefaultConfig,
+        .hintsRewardedAdsActiveConfig = hintsRewardedAdsActiveConfig,
+        .autoHintPeriodConfig = autoHintPeriodConfig,
+        .inputsHandler = game.input,
+        .onCardClick = onCardClick,
+        .onCardDragStarted = onCardDragStarted,
+        .onCardDragFinished = onCardDragFinished,
+        .onMoveCompleted = game.onMoveCompletedEvent,
+        .onHintUsed = game.onHintUsedEvent,
+        .onSystemsInitializedEvent = onSystemsInitializedEvent,
+    }};
     int autoHints = 0;
     int askedHints = 0;
     int cancels = 0;
+    std::vector<ScopedSubscription> subscriptions;
 };
 
 TEST_F(AutoHintsTest, AnIdlePlayerSeesAHintEveryPeriodUntilActingAgain) {

@@ -17,14 +17,29 @@ UINode& MakeLayer(Application& app) {
 }  // namespace
 
 UI_PowerUpButton::Refs BarsFixture::PowerUpRefs(Resource& resource, BoolVariable& adDirectly) {
-    return {game.movesManager, resource, adDirectly, ads, App().UI(), game.popups, onPowerUpUsedEvent, game.input};
+    return {
+        .movesManager = game.movesManager,
+        .resourceVariable = resource,
+        .adDirectlyConfig = adDirectly,
+        .adsDisplayHandler = ads,
+        .uiSystem = App().UI(),
+        .gamePopups = game.popups,
+        .onPowerUpUsedEvent = onPowerUpUsedEvent,
+        .inputsHandler = game.input,
+    };
 }
 
 BarsFixture::BarsFixture(int width, int height)
     : driver({width, height, {}, {}}),
       layer(MakeLayer(App())),
-      ads(HouseAdService::Refs{App().MainThread(), App().Routines(), App().Random(), fonts, App().Localization(),
-                               layer}) {
+      ads(HouseAdService::Refs{
+          .dispatcher = App().MainThread(),
+          .routines = App().Routines(),
+          .random = App().Random(),
+          .fonts = fonts,
+          .localization = App().Localization(),
+          .layer = layer,
+      }) {
     EXPECT_TRUE(kDummyAudio);
     App().Random().Seed(11);
     // The demonstration's buttons would cover the board's room; its table stays as the backdrop.
@@ -35,25 +50,70 @@ BarsFixture::BarsFixture(int width, int height)
     inventory.WildCards().SetValue(1);
     game.Deal(3, GameModes::OneSuit);
 
-    const UIButton_MagicWand::WandRefs wand{magicWandsActivated, magicWandsAvailableOnStartConfig};
+    const UIButton_MagicWand::WandRefs wand{.magicWandsActivated = magicWandsActivated,
+                                            .magicWandsAvailableOnStartConfig = magicWandsAvailableOnStartConfig};
     bottomBar = std::make_unique<BottomBar>(BottomBar::Refs{
-        layer, fonts, art, App().Localization(), App().Tweens(),
-        UIButton_Undo::Refs{game.movesManager, game.movesDataVariable, undoEnabledVariable, game.onUndoClickedEvent},
-        UIButton_Hint::Refs{game.hintsManager, inventory.Hints(), hintsRewardedAdsActiveConfig,
-                            hintsPerAdRewardConfig, ads},
-        UIButton_Autocomplete::Refs{game.movesManager, game.cardsManager, game.simulation, App().MainThread(),
-                                    game.onMoveCompletedEvent, onGameInitializedEvent,
-                                    game.onAutocompleteClickedEvent, &autocompleteSound},
-        PowerUpRefs(inventory.MagicWands(), adForWandDirectlyConfig), wand,
-        PowerUpRefs(inventory.WildCards(), adForWildCardsDirectlyConfig),
-        UIButton_WildCards::WildCardsRefs{wildCardsEnabledConfig, game.onBoardRefreshedEvent, App().Tweens()}});
+        .parent = layer,
+        .fonts = fonts,
+        .art = art,
+        .localization = App().Localization(),
+        .tweens = App().Tweens(),
+        .undo =
+            UIButton_Undo::Refs{
+                .movesManager = game.movesManager,
+                .movesDataVariable = game.movesDataVariable,
+                .undoEnabledVariable = undoEnabledVariable,
+                .onUndoClickedEvent = game.onUndoClickedEvent,
+            },
+        .hint =
+            UIButton_Hint::Refs{
+                .hintsManager = game.hintsManager,
+                .hintsResource = inventory.Hints(),
+                .hintsRewardedAdsActiveConfig = hintsRewardedAdsActiveConfig,
+                .hintsPerAdRewardConfig = hintsPerAdRewardConfig,
+                .adsDisplayHandler = ads,
+            },
+        .autocomplete =
+            UIButton_Autocomplete::Refs{
+                .movesManager = game.movesManager,
+                .cardsManager = game.cardsManager,
+                .gameResultSimulator = game.simulation,
+                .dispatcher = App().MainThread(),
+                .onMoveCompletedEvent = game.onMoveCompletedEvent,
+                .onGameInitializedEvent = onGameInitializedEvent,
+                .onAutocompleteClickedEvent = game.onAutocompleteClickedEvent,
+                .audioData = &autocompleteSound,
+            },
+        .wandPowerUp = PowerUpRefs(inventory.MagicWands(), adForWandDirectlyConfig),
+        .wand = wand,
+        .wildCardsPowerUp = PowerUpRefs(inventory.WildCards(), adForWildCardsDirectlyConfig),
+        .wildCards = UIButton_WildCards::WildCardsRefs{.wildCardsEnabledConfig = wildCardsEnabledConfig,
+                                                       .onBoardRefreshedEvent = game.onBoardRefreshedEvent,
+                                                       .tweens = App().Tweens()},
+    });
 
-    topBar = std::make_unique<TopBar>(TopBar::Refs{layer, fonts, art, App().Localization(), scoreVariable,
-                                                   movesVariable, timeVariable, App().Tweens(), game.cardsManager,
-                                                   onGameInitializedEvent, game.onLevelCompletionChangedEvent,
-                                                   [this] { ++menuPresses; }});
+    topBar = std::make_unique<TopBar>(TopBar::Refs{
+        .parent = layer,
+        .fonts = fonts,
+        .art = art,
+        .localization = App().Localization(),
+        .scoreVariable = scoreVariable,
+        .movesVariable = movesVariable,
+        .timeVariable = timeVariable,
+        .tweens = App().Tweens(),
+        .cardsManager = game.cardsManager,
+        .onGameInitializedEvent = onGameInitializedEvent,
+        .onLevelCompletionChangedEvent = game.onLevelCompletionChangedEvent,
+        .onMenuClicked = [this] { ++menuPresses; },
+    });
 
-    const Popup_NoMoves::Parts noMovesParts{App().UI(), App().Tweens(), fonts, art, layer};
+    const Popup_NoMoves::Parts noMovesParts{
+        .uiSystem = App().UI(),
+        .tweens = App().Tweens(),
+        .fonts = fonts,
+        .art = art,
+        .layer = layer,
+    };
     noMovesPopup = std::make_unique<Popup_NoMoves>(
         noMovesParts,
         Popup_NoMoves::Refs{.localization = App().Localization(),

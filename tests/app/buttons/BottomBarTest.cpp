@@ -34,7 +34,8 @@ TEST_F(BottomBarTest, HintsCountDownAndAnEmptyCounterOffersAnAdvertThatRefillsIt
     UIButton_Hint& hint = bottomBar->Hint();
     Resource& hints = App().PlayerInventory().Hints();
     int shown = 0;
-    game.onHintUsedEvent.Subscribe([&shown](const Move&, bool, bool) { ++shown; });
+    const ScopedSubscription countingHints =
+        game.onHintUsedEvent.Subscribe([&shown](const Move&, bool, bool) { ++shown; });
     ASSERT_TRUE(hint.CounterShown());
     EXPECT_EQ(hint.CounterText(), "2");
     EXPECT_FALSE(hint.AdvertBadgeShown());

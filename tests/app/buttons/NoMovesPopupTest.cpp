@@ -56,7 +56,8 @@ TEST_F(NoMovesPopupTest, WithoutWildCardsAndWithMovesLeftItOffersTheWand) {
 TEST_F(NoMovesPopupTest, ItOffersAnOwnedWandOrAFreeOneWhoseAdvertIsReportedAsTheWandsSource) {
     Resource& wands = App().PlayerInventory().MagicWands();
     std::vector<ResourceFlow> sources;
-    ScopedSubscription watch(wands.onSourceEvent, [&](const ResourceFlow& flow) { sources.push_back(flow); });
+    const ScopedSubscription watch =
+        wands.onSourceEvent.Subscribe([&](const ResourceFlow& flow) { sources.push_back(flow); });
     noMovesPopup->Open();
     Settle();
     ASSERT_EQ(wands.Value(), 1);

@@ -34,7 +34,7 @@ TEST_F(PowerUpsTest, AWandFromTheCounterLiftsARunThenAnEmptyCounterOpensTheNoMov
     UIButton_MagicWand& wand = bottomBar->MagicWand();
     Resource& wands = App().PlayerInventory().MagicWands();
     int uses = 0;
-    onPowerUpUsedEvent.Subscribe([&uses] { ++uses; });
+    const ScopedSubscription countingUses = onPowerUpUsedEvent.Subscribe([&uses] { ++uses; });
     ASSERT_TRUE(wand.CounterShown());
     EXPECT_EQ(wand.CounterText(), "1");
     EXPECT_FALSE(wand.AdvertBadgeShown());

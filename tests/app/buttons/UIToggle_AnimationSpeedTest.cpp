@@ -31,7 +31,9 @@ protected:
         label.SetAlignment(TextAlignment::Center);
         label.SetText("x" + FormatSpeed(speed));
         toggles.push_back(std::make_unique<UIToggle_AnimationSpeed>(
-            UIToggle_AnimationSpeed::Refs{App().Routines(), speedVariable, toggle}, speed));
+            UIToggle_AnimationSpeed::Refs{
+                .routines = App().Routines(), .currentAnimationSpeedVariable = speedVariable, .toggle = toggle},
+            speed));
         return toggle;
     }
     static std::string FormatSpeed(float speed) {

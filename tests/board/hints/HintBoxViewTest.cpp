@@ -32,8 +32,16 @@ protected:
     Text& text = box.AddChild<Text>(fonts, "Text");
     CardEvent dragStarted;
     HintEvent hintUsed;
-    HintBoxView view{{box, text, tweens, game.cardsManager, localization, dragStarted, game.onMoveCompletedEvent,
-                      hintUsed}};
+    HintBoxView view{{
+        .box = box,
+        .textView = text,
+        .tweens = tweens,
+        .cardsManager = game.cardsManager,
+        .localizationSystem = localization,
+        .cardDragStartedEvent = dragStarted,
+        .moveCompletedEvent = game.onMoveCompletedEvent,
+        .hintUsedEvent = hintUsed,
+    }};
 };
 
 TEST_F(HintBoxViewTest, CardValuesAreDigitsOrNamesAndSuitsAreNeverNamed) {
