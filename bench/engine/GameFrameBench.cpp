@@ -20,11 +20,24 @@ double Milliseconds(std::chrono::steady_clock::duration duration) {
     return std::chrono::duration<double, std::milli>(duration).count();
 }
 
+// One frame as the real loop runs it, which never waits for the threads behind the game: the headless wait for
+// them, which keeps the frame a result arrives on fixed, is timed apart. Returns the frame's milliseconds.
+double TimedFrame(HeadlessDriver& driver, double& longestWait) {
+    const auto waitStart = std::chrono::steady_clock::now();
+    driver.WaitForBackgroundWork();
+    const auto start = std::chrono::steady_clock::now();
+    longestWait = std::max(longestWait, Milliseconds(start - waitStart));
+    driver.App().Step(HeadlessDriver::kFrameTime);
+    return Milliseconds(std::chrono::steady_clock::now() - start);
+}
+
 // Frame time while the deal animates, software renderer, 720 by 1280: 600 frames from a fresh start, each stepping
 // the whole loop. The deal itself runs for about three seconds of them; later deals start again from the stock tap
-// every 120 frames, so the cards keep flying. Argument 1: the left hand's mirrored table.
+// every 120 frames, so the cards keep flying. Argument 1: the left hand's mirrored table. Also the longest wait for
+// the worker (a theme's faces composing there, say), which the real loop spends drawing frames instead.
 void DealFrame(benchmark::State& state) {
     std::vector<double> frames;
+    double longestWait = 0.0;
     for (auto _ : state) {
         HeadlessDriver driver(GameOptions());
         driver.Game().RightHandedMode().SetValue(state.range(0) == 0);
@@ -33,21 +46,22 @@ void DealFrame(benchmark::State& state) {
             if (i > 200 && i % 120 == 0) {
                 driver.Game().Moves().UseCardsFromStock();
             }
-            const auto start = std::chrono::steady_clock::now();
-            driver.Step();
-            frames.push_back(Milliseconds(std::chrono::steady_clock::now() - start));
+            frames.push_back(TimedFrame(driver, longestWait));
         }
     }
     std::sort(frames.begin(), frames.end());
     state.counters["median_ms"] = frames[frames.size() / 2];
     state.counters["worst_ms"] = frames.back();
+    state.counters["longest_wait_ms"] = longestWait;
 }
 BENCHMARK(DealFrame)->Arg(0)->Arg(1)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // From nothing to a board that takes input, through the splash and the loading screen. Frames are stepped as
 // fast as they go with a 60 Hz frame time, so the wall times are the work done and the game seconds are the waits
 // the start-up holds on purpose (splash, loading screen); the real window takes about the larger of the two, plus
-// whatever a frame longer than the game's 0.1 s cap on a frame's time keeps the waits from counting.
+// whatever a frame longer than the game's 0.1 s cap on a frame's time keeps the waits from counting. The longest
+// frame leaves out the headless waits for the threads behind the game (`longest_wait_ms`), as the real loop does;
+// the first frame, with its wait for the bars' art, is in `splash_wall_ms`.
 void StartToPlayable(benchmark::State& state) {
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
@@ -56,11 +70,8 @@ void StartToPlayable(benchmark::State& state) {
         HeadlessDriver driver(options);
         state.counters["splash_wall_ms"] = Milliseconds(std::chrono::steady_clock::now() - start);
         double longestFrame = 0.0;
-        const auto step = [&] {
-            const auto frameStart = std::chrono::steady_clock::now();
-            driver.Step();
-            longestFrame = std::max(longestFrame, Milliseconds(std::chrono::steady_clock::now() - frameStart));
-        };
+        double longestWait = 0.0;
+        const auto step = [&] { longestFrame = std::max(longestFrame, TimedFrame(driver, longestWait)); };
         int frames = 1;
         while (!driver.HasGame() && frames < 600) {
             step();
@@ -74,6 +85,7 @@ void StartToPlayable(benchmark::State& state) {
             ++frames;
         }
         state.counters["longest_frame_ms"] = longestFrame;
+        state.counters["longest_wait_ms"] = longestWait;
         state.counters["deal_start_wall_ms"] = Milliseconds(std::chrono::steady_clock::now() - start);
         state.counters["deal_start_game_ms"] = frames * HeadlessDriver::kFrameTime * 1000.0;
         while (!driver.Game().BoardInitialized().Value() && frames < 1200) {

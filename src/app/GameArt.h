@@ -1,5 +1,6 @@
 #pragma once
 
+#include <future>
 #include <optional>
 
 #include "board/buttons/BarArt.h"
@@ -8,19 +9,27 @@ namespace tenfold {
 
 class RenderBackend;
 
-// The pictures the game needs as it is composed, made ahead of it while the splash shows: the bars' pictures are
-// painted in a frame of the splash's wait, so they do not lengthen the frame that composes the game, which the
-// loading screen's wait would count short. The cards are made from the theme's slots once those have loaded.
+// The pictures the game needs as it is composed, made ahead of it: the bars' pictures are painted on a thread of
+// their own from the moment this exists (before the window opens), so no frame of the splash or of the game waits
+// for the painting; the splash stays up until it is done. The cards are made from the theme's slots once those
+// have loaded.
 class GameArt {
 public:
-    GameArt() = default;
+    GameArt();
     GameArt(const GameArt&) = delete;
     GameArt& operator=(const GameArt&) = delete;
+    ~GameArt();
 
-    // Painted on the first call; without a renderer every picture is empty.
+    bool IsPainted() const;
+    // Blocks until the painting is done; headless runs call it every frame, so the game is composed on the same
+    // frame however busy the machine is.
+    void WaitUntilPainted() const;
+    // Makes the textures on the first call (waiting for the painting if it is still running); without a renderer
+    // every picture is empty.
     const BarArt& Bars(RenderBackend* backend);
 
 private:
+    std::future<BarArt::Pictures> _painting;
     std::optional<BarArt> _bars;
 };
 

@@ -11,7 +11,8 @@ constexpr int kDefaultWildCardsAmount = 3;
 
 }  // namespace
 
-GameComposition::GameComposition(Application& application, GameArt& art, const std::filesystem::path& assetsFolder)
+GameComposition::GameComposition(Application& application, GameArt& art, const SeedListsAhead& seedLists,
+                                 const std::filesystem::path& assetsFolder)
     : _app(application),
       _wildCardsAmountConfig(application.RemoteConfig(), application.MainThread(), "wild_cards_amount",
                              kDefaultWildCardsAmount),
@@ -45,7 +46,7 @@ GameComposition::GameComposition(Application& application, GameArt& art, const s
               .onGameInitializedEvent = _onGameInitializedEvent,
               .onCardsDealCompletedEvent = _onCardsDealCompletedEvent,
           },
-          assetsFolder),
+          seedLists, assetsFolder),
       _rules(RulesState{.gameModeVariable = _gameModeVariable,
                         .cardsDataVariable = _cardsDataVariable,
                         .boardSettingsVariable = _boardSettingsVariable,

@@ -38,7 +38,8 @@ namespace tenfold {
 class GameComposition : private IGamePopups, private IGameSimulation, private ICardInteractions, private IBoardAnimations {
 public:
     // The art is made before the application, so its pictures are ready by the time the game is composed.
-    GameComposition(Application& application, GameArt& art, const std::filesystem::path& assetsFolder);
+    GameComposition(Application& application, GameArt& art, const SeedListsAhead& seedLists,
+                    const std::filesystem::path& assetsFolder);
     GameComposition(const GameComposition&) = delete;
     GameComposition& operator=(const GameComposition&) = delete;
     ~GameComposition() override;

@@ -2,24 +2,12 @@
 
 #include "rules/SeedListFile.h"
 
-#include <fstream>
 #include <string>
 
 namespace tenfold {
-namespace {
 
-// The short decks of quick games hold from one to thirteen values per suit.
-constexpr int kQuickGameMaxValues = 13;
-
-std::vector<std::int32_t> LoadSeeds(const std::string& fileName) {
-    std::ifstream file(SeedListFile::DefaultFolder() / fileName);
-    const std::vector<int> seeds = SeedListFile::Read(file, fileName);
-    return std::vector<std::int32_t>(seeds.begin(), seeds.end());
-}
-
-}  // namespace
-
-GameFlowComposition::GameFlowComposition(Refs refs, const std::filesystem::path& assetsFolder)
+GameFlowComposition::GameFlowComposition(Refs refs, const SeedListsAhead& seedLists,
+                                         const std::filesystem::path& assetsFolder)
     : _refs(refs),
       _dispatcher(refs.app.MainThread()),
       _remote(refs.app.RemoteConfig()),
@@ -175,7 +163,7 @@ GameFlowComposition::GameFlowComposition(Refs refs, const std::filesystem::path&
               },
           .onGameInitializedEvent = refs.onGameInitializedEvent,
       }) {
-    LoadSeedLists();
+    LoadSeedLists(seedLists);
     _loadingPopup->Enable();
     _endGame = std::make_unique<UIButton_EndGame>(UIButton_EndGame::Refs{
         .button = _endGameButton,
@@ -199,7 +187,7 @@ void GameFlowComposition::BeginStartup() {
 
 std::map<int, GameSeedsVariable*> GameFlowComposition::QuickGameSeeds() {
     std::map<int, GameSeedsVariable*> seeds;
-    for (int values = 1; values <= kQuickGameMaxValues; ++values) {
+    for (int values = 1; values <= SeedListsAhead::QuickGameMaxValues; ++values) {
         auto& variable = _quickGameSeedsVariables[values];
         variable = std::make_unique<GameSeedsVariable>(_dispatcher, "quick_game_seeds_" + std::to_string(values));
         seeds.emplace(values, variable.get());
@@ -207,16 +195,16 @@ std::map<int, GameSeedsVariable*> GameFlowComposition::QuickGameSeeds() {
     return seeds;
 }
 
-void GameFlowComposition::LoadSeedLists() {
+void GameFlowComposition::LoadSeedLists(const SeedListsAhead& seedLists) {
     GameSeedsVariable* winnable[] = {&_winnableSeeds1, &_winnableSeeds2, &_winnableSeeds3, &_winnableSeeds4};
     for (int suits = 1; suits <= 4; ++suits) {
-        winnable[suits - 1]->SetDefaultValue(LoadSeeds(SeedListFile::WinnableFileName(suits)));
+        winnable[suits - 1]->SetDefaultValue(seedLists.List(SeedListFile::WinnableFileName(suits)));
     }
     for (auto& [values, seeds] : _quickGameSeedsVariables) {
-        seeds->SetDefaultValue(LoadSeeds(SeedListFile::QuickGameFileName(values)));
+        seeds->SetDefaultValue(seedLists.List(SeedListFile::QuickGameFileName(values)));
     }
-    _randomSeedsVariable.SetDefaultValue(LoadSeeds(SeedListFile::RandomPoolFileName()));
-    const auto firstLevel = LoadSeeds(SeedListFile::FirstLevelFileName());
+    _randomSeedsVariable.SetDefaultValue(seedLists.List(SeedListFile::RandomPoolFileName()));
+    const auto firstLevel = seedLists.List(SeedListFile::FirstLevelFileName());
     _forceFirstLevelConfig.SetValue(firstLevel);
 }
 

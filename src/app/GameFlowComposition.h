@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/Application.h"
+#include "app/SeedListsAhead.h"
 #include "engine/AudioData.h"
 #include "engine/Button.h"
 #include "flow/CardFacesPaddings.h"
@@ -60,7 +61,7 @@ public:
         SimpleEvent& onCardsDealCompletedEvent;
     };
 
-    GameFlowComposition(Refs refs, const std::filesystem::path& assetsFolder);
+    GameFlowComposition(Refs refs, const SeedListsAhead& seedLists, const std::filesystem::path& assetsFolder);
     GameFlowComposition(const GameFlowComposition&) = delete;
     GameFlowComposition& operator=(const GameFlowComposition&) = delete;
     ~GameFlowComposition() override;
@@ -106,7 +107,7 @@ private:
     // No advertising network yet: the game goes on at once.
     void ShowInterstitialIfPossible(const std::string&, std::function<void()> onClose) override { onClose(); }
 
-    void LoadSeedLists();
+    void LoadSeedLists(const SeedListsAhead& seedLists);
     std::map<int, GameSeedsVariable*> QuickGameSeeds();
     void OnUiStateChanged(UIStateBase* state);
     void OfferNextGame();

@@ -5,8 +5,8 @@
 
 #include <random>
 
-#include "engine/RenderBackend.h"
 #include "engine/MediaLibrarySession.h"
+#include "engine/RenderBackend.h"
 #include "flow/DefaultThemeLoader.h"
 
 namespace tenfold {
@@ -53,6 +53,7 @@ HeadlessDriver::HeadlessDriver(const HeadlessOptions& options) {
     application.safeAreaBottom = options.safeAreaBottom;
     if (options.game) {
         _art = std::make_unique<GameArt>();
+        _seedLists = std::make_unique<SeedListsAhead>();
     }
     _application = std::make_unique<Application>(paths, application);
     _application->CalendarClock().Set(kCalendarNow);
@@ -64,13 +65,9 @@ HeadlessDriver::HeadlessDriver(const HeadlessOptions& options) {
             .routines = _application->Routines(),
             .loadMainScene =
                 [this, assets = paths.assetsFolder] {
-                    _game = std::make_unique<GameComposition>(*_application, *_art, assets);
+                    _game = std::make_unique<GameComposition>(*_application, *_art, *_seedLists, assets);
                 },
-            .prepareMainScene =
-                [this] {
-                    Window& window = _application->MainWindow();
-                    _art->Bars(window.IsOpen() ? &window.Backend() : nullptr);
-                },
+            .isMainSceneReady = [this] { return _art->IsPainted() && _seedLists->IsRead(); },
         });
     }
     Step();
@@ -84,6 +81,7 @@ HeadlessDriver::~HeadlessDriver() {
     _game.reset();
     _application.reset();
     _art.reset();
+    _seedLists.reset();
     if (!_temporaryFolder.empty()) {
         std::error_code error;
         std::filesystem::remove_all(_temporaryFolder, error);
@@ -92,8 +90,16 @@ HeadlessDriver::~HeadlessDriver() {
 
 void HeadlessDriver::Step(int frames, float deltaTime) {
     for (int i = 0; i < frames; ++i) {
-        _application->Assets().WaitForWorker();
+        WaitForBackgroundWork();
         _application->Step(deltaTime);
+    }
+}
+
+void HeadlessDriver::WaitForBackgroundWork() {
+    _application->Assets().WaitForWorker();
+    if (_art) {
+        _art->WaitUntilPainted();
+        _seedLists->WaitUntilRead();
     }
 }
 

@@ -6,6 +6,7 @@
 #include "app/Application.h"
 #include "app/GameComposition.h"
 #include "app/GameArt.h"
+#include "app/SeedListsAhead.h"
 #include "engine/KeyPress.h"
 #include "engine/PixelImage.h"
 #include "flow/LoadAfterSplash.h"
@@ -47,7 +48,11 @@ public:
     const LoadAfterSplash* Splash() const { return _splash.get(); }
 
     static constexpr float kFrameTime = 1.0f / 60.0f;
+    // Each frame first waits for the work of the threads behind the game (loads, pictures, the bars' art), so a
+    // background result arrives on the same frame however busy the machine is.
     void Step(int frames = 1, float deltaTime = kFrameTime);
+    // That wait alone, for timing a frame (`App().Step`) as the real loop runs it, which never waits.
+    void WaitForBackgroundWork();
 
     // A press and a release at one window point, a frame apart; with touch, as a finger instead of the mouse.
     void Tap(Vector2 point, bool touch = false);
@@ -74,6 +79,7 @@ private:
 
     std::filesystem::path _temporaryFolder;
     std::unique_ptr<GameArt> _art;
+    std::unique_ptr<SeedListsAhead> _seedLists;
     std::unique_ptr<Application> _application;
     std::unique_ptr<GameComposition> _game;
     std::unique_ptr<LoadAfterSplash> _splash;

@@ -8,8 +8,9 @@
 
 #include "app/Application.h"
 #include "app/GameArguments.h"
-#include "app/GameComposition.h"
 #include "app/GameArt.h"
+#include "app/GameComposition.h"
+#include "app/SeedListsAhead.h"
 #include "engine/Log.h"
 #include "engine/PlayerFolderLock.h"
 #include "flow/DefaultThemeLoader.h"
@@ -77,9 +78,11 @@ int main(int argc, char** argv) {
     }
     tenfold::ApplicationOptions options;
     options.demo = false;
-    // The bars' art is made ahead, in a frame of the splash, out of the frame that composes the game; the theme's
-    // pictures, which the cards are made from, decode as soon as the store exists.
+    // The bars' art is painted and the seed lists are read on threads of their own from here on, while the window
+    // opens and the splash shows; the theme's pictures, which the cards are made from, decode as soon as the store
+    // exists.
     tenfold::GameArt art;
+    tenfold::SeedListsAhead seedLists;
     tenfold::Application application({playerFolder, DataFolder(), AssetsFolder()}, options);
     if (!application.MainWindow().IsOpen()) {
         tenfold::Log::Error(kOwner, "no window could be opened; nothing to show");
@@ -92,8 +95,9 @@ int main(int argc, char** argv) {
         .canvas = application.MainScene().UI(),
         .fonts = application.Fonts(),
         .routines = application.Routines(),
-        .loadMainScene = [&] { game = std::make_unique<tenfold::GameComposition>(application, art, AssetsFolder()); },
-        .prepareMainScene = [&] { art.Bars(&application.MainWindow().Backend()); },
+        .loadMainScene =
+            [&] { game = std::make_unique<tenfold::GameComposition>(application, art, seedLists, AssetsFolder()); },
+        .isMainSceneReady = [&] { return art.IsPainted() && seedLists.IsRead(); },
     });
     Uint64 previous = SDL_GetTicks64();
     while (!application.QuitRequested()) {

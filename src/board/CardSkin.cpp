@@ -31,8 +31,8 @@ const PixelImage& PlainSlot() {
 CardSkin::CardSkin(Refs refs)
     : _refs(refs),
       _backSubscription(_refs.onCardBackLoadedEvent.Subscribe([this] { Remake(&CardSkin::MakeBack); })),
-      _faceSubscription(_refs.onCardFaceLoadedEvent.Subscribe([this] { Remake(&CardSkin::MakeFaces); })),
-      _paddingsSubscription(_refs.cardFacesPaddingsVariable.Subscribe([this] { Remake(&CardSkin::MakeFaces); })) {
+      _faceSubscription(_refs.onCardFaceLoadedEvent.Subscribe([this] { ComposeFacesAsync(); })),
+      _paddingsSubscription(_refs.cardFacesPaddingsVariable.Subscribe([this] { ComposeFacesAsync(); })) {
     for (auto [address, art] :
          {std::pair{FoundationSlotAddress, &_foundationArt}, std::pair{PileSlotAddress, &_pileArt}}) {
         _refs.assetStore.LoadImageAsync(address, [this, address, art, alive = _alive](auto image) {
@@ -84,6 +84,7 @@ void CardSkin::MakeBack() {
 }
 
 void CardSkin::MakeFaces() {
+    ++_facesGeneration;
     const CardFacesData& selected = _refs.themesManager.CardFaces();
     const CardFacesData& builtIn = _refs.themesManager.CardFaces_Default();
     if (selected.IsEmpty() && builtIn.IsEmpty()) {
@@ -92,8 +93,34 @@ void CardSkin::MakeFaces() {
         _faces.fill(Sprite::Whole(_backend->CreateTexture(plain)));
         return;
     }
-    const std::array<PixelImage, 52> faces = CardFaceComposer::Compose(
-        selected, builtIn, _refs.cardFacesPaddingsVariable.Value(), _builtWidth, _builtHeight);
+    TakeFaces(CardFaceComposer::Compose(selected, builtIn, _refs.cardFacesPaddingsVariable.Value(), _builtWidth,
+                                        _builtHeight));
+}
+
+void CardSkin::ComposeFacesAsync() {
+    const CardFacesData& selected = _refs.themesManager.CardFaces();
+    const CardFacesData& builtIn = _refs.themesManager.CardFaces_Default();
+    if (_backend == nullptr || (selected.IsEmpty() && builtIn.IsEmpty())) {
+        // Nothing built yet, or only the plain face, which is quick.
+        Remake(&CardSkin::MakeFaces);
+        return;
+    }
+    const int generation = ++_facesGeneration;
+    auto faces = std::make_shared<std::array<PixelImage, 52>>();
+    // The worker gets copies: the slots may change again while it composes.
+    _refs.assetStore.RunAsync(
+        [faces, selected, builtIn, paddings = _refs.cardFacesPaddingsVariable.Value(), width = _builtWidth,
+         height = _builtHeight] { *faces = CardFaceComposer::Compose(selected, builtIn, paddings, width, height); },
+        [this, faces, generation, alive = _alive] {
+            if (!*alive || generation != _facesGeneration) {
+                return;
+            }
+            TakeFaces(*faces);
+            _onPicturesChanged.Invoke();
+        });
+}
+
+void CardSkin::TakeFaces(const std::array<PixelImage, 52>& faces) {
     for (std::size_t i = 0; i < faces.size(); ++i) {
         _faces[i] = Sprite::Whole(_backend->CreateTexture(faces[i]));
     }

@@ -72,6 +72,19 @@ void AssetStore::Enqueue(std::function<void()> work) {
     _wake.notify_one();
 }
 
+void AssetStore::RunAsync(std::function<void()> work, std::function<void()> done) {
+    Enqueue([this, work = std::move(work), done = std::move(done), alive = _alive]() mutable {
+        work();
+        _dispatcher.RunOnMain([this, alive, done = std::move(done)] {
+            if (!*alive) {
+                return;
+            }
+            FinishPending();
+            done();
+        });
+    });
+}
+
 void AssetStore::RunWorker() {
     for (;;) {
         Job job;

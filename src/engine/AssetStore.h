@@ -54,6 +54,9 @@ public:
     // like textures. Needs no renderer.
     void LoadImageAsync(const std::string& address, ImageCallback callback);
     void PreloadImage(const std::string& address);
+    // Runs `work` on the worker, after the loads queued before it, and then `done` in a frame: for pictures made
+    // from loaded art (no renderer, no disk) that would take too long in a frame. `done` is dropped with the store.
+    void RunAsync(std::function<void()> work, std::function<void()> done);
     std::size_t PendingCount() const;
     // Blocks until the worker has done every job queued so far, so each result waits in the dispatcher for the next
     // frame. Headless runs call it every frame: a load then takes one frame however busy the machine is.

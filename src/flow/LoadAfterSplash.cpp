@@ -8,14 +8,10 @@ namespace tenfold {
 LoadAfterSplash::LoadAfterSplash(Refs refs) : _refs(std::move(refs)) {
     Build();
     _routine = _refs.routines.Start(Load());
-    if (_refs.prepareMainScene) {
-        _preparation = _refs.routines.Start(Prepare());
-    }
 }
 
 LoadAfterSplash::~LoadAfterSplash() {
     _refs.routines.Kill(_routine);
-    _refs.routines.Kill(_preparation);
     if (_splash != nullptr) {
         _refs.canvas.DetachChild(*_splash);
     }
@@ -36,20 +32,14 @@ void LoadAfterSplash::Build() {
 
 Routine LoadAfterSplash::Load() {
     co_await WaitSeconds{SplashDuration};
+    if (_refs.isMainSceneReady && !_refs.isMainSceneReady()) {
+        co_await WaitUntil{_refs.isMainSceneReady};
+    }
     _refs.loadMainScene();
     _loaded = true;
     // The main scene's loading screen is up by now and looks the same, so the splash can go.
     _refs.canvas.DetachChild(*_splash);
     _splash = nullptr;
-}
-
-Routine LoadAfterSplash::Prepare() {
-    // The first frame draws the splash; the work waits for the next, so it never holds the first picture back.
-    co_await NextFrame{};
-    co_await NextFrame{};
-    if (!_loaded) {
-        _refs.prepareMainScene();
-    }
 }
 
 }  // namespace tenfold

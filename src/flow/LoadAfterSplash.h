@@ -9,8 +9,8 @@
 namespace tenfold {
 
 // The first picture of a run: the game's name on the table, on top of the whole UI, while the main scene is made.
-// A moment after it first shows, the main scene is loaded in one go and the splash goes away. Work that readies the
-// main scene runs in a frame of that moment, once the splash is on screen, so the wait hides it.
+// A moment after it first shows, and once what the main scene needs made ahead is ready (work done off the main
+// thread meanwhile), the main scene is loaded in one go and the splash goes away.
 class LoadAfterSplash {
 public:
     struct Refs {
@@ -18,8 +18,8 @@ public:
         FontLibrary& fonts;
         RoutineRunner& routines;
         std::function<void()> loadMainScene;
-        // May be empty; when the splash is cut short the main scene must do without it.
-        std::function<void()> prepareMainScene;
+        // May be empty: nothing to wait for.
+        std::function<bool()> isMainSceneReady;
     };
 
     static constexpr float SplashDuration = 0.1f;
@@ -35,12 +35,10 @@ public:
 private:
     void Build();
     Routine Load();
-    Routine Prepare();
 
     Refs _refs;
     Image* _splash = nullptr;
     RoutineHandle _routine;
-    RoutineHandle _preparation;
     bool _loaded = false;
 };
 

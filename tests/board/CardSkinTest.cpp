@@ -75,7 +75,8 @@ TEST_F(CardSkinTest, EveryPictureIsMadeAtTheCardsSizeEvenFromEmptySlots) {
     EXPECT_EQ(changes, 0) << "a new size is the board's own doing; it refits its cards itself";
 }
 
-// A changed slot remakes only what it feeds, at once, and tells the views; before the first build nothing is made.
+// A changed slot remakes only what it feeds and tells the views: the back at once, a loaded face set once the store's
+// worker has composed it (the old faces showing until then); before the first build nothing is made.
 TEST_F(CardSkinTest, AChangedSlotRemakesItsPicturesAndTellsTheViews) {
     onCardBackLoaded.Invoke();
     onCardFaceLoaded.Invoke();
@@ -94,16 +95,45 @@ TEST_F(CardSkinTest, AChangedSlotRemakesItsPicturesAndTellsTheViews) {
     EXPECT_NE(skin.Back().texture->Serial(), serials[0]);
     EXPECT_EQ(skin.Face(CardValue::Ace, CardSuit::Spade).texture->Serial(), serials[3]);
 
+    slots.faces.Blank = PictureSprite::Whole(std::make_shared<PixelImage>(CardSkin::ArtWidth, CardSkin::ArtHeight));
     onCardFaceLoaded.Invoke();
+    EXPECT_EQ(changes, 1);
+    EXPECT_EQ(skin.Face(CardValue::Ace, CardSuit::Spade).texture->Serial(), serials[3]);
+    store.WaitForWorker();
+    dispatcher.Update();
     EXPECT_EQ(changes, 2);
-    EXPECT_NE(skin.Face(CardValue::Ace, CardSuit::Spade).texture->Serial(), serials[3]);
+    const std::uint64_t composed = skin.Face(CardValue::Ace, CardSuit::Spade).texture->Serial();
+    EXPECT_NE(composed, serials[3]);
     EXPECT_EQ(skin.Face(CardValue::Ace, CardSuit::Spade).texture->Width(), 60);
 
-    // New paddings from the remote configuration reach the listeners in the next frame.
+    // New paddings from the remote configuration reach the listeners in the next frame, and the faces follow.
     paddings.Edit().defaultData.rectOffset.left = 4;
     paddings.SetValue(paddings.Value());
     dispatcher.Update();
+    store.WaitForWorker();
+    dispatcher.Update();
     EXPECT_EQ(changes, 3);
+    EXPECT_NE(skin.Face(CardValue::Ace, CardSuit::Spade).texture->Serial(), composed);
+}
+
+// A composition overtaken by a new card size, or by another face set, is dropped: the pictures stay at the size
+// the board asked for last, and the views hear of the last set only.
+TEST_F(CardSkinTest, AnOvertakenCompositionOfTheFacesIsDropped) {
+    skin.Build(window.Backend(), 60);
+    slots.faces.Blank = PictureSprite::Whole(std::make_shared<PixelImage>(CardSkin::ArtWidth, CardSkin::ArtHeight));
+    onCardFaceLoaded.Invoke();
+    skin.Build(window.Backend(), 90);
+    store.WaitForWorker();
+    dispatcher.Update();
+    EXPECT_EQ(changes, 0);
+    EXPECT_EQ(skin.Face(CardValue::King, CardSuit::Heart).texture->Width(), 90);
+
+    onCardFaceLoaded.Invoke();
+    onCardFaceLoaded.Invoke();
+    store.WaitForWorker();
+    dispatcher.Update();
+    EXPECT_EQ(changes, 1);
+    EXPECT_EQ(skin.Face(CardValue::King, CardSuit::Heart).texture->Width(), 90);
 }
 
 }  // namespace

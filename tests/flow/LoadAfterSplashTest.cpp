@@ -8,48 +8,38 @@
 namespace tenfold {
 namespace {
 
-// What happened, frame by frame: the readying of the main scene and its load.
-struct SplashRun {
-    std::vector<std::string> events;
-    bool showingWhenReadied = false;
-};
-
-SplashRun RunSplash(float frameTime, int frames) {
+// The frames of a splash, each ending with whether it still shows; "load" where the main scene was loaded. What
+// the main scene needs made ahead becomes ready in frame `readyFrame`.
+std::vector<std::string> RunSplash(float frameTime, int frames, int readyFrame) {
     FontLibrary fonts;
     UINode canvas;
     RoutineRunner routines;
-    SplashRun run;
-    LoadAfterSplash* splashSeen = nullptr;
+    std::vector<std::string> events;
+    int frame = 0;
     LoadAfterSplash splash({
         .canvas = canvas,
         .fonts = fonts,
         .routines = routines,
-        .loadMainScene = [&] { run.events.push_back("load"); },
-        .prepareMainScene =
-            [&] {
-                run.events.push_back("ready");
-                run.showingWhenReadied = splashSeen->IsShowing();
-            },
+        .loadMainScene = [&] { events.push_back("load"); },
+        .isMainSceneReady = [&] { return frame >= readyFrame; },
     });
-    splashSeen = &splash;
-    for (int frame = 1; frame <= frames; ++frame) {
+    for (frame = 1; frame <= frames; ++frame) {
         routines.Update(frame == 1 ? 0.0f : frameTime);
-        run.events.push_back("frame" + std::to_string(frame));
+        events.push_back(std::to_string(frame) + (splash.IsShowing() ? " splash" : " scene"));
     }
-    return run;
+    return events;
 }
 
-// The readying waits until the splash has been drawn once, so it never holds back the first picture, and comes
-// before the load; a splash cut short by one long frame loads without it, as the main scene can do its own readying.
-TEST(LoadAfterSplashTest, TheMainSceneIsReadiedBehindTheDrawnSplashBeforeItLoads) {
+// The splash lasts its tenth of a second, and longer while what the main scene needs is still being made; it
+// never waits for work already done, nor for a long frame that used its time up.
+TEST(LoadAfterSplashTest, TheMainSceneLoadsOnceTheSplashHasShownAndItsWorkIsReady) {
     // Frames of 1/32 s, exact in binary, so the tenth of a second runs out in the fourth frame after the first.
-    const SplashRun normal = RunSplash(1.0f / 32.0f, 6);
-    EXPECT_EQ(normal.events,
-              (std::vector<std::string>{"frame1", "ready", "frame2", "frame3", "frame4", "load", "frame5", "frame6"}));
-    EXPECT_TRUE(normal.showingWhenReadied);
-
-    const SplashRun cutShort = RunSplash(0.5f, 3);
-    EXPECT_EQ(cutShort.events, (std::vector<std::string>{"frame1", "load", "frame2", "frame3"}));
+    const auto frame = 1.0f / 32.0f;
+    EXPECT_EQ(RunSplash(frame, 6, 1),
+              (std::vector<std::string>{"1 splash", "2 splash", "3 splash", "4 splash", "load", "5 scene", "6 scene"}));
+    EXPECT_EQ(RunSplash(frame, 7, 6), (std::vector<std::string>{"1 splash", "2 splash", "3 splash", "4 splash",
+                                                                "5 splash", "load", "6 scene", "7 scene"}));
+    EXPECT_EQ(RunSplash(0.5f, 2, 1), (std::vector<std::string>{"1 splash", "load", "2 scene"}));
 }
 
 }  // namespace

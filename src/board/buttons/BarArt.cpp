@@ -20,11 +20,12 @@ const Color kGold = Color::FromRgb(0xFFD54A);
 // A button face: a rounded key with a lighter rim, a darker lip below and a shine across its upper half.
 PixelImage Face(Color light, Color dark) {
     constexpr int kLip = 12;
-    PixelImage face = ShapeArt::RoundedRect(kFaceSize, kFaceSize, kFaceRadius, {dark * Color{0.7f, 0.7f, 0.7f, 1}, dark * Color{0.55f, 0.55f, 0.55f, 1}});
-    ShapeArt::Compose(face,
-                      ShapeArt::RoundedRect(kFaceSize, kFaceSize - kLip, kFaceRadius, {light, dark}, 4.0f,
-                                            Color{1, 1, 1, 0.45f}),
-                      0, 0);
+    PixelImage face = ShapeArt::RoundedRect(kFaceSize, kFaceSize, kFaceRadius,
+                                            {dark * Color{0.7f, 0.7f, 0.7f, 1}, dark * Color{0.55f, 0.55f, 0.55f, 1}});
+    ShapeArt::Compose(
+        face,
+        ShapeArt::RoundedRect(kFaceSize, kFaceSize - kLip, kFaceRadius, {light, dark}, 4.0f, Color{1, 1, 1, 0.45f}), 0,
+        0);
     ShapeArt::Compose(face,
                       ShapeArt::RoundedRect(kFaceSize - 28, (kFaceSize - kLip) / 2 - 10, kFaceRadius - 16,
                                             {Color{1, 1, 1, 0.30f}, Color{1, 1, 1, 0.02f}}),
@@ -35,9 +36,8 @@ PixelImage Face(Color light, Color dark) {
 PixelImage UndoGlyph() {
     P painter(kGlyphSize);
     const Vector2 centre{92, 84};
-    painter.FillWithShadow(P::Union({P::Arc(centre, 26, 44, -90, 90),
-                                     P::Box({68, 119}, {26, 9}, 8), P::Box({68, 49}, {18, 9}, 8),
-                                     P::Polygon({{24, 49}, {62, 18}, {62, 80}})}),
+    painter.FillWithShadow(P::Union({P::Arc(centre, 26, 44, -90, 90), P::Box({68, 119}, {26, 9}, 8),
+                                     P::Box({68, 49}, {18, 9}, 8), P::Polygon({{24, 49}, {62, 18}, {62, 80}})}),
                            kGlyphColor, 6, kGlyphShadow);
     return painter.Image();
 }
@@ -45,8 +45,8 @@ PixelImage UndoGlyph() {
 PixelImage HintGlyph() {
     P painter(kGlyphSize);
     const auto bulb = P::Union({P::Circle({80, 66}, 40), P::Polygon({{54, 88}, {106, 88}, {98, 112}, {62, 112}})});
-    painter.FillWithShadow(P::Union({bulb, P::Box({80, 122}, {20, 6}, 6), P::Box({80, 138}, {14, 6}, 6)}),
-                           kGlyphColor, 6, kGlyphShadow);
+    painter.FillWithShadow(P::Union({bulb, P::Box({80, 122}, {20, 6}, 6), P::Box({80, 138}, {14, 6}, 6)}), kGlyphColor,
+                           6, kGlyphShadow);
     // A glint on the glass and a filament in the bulb's colour.
     painter.Fill(P::Arc({80, 66}, 24, 31, 195, 255), Color::FromRgb(0xFFB020, 0.9f));
     painter.Fill(P::Union({P::Capsule({70, 80}, {76, 96}, 4), P::Capsule({90, 80}, {84, 96}, 4)}),
@@ -117,8 +117,9 @@ PixelImage TimeGlyph() {
 PixelImage PointerGlyph() {
     P painter(kGlyphSize);
     const auto arrow = [](float grow) {
-        return P::Union({P::Box({80, 46}, {22 + grow, 36 + grow}, 10 + grow),
-                         P::Polygon({{26 - grow * 1.6f, 76 - grow}, {134 + grow * 1.6f, 76 - grow}, {80, 146 + grow * 1.8f}})});
+        return P::Union(
+            {P::Box({80, 46}, {22 + grow, 36 + grow}, 10 + grow),
+             P::Polygon({{26 - grow * 1.6f, 76 - grow}, {134 + grow * 1.6f, 76 - grow}, {80, 146 + grow * 1.8f}})});
     };
     painter.FillWithShadow(arrow(7), Color::White(), 7, kGlyphShadow);
     painter.Fill(arrow(0), kGold);
@@ -172,65 +173,71 @@ PixelImage Flare() {
     return flare;
 }
 
-Sprite Make(RenderBackend& backend, const PixelImage& image, SpriteBorder border = {}) {
-    return Sprite::Whole(backend.CreateTexture(image), border);
-}
-
 }  // namespace
 
-BarArt BarArt::Make(RenderBackend* backend) {
-    BarArt art;
-    if (!backend) {
-        return art;
-    }
-    auto& b = *backend;
-    art.barBackground = tenfold::Make(
-        b, ShapeArt::RoundedRect(200, 200, 48.0f, {Color::FromRgb(0x1B2F4A, 0.92f), Color::FromRgb(0x0E1B2E, 0.96f)},
-                                 4.0f, Color::FromRgb(0x4C6F9E, 0.8f)),
-        ShapeArt::BorderFor(48.0f));
-    art.statChip = tenfold::Make(
-        b, ShapeArt::RoundedRect(160, 120, 40.0f, {Color{0, 0, 0, 0.30f}, Color{0, 0, 0, 0.42f}}, 3.0f,
-                                 Color{1, 1, 1, 0.16f}),
-        ShapeArt::BorderFor(40.0f));
-    art.undoFace = tenfold::Make(b, Face(Color::FromRgb(0x5FA8FF), Color::FromRgb(0x2A66D9)));
-    art.hintFace = tenfold::Make(b, Face(Color::FromRgb(0xFFC94A), Color::FromRgb(0xF08A10)));
-    art.wandFace = tenfold::Make(b, Face(Color::FromRgb(0xB98CFF), Color::FromRgb(0x6B3FD1)));
-    art.wildCardsFace = tenfold::Make(b, Face(Color::FromRgb(0x4FE0B5), Color::FromRgb(0x14A07A)));
-    art.autocompleteFace = tenfold::Make(b, Face(Color::FromRgb(0x8EE35A), Color::FromRgb(0x3BA52A)));
-    art.menuFace = tenfold::Make(b, Face(Color::FromRgb(0x6F8BB3), Color::FromRgb(0x3A5580)));
-    art.undoGlyph = tenfold::Make(b, UndoGlyph());
-    art.hintGlyph = tenfold::Make(b, HintGlyph());
-    art.wandGlyph = tenfold::Make(b, WandGlyph());
-    art.wildCardsGlyph = tenfold::Make(b, WildCardsGlyph());
-    art.autocompleteGlyph = tenfold::Make(b, AutocompleteGlyph());
-    art.menuGlyph = tenfold::Make(b, MenuGlyph());
-    art.scoreGlyph = tenfold::Make(b, ScoreGlyph());
-    art.movesGlyph = tenfold::Make(b, MovesGlyph());
-    art.timeGlyph = tenfold::Make(b, TimeGlyph());
-    art.completionTrack = tenfold::Make(b, CompletionTrack());
-    art.completionFill = tenfold::Make(b, CompletionFill());
-    art.counterBadge = tenfold::Make(b, CounterBadge());
-    art.advertBadge = tenfold::Make(b, AdvertBadge());
-    art.flare = tenfold::Make(b, Flare());
-    art.pointerGlyph = tenfold::Make(b, PointerGlyph());
-    art.pointingHand = tenfold::Make(b, PointingHandArt::Paint());
-    art.popupPanel = tenfold::Make(b,
-                                   ShapeArt::RoundedRect(160, 400, 56.0f, {Color::FromRgb(0xFFFDF7), Color::FromRgb(0xF1E6D2)},
-                                                         6.0f, Color::FromRgb(0xE0CFAF)),
-                                   ShapeArt::BorderFor(56.0f));
-    art.popupTitleBand = tenfold::Make(
-        b, ShapeArt::RoundedRect(200, 150, 44.0f, {Color::FromRgb(0x8B5CF0), Color::FromRgb(0x5A32B8)}, 5.0f,
-                                 Color::FromRgb(0x48279A)),
-        ShapeArt::BorderFor(44.0f));
+BarArt::Pictures BarArt::Paint() {
+    Pictures pictures;
+    const auto paint = [&pictures](Sprite BarArt::*slot, PixelImage image, SpriteBorder border = {}) {
+        pictures.push_back({slot, std::move(image), border});
+    };
+    paint(&BarArt::barBackground,
+          ShapeArt::RoundedRect(200, 200, 48.0f, {Color::FromRgb(0x1B2F4A, 0.92f), Color::FromRgb(0x0E1B2E, 0.96f)},
+                                4.0f, Color::FromRgb(0x4C6F9E, 0.8f)),
+          ShapeArt::BorderFor(48.0f));
+    paint(&BarArt::statChip,
+          ShapeArt::RoundedRect(160, 120, 40.0f, {Color{0, 0, 0, 0.30f}, Color{0, 0, 0, 0.42f}}, 3.0f,
+                                Color{1, 1, 1, 0.16f}),
+          ShapeArt::BorderFor(40.0f));
+    paint(&BarArt::undoFace, Face(Color::FromRgb(0x5FA8FF), Color::FromRgb(0x2A66D9)));
+    paint(&BarArt::hintFace, Face(Color::FromRgb(0xFFC94A), Color::FromRgb(0xF08A10)));
+    paint(&BarArt::wandFace, Face(Color::FromRgb(0xB98CFF), Color::FromRgb(0x6B3FD1)));
+    paint(&BarArt::wildCardsFace, Face(Color::FromRgb(0x4FE0B5), Color::FromRgb(0x14A07A)));
+    paint(&BarArt::autocompleteFace, Face(Color::FromRgb(0x8EE35A), Color::FromRgb(0x3BA52A)));
+    paint(&BarArt::menuFace, Face(Color::FromRgb(0x6F8BB3), Color::FromRgb(0x3A5580)));
+    paint(&BarArt::undoGlyph, UndoGlyph());
+    paint(&BarArt::hintGlyph, HintGlyph());
+    paint(&BarArt::wandGlyph, WandGlyph());
+    paint(&BarArt::wildCardsGlyph, WildCardsGlyph());
+    paint(&BarArt::autocompleteGlyph, AutocompleteGlyph());
+    paint(&BarArt::menuGlyph, MenuGlyph());
+    paint(&BarArt::scoreGlyph, ScoreGlyph());
+    paint(&BarArt::movesGlyph, MovesGlyph());
+    paint(&BarArt::timeGlyph, TimeGlyph());
+    paint(&BarArt::completionTrack, CompletionTrack());
+    paint(&BarArt::completionFill, CompletionFill());
+    paint(&BarArt::counterBadge, CounterBadge());
+    paint(&BarArt::advertBadge, AdvertBadge());
+    paint(&BarArt::flare, Flare());
+    paint(&BarArt::pointerGlyph, PointerGlyph());
+    paint(&BarArt::pointingHand, PointingHandArt::Paint());
+    paint(&BarArt::popupPanel,
+          ShapeArt::RoundedRect(160, 400, 56.0f, {Color::FromRgb(0xFFFDF7), Color::FromRgb(0xF1E6D2)}, 6.0f,
+                                Color::FromRgb(0xE0CFAF)),
+          ShapeArt::BorderFor(56.0f));
+    paint(&BarArt::popupTitleBand,
+          ShapeArt::RoundedRect(200, 150, 44.0f, {Color::FromRgb(0x8B5CF0), Color::FromRgb(0x5A32B8)}, 5.0f,
+                                Color::FromRgb(0x48279A)),
+          ShapeArt::BorderFor(44.0f));
     PixelImage button = ShapeArt::RoundedRect(200, 150, 44.0f, {Color::FromRgb(0x2A7A24), Color::FromRgb(0x2A7A24)});
     ShapeArt::Compose(button,
                       ShapeArt::RoundedRect(200, 138, 44.0f, {Color::FromRgb(0x7ED957), Color::FromRgb(0x3FA535)}, 3.0f,
                                             Color{1, 1, 1, 0.35f}),
                       0, 0);
-    art.popupButton = tenfold::Make(b, button, ShapeArt::BorderFor(44.0f));
-    art.closeButton = tenfold::Make(
-        b, ShapeArt::Circle(128, {Color::FromRgb(0xFF6B5E), Color::FromRgb(0xD8342A)}, 7.0f, Color::White()));
-    art.crossIcon = tenfold::Make(b, ShapeArt::Cross(64, 13.0f, Color::White()));
+    paint(&BarArt::popupButton, button, ShapeArt::BorderFor(44.0f));
+    paint(&BarArt::closeButton,
+          ShapeArt::Circle(128, {Color::FromRgb(0xFF6B5E), Color::FromRgb(0xD8342A)}, 7.0f, Color::White()));
+    paint(&BarArt::crossIcon, ShapeArt::Cross(64, 13.0f, Color::White()));
+    return pictures;
+}
+
+BarArt BarArt::Upload(RenderBackend* backend, const Pictures& pictures) {
+    BarArt art;
+    if (!backend) {
+        return art;
+    }
+    for (const Picture& picture : pictures) {
+        art.*picture.slot = Sprite::Whole(backend->CreateTexture(picture.image), picture.border);
+    }
     return art;
 }
 

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <vector>
+
+#include "engine/PixelImage.h"
 #include "engine/Sprite.h"
 #include "services/PopupFrame.h"
 
@@ -7,9 +10,10 @@ namespace tenfold {
 
 class RenderBackend;
 
-// The pictures of the board's two bars, drawn in code once when the board is built: button faces, the white
-// glyphs on them, badges and the bars' backgrounds. Without a renderer (unit tests) every sprite is empty and the
-// views fall back to plain blocks of colour.
+// The pictures of the board's two bars, drawn in code once: button faces, the white glyphs on them, badges and the
+// bars' backgrounds. Painting takes a tenth of a second and needs no renderer, so it can run on any thread; making
+// the textures from the paint is quick and belongs to the main thread. Without a renderer (unit tests) every sprite
+// is empty and the views fall back to plain blocks of colour.
 struct BarArt {
     Sprite barBackground;
     Sprite statChip;
@@ -47,7 +51,17 @@ struct BarArt {
     Sprite closeButton;
     Sprite crossIcon;
 
-    static BarArt Make(RenderBackend* backend);
+    // One painted picture and the sprite it becomes.
+    struct Picture {
+        Sprite BarArt::*slot = nullptr;
+        PixelImage image;
+        SpriteBorder border;
+    };
+    using Pictures = std::vector<Picture>;
+
+    static Pictures Paint();
+    static BarArt Upload(RenderBackend* backend, const Pictures& pictures);
+    static BarArt Make(RenderBackend* backend) { return Upload(backend, backend ? Paint() : Pictures{}); }
     // The board's popups: a cream panel without a shadow under a purple title band.
     PopupFrameArt FrameArt() const {
         return {popupPanel, popupTitleBand, closeButton, crossIcon, false, {}, Color::FromRgb(0xFFFDF7),
