@@ -110,7 +110,11 @@ void StarsManager::StartFill() {
 }
 
 Routine StarsManager::FillRoutine() {
-    co_await WaitUntil{[this] { return _refs.uiSystem.CurrentState() == &_refs.emptyPopupState; }};
+    // Popups closed by going back leave their screen on top rather than the empty popup: either means none is open.
+    co_await WaitUntil{[this] {
+        const UIStateBase* state = _refs.uiSystem.CurrentState();
+        return state == &_refs.emptyPopupState || (state != nullptr && !state->IsPopup());
+    }};
     _refs.starChestFillState.Activate();
 }
 
