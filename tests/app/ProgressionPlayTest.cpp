@@ -86,6 +86,15 @@ TEST_F(ProgressionPlayTest, AWonDealBringsItsXpIntoTheLevelAndAStar) {
     EXPECT_EQ(Progression().PlayerLevel().Value(), Progression().Xp().DisplayLevel());
     EXPECT_EQ(Progression().Stars().StarsCount(), 1);
     EXPECT_EQ(Progression().Stars().LevelTargetStars(), 3);
+
+    // The first chest as the shipped configuration fills it: 100 coins, topped up from the pool.
+    ResourceRewards given;
+    const auto listening = Progression().StarChestRewardsGiven().Subscribe(
+        [&given](const ResourceRewards& resources, const std::vector<ThemeReward>&) { given = resources; });
+    Progression().Rewards().GiveStarChestReward();
+    ASSERT_FALSE(given.empty());
+    EXPECT_EQ(given[0]->resourceItem, &driver->App().PlayerInventory().Coins());
+    EXPECT_EQ(given[0]->amount, 100);
 }
 
 TEST_F(ProgressionPlayTest, TodaysChallengeDealsTheDaysOneSuitDealAndIsMarkedWon) {

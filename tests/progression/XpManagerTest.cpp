@@ -1,6 +1,7 @@
 #include <bit>
 
 #include "ProgressionFixture.h"
+#include "framework/ConfigurableVariables.h"
 #include "progression/XpManager.h"
 
 namespace tenfold {
@@ -49,8 +50,8 @@ protected:
     IntVariable xp{dispatcher, "xp_current", 0};
     IntVariable target{dispatcher, "xp_target", 0};
     BoolVariable newLevel{dispatcher, "xp_new_level_reached", false};
-    IntArrayVariable curve{dispatcher, "xp_levels", {10, 20, 30}};
     RemoteConfigSourceStub remote;
+    IntArrayVariable_Configurable curve{remote, dispatcher, "xp_levels", std::vector<std::int32_t>{10, 20, 30}};
     XpRewardsDataVariable_Configurable rewards{remote, dispatcher, "xp_rewards",
                                                XpRewardsData{.WinDeal = 1,
                                                              .WinDailyChallenge = 2,
@@ -172,18 +173,19 @@ TEST_F(XpManagerTest, AMissingConditionNeverApplies) {
     EXPECT_EQ(bare.GetXpRewardForCompletedLevel(), 1) << "only the ordinary win is left";
 }
 
-TEST_F(XpManagerTest, AnUnusableCurveGivesWayToTheDefaultSoTheRollOverEnds) {
-    const std::vector<std::vector<std::int32_t>> broken = {{}, {60, 0, 100}, {-5}};
-    for (const auto& bad : broken) {
+TEST_F(XpManagerTest, AnUnusableConfiguredCurveGivesWayToTheDefaultSoTheRollOverEnds) {
+    for (const char* bad : {"[]", "[60, 0, 100]", "[-5]"}) {
         logged.clear();
-        curve.SetValue(bad);
+        remote.values["xp_levels"] = bad;
+        curve.Enable();
+        ASSERT_NE(curve.Value(), curve.DefaultValue()) << "the configuration was taken: " << bad;
         level.SetValue(0);
         xp.SetValue(0);
         target.SetValue(0);
         manager.AddXp(1000, false);
         EXPECT_EQ(curve.Value(), (std::vector<std::int32_t>{10, 20, 30}));
         EXPECT_EQ(level.Value(), 2 + (1000 - 10 - 20) / 30);
-        EXPECT_TRUE(Logged("[XpManager]")) << IntArraySerializer::ToText(bad);
+        EXPECT_TRUE(Logged("[XpManager] the level curve xp_levels")) << bad;
     }
 }
 
