@@ -70,6 +70,8 @@ void Popup_Stats::Build(const Refs& refs) {
     caption.SetFontSize(54);
     caption.SetFace(FontFace::SansBold);
     caption.SetShadow(Color{0, 0, 0, 0.3f}, {0, -4});
+    caption.SetWrap(false);
+    caption.SetAutoShrink(true);
     _texts.Bind(caption, "reset_stats", TextCase::Upper);
     _resetButton = std::make_unique<UIButton_ResetStats>(reset, refs.popupEvent, refs.statisticsManager);
 
@@ -89,6 +91,8 @@ void Popup_Stats::BuildTabs(const Refs& refs, UINode& panel) {
         label.SetFontSize(42);
         label.SetFace(FontFace::SansBold);
         label.SetColor(kTabTextColor);
+        label.SetWrap(false);
+        label.SetAutoShrink(true);
         _texts.Bind(label, TabKey(modes[i]));
 
         auto& selected = tab.AddChild<Image>("Selected");
@@ -99,6 +103,8 @@ void Popup_Stats::BuildTabs(const Refs& refs, UINode& panel) {
         selectedLabel.SetFontSize(42);
         selectedLabel.SetFace(FontFace::SansBold);
         selectedLabel.SetShadow(Color{0, 0, 0, 0.3f}, {0, -3});
+        selectedLabel.SetWrap(false);
+        selectedLabel.SetAutoShrink(true);
         _texts.Bind(selectedLabel, TabKey(modes[i]));
         _tabs.push_back(std::make_unique<UIButton_StatsSuit>(tab, modes[i], selected, refs.statsSuitVariable));
     }
@@ -119,6 +125,8 @@ void Popup_Stats::BuildRows(const Refs& refs, UINode& panel) {
         label.SetFontSize(44);
         label.SetColor(kLabelColor);
         label.SetAlignment(TextAlignment::Left);
+        label.SetWrap(false);
+        label.SetAutoShrink(true);
         _texts.Bind(label, RowKey(stat));
         auto& value = row.AddChild<Text>(refs.fonts, "Value");
         value.Stretch(500, 0, 30, 0);
