@@ -101,6 +101,10 @@ TEST_F(LanguageTest, EveryTextFitsItsBoxInEveryLanguage) {
             StartOn({language}, width, height);
             const std::string suffix = "-" + language + "-" + std::to_string(width) + "x" + std::to_string(height);
             Look("board", suffix);
+            driver->Tap(driver->PointOf(Game().Bars().Bottom().Hint().ThisButton()));
+            driver->Step(10);
+            Look("hint", suffix);
+            driver->Step(120);
 
             driver->Tap(driver->PointOf(Game().Bars().Top().Menu().ThisButton()));
             driver->Step(40);

@@ -90,7 +90,7 @@ NamedKeys KeysNamedIn(const std::string& source) {
     };
     static const std::regex familyForm(R"re(Localize\(\s*"([A-Za-z][A-Za-z0-9_]*)"\s*\+)re");
     static const std::regex keyList(R"re(\b(\w*[kK]eys?)\s*:?\s*\{([^{}]*)\})re");
-    static const std::regex keyFunction(R"re((?:const char\*|std::string)\s+\w*Key\([^)]*\)\s*(?:const\s*)?\{)re");
+    static const std::regex keyFunction(R"re((?:const char\*|std::string)\s+(?:\w+::)*\w*Key\([^)]*\)\s*(?:const\s*)?\{)re");
     static const std::regex returned(R"re(return\s+"([A-Za-z][A-Za-z0-9_]*)"\s*(;|\+))re");
 
     NamedKeys named;
@@ -151,6 +151,9 @@ std::map<std::string, std::vector<std::string>> FamilyMembers() {
     }
     for (const std::string& language : kLanguages) {
         members["lang_"].push_back("lang_" + language);
+    }
+    for (const char* name : {"ace", "jack", "queen", "king"}) {
+        members["card_"].push_back(std::string("card_") + name);
     }
     // The rows of the statistics popup, by the number of their statistic.
     for (int stat : {1, 2, 3, 5, 6, 7, 8, 9}) {
