@@ -6,6 +6,7 @@
 #include "app/Application.h"
 #include "app/BarsComposition.h"
 #include "app/GameArt.h"
+#include "app/AnalyticsComposition.h"
 #include "app/GameFlowComposition.h"
 #include "board/BackgroundView.h"
 #include "board/BoardAnimationHandler.h"
@@ -76,6 +77,7 @@ public:
     BoardViewReference& BoardReference() { return _boardViewReference; }
     BoardAnimationHandler& BoardAnimations() { return *_boardAnimationHandler; }
     FoundationHighlightHandler& FoundationHighlights() { return *_foundationHighlightHandler; }
+    AnalyticsEventsHandler& Analytics() { return _analytics->Handler(); }
 
 private:
     void BuildScreen(const std::filesystem::path& assetsFolder);
@@ -190,6 +192,8 @@ private:
     // The camera's half-height and height, to refit the columns when it moves.
     Vector2 _lastCameraView;
     FrameLoop::HookId _frameHook{};
+    // Last, so it goes first and no report is made from a half torn-down game.
+    std::unique_ptr<AnalyticsComposition> _analytics;
 };
 
 }  // namespace tenfold
