@@ -21,7 +21,6 @@ AnalyticsComposition::AnalyticsComposition(Refs refs)
           .timeVariable = refs.flow.Time(),
           .seedVariable = refs.seedVariable,
           .isGameReplayedVariable = refs.isGameReplayedVariable,
-          .totalGamesPlayedVariable = refs.flow.TotalGamesPlayed(),
           .gameTypeVariable = refs.flow.GameType(),
           .previousGameTypeVariable = refs.flow.PreviousGameType(),
           .statisticsManager = refs.flow.Statistics(),

@@ -61,6 +61,8 @@ const std::map<std::string, std::string> kChanges{
     {"magic_wands_activated", "true"},
     {"auto_hint_enabled", "false"},
     {"window_placement", R"({"x":120,"y":80,"width":540,"height":960,"fullScreen":false})"},
+    {"last_play_day", "2026-06-14T00:00:00"},
+    {"total_days_played", "4"},
 };
 
 // Changed by playing a move rather than by a written text.

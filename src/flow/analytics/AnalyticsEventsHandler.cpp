@@ -6,8 +6,8 @@
 namespace tenfold {
 namespace {
 
-// The numbers of games played and started that are milestones of their own; the two lists differ (850 and 950 are
-// milestones of games played only).
+// The numbers of deals finished and started that are milestones of their own; the two lists differ (850 and 950 are
+// milestones of deals finished only).
 constexpr std::array kDealCompleteMilestones{1,   2,   3,   5,   7,   10,  15,  20,   30,   40,   50,   75,
                                              100, 150, 200, 250, 300, 350, 400, 450,  500,  550,  600,  650,
                                              700, 750, 800, 850, 900, 950, 1000, 1250, 1500, 1750, 2000};
@@ -184,9 +184,11 @@ void AnalyticsEventsHandler::SendGameWonAdjustEvent() {
 
 void AnalyticsEventsHandler::SendDealCompletedEvent() {
     _refs.sink.TrackEvent("game_finished");
-    const int played = _refs.totalGamesPlayedVariable.Value();
-    if (IsMilestone(kDealCompleteMilestones, played)) {
-        _refs.sink.TrackEvent("deal_complete_" + std::to_string(played));
+    // The deals finished, this one included. The statistics' games-played counter already counts the next game by
+    // now, which would put every milestone one game late and never reach the first.
+    const int finished = _refs.statisticsManager.TotalGamesWon() + _refs.statisticsManager.TotalGamesLost();
+    if (IsMilestone(kDealCompleteMilestones, finished)) {
+        _refs.sink.TrackEvent("deal_complete_" + std::to_string(finished));
     }
 }
 

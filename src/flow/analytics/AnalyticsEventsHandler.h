@@ -42,7 +42,6 @@ public:
         IntVariable& timeVariable;
         IntVariable& seedVariable;
         BoolVariable& isGameReplayedVariable;
-        IntVariable& totalGamesPlayedVariable;
         GameTypeVariable& gameTypeVariable;
         GameTypeVariable& previousGameTypeVariable;
         const StatisticsManager& statisticsManager;
@@ -81,7 +80,7 @@ public:
     void SendGameWonEvent();
     // The attribution event of the first and third win.
     void SendGameWonAdjustEvent();
-    // The attribution event "game_finished", and the milestone of games played when one is reached.
+    // The attribution event "game_finished", and the milestone of deals finished when one is reached.
     void SendDealCompletedEvent();
     // The milestone of games started, when one is reached; after every deal that was not restored.
     void SendDealStartedAdjustEvent();
