@@ -24,7 +24,7 @@ public:
     const std::string& Error() const { return _error; }
 
 private:
-    bool Fail(const std::string& what, std::uintmax_t restoreSize);
+    bool Fail(const std::string& what);
 
     std::filesystem::path _file;
     std::uintmax_t _sizeLimit;
