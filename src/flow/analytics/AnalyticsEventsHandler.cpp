@@ -91,7 +91,6 @@ void AnalyticsEventsHandler::OnGameInitialized(bool isGameRestored) {
 
 void AnalyticsEventsHandler::OnGameCompleted() {
     if (_refs.gameManager.IsGameWon()) {
-        _refs.routines.Kill(_wonReports);
         _wonReports = _refs.routines.CallAfter(WonReportDelay, [this] { SendWonReports(); });
     }
 }
