@@ -337,6 +337,19 @@ void GameComposition::Wire() {
                                      .onGameCompletedEvent = _onGameCompletedEvent,
                                      .onGameInitializedEvent = _onGameInitializedEvent});
     _flow.OnEnable();
+    // After the flow, so a finished game's reports read the statistics it has just booked.
+    _analytics = std::make_unique<AnalyticsComposition>(AnalyticsComposition::Refs{
+        .app = _app,
+        .flow = _flow,
+        .movesManager = _rules.movesManager,
+        .journeysGameplayLogic = _noJourney,
+        .gameModeVariable = _gameModeVariable,
+        .seedVariable = _seedVariable,
+        .isGameReplayedVariable = _isGameReplayedVariable,
+        .onGameInitializedEvent = _onGameInitializedEvent,
+        .onGameCompletedEvent = _onGameCompletedEvent,
+    });
+    _analytics->OnEnable();
     _rules.movesManager.OnEnable();
     _simulator.OnEnable();
     _cameraResize->OnEnable();

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "app/AnalyticsComposition.h"
 #include "app/Application.h"
 #include "app/BarsComposition.h"
 #include "app/GameArt.h"
@@ -83,6 +84,7 @@ public:
     BoardAnimationHandler& BoardAnimations() { return *_boardAnimationHandler; }
     FoundationHighlightHandler& FoundationHighlights() { return *_foundationHighlightHandler; }
     ProgressionComposition& Progression() { return *_progression; }
+    AnalyticsEventsHandler& Analytics() { return _analytics->Handler(); }
 
 private:
     void BuildScreen(const std::filesystem::path& assetsFolder);
@@ -210,6 +212,8 @@ private:
     // The camera's half-height and height, to refit the columns when it moves.
     Vector2 _lastCameraView;
     FrameLoop::HookId _frameHook{};
+    // Last, so it goes first and no report is made from a half torn-down game.
+    std::unique_ptr<AnalyticsComposition> _analytics;
 };
 
 }  // namespace tenfold

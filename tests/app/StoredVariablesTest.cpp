@@ -72,6 +72,8 @@ const std::map<std::string, std::string> kChanges{
     {"xp_new_level_reached", "true"},
     {"stars_level", "2"},
     {"stars_level_target", "5"},
+    {"last_play_day", "2026-06-14T00:00:00"},
+    {"total_days_played", "4"},
 };
 
 // Changed by playing a move rather than by a written text.
