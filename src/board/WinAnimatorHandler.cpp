@@ -42,8 +42,6 @@ void WinAnimatorHandler::ProcessWinAnimation(const std::string& animationId) {
 
 Routine WinAnimatorHandler::Play(std::string animationId) {
     co_await NextFrame{};
-    _clip = _animator.Play(animationId);
-    SetSpeed(_speed);
     const WinAnimationClipDefinition* clip = nullptr;
     for (const WinAnimationClipDefinition& each : _refs.clips) {
         if (each.id == animationId) {
@@ -61,6 +59,9 @@ Routine WinAnimatorHandler::Play(std::string animationId) {
             }
         }
     }
+    // In the same frame, after the cards: each card stops its own tweens, which is quicker before the clip's.
+    _clip = _animator.Play(animationId);
+    SetSpeed(_speed);
     co_await WaitSeconds{StartDelayPerCard * float(cards.size())};
     SetSpeed(1.0f);
 }
