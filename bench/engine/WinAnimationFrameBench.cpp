@@ -33,8 +33,8 @@ void Report(benchmark::State& state, std::vector<double> frames, const char* nam
 // Frame time over a whole win animation, software renderer, 720 by 1280: the game is won on a fresh board and every
 // frame from the win animation's screen opening to its completion is timed as the real loop runs it (the headless
 // wait for the asset worker is left out, as in bench_game_frame; so is the storage's move of the won game's journal
-// into its file, which would fall three seconds after the win, animation or not). Argument: 0 the heart shape (7 s), 1 the fountain
-// clip (2 s).
+// into its file, which would fall three seconds after the win, animation or not). Argument: 0 the heart shape (7 s), 1
+// the fountain clip (2 s).
 void WinAnimationFrame(benchmark::State& state) {
     std::vector<double> frames;
     std::vector<double> processorTimes;

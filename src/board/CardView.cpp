@@ -386,6 +386,8 @@ void CardView::GatherOnAnchor(int order, int id, Node& anchor) {
 
 void CardView::StopWinAnimation() {
     _refs.routines.Kill(_winAnimationHandle);
+    // The next deal flies the cards out again.
+    _animatable = true;
     SetVisible(false);
     ReloadCardFace(_cardData, true);
     KillTweens();

@@ -93,7 +93,7 @@ public:
 
     // Sends the card to a win animation's anchor: shown face up and white at once, drawn at `order` among the
     // flying cards, then after `delay` carried by the anchor (the card with `id` 0 plays the move sound). Its model's
-    // moves no longer animate it until the next deal.
+    // moves no longer animate it until the animation is over.
     void ProcessAnimation(int order, int id, float delay, Node& anchor);
     // The win animation is over: back on the table from the anchor, hidden, until the next deal binds it again.
     void StopWinAnimation();

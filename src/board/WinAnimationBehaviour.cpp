@@ -61,8 +61,8 @@ void WinAnimationBehaviour::ActivateContent() {
 void WinAnimationBehaviour::ProcessAnimation() {
     const auto& ids = _refs.themeIdsVariable.Value();
     // A player always has a win animation; an empty choice plays the default rather than none.
-    const std::string& id = ids.empty() ? WinAnimationsCatalogue::DefaultThemeId()
-                                        : ListExtensions::Random(ids, _refs.random);
+    const std::string& id =
+        ids.empty() ? WinAnimationsCatalogue::DefaultThemeId() : ListExtensions::Random(ids, _refs.random);
     _cardsAway = true;
     for (const auto& shape : _availableShapes) {
         if (shape->ID() == id) {

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "board/WinAnimationShape.h"
-#include "board/WinAnimatorHandler.h"
 #include "board/WinAnimationsCatalogue.h"
+#include "board/WinAnimatorHandler.h"
 #include "engine/RandomSource.h"
 #include "framework/Variables.h"
 #include "services/UIBehaviour.h"

@@ -29,7 +29,9 @@ bool WinAnimationsCatalogue::HasShape(const std::string& id) const {
     return std::any_of(shapes.begin(), shapes.end(), [&id](const auto& shape) { return shape.id == id; });
 }
 
-bool WinAnimationsCatalogue::HasClip(const std::string& id) const { return Clip(id) != nullptr; }
+bool WinAnimationsCatalogue::HasClip(const std::string& id) const {
+    return Clip(id) != nullptr;
+}
 
 const WinAnimationClipDefinition* WinAnimationsCatalogue::Clip(const std::string& id) const {
     auto it = std::find_if(clips.begin(), clips.end(), [&id](const auto& clip) { return clip.id == id; });

@@ -15,7 +15,9 @@ constexpr const char* kOwner = "WinAnimationsFile";
 // Why the text cannot be used, or nothing when it can.
 using Problem = std::optional<std::string>;
 
-bool IsFiniteNumber(const Json& json) { return json.is_number() && std::isfinite(json.get<double>()); }
+bool IsFiniteNumber(const Json& json) {
+    return json.is_number() && std::isfinite(json.get<double>());
+}
 
 bool ReadPoint(const Json& json, std::size_t offset, Vector2& point) {
     if (!json.is_array() || json.size() != offset + 2 || !IsFiniteNumber(json[offset]) ||

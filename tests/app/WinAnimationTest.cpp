@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <functional>
@@ -53,8 +54,8 @@ protected:
     // The game is won; returns once the win animation's screen is in front.
     void Win() {
         Game().Moves().Debug_CompleteGame();
-        ASSERT_TRUE(StepUntil([&] { return driver->App().UI().CurrentState() == &Game().Flow().WinAnimationState(); },
-                              120));
+        ASSERT_TRUE(
+            StepUntil([&] { return driver->App().UI().CurrentState() == &Game().Flow().WinAnimationState(); }, 120));
     }
     const CardView& ViewOf(const Card& card) { return *Game().Board().ViewOf(card); }
     Vector2 OnScreen(const Node& node) { return driver->App().MainScene().NodeToScreen(node).Apply({0.0f, 0.0f}); }
@@ -122,12 +123,29 @@ TEST_F(WinAnimationTest, TheDefaultHeartGathersTheCardsRoundRobinRunsSevenSecond
     EXPECT_NEAR(completedAt - started, 7.0, 2.5 / 60.0);
     EXPECT_FALSE(heart.IsRunning());
     ExpectEveryCardViewHomeAndHidden("the end");
-    ASSERT_TRUE(StepUntil([&] {
-        return driver->App().InformationPopupView().TitleView().GetText() ==
-               driver->App().Localization().Localize("game_won_title");
-    }, 60)) << "today's message of a won game follows";
+    ASSERT_TRUE(StepUntil(
+        [&] {
+            return driver->App().InformationPopupView().TitleView().GetText() ==
+                   driver->App().Localization().Localize("game_won_title");
+        },
+        60))
+        << "today's message of a won game follows";
     driver->Step(120);
     EXPECT_EQ(completions, 1);
+
+    // The message's cross deals the next game, whose cards fly out of the stock as every deal's do.
+    driver->Tap(driver->PointOf(driver->App().InformationPopupView().CloseButton()));
+    int flying = 0;
+    for (int frame = 0; frame < 60; ++frame) {
+        driver->Step();
+        const auto& views = Game().Board().CardViews();
+        flying = std::max(flying, int(std::count_if(views.begin(), views.end(), [](const CardView* view) {
+                                      return view->IsMoving();
+                                  })));
+    }
+    // The deal sends them out one after another, several in the air at once.
+    EXPECT_GE(flying, 5) << "the win animation leaves the card views animating the model's moves again";
+    EXPECT_TRUE(StepUntil([&] { return Game().BoardInitialized().Value(); }));
 }
 
 TEST_F(WinAnimationTest, TheFountainGathersTheFoundationsStartsOnceTheCardsAreOnTheirWayAndEndsAfterTwoSeconds) {

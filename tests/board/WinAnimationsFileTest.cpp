@@ -80,11 +80,13 @@ TEST_F(WinAnimationsFileTest, AMissingOrMalformedFileIsLoggedAndTheCircleServesE
         {"empty", ""},
         {"a list", "[]"},
         {"no clips", R"({"shapes": []})"},
-        {"an anchor that is no point", R"({"shapes": [{"id": "heart", "anchors": [[0, 1], [2], [3, 4]]}], "clips": []})"},
+        {"an anchor that is no point",
+         R"({"shapes": [{"id": "heart", "anchors": [[0, 1], [2], [3, 4]]}], "clips": []})"},
         {"a text for a number", R"({"shapes": [{"id": "heart", "anchors": [[0, 1], ["2", 2], [3, 4]]}], "clips": []})"},
         {"two anchors", R"({"shapes": [{"id": "heart", "anchors": [[0, 1], [2, 2]]}], "clips": []})"},
         {"no id", R"({"shapes": [{"anchors": [[0, 1], [2, 2], [3, 3]]}], "clips": []})"},
-        {"keys out of order", R"({"shapes": [], "clips": [{"id": "fountain", "anchors": [[[0.5, 0, 0], [0.2, 1, 1]]]}]})"},
+        {"keys out of order",
+         R"({"shapes": [], "clips": [{"id": "fountain", "anchors": [[[0.5, 0, 0], [0.2, 1, 1]]]}]})"},
         {"a negative time", R"({"shapes": [], "clips": [{"id": "fountain", "anchors": [[[-1, 0, 0]]]}]})"},
         {"an anchor without keys", R"({"shapes": [], "clips": [{"id": "fountain", "anchors": [[]]}]})"},
     };
@@ -102,9 +104,9 @@ TEST_F(WinAnimationsFileTest, AMissingOrMalformedFileIsLoggedAndTheCircleServesE
 }
 
 TEST_F(WinAnimationsFileTest, AThemeIdTheFileLeavesOutGetsTheCircleAndTheRestIsKept) {
-    const auto catalogue = ParseText(
-        R"({"shapes": [{"id": "heart", "anchors": [[0, 100], [100, 0], [0, -100]]}],)"
-        R"( "clips": [{"id": "fountain", "anchors": [[[0, 0, 0], [1, 10, 20]], [[0.5, 5, 5]]]}]})");
+    const auto catalogue =
+        ParseText(R"({"shapes": [{"id": "heart", "anchors": [[0, 100], [100, 0], [0, -100]]}],)"
+                  R"( "clips": [{"id": "fountain", "anchors": [[[0, 0, 0], [1, 10, 20]], [[0.5, 5, 5]]]}]})");
     ASSERT_EQ(warnings.size(), 1u);
     EXPECT_NE(warnings.front().find("star"), std::string::npos) << warnings.front();
     ASSERT_EQ(catalogue.shapes.size(), 2u);

@@ -11,7 +11,9 @@
 namespace tenfold::art {
 namespace {
 
-float Distance(Point a, Point b) { return std::hypot(b.x - a.x, b.y - a.y); }
+float Distance(Point a, Point b) {
+    return std::hypot(b.x - a.x, b.y - a.y);
+}
 
 TEST(WinAnimationsArtTest, TheCheckedInFileIsWhatTheToolWrites) {
     std::ifstream file(std::filesystem::path(TENFOLD_WIN_ANIMATIONS_FILE), std::ios::binary);
@@ -23,8 +25,8 @@ TEST(WinAnimationsArtTest, TheCheckedInFileIsWhatTheToolWrites) {
 }
 
 TEST(WinAnimationsArtTest, TheShapesGoRoundEvenlyAndFitTheNarrowestScreen) {
-    for (const auto& [name, anchors] : {std::pair{"heart", WinAnimationsArt::Heart()},
-                                        std::pair{"star", WinAnimationsArt::Star()}}) {
+    for (const auto& [name, anchors] :
+         {std::pair{"heart", WinAnimationsArt::Heart()}, std::pair{"star", WinAnimationsArt::Star()}}) {
         SCOPED_TRACE(name);
         ASSERT_GE(anchors.size(), 10u);
         // Half the reference width, less half a card and a margin, and well inside a 9:16 screen's height.

@@ -50,7 +50,9 @@ std::string Number(float value, int decimals) {
     return result;
 }
 
-std::string PointText(Point p) { return "[" + Number(p.x, 1) + ", " + Number(p.y, 1) + "]"; }
+std::string PointText(Point p) {
+    return "[" + Number(p.x, 1) + ", " + Number(p.y, 1) + "]";
+}
 
 std::string ShapeText(const char* id, const std::vector<Point>& anchors) {
     std::string text = "    {\"id\": \"" + std::string(id) + "\", \"anchors\": [";
@@ -67,7 +69,7 @@ std::string ClipText(const char* id, const std::vector<std::vector<WinAnimations
         for (std::size_t j = 0; j < anchors[k].size(); ++j) {
             const auto& key = anchors[k][j];
             text += (j == 0 ? "" : ", ") + ("[" + Number(key.time, 3) + ", " + Number(key.position.x, 1) + ", " +
-                                             Number(key.position.y, 1) + "]");
+                                            Number(key.position.y, 1) + "]");
         }
         text += k + 1 < anchors.size() ? "],\n" : "]\n";
     }
