@@ -16,7 +16,7 @@ float Distance(Point a, Point b) {
 }
 
 TEST(WinAnimationsArtTest, TheCheckedInFileIsWhatTheToolWrites) {
-    std::ifstream file(std::filesystem::path(TENFOLD_WIN_ANIMATIONS_FILE), std::ios::binary);
+    std::ifstream file(std::filesystem::path(TENFOLD_SOURCE_DIR) / "data" / "win_animations.json", std::ios::binary);
     ASSERT_TRUE(file) << "data/win_animations.json";
     std::ostringstream text;
     text << file.rdbuf();
