@@ -13,6 +13,7 @@ Application::Application(const ApplicationPaths& paths, const ApplicationOptions
       _assets(_dispatcher, _window.IsOpen() ? &_window.Backend() : nullptr, paths.assetsFolder),
       _art(_window.IsOpen() ? UIArt::Make(_window.Backend()) : UIArt{}),
       _localization(_languageVariable, paths.dataFolder / "localization", options.systemLocales) {
+    _dataFolder = paths.dataFolder;
     _remoteConfig.Fetch();
     _events.SetSafeAreaInsets(options.safeAreaTop, options.safeAreaBottom);
     _events.RefreshScreen();

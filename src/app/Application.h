@@ -109,6 +109,8 @@ public:
     UINode& ScreensLayer() { return *_screensLayer; }
     UINode& PopupsLayer() { return *_popupsLayer; }
     const UIArt& Art() const { return _art; }
+    // The data the game ships with (texts, remote-configuration defaults, win animations).
+    const std::filesystem::path& DataFolder() const { return _dataFolder; }
 
 private:
     void WireFrame();
@@ -157,6 +159,7 @@ private:
 
     std::uint64_t _shownFingerprint = 0;
     bool _drewLastFrame = false;
+    std::filesystem::path _dataFolder;
     bool _redrawNeeded = true;
 
     UINode* _screensLayer = nullptr;

@@ -135,6 +135,8 @@ GameComposition::~GameComposition() {
     _statsPopup.reset();
     _bars.reset();
     _boardAnimationHandler.reset();
+    // Before the board, whose card views it may still hold on its anchors.
+    _winAnimation.reset();
     _foundationHighlightHandler.reset();
     _scoreLabelHandler.reset();
     _hintBoxView.reset();
@@ -272,6 +274,7 @@ void GameComposition::Wire() {
         .rightHandedModeVariable = _rightHandedModeVariable,
         .boardViewReference = _boardViewReference,
         .sounds = _flow.Audio(),
+        .onWinAnimationCompletedEvent = _flow.WinAnimationCompleted(),
     });
     _hintView = std::make_unique<HintView>(HintView::Refs{
         .tweens = _app.Tweens(),
@@ -306,7 +309,8 @@ void GameComposition::Wire() {
         .scoreEvent = &_onScoreEvent,
     });
     _foundationHighlightHandler = std::make_unique<FoundationHighlightHandler>(FoundationHighlightHandler::Refs{
-        .boardView = *_board,
+        .boardView = _board.get(),
+        .containers = {},
         .parent = _board->Content(),
         .tweens = _app.Tweens(),
         .random = _app.Random(),
@@ -336,6 +340,13 @@ void GameComposition::Wire() {
                                      .onNewGameStartedEvent = _onNewGameStartedEvent,
                                      .onGameCompletedEvent = _onGameCompletedEvent,
                                      .onGameInitializedEvent = _onGameInitializedEvent});
+    _winAnimation = std::make_unique<WinAnimationComposition>(WinAnimationComposition::Refs{
+        .app = _app,
+        .winAnimationState = _flow.WinAnimationState(),
+        .cardsManager = _rules.cardsManager,
+        .boardViewReference = _boardViewReference,
+        .onWinAnimationCompletedEvent = _flow.WinAnimationCompleted(),
+    });
     _flow.OnEnable();
     // After the flow, so a finished game's reports read the statistics it has just booked.
     _analytics = std::make_unique<AnalyticsComposition>(AnalyticsComposition::Refs{

@@ -9,6 +9,7 @@
 #include "app/GameArt.h"
 #include "app/GameFlowComposition.h"
 #include "app/ProgressionComposition.h"
+#include "app/WinAnimationComposition.h"
 #include "board/BackgroundView.h"
 #include "board/BoardAnimationHandler.h"
 #include "board/BoardView.h"
@@ -85,6 +86,7 @@ public:
     FoundationHighlightHandler& FoundationHighlights() { return *_foundationHighlightHandler; }
     ProgressionComposition& Progression() { return *_progression; }
     AnalyticsEventsHandler& Analytics() { return _analytics->Handler(); }
+    WinAnimationComposition& WinAnimation() { return *_winAnimation; }
 
 private:
     void BuildScreen(const std::filesystem::path& assetsFolder);
@@ -207,6 +209,7 @@ private:
     std::unique_ptr<FoundationHighlightHandler> _foundationHighlightHandler;
     std::unique_ptr<BoardAnimationHandler> _boardAnimationHandler;
     std::unique_ptr<ProgressionComposition> _progression;
+    std::unique_ptr<WinAnimationComposition> _winAnimation;
     ScopedSubscription _wildCardsAmountSubscription;
     Vector2 _lastScreen;
     // The camera's half-height and height, to refit the columns when it moves.

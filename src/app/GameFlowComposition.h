@@ -88,6 +88,8 @@ public:
     GameModeVariable& StatsSuit() { return _statsSuitVariable; }
     SimpleEvent& StatsReset() { return _onStatsResetEvent; }
     UIStatePopup& GameOverPopupState() { return _gameOverPopupState; }
+    UIState& WinAnimationState() { return _winAnimationState; }
+    SimpleEvent& WinAnimationCompleted() { return _onWinAnimationCompletedEvent; }
     // Raised once, when the loading is over and the first game is chosen.
     SimpleEvent& GameLoaded() { return _onGameLoadedEvent; }
     SimpleEvent& BackgroundLoaded() { return _onBackgroundLoadedEvent; }
