@@ -13,6 +13,7 @@ Application::Application(const ApplicationPaths& paths, const ApplicationOptions
       _art(_window.IsOpen() ? UIArt::Make(_window.Backend()) : UIArt{}),
       _localization(_languageVariable, paths.dataFolder / "localization") {
     _remoteConfig.Fetch();
+    _qaDeviceSwitch = options.qaDevice;
     _events.SetSafeAreaInsets(options.safeAreaTop, options.safeAreaBottom);
     _events.RefreshScreen();
     BuildLayers();

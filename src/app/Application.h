@@ -50,6 +50,8 @@ struct ApplicationOptions {
     // A phone's notch and rounded corners, in window points off the top and bottom edges.
     float safeAreaTop = 0.0f;
     float safeAreaBottom = 0.0f;
+    // A tester's device: the version label leads to the debug popup.
+    bool qaDevice = false;
 };
 
 // The composition root: creates every service, manager, variable and channel once and wires them.
@@ -89,6 +91,9 @@ public:
     InformationPopupEvent& InformationPopup() { return _informationPopupEvent; }
     // Raised once the game is composed and every manager enabled; what keeps stored state settles it on this.
     SimpleEvent& SystemsInitialized() { return _onSystemsInitializedEvent; }
+    // Raised each time the game screen is in front again.
+    SimpleEvent& GameStateFocused() { return _onGameStateFocused; }
+    bool QADeviceSwitch() const { return _qaDeviceSwitch; }
     Popup_Information& InformationPopupView() { return *_informationPopup; }
     UIStatePopup& NoAdsState() { return _uiStatesHandler->NoAdsState(); }
     DemoScreen& Demo() { return *_demo; }
@@ -123,6 +128,7 @@ private:
     RemoteConfigService _remoteConfig;
     Stored<WindowPlacementVariable> _windowPlacementVariable{_storage, _dispatcher, "window_placement"};
     bool _windowHidden = false;
+    bool _qaDeviceSwitch = false;
 
     Window _window;
     AudioDevice _audio;

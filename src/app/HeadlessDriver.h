@@ -29,6 +29,8 @@ struct HeadlessOptions {
     float safeAreaBottom = 0.0f;
     // The window as the desktop game opens it: shown, and placed where the player data says, not at width by height.
     bool desktopWindow = false;
+    // A tester's device, as the command line's --qa-device makes it.
+    bool qaDevice = false;
 };
 
 // The whole game in a hidden window on the offscreen video driver, for tests: frames are stepped by hand and input

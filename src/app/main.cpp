@@ -78,6 +78,7 @@ int main(int argc, char** argv) {
     }
     tenfold::ApplicationOptions options;
     options.demo = false;
+    options.qaDevice = arguments.qaDevice;
     // The bars' art is painted and the seed lists are read on threads of their own from here on, while the window
     // opens and the splash shows; the theme's pictures, which the cards are made from, decode as soon as the store
     // exists.
