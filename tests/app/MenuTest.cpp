@@ -133,6 +133,10 @@ TEST_F(MenuTest, ClosingTheMenuOnAnEndedGameDealsTheNextOne) {
     OpenMenu();
     TapOn(Menu().EndGameButton());
     ASSERT_EQ(Current(), &Menu().State());
+    driver->PressBack();
+    driver->Step(30);
+    EXPECT_EQ(Current(), &Menu().State()) << "the back key does not leave the ended game on the table";
+    EXPECT_EQ(newGames, 0);
     TapOn(Menu().CloseButton());
     ASSERT_TRUE(StepUntil([&] { return newGames == 1; }));
     driver->Step(240);

@@ -94,6 +94,8 @@ public:
     ~Popup_MainMenu() override;
 
     void ActivateContent() override;
+    // Over an ended game the menu waits for the player's choice, so the table is never left without a game.
+    bool ClosesOnBackKey() const override { return _gameManager.IsGameInProgress(); }
 
     void OnNewGameButtonClicked();
     void OnRetryGameButtonClicked();

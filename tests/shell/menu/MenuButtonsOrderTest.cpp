@@ -66,10 +66,27 @@ TEST(MenuButtonsOrderTest, UnlockedModesFollowTheConfigurationAndTheRestTheirUnl
 }
 
 struct OrderRemote : IRemoteConfigSource {
-    std::optional<std::string> GetValue(const std::string&) const override { return std::nullopt; }
+    std::optional<std::string> value;
+    std::optional<std::string> GetValue(const std::string&) const override { return value; }
     BoolEvent& OnFetch() override { return fetch; }
     BoolEvent fetch;
 };
+
+// A configured order that is not a list of names is logged and leaves the order the game ships with.
+TEST(MenuButtonsOrderTest, AnUnreadableConfiguredOrderKeepsTheShippedOne) {
+    Dispatcher dispatcher;
+    OrderRemote remote;
+    const std::vector<std::string> shipped{"new_deal", "daily_challenge", "journey", "jigsaw"};
+    StringArrayVariable_Configurable order(remote, dispatcher, "feature_buttons_order", shipped);
+    for (const char* text : {"new_deal", "{\"new_deal\": 1}", "[\"jigsaw\", 2]", "[\"jigsaw\"", "null"}) {
+        remote.value = text;
+        order.Enable();
+        EXPECT_EQ(order.Value(), shipped) << text;
+    }
+    remote.value = "[\"jigsaw\", \"journey\"]";
+    order.Enable();
+    EXPECT_EQ(order.Value(), (std::vector<std::string>{"jigsaw", "journey"}));
+}
 
 struct OrderView : UIBehaviour {
     OrderView(UISystem& ui, UINode& root, UIStateBase& state) : UIBehaviour(ui, root, {&state}) {}
