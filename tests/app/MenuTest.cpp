@@ -136,6 +136,7 @@ TEST_F(MenuTest, ClosingTheMenuOnAnEndedGameDealsTheNextOne) {
     driver->PressBack();
     driver->Step(30);
     EXPECT_EQ(Current(), &Menu().State()) << "the back key does not leave the ended game on the table";
+    EXPECT_FALSE(Menu().EndGameButton().ActiveSelf()) << "an ended game is not offered to be ended";
     EXPECT_EQ(newGames, 0);
     TapOn(Menu().CloseButton());
     ASSERT_TRUE(StepUntil([&] { return newGames == 1; }));

@@ -2,7 +2,6 @@
 
 #include "board/buttons/UI_SafeAreaBar.h"
 #include "services/UISystem.h"
-#include "shell/menu/MenuLook.h"
 
 namespace tenfold {
 namespace {
@@ -42,7 +41,8 @@ Popup_MainMenu::Popup_MainMenu(const Refs& refs)
       _gameTypeVariable(refs.gameTypeVariable),
       _activeGameModeVariable(refs.activeGameModeVariable),
       _localization(refs.localizationSystem),
-      _rightHandedModeVariable(refs.entries.rightHandedModeVariable) {
+      _rightHandedModeVariable(refs.entries.rightHandedModeVariable),
+      _endGameGiven(static_cast<bool>(refs.entries.endGame)) {
     auto& background = RootNode().AddChild<Image>("Background");
     background.Stretch();
     background.SetSprite(refs.art.backdrop);
@@ -207,16 +207,17 @@ void Popup_MainMenu::BuildBottomBar(const Refs& refs) {
     row.SetSizeDelta({0, 2 * kEntrySize.y + kEntrySpacing});
     _entriesRow = &row;
     const Entries& entries = refs.entries;
-    _statistics = &AddEntry(refs, "statistics", entries.openStatistics);
-    _settings = &AddEntry(refs, "menu_settings", entries.openSettings);
-    _rules = &AddEntry(refs, "menu_rules", entries.openRules);
-    _themes = &AddEntry(refs, "menu_themes", entries.openThemes);
-    _endGame = &AddEntry(refs, "end_game", entries.endGame);
-    _hand = &AddEntry(refs, "left_hand_mode", [this] {
+    _statistics = AddEntry(refs, "statistics", entries.openStatistics).button;
+    _settings = AddEntry(refs, "menu_settings", entries.openSettings).button;
+    _rules = AddEntry(refs, "menu_rules", entries.openRules).button;
+    _themes = AddEntry(refs, "menu_themes", entries.openThemes).button;
+    _endGame = AddEntry(refs, "end_game", entries.endGame).button;
+    const MenuLook::CaptionButton hand = AddEntry(refs, "left_hand_mode", [this] {
         _rightHandedModeVariable.SetValue(!_rightHandedModeVariable.Value());
         RefreshHandCaption();
     });
-    _handCaption = static_cast<Text*>(_hand->Find("Caption"));
+    _hand = hand.button;
+    _handCaption = hand.caption;
 
     auto& version = bar.AddChild<Button>("UI_VersionView");
     version.Place({0.5f, 0}, {0, 16 + 30}, {700, 60});
@@ -255,7 +256,8 @@ Button& Popup_MainMenu::AddModeButton(const Refs& refs, const Sprite& sprite, Co
     return *made.button;
 }
 
-Button& Popup_MainMenu::AddEntry(const Refs& refs, const std::string& key, std::function<void()> action) {
+MenuLook::CaptionButton Popup_MainMenu::AddEntry(const Refs& refs, const std::string& key,
+                                                 std::function<void()> action) {
     const MenuLook::CaptionButton made = MenuLook::MakeCaptionButton(
         *_entriesRow, refs.fonts, refs.art.panel, Color::FromRgb(0xFFFDF7), kEntrySize, 46.0f,
         MenuLook::kDarkTextColor, "Entry_" + key);
@@ -264,7 +266,7 @@ Button& Popup_MainMenu::AddEntry(const Refs& refs, const std::string& key, std::
         Localized(*made.caption, key);
         _actions.push_back(std::make_unique<UIButton_MenuAction>(*made.button, std::move(action)));
     }
-    return *made.button;
+    return made;
 }
 
 Text& Popup_MainMenu::Localized(Text& text, std::string key, TextCase textCase) {
@@ -285,6 +287,8 @@ void Popup_MainMenu::ActivateContent() {
     }
     _regularGameText->SetText(_localization.Localize(SuitsKey(_activeGameModeVariable.Value())));
     RefreshHandCaption();
+    // An ended game cannot be ended again.
+    _endGame->SetActive(_endGameGiven && _gameManager.IsGameInProgress());
     _versionView->RefreshText();
 }
 

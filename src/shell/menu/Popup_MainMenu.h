@@ -17,6 +17,7 @@
 #include "services/LocalizationSystem.h"
 #include "services/Popup.h"
 #include "shell/UIArt.h"
+#include "shell/menu/MenuLook.h"
 #include "shell/menu/IBannerVisibility.h"
 #include "shell/menu/IMenuModeEntry.h"
 #include "shell/menu/IMenuPanelFeature.h"
@@ -126,7 +127,7 @@ private:
     void BuildBottomBar(const Refs& refs);
     Button& AddModeButton(const Refs& refs, const Sprite& sprite, Color fallback, const std::string& key,
                           std::function<void()> action);
-    Button& AddEntry(const Refs& refs, const std::string& key, std::function<void()> action);
+    MenuLook::CaptionButton AddEntry(const Refs& refs, const std::string& key, std::function<void()> action);
     void RefreshHandCaption();
     Text& Localized(Text& text, std::string key, TextCase textCase = TextCase::AsIs);
     static UINode& AddPanel(UINode& parent, const std::string& name, Vector2 size);
@@ -136,6 +137,7 @@ private:
     GameModeVariable& _activeGameModeVariable;
     LocalizationSystem& _localization;
     BoolVariable& _rightHandedModeVariable;
+    bool _endGameGiven;
     // Every text shown from a key, told again on each opening so a change of language reaches them.
     std::vector<std::pair<Text*, std::pair<std::string, TextCase>>> _localizedTexts;
 
