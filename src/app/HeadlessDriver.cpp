@@ -52,6 +52,7 @@ HeadlessDriver::HeadlessDriver(const HeadlessOptions& options) {
     application.safeAreaTop = options.safeAreaTop;
     application.safeAreaBottom = options.safeAreaBottom;
     application.qaDevice = options.qaDevice;
+    application.systemLocales = options.systemLocales;
     if (options.game) {
         _art = std::make_unique<GameArt>();
         _seedLists = std::make_unique<SeedListsAhead>();

@@ -2,6 +2,8 @@
 
 #include <filesystem>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "app/Application.h"
 #include "app/GameComposition.h"
@@ -31,6 +33,8 @@ struct HeadlessOptions {
     bool desktopWindow = false;
     // A tester's device, as the command line's --qa-device makes it.
     bool qaDevice = false;
+    // The system's preferred locales as a first start sees them ("de_DE"); none, so English, by default.
+    std::vector<std::string> systemLocales = {};
 };
 
 // The whole game in a hidden window on the offscreen video driver, for tests: frames are stepped by hand and input

@@ -15,7 +15,8 @@ constexpr float kSideInset = 50.0f;
 
 Popup_Debug::Popup_Debug(const Refs& refs)
     : Popup({.uiSystem = refs.uiSystem, .tweens = refs.tweens, .layer = refs.layer}, "Popup_Debug"),
-      _routines(refs.routines) {
+      _routines(refs.routines),
+      _texts(refs.localizationSystem) {
     Build(refs);
 }
 
@@ -29,7 +30,7 @@ Popup_Debug::~Popup_Debug() {
 
 void Popup_Debug::Build(const Refs& refs) {
     const PopupFrame frame = BuildFrame(refs.fonts, refs.art.FrameArt(), kPanelSize, {0, 20});
-    frame.title->SetText(refs.localizationSystem.Localize("debug_title"));
+    _texts.Bind(*frame.title, "debug_title");
 
     auto& scroll = frame.panel->AddChild<ScrollView>("List");
     scroll.Stretch(kSideInset, 60, kSideInset, PopupFrame::TitleBandHeight + 30);
@@ -55,7 +56,7 @@ void Popup_Debug::Build(const Refs& refs) {
         made.button->SetAnchors({0, 1}, {1, 1});
         made.button->SetPivot({0.5f, 1});
         made.button->SetAnchoredPosition({0, -buttonTop});
-        made.caption->SetText(refs.localizationSystem.Localize(action.labelKey));
+        _texts.Bind(*made.caption, action.labelKey);
         _buttons.push_back(std::make_unique<UIButton_MenuAction>(*made.button, action.action));
         buttonTop += kButtonHeight + kGap;
     }
@@ -76,7 +77,7 @@ float Popup_Debug::AddToggle(const Refs& refs, const std::string& labelKey, Bool
     Text& label = MenuLook::MakeText(row, refs.fonts, "Label", 46.0f, MenuLook::kDarkTextColor);
     label.Stretch(10, 0, kSwitchSize + 40, 0);
     label.SetAlignment(TextAlignment::Left);
-    label.SetText(refs.localizationSystem.Localize(labelKey));
+    _texts.Bind(label, labelKey);
     auto& toggle = row.AddChild<Toggle>("Switch");
     toggle.Place({1, 0.5f}, {-kSwitchSize / 2 - 10, 0}, {kSwitchSize, kSwitchSize});
     _toggles.push_back(std::make_unique<UI_DebugToggle>(*this, toggle, variable));

@@ -8,6 +8,7 @@
 #include "engine/RoutineRunner.h"
 #include "engine/ScrollView.h"
 #include "services/LocalizationSystem.h"
+#include "services/LocalizedTexts.h"
 #include "services/Popup.h"
 #include "shell/UIArt.h"
 #include "shell/menu/UIButton_MenuAction.h"
@@ -61,6 +62,7 @@ private:
     float AddToggle(const Refs& refs, const std::string& labelKey, BoolVariable& variable, float top);
 
     RoutineRunner& _routines;
+    LocalizedTexts _texts;
     RoutineHandle _scrollToTop;
     ScrollView* _scroll = nullptr;
     UINode* _buttonsContent = nullptr;

@@ -42,7 +42,8 @@ Popup_MainMenu::Popup_MainMenu(const Refs& refs)
       _activeGameModeVariable(refs.activeGameModeVariable),
       _localization(refs.localizationSystem),
       _rightHandedModeVariable(refs.entries.rightHandedModeVariable),
-      _endGameGiven(static_cast<bool>(refs.entries.endGame)) {
+      _endGameGiven(static_cast<bool>(refs.entries.endGame)),
+      _texts(refs.localizationSystem) {
     auto& background = RootNode().AddChild<Image>("Background");
     background.Stretch();
     background.SetSprite(refs.art.backdrop);
@@ -270,8 +271,7 @@ MenuLook::CaptionButton Popup_MainMenu::AddEntry(const Refs& refs, const std::st
 }
 
 Text& Popup_MainMenu::Localized(Text& text, std::string key, TextCase textCase) {
-    text.SetText(_localization.Localize(key, textCase));
-    _localizedTexts.push_back({&text, {std::move(key), textCase}});
+    _texts.Bind(text, std::move(key), textCase);
     return text;
 }
 
@@ -282,13 +282,16 @@ UINode& Popup_MainMenu::AddPanel(UINode& parent, const std::string& name, Vector
 }
 
 void Popup_MainMenu::ActivateContent() {
-    for (auto& [text, key] : _localizedTexts) {
-        text->SetText(_localization.Localize(key.first, key.second));
-    }
-    _regularGameText->SetText(_localization.Localize(SuitsKey(_activeGameModeVariable.Value())));
-    RefreshHandCaption();
+    RefreshGameTexts();
+    // A language chosen in a popup over the menu reaches these too.
+    _languageSubscription = _localization.SubscribeLanguageChanged([this] { RefreshGameTexts(); });
     // An ended game cannot be ended again.
     _endGame->SetActive(_endGameGiven && _gameManager.IsGameInProgress());
+}
+
+void Popup_MainMenu::RefreshGameTexts() {
+    _regularGameText->SetText(_localization.Localize(SuitsKey(_activeGameModeVariable.Value())));
+    RefreshHandCaption();
     _versionView->RefreshText();
 }
 

@@ -15,6 +15,7 @@
 #include "rules/GameModes.h"
 #include "rules/IDailyChallengeState.h"
 #include "services/LocalizationSystem.h"
+#include "services/LocalizedTexts.h"
 #include "services/Popup.h"
 #include "shell/UIArt.h"
 #include "shell/menu/MenuLook.h"
@@ -95,6 +96,7 @@ public:
     ~Popup_MainMenu() override;
 
     void ActivateContent() override;
+    void DeactivateContent() override { _languageSubscription.Reset(); }
     // Over an ended game the menu waits for the player's choice, so the table is never left without a game.
     bool ClosesOnBackKey() const override { return _gameManager.IsGameInProgress(); }
 
@@ -128,6 +130,8 @@ private:
     Button& AddModeButton(const Refs& refs, const Sprite& sprite, Color fallback, const std::string& key,
                           std::function<void()> action);
     MenuLook::CaptionButton AddEntry(const Refs& refs, const std::string& key, std::function<void()> action);
+    // The texts that follow the game; the fixed ones follow the language by themselves.
+    void RefreshGameTexts();
     void RefreshHandCaption();
     Text& Localized(Text& text, std::string key, TextCase textCase = TextCase::AsIs);
     static UINode& AddPanel(UINode& parent, const std::string& name, Vector2 size);
@@ -138,8 +142,8 @@ private:
     LocalizationSystem& _localization;
     BoolVariable& _rightHandedModeVariable;
     bool _endGameGiven;
-    // Every text shown from a key, told again on each opening so a change of language reaches them.
-    std::vector<std::pair<Text*, std::pair<std::string, TextCase>>> _localizedTexts;
+    LocalizedTexts _texts;
+    ScopedSubscription _languageSubscription;
 
     UINode* _gameModes = nullptr;
     UINode* _entriesRow = nullptr;
