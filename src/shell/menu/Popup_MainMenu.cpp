@@ -262,6 +262,9 @@ MenuLook::CaptionButton Popup_MainMenu::AddEntry(const Refs& refs, const std::st
     const MenuLook::CaptionButton made = MenuLook::MakeCaptionButton(
         *_entriesRow, refs.fonts, refs.art.panel, Color::FromRgb(0xFFFDF7), kEntrySize, 46.0f,
         MenuLook::kDarkTextColor, "Entry_" + key);
+    // A long name takes two lines rather than a smaller letter.
+    made.caption->SetWrap(true);
+    made.caption->SetLineSpacing(0.95f);
     made.button->SetActive(static_cast<bool>(action));
     if (action) {
         Localized(*made.caption, key);
