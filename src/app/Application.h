@@ -31,6 +31,7 @@
 #include "services/RemoteConfigService.h"
 #include "services/UIState.h"
 #include "services/UISystem.h"
+#include "services/analytics/AnalyticsSink.h"
 #include "shell/Popup_Information.h"
 #include "shell/UIArt.h"
 #include "shell/UIStatesHandler.h"
@@ -86,6 +87,7 @@ public:
     RandomSource& Random() { return _random; }
     StorageService& Storage() { return _storage; }
     RemoteConfigService& RemoteConfig() { return _remoteConfig; }
+    AnalyticsSink& Analytics() { return _analytics; }
     Window& MainWindow() { return _window; }
     Scene& MainScene() { return _scene; }
     TweenManager& Tweens() { return _tweens; }
@@ -112,6 +114,8 @@ public:
     UINode& ScreensLayer() { return *_screensLayer; }
     UINode& PopupsLayer() { return *_popupsLayer; }
     const UIArt& Art() const { return _art; }
+    // The data the game ships with (texts, remote-configuration defaults, win animations).
+    const std::filesystem::path& DataFolder() const { return _dataFolder; }
 
 private:
     void WireFrame();
@@ -131,6 +135,7 @@ private:
     RandomSource _random;
     StorageService _storage;
     RemoteConfigService _remoteConfig;
+    AnalyticsSink _analytics;
     Stored<WindowPlacementVariable> _windowPlacementVariable{_storage, _dispatcher, "window_placement"};
     bool _windowHidden = false;
     bool _qaDeviceSwitch = false;
@@ -160,6 +165,7 @@ private:
 
     std::uint64_t _shownFingerprint = 0;
     bool _drewLastFrame = false;
+    std::filesystem::path _dataFolder;
     bool _redrawNeeded = true;
 
     UINode* _screensLayer = nullptr;

@@ -37,7 +37,7 @@ GameFlowComposition::GameFlowComposition(Refs refs, const SeedListsAhead& seedLi
           .gameResultSimulator = refs.gameResultSimulator,
           .journeysGameplayLogic = refs.journeysGameplayLogic,
           .journeyGameFlow = *this,
-          .dailyChallenge = *this,
+          .dailyChallenge = refs.dailyChallengeActivation,
           .ads = *this,
           .routines = refs.app.Routines(),
           .clock = refs.app.CalendarClock(),
@@ -231,12 +231,10 @@ void GameFlowComposition::OnDisable() {
     _cardFacesPaddingsConfig.Disable();
 }
 
-// Until the win animation and the game-over screen exist, their states stand in for them: the animation ends at
-// once, and the game-over popup becomes a message that offers the next deal.
+// Until the game-over screen exists, its state stands in for it: the game-over popup becomes a message that offers
+// the next deal.
 void GameFlowComposition::OnUiStateChanged(UIStateBase* state) {
-    if (state == &_winAnimationState) {
-        _refs.app.Routines().CallAfter(0.0f, [this] { _onWinAnimationCompletedEvent.Invoke(); });
-    } else if (state == &_gameOverPopupState) {
+    if (state == &_gameOverPopupState) {
         _refs.app.Routines().CallAfter(0.0f, [this] { OfferNextGame(); });
     } else if (_nextGameOffered && (state == &_gameOverSequenceState || state == &_refs.app.GameState())) {
         // The offer was closed some other way than by its buttons.

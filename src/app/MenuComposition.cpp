@@ -73,7 +73,7 @@ MenuComposition::MenuComposition(const Refs& refs)
                     .gamesManager = _gamesManager,
                     .versionText = TENFOLD_VERSION,
                     .now = [&frames = app.Frames()] { return frames.Time().time; },
-                    .logAdminPanelOpen = {}},
+                    .logAdminPanelOpen = refs.logAdminPanelOpen},
     });
     _endGame = std::make_unique<UIButton_EndGame>(UIButton_EndGame::Refs{
         .button = _endGameButton,

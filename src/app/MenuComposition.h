@@ -46,6 +46,8 @@ public:
         std::function<void()> openRules;
         // The debug popup's switches after its own.
         std::vector<Popup_Debug::Switch> debugSwitches;
+        // Reports the opening of the debug popup.
+        std::function<void()> logAdminPanelOpen;
     };
 
     explicit MenuComposition(const Refs& refs);
