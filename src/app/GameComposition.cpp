@@ -209,7 +209,7 @@ void GameComposition::BuildScreen(const std::filesystem::path& assetsFolder) {
         .movesManager = _rules.movesManager,
         .gameTypeVariable = _flow.GameType(),
         .activeGameModeVariable = _gameModeVariable,
-        .dailyChallengeState = _noDailyChallenge,
+        .dailyChallengeState = *this,
         .ads = _flow.Interstitials(),
         .rightHandedModeVariable = _rightHandedModeVariable,
         .menuButton = _bars->Top().Menu().ThisButton(),
