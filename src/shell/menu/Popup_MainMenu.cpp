@@ -71,7 +71,8 @@ Popup_MainMenu::~Popup_MainMenu() {
 
 void Popup_MainMenu::BuildHeader(const Refs& refs) {
     auto& header = RootNode().AddChild<UI_SafeAreaBar>(UI_SafeAreaBar::Edge::Top, kHeaderHeight, "UI_HeaderBar_Menu");
-    Text& title = Localized(MenuLook::MakeText(header, refs.fonts, "Title", 96.0f, MenuLook::kTitleColor), "menu_title");
+    Text& title = MenuLook::MakeText(header, refs.fonts, "Title", 96.0f, MenuLook::kTitleColor);
+    _texts.Bind(title, "menu_title");
     title.Place({0.5f, 1}, {0, -100}, {600, 130});
     title.SetFace(FontFace::SansBold);
     title.SetShadow(MenuLook::kShadowColor, {0, -5});
@@ -126,23 +127,33 @@ void Popup_MainMenu::BuildModes(const Refs& refs, UINode& content) {
     auto& modes = content.AddChild<LayoutGroup>(LayoutAxis::Vertical, kModeSpacing, "GameModes");
     modes.Stretch();
     _gameModes = &modes;
-    Text& caption = Localized(MenuLook::MakeText(modes, refs.fonts, "PlayCaption", 52.0f, kSubtitleColor),
-                              "menu_play", TextCase::Upper);
+    Text& caption = MenuLook::MakeText(modes, refs.fonts, "PlayCaption", 52.0f, kSubtitleColor);
+    _texts.Bind(caption, "menu_play", TextCase::Upper);
     caption.SetSizeDelta({kModeButtonWidth, 80});
     caption.SetFace(FontFace::SansBold);
 
     const Features& features = refs.features;
     const Color blue = Color::FromRgb(0x2F66C4);
-    _newDeal = &AddModeButton(refs, refs.art.acceptButton, Color::FromRgb(0x3FA535), "new_deal",
-                              [this] { OnNewGameButtonClicked(); });
-    _dailyChallenge = &AddModeButton(refs, refs.art.titleBand, blue, "menu_daily_challenge",
-                                     [&entry = features.dailyChallenge] { entry.OnMenuButtonClicked(); });
-    _jigsaw = &AddModeButton(refs, refs.art.titleBand, blue, "menu_jigsaw",
-                             [&entry = features.jigsaw] { entry.OnMenuButtonClicked(); });
-    _journeys = &AddModeButton(refs, refs.art.titleBand, blue, "menu_journeys",
-                               [&entry = features.journeys] { entry.OnMenuButtonClicked(); });
-    _replay = &AddModeButton(refs, refs.art.declineButton, Color::FromRgb(0xF0772E), "menu_replay",
-                             [this] { OnRetryGameButtonClicked(); });
+    const MenuLook::CaptionButton newDeal = AddModeButton(refs, refs.art.acceptButton, Color::FromRgb(0x3FA535),
+                                                          "new_deal", [this] { OnNewGameButtonClicked(); });
+    _texts.Bind(*newDeal.caption, "new_deal", TextCase::Upper);
+    const MenuLook::CaptionButton daily = AddModeButton(refs, refs.art.titleBand, blue, "daily_challenge",
+                                                        [&entry = features.dailyChallenge] { entry.OnMenuButtonClicked(); });
+    _texts.Bind(*daily.caption, "menu_daily_challenge", TextCase::Upper);
+    const MenuLook::CaptionButton jigsaw = AddModeButton(refs, refs.art.titleBand, blue, "jigsaw",
+                                                         [&entry = features.jigsaw] { entry.OnMenuButtonClicked(); });
+    _texts.Bind(*jigsaw.caption, "menu_jigsaw", TextCase::Upper);
+    const MenuLook::CaptionButton journeys = AddModeButton(refs, refs.art.titleBand, blue, "journeys",
+                                                           [&entry = features.journeys] { entry.OnMenuButtonClicked(); });
+    _texts.Bind(*journeys.caption, "menu_journeys", TextCase::Upper);
+    const MenuLook::CaptionButton replay = AddModeButton(refs, refs.art.declineButton, Color::FromRgb(0xF0772E),
+                                                         "menu_replay", [this] { OnRetryGameButtonClicked(); });
+    _texts.Bind(*replay.caption, "menu_replay", TextCase::Upper);
+    _newDeal = newDeal.button;
+    _dailyChallenge = daily.button;
+    _jigsaw = jigsaw.button;
+    _journeys = journeys.button;
+    _replay = replay.button;
     _buttonsOrder = std::make_unique<UIView_MenuButtonsOrder>(UIView_MenuButtonsOrder::Refs{
         .owner = *this,
         .newDeal = *_newDeal,
@@ -247,14 +258,13 @@ void Popup_MainMenu::BuildBottomBar(const Refs& refs) {
     });
 }
 
-Button& Popup_MainMenu::AddModeButton(const Refs& refs, const Sprite& sprite, Color fallback, const std::string& key,
-                                      std::function<void()> action) {
+MenuLook::CaptionButton Popup_MainMenu::AddModeButton(const Refs& refs, const Sprite& sprite, Color fallback,
+                                                      const std::string& key, std::function<void()> action) {
     const MenuLook::CaptionButton made = MenuLook::MakeCaptionButton(
         *_gameModes, refs.fonts, sprite, fallback, {kModeButtonWidth, kModeButtonHeight}, kModeFontSize,
         Color::White(), "UIButton_" + key);
-    Localized(*made.caption, key, TextCase::Upper);
     _actions.push_back(std::make_unique<UIButton_MenuAction>(*made.button, std::move(action)));
-    return *made.button;
+    return made;
 }
 
 MenuLook::CaptionButton Popup_MainMenu::AddEntry(const Refs& refs, const std::string& key,

@@ -127,8 +127,8 @@ private:
     void BuildModes(const Refs& refs, UINode& content);
     void BuildPanels(const Refs& refs, UINode& content);
     void BuildBottomBar(const Refs& refs);
-    Button& AddModeButton(const Refs& refs, const Sprite& sprite, Color fallback, const std::string& key,
-                          std::function<void()> action);
+    MenuLook::CaptionButton AddModeButton(const Refs& refs, const Sprite& sprite, Color fallback,
+                                          const std::string& key, std::function<void()> action);
     MenuLook::CaptionButton AddEntry(const Refs& refs, const std::string& key, std::function<void()> action);
     // The texts that follow the game; the fixed ones follow the language by themselves.
     void RefreshGameTexts();
