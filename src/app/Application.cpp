@@ -15,6 +15,7 @@ Application::Application(const ApplicationPaths& paths, const ApplicationOptions
       _localization(_languageVariable, paths.dataFolder / "localization", options.systemLocales) {
     _dataFolder = paths.dataFolder;
     _remoteConfig.Fetch();
+    _qaDeviceSwitch = options.qaDevice;
     _events.SetSafeAreaInsets(options.safeAreaTop, options.safeAreaBottom);
     _events.RefreshScreen();
     BuildLayers();

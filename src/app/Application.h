@@ -53,6 +53,8 @@ struct ApplicationOptions {
     // A phone's notch and rounded corners, in window points off the top and bottom edges.
     float safeAreaTop = 0.0f;
     float safeAreaBottom = 0.0f;
+    // A tester's device: the version label leads to the debug popup.
+    bool qaDevice = false;
     // The system's preferred locales, most wanted first (engine/PreferredLocales): a first start takes the first of
     // them with a table. Headless runs hand in their own, so a test never depends on the machine's.
     std::vector<std::string> systemLocales = {};
@@ -96,6 +98,9 @@ public:
     InformationPopupEvent& InformationPopup() { return _informationPopupEvent; }
     // Raised once the game is composed and every manager enabled; what keeps stored state settles it on this.
     SimpleEvent& SystemsInitialized() { return _onSystemsInitializedEvent; }
+    // Raised each time the game screen is in front again.
+    SimpleEvent& GameStateFocused() { return _onGameStateFocused; }
+    bool QADeviceSwitch() const { return _qaDeviceSwitch; }
     Popup_Information& InformationPopupView() { return *_informationPopup; }
     UIStatePopup& NoAdsState() { return _uiStatesHandler->NoAdsState(); }
     DemoScreen& Demo() { return *_demo; }
@@ -133,6 +138,7 @@ private:
     AnalyticsSink _analytics;
     Stored<WindowPlacementVariable> _windowPlacementVariable{_storage, _dispatcher, "window_placement"};
     bool _windowHidden = false;
+    bool _qaDeviceSwitch = false;
 
     Window _window;
     AudioDevice _audio;

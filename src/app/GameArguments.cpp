@@ -10,6 +10,8 @@ GameArguments GameArguments::Parse(int argc, const char* const* argv) {
             arguments.help = true;
         } else if (argument == "--version") {
             arguments.version = true;
+        } else if (argument == "--qa-device") {
+            arguments.qaDevice = true;
         } else if (argument == "--data-dir") {
             if (index + 1 >= argc || std::string(argv[index + 1]).empty()) {
                 arguments.error = "--data-dir needs a folder";
@@ -24,8 +26,9 @@ GameArguments GameArguments::Parse(int argc, const char* const* argv) {
 }
 
 const char* GameArguments::Usage() {
-    return "usage: tenfold [--data-dir DIR] [--version] [--help]\n"
+    return "usage: tenfold [--data-dir DIR] [--qa-device] [--version] [--help]\n"
            "  --data-dir DIR  keep the player's saved game, settings and statistics in DIR\n"
+           "  --qa-device     a tester's run: five quick taps on the menu's version label open the debug popup\n"
            "  --version       print the game's version and exit\n"
            "  --help          print this help and exit\n";
 }

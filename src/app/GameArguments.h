@@ -10,6 +10,8 @@ namespace tenfold {
 struct GameArguments {
     bool help = false;
     bool version = false;
+    // A tester's run: the version label in the menu leads to the debug popup.
+    bool qaDevice = false;
     std::optional<std::filesystem::path> dataDir;
     // Set when an argument is rejected: names the argument and why.
     std::string error;

@@ -132,6 +132,7 @@ GameComposition::~GameComposition() {
     _simulator.OnDisable();
     _flow.OnDisable();
     _screenOverlay.reset();
+    _menu.reset();
     _statsPopup.reset();
     _bars.reset();
     _boardAnimationHandler.reset();
@@ -202,6 +203,24 @@ void GameComposition::BuildScreen(const std::filesystem::path& assetsFolder) {
         .localizationSystem = _app.Localization(),
     });
     _statsPopup->Enable();
+    _menu = std::make_unique<MenuComposition>(MenuComposition::Refs{
+        .app = _app,
+        .gameManager = _flow.Game(),
+        .movesManager = _rules.movesManager,
+        .gameTypeVariable = _flow.GameType(),
+        .activeGameModeVariable = _gameModeVariable,
+        .dailyChallengeState = *this,
+        .ads = _flow.Interstitials(),
+        .rightHandedModeVariable = _rightHandedModeVariable,
+        .menuButton = _bars->Top().Menu().ThisButton(),
+        .onNewGameStartedEvent = _onNewGameStartedEvent,
+        .onDailyChallengeGameStartedEvent = _onDailyChallengeGameStartedEvent,
+        .openStatistics = [this] { _statsPopup->Open(); },
+        .openSettings = {},
+        .openRules = {},
+        .debugSwitches = {{"debug_auto_no_moves_popup", _autoNoMovesPopupConfig}},
+        .logAdminPanelOpen = [this] { _analytics->Handler().SendAdminPanelOpenEvent(); },
+    });
     _topBar = &_bars->Top().Root();
     _bottomBar = &_bars->Bottom().Root();
     _scoreLabelsLayer = &_screen->AddChild<UINode>("ScoreLabels");
@@ -387,17 +406,7 @@ void GameComposition::Wire() {
     });
 }
 
-void GameComposition::OpenMenu() {
-    _app.InformationPopup().Invoke(
-        "menu_title", "menu_description", false,
-        {{InformationPopupButton::Type::Accept, "new_deal",
-          [this] { _flow.Game().StartGame(true, GameTypes::Regular, "new_game_clicked"); }},
-         {InformationPopupButton::Type::Accept, "statistics", [this] { _statsPopup->Open(); }},
-         {InformationPopupButton::Type::Accept, "end_game", [this] { _flow.EndGame().OnButtonClick(); }},
-         {InformationPopupButton::Type::Accept, _rightHandedModeVariable.Value() ? "left_hand_mode" : "right_hand_mode",
-          [this] { _rightHandedModeVariable.SetValue(!_rightHandedModeVariable.Value()); }},
-         {InformationPopupButton::Type::Decline, "back", [] {}}});
-}
+void GameComposition::OpenMenu() { _menu->MainMenu().Open(); }
 
 void GameComposition::ShowNoMovesPopup() {
     if (_bars) {

@@ -8,6 +8,7 @@
 #include "app/BarsComposition.h"
 #include "app/GameArt.h"
 #include "app/GameFlowComposition.h"
+#include "app/MenuComposition.h"
 #include "app/ProgressionComposition.h"
 #include "app/WinAnimationComposition.h"
 #include "board/BackgroundView.h"
@@ -74,6 +75,7 @@ public:
     HintBoxView& HintBox() { return *_hintBoxView; }
     HintEvent& HintUsed() { return _onHintUsedEvent; }
     BarsComposition& Bars() { return *_bars; }
+    MenuComposition& Menu() { return *_menu; }
     UIStatePopup& StatsState() { return _statsPopup->State(); }
     Popup_Stats& Stats() { return *_statsPopup; }
     ScoreLabelHandler& ScoreLabels() { return *_scoreLabelHandler; }
@@ -98,8 +100,6 @@ private:
     void ShowNoMovesPopup() override;
     void ShowWildCardsSelectionPopup() override;
     Vector2 ColumnEndOnScreenLayer(int column) const;
-    // The menu button's choices until the menus exist: a new deal, the statistics, giving up the game or the other
-    // hand.
     void OpenMenu();
     bool SimulationInProgress() const override { return _simulator.SimulationInProgress(); }
     void ParseMove(const Move& move) override { _simulator.ParseMove(move); }
@@ -199,6 +199,7 @@ private:
     std::unique_ptr<CameraResize> _cameraResize;
     std::unique_ptr<BarsComposition> _bars;
     std::unique_ptr<Popup_Stats> _statsPopup;
+    std::unique_ptr<MenuComposition> _menu;
     std::unique_ptr<ScreenOverlayView> _screenOverlay;
     Image* _hintBox = nullptr;
     Text* _hintText = nullptr;

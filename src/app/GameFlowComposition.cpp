@@ -15,7 +15,6 @@ GameFlowComposition::GameFlowComposition(Refs refs, const SeedListsAhead& seedLi
       _winAnimationState(refs.app.UI(), "WinAnimation"),
       _gameOverSequenceState(refs.app.UI(), "GameOverSequence"),
       _gameOverPopupState(refs.app.UI(), "GameOverPopup"),
-      _mainMenuState(refs.app.UI(), "MainMenu"),
       _gameManager(GameManager::Refs{
           .scoreVariable = _scoreVariable,
           .movesVariable = _movesVariable,
@@ -165,19 +164,10 @@ GameFlowComposition::GameFlowComposition(Refs refs, const SeedListsAhead& seedLi
       }) {
     LoadSeedLists(seedLists);
     _loadingPopup->Enable();
-    _endGame = std::make_unique<UIButton_EndGame>(UIButton_EndGame::Refs{
-        .button = _endGameButton,
-        .gameManager = _gameManager,
-        .movesManager = refs.movesManager,
-        .uiSystem = refs.app.UI(),
-        .mainMenuState = _mainMenuState,
-        .ads = *this,
-    });
 }
 
 GameFlowComposition::~GameFlowComposition() {
     OnDisable();
-    _endGame.reset();
     _loadingPopup.reset();
 }
 
@@ -241,13 +231,11 @@ void GameFlowComposition::OnDisable() {
     _cardFacesPaddingsConfig.Disable();
 }
 
-// Until the game-over screen and the main menu exist, their states stand in for them: the game-over popup and the
-// main menu become messages that offer the next deal.
+// Until the game-over screen exists, its state stands in for it: the game-over popup becomes a message that offers
+// the next deal.
 void GameFlowComposition::OnUiStateChanged(UIStateBase* state) {
     if (state == &_gameOverPopupState) {
         _refs.app.Routines().CallAfter(0.0f, [this] { OfferNextGame(); });
-    } else if (state == &_mainMenuState) {
-        _refs.app.Routines().CallAfter(0.0f, [this] { OfferGameAfterEnding(); });
     } else if (_nextGameOffered && (state == &_gameOverSequenceState || state == &_refs.app.GameState())) {
         // The offer was closed some other way than by its buttons.
         _refs.app.Routines().CallAfter(0.0f, [this] {
@@ -272,16 +260,6 @@ void GameFlowComposition::OfferNextGame() {
     _refs.app.InformationPopup().Invoke(
         "game_won_title", "game_won_description", false,
         {{InformationPopupButton::Type::Accept, "new_deal", [this] { StartOfferedGame("new_game_clicked"); }}});
-}
-
-// The game was given up, so either choice deals at once: closing the menu while no game is in progress starts one.
-void GameFlowComposition::OfferGameAfterEnding() {
-    _refs.app.UI().OnBack();
-    _nextGameOffered = true;
-    _refs.app.InformationPopup().Invoke(
-        "game_ended_title", "game_ended_description", false,
-        {{InformationPopupButton::Type::Accept, "new_deal", [this] { StartOfferedGame("new_game_clicked"); }},
-         {InformationPopupButton::Type::Decline, "back", [this] { StartOfferedGame("close_menu_clicked"); }}});
 }
 
 }  // namespace tenfold

@@ -19,7 +19,6 @@
 #include "flow/Popup_Loading.h"
 #include "flow/ScoringHandler.h"
 #include "flow/StatisticsManager.h"
-#include "flow/UIButton_EndGame.h"
 #include "framework/Stored.h"
 #include "rules/DifficultyManager.h"
 #include "rules/MovesData.h"
@@ -104,9 +103,8 @@ public:
     UIStatePopup& LoadingState() { return _loadingPopup->State(); }
     const Popup_Loading& LoadingPopup() const { return *_loadingPopup; }
     AudioManager& Audio() { return _audioManager; }
-    // Until the menus exist, the main menu is a message offering the next deal.
-    UIStatePopup& MainMenuState() { return _mainMenuState; }
-    UIButton_EndGame& EndGame() { return *_endGame; }
+    // Until the adverts exist, no interstitial is shown and every attempt closes at once.
+    IInterstitialAds& Interstitials() { return *this; }
 
 private:
     bool LevelEndEventSent() const override { return false; }
@@ -120,7 +118,6 @@ private:
     std::map<int, GameSeedsVariable*> QuickGameSeeds();
     void OnUiStateChanged(UIStateBase* state);
     void OfferNextGame();
-    void OfferGameAfterEnding();
     // Deals the next game from the message that offered it, whichever way the message was closed.
     void StartOfferedGame(const char* reason);
 
@@ -183,7 +180,6 @@ private:
     UIState _winAnimationState;
     UIState _gameOverSequenceState;
     UIStatePopup _gameOverPopupState;
-    UIStatePopup _mainMenuState;
 
     GameManager _gameManager;
     ScoringHandler _scoringHandler;
@@ -198,9 +194,6 @@ private:
     DefaultThemeLoader _themeLoader;
     std::unique_ptr<Popup_Loading> _loadingPopup;
     GameStartup _startup;
-    // The end-game button's place is on the main menu, which is not built yet; the menu popup presses it.
-    Button _endGameButton{"EndGame"};
-    std::unique_ptr<UIButton_EndGame> _endGame;
     ScopedSubscription _stateSubscription;
     // Set while a message offers the next game after a finished one: closing it by its cross, the back key or a tap
     // beside it leads to the next deal too, never to an empty table with no way on.

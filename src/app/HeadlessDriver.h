@@ -31,6 +31,8 @@ struct HeadlessOptions {
     float safeAreaBottom = 0.0f;
     // The window as the desktop game opens it: shown, and placed where the player data says, not at width by height.
     bool desktopWindow = false;
+    // A tester's device, as the command line's --qa-device makes it.
+    bool qaDevice = false;
     // The system's preferred locales as a first start sees them ("de_DE"); none, so English, by default.
     std::vector<std::string> systemLocales = {};
 };

@@ -16,6 +16,7 @@
 #include "engine/PreferredLocales.h"
 #include "flow/DefaultThemeLoader.h"
 #include "flow/LoadAfterSplash.h"
+#include "shell/menu/CustomVersionCode_Quillon.h"
 
 namespace {
 
@@ -67,7 +68,8 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (arguments.version) {
-        std::printf("Tenfold %s\n", TENFOLD_VERSION);
+        std::printf("Tenfold %s (build %d)\n", TENFOLD_VERSION,
+                    tenfold::CustomVersionCode_Quillon::GetVersionCode(TENFOLD_VERSION));
         return 0;
     }
     const std::filesystem::path playerFolder = arguments.dataDir.value_or(PlayerFolder());
@@ -79,6 +81,7 @@ int main(int argc, char** argv) {
     }
     tenfold::ApplicationOptions options;
     options.demo = false;
+    options.qaDevice = arguments.qaDevice;
     options.systemLocales = tenfold::PreferredLocales();
     // The bars' art is painted and the seed lists are read on threads of their own from here on, while the window
     // opens and the splash shows; the theme's pictures, which the cards are made from, decode as soon as the store

@@ -77,7 +77,8 @@ protected:
     void NewDealFromMenu() {
         driver->Tap(driver->PointOf(Game().Bars().Top().Menu().ThisButton()));
         driver->Step(30);
-        Press("new_deal");
+        driver->Tap(driver->PointOf(Game().Menu().MainMenu().NewDealButton()));
+        driver->Step(30);
         Press("continue");
         driver->Step(10);
         SettleDeal();

@@ -43,6 +43,9 @@ TEST(GameCommandLineTest, HelpVersionAndARejectedOptionAnswerWithoutStartingTheG
     const Case cases[] = {
         {"--help", 0, "--data-dir DIR"},
         {"--version", 0, "Tenfold "},
+        {"--version", 0, "(build "},
+        {"--help", 0, "--qa-device"},
+        {"--qa-device --version", 0, "Tenfold "},
         {"--fullscreen", 2, "unknown option '--fullscreen'"},
         {"--data-dir", 2, "--data-dir needs a folder"},
         {"--data-dir ''", 2, "--data-dir needs a folder"},

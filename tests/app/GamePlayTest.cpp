@@ -350,16 +350,16 @@ TEST_F(GamePlayTest, TheWandFromTheBarLiftsARunWhileInputWaitsForItsFlight) {
 TEST_F(GamePlayTest, TheMenuLeadsToTheStatisticsPopupOnItsOneSuitTab) {
     driver->Tap(driver->PointOf(Game().Bars().Top().Menu().ThisButton()));
     driver->Step(30);
-    Popup_Information& menu = driver->App().InformationPopupView();
-    ASSERT_EQ(driver->App().UI().CurrentState()->Name(), "Popup_Information");
-    const auto& choices = menu.AcceptButtons();
-    ASSERT_GE(choices.size(), 2u);
-    EXPECT_EQ(choices[1]->TextView().GetText(), driver->App().Localization().Localize("statistics", TextCase::Upper));
-    driver->Tap(driver->PointOf(choices[1]->ThisButton()));
+    Popup_MainMenu& menu = Game().Menu().MainMenu();
+    ASSERT_EQ(driver->App().UI().CurrentState(), &menu.State());
+    driver->Tap(driver->PointOf(menu.StatisticsButton()));
     driver->Step(30);
     EXPECT_EQ(driver->App().UI().CurrentState(), &Game().StatsState());
     EXPECT_EQ(Game().Flow().StatsSuit().Value(), GameModes::OneSuit);
     driver->Screenshot(Output("statistics_720x1280.png"));
+    driver->PressBack();
+    driver->Step(30);
+    EXPECT_EQ(driver->App().UI().CurrentState(), &menu.State()) << "back to the menu it was opened from";
     driver->PressBack();
     driver->Step(30);
     EXPECT_EQ(driver->App().UI().CurrentState(), &driver->App().GameState());

@@ -46,7 +46,7 @@ TEST_F(HintPresentationTest, AnIdleBoardShowsAHintAfterThePeriodButNeverBehindAP
 
     Tap(Game().Bars().Top().Menu().ThisButton());
     driver->Step(10);
-    ASSERT_EQ(driver->App().UI().CurrentState()->Name(), "Popup_Information");
+    ASSERT_EQ(driver->App().UI().CurrentState()->Name(), "Popup_MainMenu");
     const int behindPopup = autoHints;
     Wait(5.0f);
     EXPECT_EQ(autoHints, behindPopup) << "no hint behind the menu";

@@ -82,8 +82,13 @@ TEST_F(LanguageTest, SwitchingLanguageWhilePlayingRefreshesTheBarsAndPopups) {
 
     driver->Tap(driver->PointOf(Game().Bars().Top().Menu().ThisButton()));
     driver->Step(40);
-    EXPECT_EQ(driver->App().InformationPopupView().TitleView().GetText(), "Menu");
-    EXPECT_EQ(driver->App().InformationPopupView().AcceptButtons()[0]->TextView().GetText(), "NOUVELLE DONNE");
+    Popup_MainMenu& menu = Game().Menu().MainMenu();
+    EXPECT_EQ(static_cast<Text*>(menu.NewDealButton().Find("Caption"))->GetText(), "NOUVELLE DONNE");
+    EXPECT_EQ(static_cast<Text*>(menu.StatisticsButton().Find("Caption"))->GetText(), "Statistiques");
+    Switch("de");
+    EXPECT_EQ(static_cast<Text*>(menu.NewDealButton().Find("Caption"))->GetText(), "NEUES SPIEL")
+        << "a menu left open follows the switch";
+    EXPECT_EQ(static_cast<Text*>(menu.HandButton().Find("Caption"))->GetText(), "Linke Hand");
     CloseTopPopup();
 
     Switch("de");
@@ -109,9 +114,10 @@ TEST_F(LanguageTest, EveryTextFitsItsBoxInEveryLanguage) {
             driver->Tap(driver->PointOf(Game().Bars().Top().Menu().ThisButton()));
             driver->Step(40);
             Look("menu", suffix);
-            driver->Tap(driver->PointOf(driver->App().InformationPopupView().AcceptButtons()[1]->ThisButton()));
+            driver->Tap(driver->PointOf(Game().Menu().MainMenu().StatisticsButton()));
             driver->Step(40);
             Look("statistics", suffix);
+            CloseTopPopup();
             CloseTopPopup();
 
             Game().Bars().NoMovesPopup().Open();

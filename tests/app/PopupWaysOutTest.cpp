@@ -68,21 +68,28 @@ TEST_F(PopupWaysOutTest, TheWinMessageClosedAnyWayDealsTheNextGame) {
     }
 }
 
+// The menu covers the whole screen, so there is nothing beside it to tap: its cross and the back key close it. The
+// statistics opened from it close back onto it.
 TEST_F(PopupWaysOutTest, TheMenuAndTheStatisticsClosedAnyWayGiveTheBoardBack) {
+    Popup_MainMenu& menu = Game().Menu().MainMenu();
+    for (Way way : {Way::Cross, Way::BackKey}) {
+        const std::string name = "way " + std::to_string(static_cast<int>(way));
+        driver->Tap(driver->PointOf(Game().Bars().Top().Menu().ThisButton()));
+        driver->Step(30);
+        ASSERT_EQ(driver->App().UI().CurrentState(), &menu.State()) << name;
+        Close(menu.CloseButton(), way);
+        ExpectTheBoardTakesAMove("menu, " + name);
+    }
     for (Way way : {Way::Cross, Way::BackKey, Way::TapBeside}) {
         const std::string name = "way " + std::to_string(static_cast<int>(way));
         driver->Tap(driver->PointOf(Game().Bars().Top().Menu().ThisButton()));
         driver->Step(30);
-        ASSERT_EQ(driver->App().UI().CurrentState()->Name(), "Popup_Information") << name;
-        Close(driver->App().InformationPopupView().CloseButton(), way);
-        ExpectTheBoardTakesAMove("menu, " + name);
-
-        driver->Tap(driver->PointOf(Game().Bars().Top().Menu().ThisButton()));
-        driver->Step(30);
-        driver->Tap(driver->PointOf(driver->App().InformationPopupView().AcceptButtons()[1]->ThisButton()));
+        driver->Tap(driver->PointOf(menu.StatisticsButton()));
         driver->Step(30);
         ASSERT_EQ(driver->App().UI().CurrentState(), &Game().StatsState()) << name;
         Close(Game().Stats().CloseButton(), way);
+        ASSERT_EQ(driver->App().UI().CurrentState(), &menu.State()) << name;
+        Close(menu.CloseButton(), Way::BackKey);
         ExpectTheBoardTakesAMove("statistics, " + name);
     }
 }

@@ -79,15 +79,6 @@ protected:
         sqlite3_close(database);
         return keys;
     }
-    UIButton_GenericPopup* PopupButton(const std::string& key) {
-        const std::string caption = driver->App().Localization().Localize(key, TextCase::Upper);
-        for (const auto& button : driver->App().InformationPopupView().AcceptButtons()) {
-            if (button->ThisButton().ActiveInHierarchy() && button->TextView().GetText() == caption) {
-                return button.get();
-            }
-        }
-        return nullptr;
-    }
 
     int newGames = 0;
     int restores = 0;
@@ -201,19 +192,17 @@ TEST_F(StartupTest, EndingTheGameFromTheMenuBooksALossAndDealsAfresh) {
     driver->Step(30);
     driver->Tap(driver->PointOf(driver->Game().Bars().Top().Menu().ThisButton()));
     driver->Step(30);
-    UIButton_GenericPopup* endGame = PopupButton("end_game");
-    ASSERT_NE(endGame, nullptr);
-    driver->Tap(driver->PointOf(endGame->ThisButton()));
+    Popup_MainMenu& menu = driver->Game().Menu().MainMenu();
+    const std::size_t statesWithTheMenu = driver->App().UI().States().size();
+    driver->Tap(driver->PointOf(menu.EndGameButton()));
     driver->Step(30);
     GameManager& manager = driver->Game().Flow().Game();
     EXPECT_TRUE(manager.IsGameCanceled);
-    EXPECT_EQ(driver->App().InformationPopupView().TitleView().GetText(),
-              driver->App().Localization().Localize("game_ended_title"));
+    EXPECT_EQ(driver->App().UI().CurrentState(), &menu.State()) << "the menu opens again on the ended game";
+    EXPECT_EQ(driver->App().UI().States().size(), statesWithTheMenu) << "once, not over itself";
     driver->Screenshot(Output("game_ended_720x1280.png"));
 
-    UIButton_GenericPopup* newDeal = PopupButton("new_deal");
-    ASSERT_NE(newDeal, nullptr);
-    driver->Tap(driver->PointOf(newDeal->ThisButton()));
+    driver->Tap(driver->PointOf(menu.NewDealButton()));
     ASSERT_TRUE(StepUntil([&] { return newGames == 2; }));
     driver->Step(5);
     EXPECT_EQ(driver->Game().Flow().Statistics().TotalGamesLost(), 1);

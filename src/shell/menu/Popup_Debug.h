@@ -1,0 +1,75 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/RoutineRunner.h"
+#include "engine/ScrollView.h"
+#include "services/LocalizationSystem.h"
+#include "services/LocalizedTexts.h"
+#include "services/Popup.h"
+#include "shell/UIArt.h"
+#include "shell/menu/UIButton_MenuAction.h"
+#include "shell/menu/UI_DebugButtonsView.h"
+#include "shell/menu/UI_DebugToggle.h"
+
+namespace tenfold {
+
+// The testers' popup, reached from the version label on a QA device: a list of switches and, behind the first of
+// them, buttons that shortcut the game. Each opening starts at the top of the list.
+class Popup_Debug : public Popup {
+public:
+    struct Switch {
+        std::string labelKey;
+        BoolVariable& variable;
+    };
+    struct Action {
+        std::string labelKey;
+        std::function<void()> action;
+    };
+    struct Refs {
+        UISystem& uiSystem;
+        TweenManager& tweens;
+        FontLibrary& fonts;
+        const UIArt& art;
+        UINode& layer;
+        LocalizationSystem& localizationSystem;
+        RoutineRunner& routines;
+        // The switch that shows the buttons comes first, then these.
+        BoolVariable& showDebugButtonsVariable;
+        std::vector<Switch> switches;
+        std::vector<Action> buttons;
+    };
+
+    static constexpr Vector2 kPanelSize{920, 1300};
+    static constexpr float kScrollToTopDelay = 0.1f;
+
+    explicit Popup_Debug(const Refs& refs);
+    ~Popup_Debug() override;
+
+    void OnOpened() override;
+
+    const std::vector<std::unique_ptr<UI_DebugToggle>>& Toggles() const { return _toggles; }
+    const std::vector<std::unique_ptr<UIButton_MenuAction>>& Buttons() const { return _buttons; }
+    UINode& ButtonsContent() const { return *_buttonsContent; }
+    ScrollView& Scroll() const { return *_scroll; }
+    Button& CloseButton() const { return *_closeButton; }
+
+private:
+    void Build(const Refs& refs);
+    float AddToggle(const Refs& refs, const std::string& labelKey, BoolVariable& variable, float top);
+
+    RoutineRunner& _routines;
+    LocalizedTexts _texts;
+    RoutineHandle _scrollToTop;
+    ScrollView* _scroll = nullptr;
+    UINode* _buttonsContent = nullptr;
+    Button* _closeButton = nullptr;
+    std::vector<std::unique_ptr<UI_DebugToggle>> _toggles;
+    std::vector<std::unique_ptr<UIButton_MenuAction>> _buttons;
+    std::unique_ptr<UI_DebugButtonsView> _buttonsView;
+};
+
+}  // namespace tenfold

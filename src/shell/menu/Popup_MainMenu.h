@@ -1,0 +1,178 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/Button.h"
+#include "engine/LayoutGroup.h"
+#include "engine/Text.h"
+#include "flow/GameManager.h"
+#include "flow/GameTypes.h"
+#include "framework/ObjectReference.h"
+#include "rules/GameModes.h"
+#include "rules/IDailyChallengeState.h"
+#include "services/LocalizationSystem.h"
+#include "services/LocalizedTexts.h"
+#include "services/Popup.h"
+#include "shell/UIArt.h"
+#include "shell/menu/MenuLook.h"
+#include "shell/menu/IBannerVisibility.h"
+#include "shell/menu/IMenuModeEntry.h"
+#include "shell/menu/IMenuPanelFeature.h"
+#include "shell/menu/IPlayerLevel.h"
+#include "shell/menu/StringArrayVariable.h"
+#include "shell/menu/UIButton_MenuAction.h"
+#include "shell/menu/UIText_Level.h"
+#include "shell/menu/UIView_BottomNavigationBar.h"
+#include "shell/menu/UIView_MenuButtonsOrder.h"
+#include "shell/menu/UI_GameTypeView.h"
+#include "shell/menu/UI_HeaderBar_Menu.h"
+#include "shell/menu/UI_Menu_LayoutGameModes.h"
+#include "shell/menu/UI_NavigationBar.h"
+#include "shell/menu/UI_VersionView.h"
+
+namespace tenfold {
+
+// The main menu, over the whole screen: the header with the game in play, the game modes in their configured
+// order, the feature panels, and the bottom bar with the statistics and the other entries above the version label.
+class Popup_MainMenu : public Popup {
+public:
+    // The features the menu shows when they are in the game.
+    struct Features {
+        IMenuModeEntry& dailyChallenge;
+        IMenuModeEntry& jigsaw;
+        IMenuModeEntry& journeys;
+        IMenuPanelFeature& checkIn;
+        IMenuPanelFeature& dailyGoals;
+        IPlayerLevel& playerLevel;
+        const IDailyChallengeState& dailyChallengeState;
+        IBannerVisibility& banner;
+    };
+    // What the bottom bar's entries open; an entry whose action is not given is not shown.
+    struct Entries {
+        std::function<void()> openStatistics;
+        std::function<void()> openSettings;
+        std::function<void()> openRules;
+        std::function<void()> openThemes;
+        std::function<void()> endGame;
+        // Switches the board to the other hand, until the settings take this over.
+        BoolVariable& rightHandedModeVariable;
+    };
+    struct VersionLabel {
+        // The debug popup's state.
+        UIStateBase& debugState;
+        const GamesManagerCommands& gamesManager;
+        std::string versionText;
+        std::function<double()> now;
+        std::function<void()> logAdminPanelOpen;
+    };
+    struct Refs {
+        UISystem& uiSystem;
+        TweenManager& tweens;
+        FontLibrary& fonts;
+        const UIArt& art;
+        UINode& layer;
+        // Above every screen and popup, for the bottom bar during a theme reward's flight.
+        UINode& topLayer;
+        LocalizationSystem& localizationSystem;
+        GameManager& gameManager;
+        GameTypeVariable& gameTypeVariable;
+        GameModeVariable& activeGameModeVariable;
+        StringArrayVariable_Configurable& featureButtonsOrderConfig;
+        BoolVariable_Configurable& mainMenuOldLayoutConfig;
+        SimpleEvent& onNewGameStartedEvent;
+        SimpleEvent& onNewChallengeStartedEvent;
+        SimpleEvent& onPlayThemeAnimationEvent;
+        ObjectReference<UINode>& themesButtonReference;
+        Features features;
+        Entries entries;
+        VersionLabel version;
+    };
+
+    explicit Popup_MainMenu(const Refs& refs);
+    ~Popup_MainMenu() override;
+
+    void ActivateContent() override;
+    void DeactivateContent() override { _languageSubscription.Reset(); }
+    // Over an ended game the menu waits for the player's choice, so the table is never left without a game.
+    bool ClosesOnBackKey() const override { return _gameManager.IsGameInProgress(); }
+
+    void OnNewGameButtonClicked();
+    void OnRetryGameButtonClicked();
+    void OnCloseButtonClicked();
+
+    Button& NewDealButton() const { return *_newDeal; }
+    Button& ReplayButton() const { return *_replay; }
+    Button& DailyChallengeButton() const { return *_dailyChallenge; }
+    Button& JigsawButton() const { return *_jigsaw; }
+    Button& JourneysButton() const { return *_journeys; }
+    Button& StatisticsButton() const { return *_statistics; }
+    Button& SettingsButton() const { return *_settings; }
+    Button& RulesButton() const { return *_rules; }
+    Button& ThemesButton() const { return *_themes; }
+    Button& EndGameButton() const { return *_endGame; }
+    Button& HandButton() const { return *_hand; }
+    Button& CloseButton() const { return *_closeButton; }
+    Button& VersionButton() const { return *_versionButton; }
+    Text& VersionText() const { return *_versionText; }
+    UINode& GameModes() const { return *_gameModes; }
+    UINode& BottomBar() const { return *_bottomBar; }
+    UI_VersionView& Version() const { return *_versionView; }
+
+private:
+    void BuildHeader(const Refs& refs);
+    void BuildModes(const Refs& refs, UINode& content);
+    void BuildPanels(const Refs& refs, UINode& content);
+    void BuildBottomBar(const Refs& refs);
+    MenuLook::CaptionButton AddModeButton(const Refs& refs, const Sprite& sprite, Color fallback,
+                                          const std::string& key, std::function<void()> action);
+    MenuLook::CaptionButton AddEntry(const Refs& refs, const std::string& key, std::function<void()> action);
+    // The texts that follow the game; the fixed ones follow the language by themselves.
+    void RefreshGameTexts();
+    void RefreshHandCaption();
+    Text& Localized(Text& text, std::string key, TextCase textCase = TextCase::AsIs);
+    static UINode& AddPanel(UINode& parent, const std::string& name, Vector2 size);
+
+    GameManager& _gameManager;
+    GameTypeVariable& _gameTypeVariable;
+    GameModeVariable& _activeGameModeVariable;
+    LocalizationSystem& _localization;
+    BoolVariable& _rightHandedModeVariable;
+    bool _endGameGiven;
+    LocalizedTexts _texts;
+    ScopedSubscription _languageSubscription;
+
+    UINode* _gameModes = nullptr;
+    UINode* _entriesRow = nullptr;
+    UINode* _bottomBar = nullptr;
+    Text* _regularGameText = nullptr;
+    Text* _handCaption = nullptr;
+    Button* _closeButton = nullptr;
+    Button* _newDeal = nullptr;
+    Button* _dailyChallenge = nullptr;
+    Button* _jigsaw = nullptr;
+    Button* _journeys = nullptr;
+    Button* _replay = nullptr;
+    Button* _statistics = nullptr;
+    Button* _settings = nullptr;
+    Button* _rules = nullptr;
+    Button* _themes = nullptr;
+    Button* _endGame = nullptr;
+    Button* _hand = nullptr;
+    Button* _versionButton = nullptr;
+    Text* _versionText = nullptr;
+    std::vector<std::unique_ptr<UIButton_MenuAction>> _actions;
+    std::unique_ptr<UI_HeaderBar_Menu> _headerBar;
+    std::unique_ptr<UIText_Level> _levelText;
+    std::unique_ptr<UI_GameTypeView> _gameTypeView;
+    std::unique_ptr<UIView_MenuButtonsOrder> _buttonsOrder;
+    std::unique_ptr<UI_Menu_LayoutGameModes> _layout;
+    std::unique_ptr<UIView_BottomNavigationBar> _bottomNavigationBar;
+    std::unique_ptr<UI_NavigationBar> _navigationBar;
+    std::unique_ptr<UI_VersionView> _versionView;
+};
+
+}  // namespace tenfold
