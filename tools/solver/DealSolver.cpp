@@ -39,13 +39,10 @@ SolverSettings DefaultSettings(GameModes mode, const DealSolveOptions& options) 
         std::swap(settings.attempts[0], settings.attempts[1]);
     }
     settings.nodeBudget = options.budget > 0 ? options.budget : DefaultBudget(mode);
-    // A narrow beam wins many of the deals with two suits or more on which the best-first searches go astray, and
-    // soon: a little of the budget ahead of them pays. One suit the first best-first search nearly always wins.
-    std::uint64_t beamBudget = 0;
-    if (mode != GameModes::OneSuit) {
-        beamBudget = std::min<std::uint64_t>(DefaultBeamBudget, settings.nodeBudget / 4);
-        settings.beams = {{.width = DefaultBeamWidth, .budget = beamBudget, .weights = settings.attempts.front()}};
-    }
+    // A narrow beam wins many of the deals on which the best-first searches go astray, and soon: a little of the
+    // budget ahead of them pays.
+    const std::uint64_t beamBudget = std::min<std::uint64_t>(DefaultBeamBudget, settings.nodeBudget / 4);
+    settings.beams = {{.width = DefaultBeamWidth, .budget = beamBudget, .weights = settings.attempts.front()}};
     // The first round shares the rest evenly: on the deals that need more than a short search, another way of
     // judging wins more of them than a longer search of the same way. Only a cap of time lets further rounds run.
     settings.firstAttempt = (settings.nodeBudget - beamBudget) / settings.attempts.size();

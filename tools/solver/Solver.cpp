@@ -45,6 +45,9 @@ SolverResult Solver::Solve(const SolverLayout& layout) const {
         if (result.nodes >= _settings.nodeBudget || !timeLeft()) {
             break;
         }
+        if (beam.budget == 0) {
+            continue;
+        }
         AddAttempt(result, BeamSearch(layout, beam.weights, beam.width,
                                       std::min(beam.budget, _settings.nodeBudget - result.nodes), deadline)
                                .Run());
