@@ -61,6 +61,19 @@ const std::map<std::string, std::string> kChanges{
     {"magic_wands_activated", "true"},
     {"auto_hint_enabled", "false"},
     {"window_placement", R"({"x":120,"y":80,"width":540,"height":960,"fullScreen":false})"},
+    {"daily_challenge", R"({"_isActive":true,"_isPreviouslyActive":false,"_hasNewNotifications":false,"_day":19797})"},
+    {"completed_daily_challenges", "-749861758,887908855,"},
+    {"daily_challenge_last_play_day", "2026-12-20T00:00:00"},
+    {"daily_challenge_unlocked", "true"},
+    {"xp_level", "4"},
+    {"player_level", "5"},
+    {"xp_current", "45"},
+    {"xp_target", "250"},
+    {"xp_new_level_reached", "true"},
+    {"stars_level", "2"},
+    {"stars_level_target", "5"},
+    {"last_play_day", "2026-06-14T00:00:00"},
+    {"total_days_played", "4"},
 };
 
 // Changed by playing a move rather than by a written text.
