@@ -63,3 +63,23 @@ function(tenfold_test name)
   set_target_properties(test_${name} PROPERTIES UNITY_BUILD ON)
   gtest_discover_tests(test_${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300)
 endfunction()
+
+# tenfold_programs_target(NAME): a target that builds every program of the project (the game, its tools and the
+# benchmarks) and none of the test executables, so that a check of the release build can leave the tests to the
+# sanitized build, which runs every one of them.
+function(tenfold_programs_target name)
+  add_custom_target(${name})
+  set(folders ${CMAKE_SOURCE_DIR})
+  while(folders)
+    list(POP_FRONT folders folder)
+    get_property(subfolders DIRECTORY ${folder} PROPERTY SUBDIRECTORIES)
+    list(APPEND folders ${subfolders})
+    get_property(targets DIRECTORY ${folder} PROPERTY BUILDSYSTEM_TARGETS)
+    foreach(target IN LISTS targets)
+      get_target_property(type ${target} TYPE)
+      if(type STREQUAL "EXECUTABLE" AND NOT target MATCHES "^test_")
+        add_dependencies(${name} ${target})
+      endif()
+    endforeach()
+  endwhile()
+endfunction()

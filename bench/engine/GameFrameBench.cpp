@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <chrono>
+#include <filesystem>
+#include <random>
 #include <vector>
 
 #include "app/HeadlessDriver.h"
@@ -97,6 +99,38 @@ void StartToPlayable(benchmark::State& state) {
     }
 }
 BENCHMARK(StartToPlayable)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+int OpenFiles() {
+    return static_cast<int>(std::distance(std::filesystem::directory_iterator("/proc/self/fd"),
+                                          std::filesystem::directory_iterator{}));
+}
+
+// Open files before and after five minutes of game time in which the window takes a new random shape every half
+// second, from a phone's to a wide desktop's: fonts and textures made for each shape must be let go again.
+void OpenFilesWhileResizing(benchmark::State& state) {
+    for (auto _ : state) {
+        HeadlessDriver driver(GameOptions());
+        driver.Step(240);
+        const int before = OpenFiles();
+        std::mt19937 random(20261231);
+        std::uniform_int_distribution<int> width(320, 2560);
+        std::uniform_int_distribution<int> height(320, 2560);
+        int most = before;
+        for (int frame = 0; frame < 5 * 60 * 60; ++frame) {
+            if (frame % 30 == 0) {
+                driver.Resize(width(random), height(random));
+            }
+            driver.Step();
+            if (frame % 300 == 0) {
+                most = std::max(most, OpenFiles());
+            }
+        }
+        state.counters["open_files_before"] = before;
+        state.counters["open_files_after"] = OpenFiles();
+        state.counters["open_files_most"] = most;
+    }
+}
+BENCHMARK(OpenFilesWhileResizing)->Iterations(1)->Unit(benchmark::kSecond);
 
 }  // namespace
 }  // namespace tenfold

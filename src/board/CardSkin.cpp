@@ -33,9 +33,10 @@ CardSkin::CardSkin(Refs refs)
       _backSubscription(_refs.onCardBackLoadedEvent.Subscribe([this] { Remake(&CardSkin::MakeBack); })),
       _faceSubscription(_refs.onCardFaceLoadedEvent.Subscribe([this] { ComposeFacesAsync(); })),
       _paddingsSubscription(_refs.cardFacesPaddingsVariable.Subscribe([this] { ComposeFacesAsync(); })) {
-    for (auto [address, art] :
+    for (const auto& slot :
          {std::pair{FoundationSlotAddress, &_foundationArt}, std::pair{PileSlotAddress, &_pileArt}}) {
-        _refs.assetStore.LoadImageAsync(address, [this, address, art, alive = _alive](auto image) {
+        _refs.assetStore.LoadImageAsync(slot.first, [this, address = slot.first, art = slot.second,
+                                                      alive = _alive](auto image) {
             if (!*alive) {
                 return;
             }

@@ -39,10 +39,12 @@ StorageService::StorageService(std::filesystem::path databaseFile) : _databaseFi
     std::error_code error;
     std::filesystem::create_directories(_databaseFile.parent_path(), error);
     if (Open() && LoadAll()) {
+        _checkpointer = std::make_unique<BackgroundCheckpointer>(_databaseFile);
         return;
     }
     if (SetAside("it could not be read") && Open() && LoadAll()) {
         RecoverRowsFrom(_setAsideFile);
+        _checkpointer = std::make_unique<BackgroundCheckpointer>(_databaseFile);
         return;
     }
     Close();
@@ -182,6 +184,8 @@ void StorageService::ReportUnusableJournal(std::uintmax_t journalBytesBefore) {
 }
 
 void StorageService::Close() {
+    _checkpointer.reset();
+    _awaitedCheckpoint = 0;
     if (_database) {
         sqlite3_close_v2(_database);
         _database = nullptr;
@@ -346,6 +350,7 @@ bool StorageService::Checkpoint() {
     if (!_database) {
         return false;
     }
+    WaitForCheckpoint();
     int frames = 0;
     int copied = 0;
     if (sqlite3_wal_checkpoint_v2(_database, nullptr, SQLITE_CHECKPOINT_PASSIVE, &frames, &copied) != SQLITE_OK) {
@@ -357,17 +362,45 @@ bool StorageService::Checkpoint() {
 }
 
 void StorageService::EndOfFrame(float deltaTime) {
-    if (SaveDirty() > 0 && !_fileLacksWrites) {
+    const bool wrote = SaveDirty() > 0;
+    _wroteSinceCheckpointAsked = _wroteSinceCheckpointAsked || wrote;
+    CollectCheckpoint();
+    if (wrote && !_fileLacksWrites) {
         _fileLacksWrites = true;
         _secondsSinceFirstWrite = 0.0f;
         return;
     }
-    if (_fileLacksWrites) {
-        _secondsSinceFirstWrite += deltaTime;
-        if (_secondsSinceFirstWrite >= kCheckpointDelay) {
-            Checkpoint();
-        }
+    if (!_fileLacksWrites || _awaitedCheckpoint != 0) {
+        return;
     }
+    _secondsSinceFirstWrite += deltaTime;
+    if (_secondsSinceFirstWrite >= kCheckpointDelay) {
+        AskForCheckpoint();
+    }
+}
+
+void StorageService::WaitForCheckpoint() {
+    if (_checkpointer) {
+        _checkpointer->WaitUntilIdle();
+    }
+    CollectCheckpoint();
+}
+
+void StorageService::AskForCheckpoint() {
+    if (!_checkpointer) {
+        return;
+    }
+    _awaitedCheckpoint = _checkpointer->Request();
+    _wroteSinceCheckpointAsked = false;
+}
+
+void StorageService::CollectCheckpoint() {
+    if (_awaitedCheckpoint == 0 || _checkpointer->LastResult().finished < _awaitedCheckpoint) {
+        return;
+    }
+    _fileLacksWrites = !_checkpointer->LastResult().complete || _wroteSinceCheckpointAsked;
+    _awaitedCheckpoint = 0;
+    _secondsSinceFirstWrite = 0.0f;
 }
 
 }  // namespace tenfold

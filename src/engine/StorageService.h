@@ -3,9 +3,11 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "engine/BackgroundCheckpointer.h"
 #include "engine/StoredValue.h"
 
 struct sqlite3;
@@ -17,8 +19,8 @@ namespace tenfold {
 // Opening reads every stored text; Track hands a variable its text (or leaves its default when there is none). A text
 // the variable cannot decode is copied into the damaged_values table, with its key and time, before anything can
 // overwrite it. SaveDirty writes every changed variable in one transaction and runs at the end of each frame, so a
-// committed frame survives the process being killed; EndOfFrame also moves the journal into the database file a few
-// seconds after a write, so the file alone holds the game. A file that cannot be opened or fails its integrity check
+// committed frame survives the process being killed; EndOfFrame also has the journal moved into the database file a
+// few seconds after a write, on a thread of its own so no frame waits for the disk, and the file alone holds the game. A file that cannot be opened or fails its integrity check
 // is moved aside, never deleted, and its readable rows are copied into the new one. A value that goes before the
 // service untracks itself, which writes what it has not saved yet; the owner's clean shutdown calls SaveDirty while
 // everything is still alive.
@@ -40,10 +42,13 @@ public:
     // Every value kept between runs, in the order it was tracked.
     const std::vector<IStoredValue*>& Tracked() const { return _tracked; }
     // A passive checkpoint: the journal's committed frames are copied into the database file, where a backup or a
-    // lost journal cannot take them. Done at a pause, a loss of focus and a clean exit.
+    // lost journal cannot take them. Done at once at a pause, a loss of focus and a clean exit.
     bool Checkpoint();
-    // Saves, and checkpoints once kCheckpointDelay seconds have passed since the first write the file lacks.
+    // Saves, and asks for a checkpoint in the background once kCheckpointDelay seconds have passed since the first
+    // write the file lacks.
     void EndOfFrame(float deltaTime);
+    // Waits until the checkpoint asked for in the background has been made.
+    void WaitForCheckpoint();
 
     bool IsOpen() const { return _database != nullptr; }
     // True once a save has failed (or no database could be started) and until a save succeeds again.
@@ -71,6 +76,8 @@ private:
     void Close();
     bool Execute(const char* sql, std::string* error = nullptr);
     bool HasUnsavedChange(IStoredValue* value) const;
+    void AskForCheckpoint();
+    void CollectCheckpoint();
 
     std::filesystem::path _databaseFile;
     std::filesystem::path _setAsideFile;
@@ -84,6 +91,10 @@ private:
     int _framesUntilRetry = 0;
     bool _fileLacksWrites = false;
     float _secondsSinceFirstWrite = 0.0f;
+    std::unique_ptr<BackgroundCheckpointer> _checkpointer;
+    // The background checkpoint waited for, 0 when none is; a write made after asking for it may have missed it.
+    int _awaitedCheckpoint = 0;
+    bool _wroteSinceCheckpointAsked = false;
     std::function<void()> _onSavingFailed;
 };
 

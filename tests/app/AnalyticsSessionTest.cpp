@@ -87,7 +87,11 @@ protected:
     void WinAndDealAgain() {
         Game().Moves().Debug_CompleteGame();
         const std::string won = driver->App().Localization().Localize("game_won_title");
-        ASSERT_TRUE(StepUntil([&] { return driver->App().InformationPopupView().TitleView().GetText() == won; }));
+        // The win animation plays first; the popup keeps its last title while closed, so it must be open too.
+        ASSERT_TRUE(StepUntil([&] {
+            return driver->App().UI().CurrentState()->Name() == "Popup_Information" &&
+                   driver->App().InformationPopupView().TitleView().GetText() == won;
+        }));
         driver->Step(90);
         Press("new_deal");
         driver->Step(10);

@@ -87,5 +87,37 @@ TEST_F(PopupWaysOutTest, TheMenuAndTheStatisticsClosedAnyWayGiveTheBoardBack) {
     }
 }
 
+TEST_F(PopupWaysOutTest, TheNoMovesOfferClosedAnyWayGivesTheBoardBack) {
+    for (Way way : {Way::Cross, Way::BackKey, Way::TapBeside}) {
+        const std::string name = "way " + std::to_string(static_cast<int>(way));
+        Game().Bars().NoMovesPopup().Open();
+        driver->Step(30);
+        ASSERT_EQ(driver->App().UI().CurrentState(), &Game().Bars().NoMovesPopup().State()) << name;
+        Close(Game().Bars().NoMovesPopup().CloseButton(), way);
+        ExpectTheBoardTakesAMove("no moves, " + name);
+    }
+}
+
+// The wild cards are paid for once offered, so neither the back key nor a tap beside drops them; placing each of
+// them is the way out.
+TEST_F(PopupWaysOutTest, TheWildCardsOfferKeepsItsCardsUntilEachIsPlacedThenGivesTheBoardBack) {
+    ASSERT_TRUE(Game().Moves().CouldUseWildCards());
+    driver->Tap(driver->PointOf(Game().Bars().Bottom().WildCards().ThisButton()));
+    Popup_WildCardsSelection& offer = Game().Bars().WildCardsSelectionPopup();
+    ASSERT_EQ(driver->App().UI().CurrentState(), &offer.State());
+    driver->Step(180);
+    driver->PressBack();
+    driver->Step(30);
+    driver->Tap({40.0f, 40.0f});
+    driver->Step(30);
+    ASSERT_EQ(driver->App().UI().CurrentState(), &offer.State()) << "still waiting for the cards to be placed";
+    const auto chosen = Game().WildCardsMovesData().Value();
+    for (const auto& [column, card] : chosen) {
+        driver->Tap(driver->PointOf(offer.Flare(column)));
+        driver->Step(60);
+    }
+    ExpectTheBoardTakesAMove("wild cards placed");
+}
+
 }  // namespace
 }  // namespace tenfold

@@ -54,7 +54,13 @@ protected:
             }
         }
         ASSERT_EQ(Game().Cards().GetCountOfCardsInFoundation(), 104);
-        driver->Step(150);
+        // The win animation plays first, then the win message opens and the win's experience is counted.
+        const std::string won = driver->App().Localization().Localize("game_won_title");
+        for (int frame = 0; frame < 900 && !(driver->App().UI().CurrentState()->Name() == "Popup_Information" &&
+                                              driver->App().InformationPopupView().TitleView().GetText() == won);
+             ++frame) {
+            driver->Step();
+        }
     }
     // The shipped prices of a first win of the day: its base rule and the two limits.
     int FirstWinXp(bool daily) {

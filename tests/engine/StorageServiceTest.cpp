@@ -248,6 +248,7 @@ TEST_F(StorageServiceTest, AFewSecondsAfterAWriteTheDatabaseFileAloneHoldsIt) {
         for (int frame = 0; frame < frames; ++frame) {
             storage.EndOfFrame(1.0f / 60.0f);
         }
+        storage.WaitForCheckpoint();  // made on a thread of its own
         moves.Set("43");
         storage.EndOfFrame(1.0f / 60.0f);
         KillNow();
