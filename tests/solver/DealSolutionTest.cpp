@@ -40,32 +40,55 @@ void ExpectEveryDealOnFilledColumns(const HeadlessGame& game, const std::vector<
     }
 }
 
+struct ReplayCase {
+    int seed;
+    GameModes mode;
+    int values;
+    bool classic;
+};
+
+// Replays a solution of the case's deal through the game's own MovesManager and expects it to win.
+void ExpectWinWhenReplayed(const ReplayCase& c, const SolverResult& result) {
+    ASSERT_EQ(result.outcome, SolverOutcome::Won) << c.seed;
+    HeadlessGame game;
+    Dealt(game, c.seed, c.mode, c.values);
+    if (c.classic) {
+        ExpectEveryDealOnFilledColumns(game, result.solution);
+    }
+    const ReplayResult replay = ReplaySolution(game, result.solution);
+    EXPECT_EQ(replay.outcome, ReplayOutcome::Won) << c.seed;
+    EXPECT_EQ(replay.moves, static_cast<int>(result.solution.size()));
+}
+
 // Every solution the solver finds must win when the game's own MovesManager plays it.
 TEST(DealSolutionTest, SolutionsWinWhenReplayedThroughTheRules) {
-    struct Case {
-        int seed;
-        GameModes mode;
-        int values;
-        bool classic;
-    };
-    const Case cases[] = {
+    const ReplayCase cases[] = {
         {1, GameModes::OneSuit, 13, false},   {-5, GameModes::OneSuit, 13, false}, {7, GameModes::TwoSuits, 13, false},
         {3, GameModes::OneSuit, 1, false},    {4, GameModes::OneSuit, 6, false},   {5, GameModes::OneSuit, 7, false},
         {25, GameModes::ThreeSuits, 13, false}, {26, GameModes::FourSuits, 13, false},
         {1, GameModes::OneSuit, 13, true},      {7, GameModes::TwoSuits, 13, true},
         {25, GameModes::ThreeSuits, 13, true},  {26, GameModes::FourSuits, 13, true},
     };
-    for (const Case& c : cases) {
-        const DealSolution solved = SolveDeal(c.seed, c.mode, c.values, {.budget = 450'000, .classic = c.classic});
-        ASSERT_EQ(solved.result.outcome, SolverOutcome::Won) << c.seed;
+    for (const ReplayCase& c : cases) {
+        ExpectWinWhenReplayed(c, SolveDeal(c.seed, c.mode, c.values, {.budget = 450'000, .classic = c.classic}).result);
+    }
+}
+
+// The beam search finds its solutions its own way; they too must win in the game, under either rule.
+TEST(DealSolutionTest, BeamSolutionsWinWhenReplayedThroughTheRules) {
+    const ReplayCase cases[] = {
+        {1, GameModes::OneSuit, 13, false},    {7, GameModes::TwoSuits, 13, false},
+        {25, GameModes::ThreeSuits, 13, false}, {26, GameModes::FourSuits, 13, false},
+        {7, GameModes::TwoSuits, 13, true},     {26, GameModes::FourSuits, 13, true},
+    };
+    for (const ReplayCase& c : cases) {
         HeadlessGame game;
-        Dealt(game, c.seed, c.mode, c.values);
-        if (c.classic) {
-            ExpectEveryDealOnFilledColumns(game, solved.result.solution);
-        }
-        const ReplayResult replay = ReplaySolution(game, solved.result.solution);
-        EXPECT_EQ(replay.outcome, ReplayOutcome::Won) << c.seed;
-        EXPECT_EQ(replay.moves, static_cast<int>(solved.result.solution.size()));
+        SolverLayout layout = DealLayout(Dealt(game, c.seed, c.mode, c.values).cardsManager);
+        layout.classic = c.classic;
+        SolverSettings settings;
+        settings.nodeBudget = 100'000;
+        settings.beams = {{.width = 100, .budget = settings.nodeBudget, .weights = EvaluatorWeights::SuitsFirst()[0]}};
+        ExpectWinWhenReplayed(c, Solver(settings).Solve(layout));
     }
 }
 

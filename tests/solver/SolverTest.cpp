@@ -1,5 +1,6 @@
 #include "solver/Solver.h"
 
+#include "solver/BeamSearch.h"
 #include "solver/MoveLegality.h"
 #include "solver/SolverLayouts.h"
 #include "solver/SolverState.h"
@@ -33,10 +34,12 @@ TEST(SolverTest, WinsSmallDealsWithLegalSingleMoves) {
         Layout(2, {"2s 1s 2h | 1h"}),
     };
     for (const SolverLayout& layout : cases) {
-        const SolverResult result = Solver().Solve(layout);
-        ASSERT_EQ(result.outcome, SolverOutcome::Won);
-        EXPECT_TRUE(PlaysToAWin(layout, result.solution));
-        EXPECT_GT(result.nodes, 0u);
+        const SolverResult results[] = {Solver().Solve(layout), BeamSearch(layout, {}, 4, 10'000, std::nullopt).Run()};
+        for (const SolverResult& result : results) {
+            ASSERT_EQ(result.outcome, SolverOutcome::Won);
+            EXPECT_TRUE(PlaysToAWin(layout, result.solution));
+            EXPECT_GT(result.nodes, 0u);
+        }
     }
 }
 
@@ -48,6 +51,15 @@ TEST(SolverTest, ClaimsLostOnlyWhenEveryPositionWasSeen) {
     EXPECT_EQ(Solver(settings).Solve(stuck).outcome, SolverOutcome::Lost);
     settings.nodeBudget = 1;
     EXPECT_EQ(Solver(settings).Solve(stuck).outcome, SolverOutcome::Unknown);
+    // A beam gives positions up as it goes: running out of them proves nothing.
+    const SolverResult beam = BeamSearch(stuck, {}, 4, 10'000, std::nullopt).Run();
+    EXPECT_EQ(beam.outcome, SolverOutcome::Unknown);
+    EXPECT_GT(beam.nodes, 0u);
+    EXPECT_LT(beam.nodes, 10'000u);
+    // With budget left after a beam, the best-first search still proves the deal lost.
+    settings.nodeBudget = 1'000'000;
+    settings.beams = {{.width = 4, .budget = settings.nodeBudget, .weights = {}}};
+    EXPECT_EQ(Solver(settings).Solve(stuck).outcome, SolverOutcome::Lost);
 }
 
 TEST(SolverTest, TheClassicRuleLosesADealThatOnlyADealIntoAnEmptyColumnWins) {

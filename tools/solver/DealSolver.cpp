@@ -4,11 +4,18 @@
 #include "solver/ThreadClock.h"
 #include "tenfold-tool/HeadlessGame.h"
 
+#include <algorithm>
 #include <chrono>
 #include <limits>
 
 namespace tenfold::solver {
 
+namespace {
+
+constexpr std::uint32_t DefaultBeamWidth = 100;
+constexpr std::uint64_t DefaultBeamBudget = 60'000;
+
+}  // namespace
 
 std::uint64_t DefaultBudget(GameModes mode) {
     switch (mode) {
@@ -26,14 +33,19 @@ SolverSettings DefaultSettings(GameModes mode, const DealSolveOptions& options) 
     const std::size_t tried = mode == GameModes::OneSuit ? 1 : mode == GameModes::TwoSuits ? 3 : others.size();
     settings.attempts = {EvaluatorWeights{}};
     settings.attempts.insert(settings.attempts.end(), others.begin(), others.begin() + static_cast<long>(tried));
+    const bool manySuits = mode == GameModes::ThreeSuits || mode == GameModes::FourSuits;
     // With more suits the suit sorters do better, so they go first.
-    if (mode == GameModes::ThreeSuits || mode == GameModes::FourSuits) {
+    if (manySuits) {
         std::swap(settings.attempts[0], settings.attempts[1]);
     }
-    // The first round shares the budget evenly: on the deals that need more than a short search, another way of
-    // judging wins more of them than a longer search of the same way. Only a cap of time lets further rounds run.
     settings.nodeBudget = options.budget > 0 ? options.budget : DefaultBudget(mode);
-    settings.firstAttempt = settings.nodeBudget / settings.attempts.size();
+    // A narrow beam wins many of the deals on which the best-first searches go astray, and soon: a little of the
+    // budget ahead of them pays.
+    const std::uint64_t beamBudget = std::min<std::uint64_t>(DefaultBeamBudget, settings.nodeBudget / 4);
+    settings.beams = {{.width = DefaultBeamWidth, .budget = beamBudget, .weights = settings.attempts.front()}};
+    // The first round shares the rest evenly: on the deals that need more than a short search, another way of
+    // judging wins more of them than a longer search of the same way. Only a cap of time lets further rounds run.
+    settings.firstAttempt = (settings.nodeBudget - beamBudget) / settings.attempts.size();
     if (options.seconds > 0 && options.budget == 0) {
         settings.nodeBudget = std::numeric_limits<std::uint64_t>::max();
     }

@@ -49,17 +49,17 @@ SolverResult SearchAttempt::Run() {
         result.outcome = SolverOutcome::Won;
         return result;
     }
-    const Terms rootTerms = TermsOf(_root);
-    _expanded.Insert(rootTerms.hash + _root.CountsHash());
+    const PositionTerms rootTerms = PositionTerms::Of(_root, _game, _evaluator);
+    _expanded.Insert(rootTerms.FullHash(_root));
     if (Expand(_root, rootTerms, NodeStore::NoParent, {}, result)) {
         return Finish(result);
     }
     while (!_open.Empty() && _nodes.Size() < _budget && !OutOfTime()) {
         const OpenEntry entry = _open.Pop();
         const SolverState state = StateOf(entry.parent).Apply(entry.move, _game);
-        const Terms terms = TermsOf(state);
+        const PositionTerms terms = PositionTerms::Of(state, _game, _evaluator);
         // Reached again by another way after it was queued: the first to come out of the queue was the better.
-        if (!_expanded.Insert(terms.hash + state.CountsHash())) {
+        if (!_expanded.Insert(terms.FullHash(state))) {
             continue;
         }
         if (Expand(state, terms, entry.parent, entry.move, result)) {
@@ -71,7 +71,7 @@ SolverResult SearchAttempt::Run() {
 }
 
 // Stores the node and queues its successors not yet expanded; true when one of them is a win (then in `result`).
-bool SearchAttempt::Expand(const SolverState& state, const Terms& terms, std::uint32_t parent, SolverMove move,
+bool SearchAttempt::Expand(const SolverState& state, const PositionTerms& terms, std::uint32_t parent, SolverMove move,
                            SolverResult& result) {
     const std::uint32_t node = _nodes.Add(parent, move);
     _cache.Store(node, state);
@@ -86,18 +86,7 @@ bool SearchAttempt::Expand(const SolverState& state, const Terms& terms, std::ui
             result.solution = CompoundMove::ExpandAll(_root, path, _game);
             return true;
         }
-        std::uint64_t hash;
-        int score;
-        if (_moves[i].IsDeal() || !terms.twoColumnsChange) {
-            hash = Hash(next);
-            score = _evaluator.Score(next, _game);
-        } else {
-            const int from = _moves[i].from, to = _moves[i].to;
-            hash = terms.hash - terms.columnHashes[from] - terms.columnHashes[to] + next.CountsHash() +
-                   next.ColumnHash(from, terms.interchangeable) + next.ColumnHash(to, terms.interchangeable);
-            score = terms.score - terms.columnScores[from] - terms.columnScores[to] +
-                    _evaluator.ColumnScore(next, from) + _evaluator.ColumnScore(next, to);
-        }
+        const auto [hash, score] = terms.Of(next, _moves[i], _game, _evaluator);
         if (_expanded.Contains(hash)) {
             continue;
         }
@@ -105,21 +94,6 @@ bool SearchAttempt::Expand(const SolverState& state, const Terms& terms, std::ui
         _open.Push(score * _scale + depth + jitter, {node, _moves[i]});
     }
     return false;
-}
-
-SearchAttempt::Terms SearchAttempt::TermsOf(const SolverState& state) const {
-    Terms terms;
-    terms.interchangeable = state.DealsDone() >= _game.stockPiles;
-    // A run waiting to be lifted would leave with the next move, from a third column.
-    terms.twoColumnsChange = !state.HasCompleteRun(_game.runLength);
-    terms.score = _evaluator.StockScore(state, _game);
-    for (int c = 0; c < ColumnCount; ++c) {
-        terms.columnHashes[c] = state.ColumnHash(c, terms.interchangeable);
-        terms.columnScores[c] = _evaluator.ColumnScore(state, c);
-        terms.hash += terms.columnHashes[c];
-        terms.score += terms.columnScores[c];
-    }
-    return terms;
 }
 
 // The position of an expanded node: from the cache, or played again from the nearest ancestor found there.
@@ -139,10 +113,6 @@ SolverState SearchAttempt::StateOf(std::uint32_t node) {
     }
     _cache.Store(node, state);
     return state;
-}
-
-std::uint64_t SearchAttempt::Hash(const SolverState& state) const {
-    return state.Hash(state.DealsDone() >= _game.stockPiles);
 }
 
 bool SearchAttempt::OutOfTime() {

@@ -4,6 +4,7 @@
 #include "solver/MoveGenerator.h"
 #include "solver/NodeStore.h"
 #include "solver/OpenQueue.h"
+#include "solver/PositionTerms.h"
 #include "solver/SolverGame.h"
 #include "solver/SolverResult.h"
 #include "solver/SolverState.h"
@@ -11,7 +12,6 @@
 #include "solver/ThreadClock.h"
 #include "solver/TranspositionTable.h"
 
-#include <array>
 #include <chrono>
 #include <cstdint>
 #include <optional>
@@ -34,22 +34,9 @@ public:
     SolverResult Run();
 
 private:
-    // What a position's hash and score are made of: a move changes two columns, so its successor's hash and score
-    // follow from these and the two new columns. The hash's terms leave out the counts.
-    struct Terms {
-        std::array<std::uint64_t, ColumnCount> columnHashes{};
-        std::array<int, ColumnCount> columnScores{};
-        std::uint64_t hash = 0;
-        int score = 0;
-        bool interchangeable = false;
-        bool twoColumnsChange = true;
-    };
-
-    Terms TermsOf(const SolverState& state) const;
-    bool Expand(const SolverState& state, const Terms& terms, std::uint32_t parent, SolverMove move,
+    bool Expand(const SolverState& state, const PositionTerms& terms, std::uint32_t parent, SolverMove move,
                 SolverResult& result);
     SolverState StateOf(std::uint32_t node);
-    std::uint64_t Hash(const SolverState& state) const;
     bool OutOfTime();
     SolverResult& Finish(SolverResult& result);
 

@@ -1,5 +1,6 @@
 #include "solver/Solver.h"
 
+#include "solver/BeamSearch.h"
 #include "solver/SearchAttempt.h"
 
 #include <algorithm>
@@ -40,6 +41,20 @@ SolverResult Solver::Solve(const SolverLayout& layout) const {
     }
     const auto timeLeft = [&] { return !deadline || SearchAttempt::Clock::now() < *deadline; };
     SolverResult result;
+    for (const BeamSettings& beam : _settings.beams) {
+        if (result.nodes >= _settings.nodeBudget || !timeLeft()) {
+            break;
+        }
+        if (beam.budget == 0) {
+            continue;
+        }
+        AddAttempt(result, BeamSearch(layout, beam.weights, beam.width,
+                                      std::min(beam.budget, _settings.nodeBudget - result.nodes), deadline)
+                               .Run());
+        if (result.outcome == SolverOutcome::Won) {
+            return result;
+        }
+    }
     const std::size_t kinds = _settings.attempts.size();
     for (std::size_t i = 0; result.nodes < _settings.nodeBudget && timeLeft(); ++i) {
         const int round = static_cast<int>(i / kinds);
