@@ -122,6 +122,7 @@ GameComposition::~GameComposition() {
     _wildCardsAmountSubscription.Reset();
     _app.Frames().RemoveHook(_frameHook);
     _app.Storage().SaveDirty();
+    _settings.reset();
     _boardAnimationHandler->OnDisable();
     _board->OnDisable();
     _background->OnDisable();
@@ -198,6 +199,15 @@ void GameComposition::BuildScreen(const std::filesystem::path& assetsFolder) {
         .localizationSystem = _app.Localization(),
     });
     _statsPopup->Enable();
+    _settings = std::make_unique<SettingsComposition>(SettingsComposition::Refs{
+        .app = _app,
+        .flow = _flow,
+        .autoHintEnabledVariable = _bars->AutoHintEnabled(),
+        .rightHandedModeVariable = _rightHandedModeVariable,
+        .currentAnimationSpeedVariable = _currentAnimationSpeedVariable,
+        .isAdvertShowing = [this] { return _bars->Adverts().IsShowing(); },
+        .assetsFolder = assetsFolder,
+    });
     _topBar = &_bars->Top().Root();
     _bottomBar = &_bars->Bottom().Root();
     _scoreLabelsLayer = &_screen->AddChild<UINode>("ScoreLabels");

@@ -7,6 +7,7 @@
 #include "app/BarsComposition.h"
 #include "app/GameArt.h"
 #include "app/GameFlowComposition.h"
+#include "app/SettingsComposition.h"
 #include "board/BackgroundView.h"
 #include "board/BoardAnimationHandler.h"
 #include "board/BoardView.h"
@@ -76,6 +77,7 @@ public:
     BoardViewReference& BoardReference() { return _boardViewReference; }
     BoardAnimationHandler& BoardAnimations() { return *_boardAnimationHandler; }
     FoundationHighlightHandler& FoundationHighlights() { return *_foundationHighlightHandler; }
+    SettingsComposition& Settings() { return *_settings; }
 
 private:
     void BuildScreen(const std::filesystem::path& assetsFolder);
@@ -185,6 +187,7 @@ private:
     std::unique_ptr<ScoreLabelHandler> _scoreLabelHandler;
     std::unique_ptr<FoundationHighlightHandler> _foundationHighlightHandler;
     std::unique_ptr<BoardAnimationHandler> _boardAnimationHandler;
+    std::unique_ptr<SettingsComposition> _settings;
     ScopedSubscription _wildCardsAmountSubscription;
     Vector2 _lastScreen;
     // The camera's half-height and height, to refit the columns when it moves.

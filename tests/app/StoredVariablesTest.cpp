@@ -61,6 +61,11 @@ const std::map<std::string, std::string> kChanges{
     {"magic_wands_activated", "true"},
     {"auto_hint_enabled", "false"},
     {"window_placement", R"({"x":120,"y":80,"width":540,"height":960,"fullScreen":false})"},
+    {"sound_enabled", "false"},
+    {"music_enabled", "false"},
+    {"review_first_start_date", "2026-11-02T09:15:00"},
+    {"review_last_request_date", "2026-12-01T20:00:00"},
+    {"review_request_count", "1"},
 };
 
 // Changed by playing a move rather than by a written text.
