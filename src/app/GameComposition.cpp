@@ -371,8 +371,6 @@ void GameComposition::OpenMenu() {
           [this] { _flow.Game().StartGame(true, GameTypes::Regular, "new_game_clicked"); }},
          {InformationPopupButton::Type::Accept, "statistics", [this] { _statsPopup->Open(); }},
          {InformationPopupButton::Type::Accept, "end_game", [this] { _flow.EndGame().OnButtonClick(); }},
-         {InformationPopupButton::Type::Accept, _rightHandedModeVariable.Value() ? "left_hand_mode" : "right_hand_mode",
-          [this] { _rightHandedModeVariable.SetValue(!_rightHandedModeVariable.Value()); }},
          {InformationPopupButton::Type::Decline, "back", [] {}}});
 }
 

@@ -89,8 +89,7 @@ private:
     void ShowNoMovesPopup() override;
     void ShowWildCardsSelectionPopup() override;
     Vector2 ColumnEndOnScreenLayer(int column) const;
-    // The menu button's choices until the menus exist: a new deal, the statistics, giving up the game or the other
-    // hand.
+    // The menu button's choices until the menus exist: a new deal, the statistics or giving up the game.
     void OpenMenu();
     bool SimulationInProgress() const override { return _simulator.SimulationInProgress(); }
     void ParseMove(const Move& move) override { _simulator.ParseMove(move); }

@@ -179,31 +179,29 @@ TEST_F(HandModeTest, AWandRunFliesToTheMirroredFoundationAndEachLandingFlashes) 
     }
 }
 
-TEST_F(HandModeTest, TheMenuSwitchesTheHandOffersTheOtherOneAndTheChoiceIsKeptForTheNextRun) {
-    const auto openMenuAndPick = [&](const std::string& key) {
-        driver->Tap(driver->PointOf(Game().Bars().Top().Menu().ThisButton()));
+TEST_F(HandModeTest, TheSettingsSwitchTheHandAndTheChoiceIsKeptForTheNextRun) {
+    const auto switchHands = [&](const std::string& screenshot) {
+        Popup_Settings& settings = Game().Settings().Settings();
+        settings.Open();
         driver->Step(30);
-        const std::string caption = driver->App().Localization().Localize(key, TextCase::Upper);
-        for (const auto& button : driver->App().InformationPopupView().AcceptButtons()) {
-            if (button->ThisButton().ActiveInHierarchy() && button->TextView().GetText() == caption) {
-                driver->Screenshot(Output("menu_" + key + "_720x1280.png"));
-                driver->Tap(driver->PointOf(button->ThisButton()));
-                driver->Step(30);
-                return true;
-            }
-        }
-        return false;
+        UIToggle_Setting_Bool* hand = settings.SettingToggle(Game().RightHandedMode());
+        ASSERT_NE(hand, nullptr);
+        driver->Tap(driver->PointOf(hand->ThisToggle()));
+        driver->Step(30);
+        driver->Screenshot(Output(screenshot));
+        driver->Tap(driver->PointOf(settings.CloseButton()));
+        driver->Step(30);
     };
-    ASSERT_TRUE(openMenuAndPick("left_hand_mode"));
+    switchHands("settings_left_hand_720x1280.png");
     EXPECT_FALSE(Game().RightHandedMode().Value());
     EXPECT_LT(Game().Board().Content().LocalScale().x, 0.0f);
-    EXPECT_EQ(driver->App().UI().CurrentState(), &driver->App().GameState()) << "the menu closes";
+    EXPECT_EQ(driver->App().UI().CurrentState(), &driver->App().GameState()) << "the settings close";
 
-    ASSERT_TRUE(openMenuAndPick("right_hand_mode"));
+    switchHands("settings_right_hand_720x1280.png");
     EXPECT_TRUE(Game().RightHandedMode().Value());
     EXPECT_GT(Game().Board().Content().LocalScale().x, 0.0f);
 
-    ASSERT_TRUE(openMenuAndPick("left_hand_mode"));
+    switchHands("settings_left_hand_again_720x1280.png");
     driver.reset();
     HeadlessOptions options;
     options.game = true;
