@@ -22,14 +22,13 @@ Popup_Languages::Popup_Languages(const Refs& refs)
       _fonts(refs.fonts),
       _localizationSystem(refs.localizationSystem),
       _previousLanguageVariable(refs.previousLanguageVariable),
-      _currentLanguageVariable(refs.localizationSystem.CurrentLanguageVariable()),
       _navigationAudioData(refs.navigationAudioData),
-      _flags(refs.flags) {
+      _flags(refs.flags),
+      _texts(refs.localizationSystem) {
     const PopupFrame frame =
         BuildFrame(refs.fonts, refs.art.FrameArt(), {kPanelWidth, kListTop + kRowHeight + kListBottom}, {0, 0});
     _panel = frame.panel;
-    _texts = std::make_unique<LocalizedTexts>(*this, refs.localizationSystem);
-    _texts->Add(*frame.title, "languages");
+    _texts.Bind(*frame.title, "languages");
 
     _scrollRect = &_panel->AddChild<ScrollView>("Languages");
     _scrollRect->SetAnchors({0, 0}, {1, 1});
@@ -38,7 +37,7 @@ Popup_Languages::Popup_Languages(const Refs& refs)
 
     auto ok = SettingsLook::MakeCaptionButton(*_panel, refs.fonts, refs.art, true, "Ok");
     ok.button->Place({0.5f, 0}, {0, 70 + 75}, {420, 150});
-    _texts->Add(*ok.caption, "ok", TextCase::Upper);
+    _texts.Bind(*ok.caption, "ok", TextCase::Upper);
     _okButton = ok.button;
     _okButton->onClick.AddListener([this] {
         _confirmed = true;
@@ -51,12 +50,11 @@ Popup_Languages::~Popup_Languages() {
     Disable();
     _allLanguagesUI.clear();
     _toggleGroup.reset();
-    _texts.reset();
 }
 
 void Popup_Languages::ActivateContent() {
     _confirmed = false;
-    _previousLanguageVariable.SetValue(_currentLanguageVariable.Value());
+    _previousLanguageVariable.SetValue(_localizationSystem.CurrentLanguage());
     if (_allLanguagesUI.empty()) {
         CreateToggles();
     }
@@ -76,8 +74,8 @@ void Popup_Languages::DeactivateContent() {
 }
 
 void Popup_Languages::ResetLatestLanguageSelection() {
-    if (_currentLanguageVariable.Value() != _previousLanguageVariable.Value()) {
-        _currentLanguageVariable.SetValue(_previousLanguageVariable.Value());
+    if (_localizationSystem.CurrentLanguage() != _previousLanguageVariable.Value()) {
+        _localizationSystem.SetLanguage(_previousLanguageVariable.Value());
     }
 }
 
@@ -141,7 +139,6 @@ UIToggle_Language& Popup_Languages::AddToggle(int index) {
         .title = title,
         .separator = separator,
         .navigationAudioData = _navigationAudioData,
-        .currentLanguageVariable = _currentLanguageVariable,
         .localizationSystem = _localizationSystem,
     }));
     return *_allLanguagesUI.back();

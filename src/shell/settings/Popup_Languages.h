@@ -11,7 +11,7 @@
 #include "services/LocalizationSystem.h"
 #include "services/Popup.h"
 #include "shell/UIArt.h"
-#include "shell/settings/LocalizedTexts.h"
+#include "services/LocalizedTexts.h"
 #include "shell/settings/ToggleGroup.h"
 #include "shell/settings/UIToggle_Language.h"
 
@@ -59,14 +59,13 @@ private:
     FontLibrary& _fonts;
     LocalizationSystem& _localizationSystem;
     StringVariable& _previousLanguageVariable;
-    StringVariable& _currentLanguageVariable;
     AudioData* _navigationAudioData;
     std::map<std::string, Sprite> _flags;
     UINode* _panel = nullptr;
     ScrollView* _scrollRect = nullptr;
     Button* _okButton = nullptr;
     Button* _closeButton = nullptr;
-    std::unique_ptr<LocalizedTexts> _texts;
+    LocalizedTexts _texts;
     std::unique_ptr<ToggleGroup> _toggleGroup;
     std::vector<std::unique_ptr<UIToggle_Language>> _allLanguagesUI;
     std::vector<Text*> _titles;

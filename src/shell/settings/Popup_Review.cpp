@@ -16,11 +16,11 @@ constexpr const char* kStarGlyph = "\u2605";
 
 Popup_Review::Popup_Review(const Refs& refs)
     : Popup({.uiSystem = refs.uiSystem, .tweens = refs.tweens, .layer = refs.layer}, "Popup_Review"),
-      _onRated(refs.onRated) {
+      _onRated(refs.onRated),
+      _texts(refs.localizationSystem) {
     const PopupFrame frame = BuildFrame(refs.fonts, refs.art.FrameArt(), kPanelSize, {0, 0});
     UINode& panel = *frame.panel;
-    _texts = std::make_unique<LocalizedTexts>(*this, refs.localizationSystem);
-    _texts->Add(*frame.title, "rate_title");
+    _texts.Bind(*frame.title, "rate_title");
 
     auto& description = panel.AddChild<Text>(refs.fonts, "Description");
     description.SetAnchors({0, 1}, {1, 1});
@@ -31,19 +31,19 @@ Popup_Review::Popup_Review(const Refs& refs)
     description.SetColor(SettingsLook::kLabelColor);
     description.SetWrap(true);
     description.SetAutoShrink(true);
-    _texts->Add(description, "rate_description");
+    _texts.Bind(description, "rate_description");
 
     BuildStars(refs, panel);
 
     auto later = SettingsLook::MakeCaptionButton(panel, refs.fonts, refs.art, false, "Later");
     later.button->Place({0.5f, 0}, {-200, 70 + 75}, {370, 150});
-    _texts->Add(*later.caption, "rate_later", TextCase::Upper);
+    _texts.Bind(*later.caption, "rate_later", TextCase::Upper);
     _laterButton = later.button;
     _laterButton->onClick.AddListener([this] { Close(); });
 
     auto send = SettingsLook::MakeCaptionButton(panel, refs.fonts, refs.art, true, "Send");
     send.button->Place({0.5f, 0}, {200, 70 + 75}, {370, 150});
-    _texts->Add(*send.caption, "rate_send", TextCase::Upper);
+    _texts.Bind(*send.caption, "rate_send", TextCase::Upper);
     _sendButton = send.button;
     _sendButton->onClick.AddListener([this] { Send(); });
 
@@ -54,7 +54,6 @@ Popup_Review::Popup_Review(const Refs& refs)
 Popup_Review::~Popup_Review() {
     Disable();
     _stars.clear();
-    _texts.reset();
 }
 
 void Popup_Review::BuildStars(const Refs& refs, UINode& panel) {

@@ -8,7 +8,7 @@
 #include "services/LocalizationSystem.h"
 #include "services/Popup.h"
 #include "shell/UIArt.h"
-#include "shell/settings/LocalizedTexts.h"
+#include "services/LocalizedTexts.h"
 #include "shell/settings/UI_ReviewStar.h"
 
 namespace tenfold {
@@ -49,7 +49,7 @@ private:
     IntEvent _onStarSelected;
     ScopedSubscription _selection;
     int _selectedStars = 0;
-    std::unique_ptr<LocalizedTexts> _texts;
+    LocalizedTexts _texts;
     std::vector<std::unique_ptr<UI_ReviewStar>> _stars;
     Button* _sendButton = nullptr;
     Button* _laterButton = nullptr;

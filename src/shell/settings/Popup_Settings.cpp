@@ -52,11 +52,11 @@ Toggle& MakeChoice(UINode& parent, FontLibrary& fonts, const std::string& name, 
 
 Popup_Settings::Popup_Settings(const Refs& refs)
     : Popup({.uiSystem = refs.uiSystem, .tweens = refs.tweens, .layer = refs.layer}, "Popup_Settings"),
-      _fonts(refs.fonts) {
+      _fonts(refs.fonts),
+      _texts(refs.localizationSystem) {
     const PopupFrame frame = BuildFrame(refs.fonts, refs.art.FrameArt(), kPanelSize, {0, 20});
     UINode& panel = *frame.panel;
-    _texts = std::make_unique<LocalizedTexts>(*this, refs.localizationSystem);
-    _texts->Add(*frame.title, "settings");
+    _texts.Bind(*frame.title, "settings");
     BuildSuits(refs, panel);
     const BoolRow rows[] = {{"setting_sound", &refs.soundEnabledVariable},
                             {"setting_music", &refs.musicEnabledVariable},
@@ -79,7 +79,6 @@ Popup_Settings::~Popup_Settings() {
     _suitToggles.clear();
     _speedGroup.reset();
     _suitGroup.reset();
-    _texts.reset();
 }
 
 UIToggle_Setting_Bool* Popup_Settings::SettingToggle(const BoolVariable& variable) const {
@@ -98,7 +97,7 @@ void Popup_Settings::BuildSuits(const Refs& refs, UINode& panel) {
     label.SetAnchoredPosition({0, -kSuitsLabelTop});
     label.SetSizeDelta({-2 * kSideInset, 64});
     label.SetFace(FontFace::SansBold);
-    _texts->Add(label, "number_of_suits");
+    _texts.Bind(label, "number_of_suits");
 
     _suitGroup = std::make_unique<ToggleGroup>();
     const GameModes modes[] = {GameModes::OneSuit, GameModes::TwoSuits, GameModes::ThreeSuits, GameModes::FourSuits};
@@ -108,7 +107,7 @@ void Popup_Settings::BuildSuits(const Refs& refs, UINode& panel) {
         Toggle& toggle = MakeChoice(panel, _fonts, "Suit" + std::to_string(i + 1), &caption);
         const float x = -kPanelSize.x / 2 + kSideInset + width / 2 + float(i) * (width + kSuitGap);
         toggle.Place({0.5f, 1}, {x, -kSuitsTop - kSuitHeight / 2}, {width, kSuitHeight});
-        _texts->Add(*caption, SuitKey(modes[i]));
+        _texts.Bind(*caption, SuitKey(modes[i]));
         _suitGroup->Add(toggle);
         _suitToggles.push_back(std::make_unique<UIToggle_Suit>(
             UIToggle_Suit::Refs{
@@ -144,7 +143,7 @@ void Popup_Settings::BuildBoolRow(const Refs& refs, UINode& panel, const BoolRow
     UINode& node = AddRow(panel, row.labelKey, index);
     auto& label = SettingsLook::MakeLabel(node, _fonts, "Label", 48);
     label.Stretch(0, 0, kRowLabelRoom, 0);
-    _texts->Add(label, row.labelKey);
+    _texts.Bind(label, row.labelKey);
     const SettingsLook::Switch view = SettingsLook::MakeSwitch(node, "Switch");
     _settingToggles.push_back(std::make_unique<UIToggle_Setting_Bool>(UIToggle_Setting_Bool::Refs{
         .owner = *this,
@@ -160,7 +159,7 @@ void Popup_Settings::BuildSpeedRow(const Refs& refs, UINode& panel, int index) {
     UINode& node = AddRow(panel, "setting_animation_speed", index);
     auto& label = SettingsLook::MakeLabel(node, _fonts, "Label", 48);
     label.Stretch(0, 0, kRowLabelRoom, 0);
-    _texts->Add(label, "setting_animation_speed");
+    _texts.Bind(label, "setting_animation_speed");
     _speedGroup = std::make_unique<ToggleGroup>();
     const struct {
         const char* key;
@@ -176,7 +175,7 @@ void Popup_Settings::BuildSpeedRow(const Refs& refs, UINode& panel, int index) {
         toggle.onValueChanged.AddListener([&toggle, caption] {
             caption->SetColor(toggle.IsOn() ? Color::White() : SettingsLook::kLabelColor);
         });
-        _texts->Add(*caption, choices[i].key);
+        _texts.Bind(*caption, choices[i].key);
         _speedGroup->Add(toggle);
         _speedToggleViews[i] = &toggle;
         _speedToggles.push_back(std::make_unique<UIToggle_AnimationSpeed>(
@@ -193,7 +192,7 @@ void Popup_Settings::BuildLanguageRow(const Refs& refs, UINode& panel, int index
     UINode& node = AddRow(panel, "language", index);
     auto& label = SettingsLook::MakeLabel(node, _fonts, "Label", 48);
     label.Stretch(0, 0, kLanguageButtonSize.x + 20, 0);
-    _texts->Add(label, "language");
+    _texts.Bind(label, "language");
     auto button = SettingsLook::MakeCaptionButton(node, _fonts, refs.art, true, "ChooseLanguage");
     button.button->Place({1, 0.5f}, {-kLanguageButtonSize.x / 2, 0}, kLanguageButtonSize);
     button.caption->SetFontSize(42);

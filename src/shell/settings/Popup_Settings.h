@@ -13,7 +13,7 @@
 #include "services/LocalizationSystem.h"
 #include "services/Popup.h"
 #include "shell/UIArt.h"
-#include "shell/settings/LocalizedTexts.h"
+#include "services/LocalizedTexts.h"
 #include "shell/settings/ToggleGroup.h"
 #include "shell/settings/UIButton_ChooseLanguage.h"
 #include "shell/settings/UIToggle_Setting_Bool.h"
@@ -75,7 +75,7 @@ private:
     void BuildLanguageRow(const Refs& refs, UINode& panel, int index);
 
     FontLibrary& _fonts;
-    std::unique_ptr<LocalizedTexts> _texts;
+    LocalizedTexts _texts;
     std::unique_ptr<ToggleGroup> _suitGroup;
     std::unique_ptr<ToggleGroup> _speedGroup;
     std::vector<std::unique_ptr<UIToggle_Suit>> _suitToggles;

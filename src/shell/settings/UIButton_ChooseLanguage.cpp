@@ -1,7 +1,5 @@
 #include "shell/settings/UIButton_ChooseLanguage.h"
 
-#include "shell/settings/UIToggle_Language.h"
-
 namespace tenfold {
 
 UIButton_ChooseLanguage::UIButton_ChooseLanguage(const Refs& refs)
@@ -22,12 +20,12 @@ void UIButton_ChooseLanguage::OnButtonClick() {
 
 void UIButton_ChooseLanguage::Activated() {
     Refresh();
-    _languageSubscription = _localizationSystem.CurrentLanguageVariable().Subscribe([this] { Refresh(); });
+    _languageSubscription = _localizationSystem.SubscribeLanguageChanged([this] { Refresh(); });
 }
 
 void UIButton_ChooseLanguage::Refresh() {
     _textView.SetText(
-        _localizationSystem.Localize(UIToggle_Language::NameKey(_localizationSystem.CurrentLanguage()), TextCase::Upper));
+        _localizationSystem.Localize(LocalizationSystem::LanguageNameKey(_localizationSystem.CurrentLanguage()), TextCase::Upper));
 }
 
 }  // namespace tenfold

@@ -1,30 +1,21 @@
 #include "shell/settings/UIToggle_Language.h"
 
-#include <algorithm>
-#include <cctype>
-
 namespace tenfold {
 
 UIToggle_Language::UIToggle_Language(const Refs& refs) : _refs(refs), _toggle(refs.toggle), _title(refs.title) {}
 
 UIToggle_Language::~UIToggle_Language() { Unsubscribe(); }
 
-std::string UIToggle_Language::NameKey(const std::string& language) {
-    std::string key = "lang_" + language;
-    std::transform(key.begin(), key.end(), key.begin(), [](unsigned char c) { return char(std::tolower(c)); });
-    return key;
-}
-
 void UIToggle_Language::Init(const std::string& language, bool showSeparator) {
     _lang = language;
     _refs.separator.SetActive(showSeparator);
-    _title.SetText(_refs.localizationSystem.Localize(NameKey(language), TextCase::Upper));
+    _title.SetText(_refs.localizationSystem.Localize(LocalizationSystem::LanguageNameKey(language), TextCase::Upper));
 }
 
 void UIToggle_Language::Subscribe() {
     Unsubscribe();
-    _title.SetText(_refs.localizationSystem.Localize(NameKey(_lang), TextCase::Upper));
-    if (_refs.currentLanguageVariable.Value() == _lang) {
+    _title.SetText(_refs.localizationSystem.Localize(LocalizationSystem::LanguageNameKey(_lang), TextCase::Upper));
+    if (_refs.localizationSystem.CurrentLanguage() == _lang) {
         _toggle.SetIsOn(true);
     }
     ShowBackground();
@@ -42,11 +33,11 @@ void UIToggle_Language::SetFlag(const Sprite& image) {
 }
 
 void UIToggle_Language::OnValueChanged() {
-    if (_toggle.IsOn() && _refs.currentLanguageVariable.Value() != _lang) {
+    if (_toggle.IsOn() && _refs.localizationSystem.CurrentLanguage() != _lang) {
         if (_refs.navigationAudioData) {
             _refs.navigationAudioData->Play();
         }
-        _refs.currentLanguageVariable.SetValue(_lang);
+        _refs.localizationSystem.SetLanguage(_lang);
     }
     ShowBackground();
 }

@@ -7,7 +7,6 @@
 #include "engine/Image.h"
 #include "engine/Text.h"
 #include "engine/Toggle.h"
-#include "framework/Variables.h"
 #include "services/LocalizationSystem.h"
 #include "shell/settings/ToggleGroup.h"
 
@@ -27,7 +26,6 @@ public:
         Node& separator;
         // The sound of choosing; none is silent.
         AudioData* navigationAudioData = nullptr;
-        StringVariable& currentLanguageVariable;
         LocalizationSystem& localizationSystem;
     };
 
@@ -47,9 +45,6 @@ public:
     Toggle& ThisToggle() const { return _toggle; }
     const Text& Title() const { return _title; }
     bool IsSubscribed() const { return _listener != 0; }
-
-    // The key of a language's name: "lang_" and the language's code.
-    static std::string NameKey(const std::string& language);
 
 private:
     void OnValueChanged();
