@@ -75,6 +75,22 @@ protected:
         driver->Step(60);
         ASSERT_GT(Game().Flow().Game().Moves(), 0);
     }
+    Toggle& LanguageToggle(const std::string& language) {
+        for (const auto& toggle : Game().Settings().Languages().LanguageToggles()) {
+            if (toggle->Language() == language) {
+                return toggle->ThisToggle();
+            }
+        }
+        ADD_FAILURE() << "no toggle for " << language;
+        return Game().Settings().Languages().LanguageToggles().front()->ThisToggle();
+    }
+    std::string SettingsTitle() {
+        return TextOf(Settings().Root(), "Title");
+    }
+    static std::string TextOf(Node& node, std::string_view name) {
+        const auto* text = dynamic_cast<const Text*>(node.Find(name));
+        return text ? text->GetText() : "<no text " + std::string(name) + ">";
+    }
     int GamesLost(GameModes mode) {
         return std::stoi(Game().Flow().Statistics().GetStatString(mode, Stats::GamesLost));
     }
@@ -226,7 +242,35 @@ TEST_F(SettingsTest, TheLanguageTogglesAreMadeOnceAndClosingWithoutOkKeepsTheLan
     for (std::size_t i = 0; i < first.size(); ++i) {
         EXPECT_EQ(languages.LanguageToggles()[i].get(), first[i]) << "opened again, the same toggles";
     }
+
+    // German shows at once; the cross goes back to English.
+    LocalizationSystem& texts = driver->App().Localization();
+    TapNode(LanguageToggle("de"));
+    EXPECT_EQ(texts.CurrentLanguage(), "de");
+    EXPECT_EQ(SettingsTitle(), texts.Localize("settings"));
+    EXPECT_NE(SettingsTitle(), "Settings");
     TapNode(languages.CloseButton());
+    EXPECT_EQ(texts.CurrentLanguage(), "en");
+    EXPECT_EQ(SettingsTitle(), "Settings");
+
+    // Chosen with "ok", German stays, also after a restart.
+    TapNode(Settings().LanguageButton());
+    TapNode(LanguageToggle("de"));
+    EXPECT_FALSE(LanguageToggle("en").IsOn());
+    driver->Screenshot(Output("settings_languages_de_720x1280.png"));
+    TapNode(languages.OkButton());
+    EXPECT_EQ(texts.CurrentLanguage(), "de");
+    EXPECT_EQ(TextOf(Settings().LanguageButton(), "Caption"), texts.Localize("lang_de", TextCase::Upper));
+    driver->Screenshot(Output("settings_de_720x1280.png"));
+    TapNode(Settings().SuitToggles()[1]->ThisToggle());
+    driver->Screenshot(Output("settings_suit_warning_de_720x1280.png"));
+    driver.reset();
+    StartAndWaitForBoard(Options(1080, 2400));
+    EXPECT_EQ(driver->App().Localization().CurrentLanguage(), "de");
+    OpenSettings();
+    driver->Screenshot(Output("settings_de_1080x2400.png"));
+    TapNode(Settings().LanguageButton());
+    driver->Screenshot(Output("settings_languages_de_1080x2400.png"));
 }
 
 TEST_F(SettingsTest, TheSettingsScreensOnATallPhone) {
