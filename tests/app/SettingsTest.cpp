@@ -91,6 +91,25 @@ protected:
         const auto* text = dynamic_cast<const Text*>(node.Find(name));
         return text ? text->GetText() : "<no text " + std::string(name) + ">";
     }
+    // The texts on screen that spilled out of their boxes when last drawn, by their path in the scene.
+    std::vector<std::string> SpilledTexts() {
+        std::vector<std::string> found;
+        CollectSpilledTexts(driver->App().MainScene().UI(), "", found);
+        return found;
+    }
+    static void CollectSpilledTexts(const Node& node, const std::string& path, std::vector<std::string>& found) {
+        const std::string here = path + "/" + node.Name();
+        if (!node.ActiveSelf()) {
+            return;
+        }
+        if (const auto* text = dynamic_cast<const Text*>(&node);
+            text && !text->GetText().empty() && text->GetColor().a > 0.0f && text->OverflowedWhenDrawn()) {
+            found.push_back(here + ": \"" + text->GetText() + "\"");
+        }
+        for (const auto& child : node.Children()) {
+            CollectSpilledTexts(*child, here, found);
+        }
+    }
     int GamesLost(GameModes mode) {
         return std::stoi(Game().Flow().Statistics().GetStatString(mode, Stats::GamesLost));
     }
@@ -289,6 +308,34 @@ TEST_F(SettingsTest, TheSettingsScreensOnATallPhone) {
     Game().Settings().Review().Open();
     driver->Step(40);
     driver->Screenshot(Output("review_request_1080x2400.png"));
+}
+
+TEST_F(SettingsTest, EveryTextOfTheSettingsFitsInEveryLanguageOnBothPhones) {
+    for (const auto& [width, height] : {std::pair{720, 1280}, std::pair{1080, 2400}}) {
+        for (const std::string language : {"en", "de", "fr"}) {
+            HeadlessOptions options = Options(width, height);
+            options.systemLocales = {language};
+            StartAndWaitForBoard(options);
+            const std::string where = language + " at " + std::to_string(width) + "x" + std::to_string(height);
+            const std::string suffix = "_" + language + "_" + std::to_string(width) + "x" + std::to_string(height);
+            OpenSettings();
+            EXPECT_EQ(SpilledTexts(), std::vector<std::string>{}) << "settings, " << where;
+            TapNode(SuitToggle(GameModes::FourSuits));
+            EXPECT_EQ(SpilledTexts(), std::vector<std::string>{}) << "suit warning, " << where;
+            TapNode(*MessageButton("ok"));
+            TapNode(Settings().LanguageButton());
+            EXPECT_EQ(SpilledTexts(), std::vector<std::string>{}) << "languages, " << where;
+            TapNode(Game().Settings().Languages().OkButton());
+            TapNode(Settings().CloseButton());
+            Game().Settings().Review().Open();
+            driver->Step(40);
+            EXPECT_EQ(SpilledTexts(), std::vector<std::string>{}) << "rate popup, " << where;
+            driver->Screenshot(Output("review_request" + suffix + ".png"));
+            driver.reset();
+            std::filesystem::remove_all(folder);
+            std::filesystem::create_directories(folder);
+        }
+    }
 }
 
 }  // namespace

@@ -10,6 +10,8 @@ namespace {
 constexpr float kStarSize = 140.0f;
 constexpr float kStarGap = 14.0f;
 constexpr float kStarsY = -520.0f;
+// A glyph's line is taller than its size: this leaves the star's line inside its box.
+constexpr float kStarGlyphSize = kStarSize * 0.78f;
 constexpr const char* kStarGlyph = "\u2605";
 
 }  // namespace
@@ -65,7 +67,7 @@ void Popup_Review::BuildStars(const Refs& refs, UINode& panel) {
         button.SetColor(Color::Clear());
         auto& glyph = button.AddChild<Text>(refs.fonts, "Star");
         glyph.Stretch();
-        glyph.SetFontSize(kStarSize);
+        glyph.SetFontSize(kStarGlyphSize);
         glyph.SetWrap(false);
         glyph.SetText(kStarGlyph);
         glyph.SetRaycastTarget(false);
