@@ -26,7 +26,8 @@ GameComposition::GameComposition(Application& application, GameArt& art, const S
               .movesManager = _rules.movesManager,
               .gameResultSimulator = *this,
               .journeysGameplayLogic = _noJourney,
-              .dailyChallengesManager = _noDailyChallenge,
+              .dailyChallengesManager = *this,
+              .dailyChallengeActivation = *this,
               .cardsDataVariable = _cardsDataVariable,
               .movesDataVariable = _movesDataVariable,
               .boardSettingsVariable = _boardSettingsVariable,
@@ -76,7 +77,7 @@ GameComposition::GameComposition(Application& application, GameArt& art, const S
              RulesSurroundings{.routines = _routines,
                                .random = application.Random(),
                                .seedSource = _flow.Difficulty(),
-                               .dailyChallenge = _noDailyChallenge,
+                               .dailyChallenge = *this,
                                .session = _flow.Game(),
                                .input = _inputsHandler,
                                .popups = *this,
@@ -123,6 +124,7 @@ GameComposition::~GameComposition() {
     _app.Frames().RemoveHook(_frameHook);
     _app.Storage().SaveDirty();
     _settings.reset();
+    _progression.reset();
     _boardAnimationHandler->OnDisable();
     _board->OnDisable();
     _background->OnDisable();
@@ -337,7 +339,27 @@ void GameComposition::Wire() {
         .uiSystem = _app.UI(),
         .tweens = _app.Tweens(),
     });
+    // Before the board, so a new deal of another kind has ended the daily challenge before the board deals it.
+    _progression = std::make_unique<ProgressionComposition>(
+        ProgressionComposition::Refs{.app = _app,
+                                     .flow = _flow,
+                                     .onNewGameStartedEvent = _onNewGameStartedEvent,
+                                     .onGameCompletedEvent = _onGameCompletedEvent,
+                                     .onGameInitializedEvent = _onGameInitializedEvent});
     _flow.OnEnable();
+    // After the flow, so a finished game's reports read the statistics it has just booked.
+    _analytics = std::make_unique<AnalyticsComposition>(AnalyticsComposition::Refs{
+        .app = _app,
+        .flow = _flow,
+        .movesManager = _rules.movesManager,
+        .journeysGameplayLogic = _noJourney,
+        .gameModeVariable = _gameModeVariable,
+        .seedVariable = _seedVariable,
+        .isGameReplayedVariable = _isGameReplayedVariable,
+        .onGameInitializedEvent = _onGameInitializedEvent,
+        .onGameCompletedEvent = _onGameCompletedEvent,
+    });
+    _analytics->OnEnable();
     _rules.movesManager.OnEnable();
     _simulator.OnEnable();
     _cameraResize->OnEnable();

@@ -66,6 +66,19 @@ const std::map<std::string, std::string> kChanges{
     {"review_first_start_date", "2026-11-02T09:15:00"},
     {"review_last_request_date", "2026-12-01T20:00:00"},
     {"review_request_count", "1"},
+    {"daily_challenge", R"({"_isActive":true,"_isPreviouslyActive":false,"_hasNewNotifications":false,"_day":19797})"},
+    {"completed_daily_challenges", "-749861758,887908855,"},
+    {"daily_challenge_last_play_day", "2026-12-20T00:00:00"},
+    {"daily_challenge_unlocked", "true"},
+    {"xp_level", "4"},
+    {"player_level", "5"},
+    {"xp_current", "45"},
+    {"xp_target", "250"},
+    {"xp_new_level_reached", "true"},
+    {"stars_level", "2"},
+    {"stars_level_target", "5"},
+    {"last_play_day", "2026-06-14T00:00:00"},
+    {"total_days_played", "4"},
 };
 
 // Changed by playing a move rather than by a written text.
