@@ -154,7 +154,7 @@ private:
     Stored<StringVariable> _languageVariable{_storage, _dispatcher, "language", ""};
     LocalizationSystem _localization;
     Inventory _inventory{_storage, _dispatcher};
-    AppReviewSystem _appReview;
+    AppReviewSystem _appReview{_storage, _dispatcher, _clock};
 
     UISystem _uiSystem;
     InformationPopupEvent _informationPopupEvent;

@@ -78,6 +78,7 @@ public:
     Popup_WildCardsSelection& WildCardsSelectionPopup() { return *_selectionPopup; }
     HouseAdService& Adverts() { return _ads; }
     AutoHintsHandler& AutoHints() { return *_autoHintsHandler; }
+    BoolVariable& AutoHintEnabled() { return _autoHintEnabledVariable; }
     BoardHandDemonstration& BoardHand() { return *_boardHand; }
     BoardKeysHandler& Keys() { return *_keys; }
     BoolVariable& MagicWandsActivated() { return _magicWandsActivatedVariable; }

@@ -123,6 +123,7 @@ GameComposition::~GameComposition() {
     _wildCardsAmountSubscription.Reset();
     _app.Frames().RemoveHook(_frameHook);
     _app.Storage().SaveDirty();
+    _settings.reset();
     _progression.reset();
     _boardAnimationHandler->OnDisable();
     _board->OnDisable();
@@ -216,10 +217,19 @@ void GameComposition::BuildScreen(const std::filesystem::path& assetsFolder) {
         .onNewGameStartedEvent = _onNewGameStartedEvent,
         .onDailyChallengeGameStartedEvent = _onDailyChallengeGameStartedEvent,
         .openStatistics = [this] { _statsPopup->Open(); },
-        .openSettings = {},
+        .openSettings = [this] { _settings->Settings().Open(); },
         .openRules = {},
         .debugSwitches = {{"debug_auto_no_moves_popup", _autoNoMovesPopupConfig}},
         .logAdminPanelOpen = [this] { _analytics->Handler().SendAdminPanelOpenEvent(); },
+    });
+    _settings = std::make_unique<SettingsComposition>(SettingsComposition::Refs{
+        .app = _app,
+        .flow = _flow,
+        .autoHintEnabledVariable = _bars->AutoHintEnabled(),
+        .rightHandedModeVariable = _rightHandedModeVariable,
+        .currentAnimationSpeedVariable = _currentAnimationSpeedVariable,
+        .isAdvertShowing = [this] { return _bars->Adverts().IsShowing(); },
+        .assetsFolder = assetsFolder,
     });
     _topBar = &_bars->Top().Root();
     _bottomBar = &_bars->Bottom().Root();

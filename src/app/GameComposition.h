@@ -9,6 +9,7 @@
 #include "app/GameArt.h"
 #include "app/GameFlowComposition.h"
 #include "app/MenuComposition.h"
+#include "app/SettingsComposition.h"
 #include "app/ProgressionComposition.h"
 #include "app/WinAnimationComposition.h"
 #include "board/BackgroundView.h"
@@ -86,6 +87,7 @@ public:
     BoardViewReference& BoardReference() { return _boardViewReference; }
     BoardAnimationHandler& BoardAnimations() { return *_boardAnimationHandler; }
     FoundationHighlightHandler& FoundationHighlights() { return *_foundationHighlightHandler; }
+    SettingsComposition& Settings() { return *_settings; }
     ProgressionComposition& Progression() { return *_progression; }
     AnalyticsEventsHandler& Analytics() { return _analytics->Handler(); }
     WinAnimationComposition& WinAnimation() { return *_winAnimation; }
@@ -209,6 +211,7 @@ private:
     std::unique_ptr<ScoreLabelHandler> _scoreLabelHandler;
     std::unique_ptr<FoundationHighlightHandler> _foundationHighlightHandler;
     std::unique_ptr<BoardAnimationHandler> _boardAnimationHandler;
+    std::unique_ptr<SettingsComposition> _settings;
     std::unique_ptr<ProgressionComposition> _progression;
     std::unique_ptr<WinAnimationComposition> _winAnimation;
     ScopedSubscription _wildCardsAmountSubscription;

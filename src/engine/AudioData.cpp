@@ -104,7 +104,7 @@ bool AudioData::Load() {
 }
 
 void AudioData::Play() {
-    if (!Load()) {
+    if (_device.IsMuted(_loop) || !Load()) {
         return;
     }
     if (SoundRecorder* recorder = _device.Recorder()) {

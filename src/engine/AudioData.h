@@ -15,7 +15,8 @@ namespace tenfold {
 // One sound asset. Play starts it at once on a free channel; PlayDelayed after a delay on the routine runner;
 // Stop silences it and drops a delayed start. A missing file or device makes every call a silent no-op (the file is
 // reported once). A sound is named by its file's stem, or by the name given to one made in code; the device's
-// recorder, when there is one, writes that name down each time the sound goes to the mixer.
+// recorder, when there is one, writes that name down each time the sound goes to the mixer. A looped sound is music,
+// any other an effect; the device's mute of its kind keeps Play from starting it.
 class AudioData {
 public:
     AudioData(AudioDevice& device, RoutineRunner& routines, std::filesystem::path file, float volume = 1.0f,

@@ -16,6 +16,12 @@ public:
 
     bool IsOpen() const { return _open; }
 
+    // The player's sound settings: a muted kind is not started at all (and not recorded). Music is every looped
+    // sound; the rest are effects. Muting stops nothing already playing: the sound's owner stops it.
+    void SetMusicMuted(bool muted) { _musicMuted = muted; }
+    void SetEffectsMuted(bool muted) { _effectsMuted = muted; }
+    bool IsMuted(bool music) const { return music ? _musicMuted : _effectsMuted; }
+
     // From the first call on, every sound handed to the mixer is also written down here, for tests; the game never
     // records.
     SoundRecorder& StartRecording();
@@ -24,6 +30,8 @@ public:
 private:
     bool _subsystem = false;
     bool _open = false;
+    bool _musicMuted = false;
+    bool _effectsMuted = false;
     std::unique_ptr<SoundRecorder> _recorder;
 };
 

@@ -33,6 +33,7 @@ public:
     void OnDisable();
 
     void PlayMusic() { _refs.musicAudioData.Play(); }
+    void StopMusic() { _refs.musicAudioData.Stop(); }
     void OnMoveCompletedEvent(const Move& move);
     void PlayDealCard() override;
     void PlayMove() override;

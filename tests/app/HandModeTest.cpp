@@ -217,6 +217,40 @@ TEST_F(HandModeTest, TheMenuSwitchesTheHandOffersTheOtherOneAndTheChoiceIsKeptFo
     EXPECT_LT(Game().Board().Content().LocalScale().x, 0.0f);
 }
 
+
+TEST_F(HandModeTest, TheSettingsSwitchTheHandAndTheChoiceIsKeptForTheNextRun) {
+    const auto switchHands = [&](const std::string& screenshot) {
+        Popup_Settings& settings = Game().Settings().Settings();
+        settings.Open();
+        driver->Step(30);
+        UIToggle_Setting_Bool* hand = settings.SettingToggle(Game().RightHandedMode());
+        ASSERT_NE(hand, nullptr);
+        driver->Tap(driver->PointOf(hand->ThisToggle()));
+        driver->Step(30);
+        driver->Screenshot(Output(screenshot));
+        driver->Tap(driver->PointOf(settings.CloseButton()));
+        driver->Step(30);
+    };
+    switchHands("settings_left_hand_720x1280.png");
+    EXPECT_FALSE(Game().RightHandedMode().Value());
+    EXPECT_LT(Game().Board().Content().LocalScale().x, 0.0f);
+    EXPECT_EQ(driver->App().UI().CurrentState(), &driver->App().GameState()) << "the settings close";
+
+    switchHands("settings_right_hand_720x1280.png");
+    EXPECT_TRUE(Game().RightHandedMode().Value());
+    EXPECT_GT(Game().Board().Content().LocalScale().x, 0.0f);
+
+    switchHands("settings_left_hand_again_720x1280.png");
+    driver.reset();
+    HeadlessOptions options;
+    options.game = true;
+    options.playerFolder = folder;
+    driver = std::make_unique<HeadlessDriver>(options);
+    driver->Step(3);
+    EXPECT_FALSE(Game().RightHandedMode().Value());
+    EXPECT_LT(Game().Board().Content().LocalScale().x, 0.0f);
+}
+
 TEST_F(HandModeTest, TheFrameFadesOutWhenAGameIsWonAndBackWithTheNextDeal) {
     SetLeftHanded();
     const auto alpha = [](Node& node) { return node.Group() ? node.Group()->alpha : 1.0f; };
