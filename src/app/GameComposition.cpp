@@ -130,6 +130,7 @@ GameComposition::~GameComposition() {
     _simulator.OnDisable();
     _flow.OnDisable();
     _screenOverlay.reset();
+    _tutorial.reset();
     _statsPopup.reset();
     _bars.reset();
     _boardAnimationHandler.reset();
@@ -198,6 +199,25 @@ void GameComposition::BuildScreen(const std::filesystem::path& assetsFolder) {
         .localizationSystem = _app.Localization(),
     });
     _statsPopup->Enable();
+    _tutorial = std::make_unique<TutorialComposition>(TutorialComposition::Refs{
+        .app = _app,
+        .barArt = _art.Bars(backend),
+        .themes = _flow.Themes(),
+        .cardFacesPaddingsVariable = _flow.CardFacesPaddings(),
+        .onCardBackLoadedEvent = _flow.CardBackLoaded(),
+        .onCardFaceLoadedEvent = _flow.CardFaceLoaded(),
+        .boardSettingsVariable = _boardSettingsVariable,
+        .onCardsDealCompletedEvent = _onCardsDealCompletedEvent,
+        .totalGamesPlayedVariable = _flow.TotalGamesPlayed(),
+        .cardRevealScore = [this] { return _flow.Scoring().CardRevealScore(); },
+        .cardCompleteScore = [this] { return _flow.Scoring().CardCompleteScore(); },
+        .wildCardsAmountConfig = _wildCardsAmountConfig,
+        .adForWildCardsDirectlyConfig = _bars->AdForWildCardsDirectly(),
+        .cardRevealConfig = _flow.CardRevealConfig(),
+        .cardCompleteConfig = _flow.CardCompleteConfig(),
+        .timeBonusConfig = _flow.TimeBonusConfig(),
+        .undoConfig = _flow.UndoConfig(),
+    });
     _topBar = &_bars->Top().Root();
     _bottomBar = &_bars->Bottom().Root();
     _scoreLabelsLayer = &_screen->AddChild<UINode>("ScoreLabels");

@@ -7,6 +7,7 @@
 #include "app/BarsComposition.h"
 #include "app/GameArt.h"
 #include "app/GameFlowComposition.h"
+#include "app/TutorialComposition.h"
 #include "board/BackgroundView.h"
 #include "board/BoardAnimationHandler.h"
 #include "board/BoardView.h"
@@ -68,6 +69,7 @@ public:
     BarsComposition& Bars() { return *_bars; }
     UIStatePopup& StatsState() { return _statsPopup->State(); }
     Popup_Stats& Stats() { return *_statsPopup; }
+    TutorialComposition& Tutorial() { return *_tutorial; }
     ScoreLabelHandler& ScoreLabels() { return *_scoreLabelHandler; }
     UINode& TopBar() { return *_topBar; }
     UINode& BottomBar() { return *_bottomBar; }
@@ -176,6 +178,7 @@ private:
     std::unique_ptr<CameraResize> _cameraResize;
     std::unique_ptr<BarsComposition> _bars;
     std::unique_ptr<Popup_Stats> _statsPopup;
+    std::unique_ptr<TutorialComposition> _tutorial;
     std::unique_ptr<ScreenOverlayView> _screenOverlay;
     Image* _hintBox = nullptr;
     Text* _hintText = nullptr;
