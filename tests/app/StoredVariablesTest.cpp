@@ -61,6 +61,9 @@ const std::map<std::string, std::string> kChanges{
     {"magic_wands_activated", "true"},
     {"auto_hint_enabled", "false"},
     {"window_placement", R"({"x":120,"y":80,"width":540,"height":960,"fullScreen":false})"},
+    {"tutorial_shown_amount", "3"},
+    // Set when the first deal opened the rules: the change is back to unset.
+    {"tutorial_opened_by_itself", "false"},
 };
 
 // Changed by playing a move rather than by a written text.
