@@ -10,6 +10,8 @@ namespace {
 constexpr float kDescriptionTop = 176.0f;
 constexpr Vector2 kDescriptionSize{900, 200};
 constexpr float kPageTop = 396.0f;
+// The power-ups page's words are one line, so the page starts higher.
+constexpr float kPowerUpsPageTop = 340.0f;
 constexpr float kProgressTop = 1364.0f;
 constexpr Vector2 kProgressBarSize{560, 26};
 constexpr float kProgressBarX = -70.0f;
@@ -74,8 +76,8 @@ void Popup_GameRules::Build(const Refs& refs, std::vector<TutorialSlideData> sli
 
     _powerUpsPage = std::make_unique<UIView_PowerUpsRules>(UIView_PowerUpsRules::Refs{
         .parent = panel,
-        .position = {0, -kPageTop},
-        .size = pageSize - Vector2{30, -20},
+        .position = {0, -kPowerUpsPageTop},
+        .size = {pageSize.x - 30, kProgressTop - 24 - kPowerUpsPageTop},
         .fonts = refs.fonts,
         .art = refs.barArt,
         .localization = refs.localizationSystem,
