@@ -57,7 +57,6 @@ protected:
                                     .slideIdVariable = slide,
                                     .handSprite = {},
                                     .glowSprite = {},
-                                    .tableSprite = {},
                                     .cardRevealScore = [] { return 7; },
                                     .cardCompleteScore = [] { return 11; }},
             std::move(slides));

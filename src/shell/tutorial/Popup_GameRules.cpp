@@ -104,7 +104,6 @@ void Popup_GameRules::Build(const Refs& refs, std::vector<TutorialSlideData> sli
                                 .slideIdVariable = _slideIdVariable,
                                 .handSprite = refs.barArt.pointingHand,
                                 .glowSprite = refs.art.glow,
-                                .tableSprite = refs.art.panel,
                                 .cardRevealScore = refs.cardRevealScore,
                                 .cardCompleteScore = refs.cardCompleteScore},
         std::move(slides));

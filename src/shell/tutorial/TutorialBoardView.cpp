@@ -24,10 +24,10 @@ TutorialBoardView::TutorialBoardView(const Refs& refs, std::vector<TutorialSlide
     _root->Place({0.5f, 1.0f}, refs.position, Size);
     _root->SetPivot({0.5f, 1.0f});
     // From the bottom up: the stacks' empty places, the cards, the points they earn and the hand.
+    // A plain block: a picture of the table tinted to its colour would cost the software renderer a frame's
+    // share of its own.
     auto& table = _root->AddChild<Image>("Table");
     table.Stretch();
-    table.SetSprite(refs.tableSprite);
-    table.SetType(ImageType::Sliced);
     table.SetColor(kTableColor);
     _slotsLayer = &_root->AddChild<UINode>("Slots");
     _slotsLayer->Stretch();

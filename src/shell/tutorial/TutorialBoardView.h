@@ -37,8 +37,6 @@ public:
         IntVariable& slideIdVariable;
         Sprite handSprite;
         Sprite glowSprite;
-        // The table under the cards, drawn sliced in the table's colour.
-        Sprite tableSprite;
         std::function<int()> cardRevealScore;
         std::function<int()> cardCompleteScore;
     };
