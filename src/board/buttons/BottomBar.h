@@ -10,6 +10,7 @@
 #include "board/buttons/UIButton_WildCards.h"
 #include "engine/tween/TweenManager.h"
 #include "services/LocalizationSystem.h"
+#include "services/LocalizedTexts.h"
 
 namespace tenfold {
 
@@ -52,6 +53,7 @@ public:
 
 private:
     Refs _refs;
+    LocalizedTexts _texts;
     UINode* _root = nullptr;
     std::unique_ptr<UIButton_Undo> _undo;
     std::unique_ptr<UIButton_Hint> _hint;
