@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "GameSessionTest.h"
+#include "engine/Text.h"
 
 namespace tenfold {
 namespace {
@@ -22,10 +24,28 @@ protected:
         }
         driver->Step(30);
     }
+    void LookAtEveryPage(const std::string& language, int width, int height);
     void TapAndSettle(const UINode& node) {
         ASSERT_TRUE(node.ActiveInHierarchy()) << node.Name() << " is there to tap";
         driver->Tap(driver->PointOf(node));
         driver->Step(30);
+    }
+    // The shown texts under a node that spilled out of their boxes when last drawn.
+    static std::vector<std::string> Overflowing(const Node& node) {
+        std::vector<std::string> found;
+        if (!node.ActiveSelf()) {
+            return found;
+        }
+        if (const auto* text = dynamic_cast<const Text*>(&node);
+            text && !text->GetText().empty() && text->GetColor().a > 0.0f && text->OverflowedWhenDrawn()) {
+            found.push_back(node.Name() + ": \"" + text->GetText() + "\"");
+        }
+        for (const auto& child : node.Children()) {
+            for (std::string& more : Overflowing(*child)) {
+                found.push_back(std::move(more));
+            }
+        }
+        return found;
     }
     std::string Localized(const std::string& key, TextCase textCase = TextCase::AsIs) {
         return driver->App().Localization().Localize(key, textCase);
@@ -110,23 +130,37 @@ TEST_F(TutorialTest, TheRulesOpenByThemselvesOnceInAPlayersLifeAndTheMenuOpensTh
     EXPECT_FALSE(Rules().IsShown()) << "the back key closes the rules";
 }
 
-// Each slide a moment into its play and the page on power-ups, on a phone's screen and a tall one.
-TEST_F(TutorialTest, ScreenshotsOfEverySlideAndThePowerUpsPage) {
-    for (const auto& [width, height] : {std::pair{720, 1280}, std::pair{1080, 2400}}) {
-        StartUntilDealt(Options(width, height));
-        ASSERT_TRUE(Rules().IsOnTop());
-        const std::string size = std::to_string(width) + "x" + std::to_string(height);
-        for (int page = 0; page < Rules().TotalSlides(); ++page) {
-            driver->Step(90);
-            EXPECT_TRUE(driver->Screenshot(Output("tutorial_" + std::to_string(page) + "_" + size + ".png")));
-            if (page + 1 < Rules().TotalSlides()) {
-                TapAndSettle(Rules().NextSlideButton());
-            }
+// Each slide a moment into its play and the page on power-ups, in a language at a window size; no text of the rules
+// spills out of its box.
+void TutorialTest::LookAtEveryPage(const std::string& language, int width, int height) {
+    HeadlessOptions options = Options(width, height);
+    options.systemLocales = {language};
+    StartUntilDealt(options);
+    ASSERT_TRUE(Rules().IsOnTop());
+    const std::string suffix =
+        (language == "en" ? "" : "_" + language) + "_" + std::to_string(width) + "x" + std::to_string(height);
+    for (int page = 0; page < Rules().TotalSlides(); ++page) {
+        driver->Step(60);
+        EXPECT_TRUE(driver->Screenshot(Output("tutorial_" + std::to_string(page) + suffix + ".png")));
+        EXPECT_EQ(Overflowing(Rules().Root()), std::vector<std::string>{}) << "page " << page << suffix;
+        if (page + 1 < Rules().TotalSlides()) {
+            TapAndSettle(Rules().NextSlideButton());
         }
-        driver.reset();
-        std::filesystem::remove_all(folder);
-        std::filesystem::create_directories(folder);
     }
+    driver.reset();
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+}
+
+TEST_F(TutorialTest, ScreenshotsOfEverySlideAndThePowerUpsPage) {
+    LookAtEveryPage("en", 720, 1280);
+    LookAtEveryPage("en", 1080, 2400);
+}
+
+// German runs longest; the texts are laid out in the same units at every width, so one phone's shape tells.
+TEST_F(TutorialTest, TheRulesFitTheirBoxesInGermanAndFrench) {
+    LookAtEveryPage("de", 720, 1280);
+    LookAtEveryPage("fr", 720, 1280);
 }
 
 }  // namespace
