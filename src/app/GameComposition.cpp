@@ -26,7 +26,8 @@ GameComposition::GameComposition(Application& application, GameArt& art, const S
               .movesManager = _rules.movesManager,
               .gameResultSimulator = *this,
               .journeysGameplayLogic = _noJourney,
-              .dailyChallengesManager = _noDailyChallenge,
+              .dailyChallengesManager = *this,
+              .dailyChallengeActivation = *this,
               .cardsDataVariable = _cardsDataVariable,
               .movesDataVariable = _movesDataVariable,
               .boardSettingsVariable = _boardSettingsVariable,
@@ -76,7 +77,7 @@ GameComposition::GameComposition(Application& application, GameArt& art, const S
              RulesSurroundings{.routines = _routines,
                                .random = application.Random(),
                                .seedSource = _flow.Difficulty(),
-                               .dailyChallenge = _noDailyChallenge,
+                               .dailyChallenge = *this,
                                .session = _flow.Game(),
                                .input = _inputsHandler,
                                .popups = *this,
@@ -122,6 +123,7 @@ GameComposition::~GameComposition() {
     _wildCardsAmountSubscription.Reset();
     _app.Frames().RemoveHook(_frameHook);
     _app.Storage().SaveDirty();
+    _progression.reset();
     _boardAnimationHandler->OnDisable();
     _board->OnDisable();
     _background->OnDisable();
@@ -134,6 +136,8 @@ GameComposition::~GameComposition() {
     _statsPopup.reset();
     _bars.reset();
     _boardAnimationHandler.reset();
+    // Before the board, whose card views it may still hold on its anchors.
+    _winAnimation.reset();
     _foundationHighlightHandler.reset();
     _scoreLabelHandler.reset();
     _hintBoxView.reset();
@@ -199,25 +203,6 @@ void GameComposition::BuildScreen(const std::filesystem::path& assetsFolder) {
         .localizationSystem = _app.Localization(),
     });
     _statsPopup->Enable();
-    _tutorial = std::make_unique<TutorialComposition>(TutorialComposition::Refs{
-        .app = _app,
-        .barArt = _art.Bars(backend),
-        .themes = _flow.Themes(),
-        .cardFacesPaddingsVariable = _flow.CardFacesPaddings(),
-        .onCardBackLoadedEvent = _flow.CardBackLoaded(),
-        .onCardFaceLoadedEvent = _flow.CardFaceLoaded(),
-        .boardSettingsVariable = _boardSettingsVariable,
-        .onCardsDealCompletedEvent = _onCardsDealCompletedEvent,
-        .totalGamesPlayedVariable = _flow.TotalGamesPlayed(),
-        .cardRevealScore = [this] { return _flow.Scoring().CardRevealScore(); },
-        .cardCompleteScore = [this] { return _flow.Scoring().CardCompleteScore(); },
-        .wildCardsAmountConfig = _wildCardsAmountConfig,
-        .adForWildCardsDirectlyConfig = _bars->AdForWildCardsDirectly(),
-        .cardRevealConfig = _flow.CardRevealConfig(),
-        .cardCompleteConfig = _flow.CardCompleteConfig(),
-        .timeBonusConfig = _flow.TimeBonusConfig(),
-        .undoConfig = _flow.UndoConfig(),
-    });
     _topBar = &_bars->Top().Root();
     _bottomBar = &_bars->Bottom().Root();
     _scoreLabelsLayer = &_screen->AddChild<UINode>("ScoreLabels");
@@ -290,6 +275,7 @@ void GameComposition::Wire() {
         .rightHandedModeVariable = _rightHandedModeVariable,
         .boardViewReference = _boardViewReference,
         .sounds = _flow.Audio(),
+        .onWinAnimationCompletedEvent = _flow.WinAnimationCompleted(),
     });
     _hintView = std::make_unique<HintView>(HintView::Refs{
         .tweens = _app.Tweens(),
@@ -324,7 +310,8 @@ void GameComposition::Wire() {
         .scoreEvent = &_onScoreEvent,
     });
     _foundationHighlightHandler = std::make_unique<FoundationHighlightHandler>(FoundationHighlightHandler::Refs{
-        .boardView = *_board,
+        .boardView = _board.get(),
+        .containers = {},
         .parent = _board->Content(),
         .tweens = _app.Tweens(),
         .random = _app.Random(),
@@ -347,7 +334,54 @@ void GameComposition::Wire() {
         .uiSystem = _app.UI(),
         .tweens = _app.Tweens(),
     });
+    // Before the board, so a new deal of another kind has ended the daily challenge before the board deals it.
+    _progression = std::make_unique<ProgressionComposition>(
+        ProgressionComposition::Refs{.app = _app,
+                                     .flow = _flow,
+                                     .onNewGameStartedEvent = _onNewGameStartedEvent,
+                                     .onGameCompletedEvent = _onGameCompletedEvent,
+                                     .onGameInitializedEvent = _onGameInitializedEvent});
+    _winAnimation = std::make_unique<WinAnimationComposition>(WinAnimationComposition::Refs{
+        .app = _app,
+        .winAnimationState = _flow.WinAnimationState(),
+        .cardsManager = _rules.cardsManager,
+        .boardViewReference = _boardViewReference,
+        .onWinAnimationCompletedEvent = _flow.WinAnimationCompleted(),
+    });
     _flow.OnEnable();
+    // After the flow, so a finished game's reports read the statistics it has just booked.
+    _analytics = std::make_unique<AnalyticsComposition>(AnalyticsComposition::Refs{
+        .app = _app,
+        .flow = _flow,
+        .movesManager = _rules.movesManager,
+        .journeysGameplayLogic = _noJourney,
+        .gameModeVariable = _gameModeVariable,
+        .seedVariable = _seedVariable,
+        .isGameReplayedVariable = _isGameReplayedVariable,
+        .onGameInitializedEvent = _onGameInitializedEvent,
+        .onGameCompletedEvent = _onGameCompletedEvent,
+    });
+    _analytics->OnEnable();
+    _tutorial = std::make_unique<TutorialComposition>(TutorialComposition::Refs{
+        .app = _app,
+        .barArt = _art.Bars(_app.MainWindow().IsOpen() ? &_app.MainWindow().Backend() : nullptr),
+        .themes = _flow.Themes(),
+        .cardFacesPaddingsVariable = _flow.CardFacesPaddings(),
+        .onCardBackLoadedEvent = _flow.CardBackLoaded(),
+        .onCardFaceLoadedEvent = _flow.CardFaceLoaded(),
+        .boardSettingsVariable = _boardSettingsVariable,
+        .onCardsDealCompletedEvent = _onCardsDealCompletedEvent,
+        .totalGamesPlayedVariable = _flow.TotalGamesPlayed(),
+        .cardRevealScore = [this] { return _flow.Scoring().CardRevealScore(); },
+        .cardCompleteScore = [this] { return _flow.Scoring().CardCompleteScore(); },
+        .wildCardsAmountConfig = _wildCardsAmountConfig,
+        .adForWildCardsDirectlyConfig = _bars->AdForWildCardsDirectly(),
+        .cardRevealConfig = _flow.CardRevealConfig(),
+        .cardCompleteConfig = _flow.CardCompleteConfig(),
+        .timeBonusConfig = _flow.TimeBonusConfig(),
+        .undoConfig = _flow.UndoConfig(),
+        .analyticsEventsHandler = _analytics->Handler(),
+    });
     _rules.movesManager.OnEnable();
     _simulator.OnEnable();
     _cameraResize->OnEnable();

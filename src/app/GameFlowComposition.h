@@ -32,7 +32,7 @@ namespace tenfold {
 // The game flow on top of the rules: the game manager with its clock and bookkeeping, the score, the statistics,
 // the choice of seeds, the sounds, the start-up from the loading screen to the first board, and the ways from a won
 // or abandoned game to the next one, with every value they keep.
-class GameFlowComposition : private IJourneyGameFlow, private IDailyChallengeActivation, private IInterstitialAds {
+class GameFlowComposition : private IJourneyGameFlow, private IInterstitialAds {
 public:
     struct Refs {
         Application& app;
@@ -41,6 +41,7 @@ public:
         IGameSimulation& gameResultSimulator;
         IJourneyGameplay& journeysGameplayLogic;
         IDailyChallengeState& dailyChallengesManager;
+        IDailyChallengeActivation& dailyChallengeActivation;
         CardsDataVariable& cardsDataVariable;
         MovesDataVariable& movesDataVariable;
         BoardSettingsVariable& boardSettingsVariable;
@@ -79,14 +80,23 @@ public:
     IntVariable& Moves() { return _movesVariable; }
     IntVariable& Time() { return _timeVariable; }
     IntVariable& TotalGamesPlayed() { return _totalGamesPlayedVariable; }
+    IntVariable& TotalWinsToday() { return _totalWinsTodayVariable; }
+    IntVariable& BestScoreToday() { return _bestScoreTodayVariable; }
+    IntVariable& FewestMovesToday() { return _fewestMovesTodayVariable; }
+    IntVariable& FastestWinToday() { return _fastestWinTodayVariable; }
     GameModeVariable& SettingsGameMode() { return _settingsGameModeVariable; }
     GameModeVariable& StatsSuit() { return _statsSuitVariable; }
     SimpleEvent& StatsReset() { return _onStatsResetEvent; }
     UIStatePopup& GameOverPopupState() { return _gameOverPopupState; }
+    UIState& WinAnimationState() { return _winAnimationState; }
+    SimpleEvent& WinAnimationCompleted() { return _onWinAnimationCompletedEvent; }
     // Raised once, when the loading is over and the first game is chosen.
     SimpleEvent& GameLoaded() { return _onGameLoadedEvent; }
     SimpleEvent& BackgroundLoaded() { return _onBackgroundLoadedEvent; }
     GameTypeVariable& GameType() { return _gameTypeVariable; }
+    GameTypeVariable& PreviousGameType() { return _previousGameTypeVariable; }
+    // Raised when a new game replaces one not won, with whether any move was made in it.
+    BoolEvent& GameLost() { return _onGameLostEvent; }
     DefaultThemeLoader& Themes() { return _themeLoader; }
     SimpleEvent& CardBackLoaded() { return _onCardBackLoadedEvent; }
     SimpleEvent& CardFaceLoaded() { return _onCardFaceLoadedEvent; }
@@ -107,7 +117,6 @@ private:
     void ResetGoal() override {}
     bool IsJourneyGoalLimitCompleted(bool) const override { return true; }
     bool IsSavedJourneyEventAvailable() const override { return false; }
-    void ActivateChallenge() override {}
     // No advertising network yet: the game goes on at once.
     void ShowInterstitialIfPossible(const std::string&, std::function<void()> onClose) override { onClose(); }
 

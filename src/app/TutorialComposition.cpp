@@ -7,7 +7,8 @@
 namespace tenfold {
 
 TutorialComposition::TutorialComposition(const Refs& refs)
-    : _dispatcher(refs.app.MainThread()),
+    : _analyticsEventsHandler(refs.analyticsEventsHandler),
+      _dispatcher(refs.app.MainThread()),
       _storage(refs.app.Storage()),
       _isFirstGameCondition(refs.totalGamesPlayedVariable),
       _themeAssets(refs.themes),
@@ -54,6 +55,8 @@ TutorialComposition::TutorialComposition(const Refs& refs)
             .undoConfig = refs.undoConfig,
             .magicWands = app.PlayerInventory().MagicWands(),
             .wildCards = app.PlayerInventory().WildCards(),
+            .analyticsEventsHandler = *this,
+            .frames = app.Frames(),
         },
         TutorialSlidesFile::Read(TutorialSlidesFile::DefaultPath(), TutorialBoardView::Shape));
     _popup->Enable();

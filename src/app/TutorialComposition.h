@@ -6,6 +6,7 @@
 #include "app/Application.h"
 #include "board/CardSkin.h"
 #include "board/buttons/BarArt.h"
+#include "flow/analytics/AnalyticsEventsHandler.h"
 #include "shell/tutorial/Condition_PlayingFirstGame.h"
 #include "framework/Stored.h"
 #include "shell/tutorial/Popup_GameRules.h"
@@ -15,7 +16,7 @@ namespace tenfold {
 
 // The rules popup with its small board: the slides read from the data folder, the card pictures of the default
 // face set at the size the popup shows them, and the two values it keeps between runs.
-class TutorialComposition {
+class TutorialComposition : private ITutorialReports {
 public:
     struct Refs {
         Application& app;
@@ -35,12 +36,13 @@ public:
         const IntVariable& cardCompleteConfig;
         const IntVariable& timeBonusConfig;
         const IntVariable& undoConfig;
+        AnalyticsEventsHandler& analyticsEventsHandler;
     };
 
     explicit TutorialComposition(const Refs& refs);
     TutorialComposition(const TutorialComposition&) = delete;
     TutorialComposition& operator=(const TutorialComposition&) = delete;
-    ~TutorialComposition();
+    ~TutorialComposition() override;
 
     // What the menu's rules entry opens, with Open().
     Popup_GameRules& RulesPopup() { return *_popup; }
@@ -48,6 +50,14 @@ public:
     BoolVariable& TutorialOpenedByItself() { return _tutorialOpenedByItselfVariable; }
 
 private:
+    void SendTutorialSlideOpenedEvent(int slide, double timeOnPreviousSlide, int showCount) override {
+        _analyticsEventsHandler.SendTutorialSlideOpenedEvent(slide, timeOnPreviousSlide, showCount);
+    }
+    void SendTutorialPopupClosedEvent(int lastSlide, double totalTime) override {
+        _analyticsEventsHandler.SendTutorialPopupClosedEvent(lastSlide, totalTime);
+    }
+
+    AnalyticsEventsHandler& _analyticsEventsHandler;
     Dispatcher& _dispatcher;
     IStoredValueRegistry& _storage;
     Stored<IntVariable> _tutorialShownAmountVariable{_storage, _dispatcher, "tutorial_shown_amount", 0};

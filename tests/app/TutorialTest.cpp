@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -89,6 +90,17 @@ TEST_F(TutorialTest, ANewPlayersFirstDealOpensTheRulesWhichTapsPageThroughToTheS
     driver->Step(60);
     EXPECT_FALSE(Rules().Board().IsAnimating()) << "the board stops once the rules are away";
     EXPECT_FALSE(Game().Inputs().CardInteractionsBlocked()) << "the board takes the player's cards again";
+
+    // Every slide shown, the one shown again and the closing, as the reports hold them.
+    std::ifstream reports(folder / "analytics.jsonl");
+    int slidesShown = 0;
+    int closings = 0;
+    for (std::string line; std::getline(reports, line);) {
+        slidesShown += line.find(R"("name":"tutorial",)") != std::string::npos;
+        closings += line.find(R"("name":"tutorial_close")") != std::string::npos;
+    }
+    EXPECT_EQ(slidesShown, pages + 2);
+    EXPECT_EQ(closings, 1);
 }
 
 TEST_F(TutorialTest, TheRulesOpenByThemselvesOnceInAPlayersLifeAndTheMenuOpensThemAgainAtTheFirstSlide) {

@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <cmath>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "engine/PointerInput.h"
 #include "engine/Scene.h"
@@ -26,6 +28,19 @@ struct RulesNoTheme : IThemeAssets {
 struct RulesNoStorage : IStoredValueRegistry {
     void Track(IStoredValue&) override {}
     void Untrack(IStoredValue&) override {}
+};
+
+// The reports as they are sent, one line each.
+struct RulesReports : ITutorialReports {
+    void SendTutorialSlideOpenedEvent(int slide, double timeOnPreviousSlide, int showCount) override {
+        lines.push_back("tutorial " + std::to_string(slide) + " " + Seconds(timeOnPreviousSlide) + " " +
+                        std::to_string(showCount));
+    }
+    void SendTutorialPopupClosedEvent(int lastSlide, double totalTime) override {
+        lines.push_back("tutorial_close " + std::to_string(lastSlide) + " " + Seconds(totalTime));
+    }
+    static std::string Seconds(double seconds) { return std::to_string(int(std::lround(seconds * 10.0))) + "ds"; }
+    std::vector<std::string> lines;
 };
 
 struct RulesFirstGame : Condition {
@@ -76,16 +91,18 @@ protected:
                 .undoConfig = undo,
                 .magicWands = wands,
                 .wildCards = wildCards,
+                .analyticsEventsHandler = reports,
+                .frames = frames,
             },
             std::move(slides));
         popup->Enable();
         game.Activate();
         Settle();
     }
+    // A second of frames.
     void Settle() {
         for (int i = 0; i < 30; ++i) {
-            dispatcher.Update();
-            routines.Update(1.0f / 30.0f);
+            frames.Step(1.0f / 30.0f);
             tweens.Update(1.0f / 30.0f);
             scene.Update(1.0f / 30.0f);
         }
@@ -110,6 +127,8 @@ protected:
     std::filesystem::path folder;
     Dispatcher dispatcher;
     RoutineRunner routines;
+    FrameLoop frames{dispatcher, routines};
+    RulesReports reports;
     Scene scene;
     PointerInput input{scene};
     TweenManager tweens;
@@ -247,6 +266,25 @@ TEST_F(Popup_GameRulesTest, ThePowerUpsPageTellsTheConfiguredNumbersAndThePlayer
     EXPECT_NE(Row(2).find("+8 for every card"), std::string::npos) << Row(2);
     EXPECT_NE(Row(2).find("100 for a win in ten minutes"), std::string::npos) << Row(2);
     EXPECT_EQ(Row(3), localization.Localize("rules_undo_text_free")) << "an undo that costs nothing says so";
+}
+
+// Each slide shown is reported with the time spent on the one before, each closing with the slide it closed on and
+// the time the popup was open.
+TEST_F(Popup_GameRulesTest, EverySlideShownAndEveryClosingIsReported) {
+    Make({OneMoveSlide(0), OneMoveSlide(1)});
+    popup->Open();
+    Settle();
+    Tap(popup->NextSlideButton());
+    Tap(popup->NextSlideButton());
+    Settle();
+    Tap(popup->PreviousSlideButton());
+    Tap(popup->CloseButton());
+    popup->Open();
+    Settle();
+    Tap(popup->SkipButton());
+    EXPECT_EQ(reports.lines, (std::vector<std::string>{"tutorial 0 0ds 1", "tutorial 1 10ds 1", "tutorial 2 10ds 1",
+                                                       "tutorial 1 20ds 1", "tutorial_close 1 50ds", "tutorial 0 0ds 2",
+                                                       "tutorial_close 0 10ds"}));
 }
 
 }  // namespace

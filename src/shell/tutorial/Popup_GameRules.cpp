@@ -185,7 +185,9 @@ void Popup_GameRules::ActivateContent() {
     _title->SetText(_refs.localizationSystem.Localize("rules_title"));
     _rulesInWords->SetText(_refs.localizationSystem.Localize("tutorial_rules_text"));
     _powerUpsPage->Fill();
+    _popupShowedTime = _slideShowedTime = Now();
     _slideIdVariable.SetValue(0);
+    _refs.analyticsEventsHandler.SendTutorialSlideOpenedEvent(0, 0.0, _refs.tutorialShownAmountVariable.Value());
     ReloadView();
     _tutorialBoardView->Activated();
 }
@@ -193,18 +195,27 @@ void Popup_GameRules::ActivateContent() {
 void Popup_GameRules::DeactivateContent() {
     _slideSubscription.Reset();
     _tutorialBoardView->Deactivated();
+    _refs.analyticsEventsHandler.SendTutorialPopupClosedEvent(Slide(), Now() - _popupShowedTime);
 }
 
 void Popup_GameRules::OnNextButtonClick() {
     if (!IsLastSlide()) {
-        _slideIdVariable.SetValue(Slide() + 1);
+        ShowSlide(Slide() + 1);
     }
 }
 
 void Popup_GameRules::OnPreviousButtonClick() {
     if (!IsFirstSlide()) {
-        _slideIdVariable.SetValue(Slide() - 1);
+        ShowSlide(Slide() - 1);
     }
+}
+
+void Popup_GameRules::ShowSlide(int slide) {
+    _slideIdVariable.SetValue(slide);
+    const double now = Now();
+    _refs.analyticsEventsHandler.SendTutorialSlideOpenedEvent(slide, now - _slideShowedTime,
+                                                              _refs.tutorialShownAmountVariable.Value());
+    _slideShowedTime = now;
 }
 
 void Popup_GameRules::ReloadView() {

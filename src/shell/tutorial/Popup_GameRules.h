@@ -5,11 +5,13 @@
 #include <vector>
 
 #include "engine/Button.h"
+#include "engine/FrameLoop.h"
 #include "engine/Text.h"
 #include "framework/Condition.h"
 #include "services/LocalizationSystem.h"
 #include "services/Popup.h"
 #include "shell/UIArt.h"
+#include "shell/tutorial/ITutorialReports.h"
 #include "shell/tutorial/TutorialBoardView.h"
 #include "shell/tutorial/UIView_PowerUpsRules.h"
 
@@ -50,6 +52,9 @@ public:
         const IntVariable& undoConfig;
         const Resource& magicWands;
         const Resource& wildCards;
+        ITutorialReports& analyticsEventsHandler;
+        // Its time since start-up times the slides.
+        const FrameLoop& frames;
     };
 
     enum class PageKind { Slide, RulesInWords, PowerUps };
@@ -98,6 +103,8 @@ private:
     Button& AddButton(UINode& panel, const std::string& name, Vector2 position, Vector2 size, const Sprite& sprite,
                       Color fallback, Text*& caption);
     void ReloadView();
+    void ShowSlide(int slide);
+    double Now() const { return _refs.frames.Time().time; }
 
     Refs _refs;
     IntVariable _slideIdVariable;
@@ -114,6 +121,8 @@ private:
     Button* _nextSlideButton = nullptr;
     Button* _previousSlideButton = nullptr;
     Button* _closeButton = nullptr;
+    double _popupShowedTime = 0.0;
+    double _slideShowedTime = 0.0;
     ScopedSubscription _dealSubscription;
     ScopedSubscription _slideSubscription;
 };
