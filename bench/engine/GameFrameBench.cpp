@@ -43,6 +43,8 @@ void DealFrame(benchmark::State& state) {
     for (auto _ : state) {
         HeadlessDriver driver(GameOptions());
         driver.Game().RightHandedMode().SetValue(state.range(0) == 0);
+        // The deal is timed, not the rules that open over a new player's first one.
+        driver.Game().Tutorial().TutorialOpenedByItself().SetValue(true);
         frames.clear();
         for (int i = 0; i < 600; ++i) {
             if (i > 200 && i % 120 == 0) {

@@ -82,6 +82,7 @@ public:
     BoardHandDemonstration& BoardHand() { return *_boardHand; }
     BoardKeysHandler& Keys() { return *_keys; }
     BoolVariable& MagicWandsActivated() { return _magicWandsActivatedVariable; }
+    BoolVariable& AdForWildCardsDirectly() { return _adForWildCardsDirectlyConfig; }
 
 private:
     UI_PowerUpButton::Refs PowerUpRefs(Resource& resource, BoolVariable& adDirectly);

@@ -134,6 +134,7 @@ GameComposition::~GameComposition() {
     _flow.OnDisable();
     _screenOverlay.reset();
     _menu.reset();
+    _tutorial.reset();
     _statsPopup.reset();
     _bars.reset();
     _boardAnimationHandler.reset();
@@ -218,7 +219,7 @@ void GameComposition::BuildScreen(const std::filesystem::path& assetsFolder) {
         .onDailyChallengeGameStartedEvent = _onDailyChallengeGameStartedEvent,
         .openStatistics = [this] { _statsPopup->Open(); },
         .openSettings = [this] { _settings->Settings().Open(); },
-        .openRules = {},
+        .openRules = [this] { _tutorial->RulesPopup().Open(); },
         .debugSwitches = {{"debug_auto_no_moves_popup", _autoNoMovesPopupConfig}},
         .logAdminPanelOpen = [this] { _analytics->Handler().SendAdminPanelOpenEvent(); },
     });
@@ -390,6 +391,26 @@ void GameComposition::Wire() {
         .onGameCompletedEvent = _onGameCompletedEvent,
     });
     _analytics->OnEnable();
+    _tutorial = std::make_unique<TutorialComposition>(TutorialComposition::Refs{
+        .app = _app,
+        .barArt = _art.Bars(_app.MainWindow().IsOpen() ? &_app.MainWindow().Backend() : nullptr),
+        .themes = _flow.Themes(),
+        .cardFacesPaddingsVariable = _flow.CardFacesPaddings(),
+        .onCardBackLoadedEvent = _flow.CardBackLoaded(),
+        .onCardFaceLoadedEvent = _flow.CardFaceLoaded(),
+        .boardSettingsVariable = _boardSettingsVariable,
+        .onCardsDealCompletedEvent = _onCardsDealCompletedEvent,
+        .totalGamesPlayedVariable = _flow.TotalGamesPlayed(),
+        .cardRevealScore = [this] { return _flow.Scoring().CardRevealScore(); },
+        .cardCompleteScore = [this] { return _flow.Scoring().CardCompleteScore(); },
+        .wildCardsAmountConfig = _wildCardsAmountConfig,
+        .adForWildCardsDirectlyConfig = _bars->AdForWildCardsDirectly(),
+        .cardRevealConfig = _flow.CardRevealConfig(),
+        .cardCompleteConfig = _flow.CardCompleteConfig(),
+        .timeBonusConfig = _flow.TimeBonusConfig(),
+        .undoConfig = _flow.UndoConfig(),
+        .analyticsEventsHandler = _analytics->Handler(),
+    });
     _rules.movesManager.OnEnable();
     _simulator.OnEnable();
     _cameraResize->OnEnable();

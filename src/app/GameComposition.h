@@ -12,6 +12,7 @@
 #include "app/SettingsComposition.h"
 #include "app/ProgressionComposition.h"
 #include "app/WinAnimationComposition.h"
+#include "app/TutorialComposition.h"
 #include "board/BackgroundView.h"
 #include "board/BoardAnimationHandler.h"
 #include "board/BoardView.h"
@@ -79,6 +80,7 @@ public:
     MenuComposition& Menu() { return *_menu; }
     UIStatePopup& StatsState() { return _statsPopup->State(); }
     Popup_Stats& Stats() { return *_statsPopup; }
+    TutorialComposition& Tutorial() { return *_tutorial; }
     ScoreLabelHandler& ScoreLabels() { return *_scoreLabelHandler; }
     UINode& TopBar() { return *_topBar; }
     UINode& BottomBar() { return *_bottomBar; }
@@ -202,6 +204,7 @@ private:
     std::unique_ptr<BarsComposition> _bars;
     std::unique_ptr<Popup_Stats> _statsPopup;
     std::unique_ptr<MenuComposition> _menu;
+    std::unique_ptr<TutorialComposition> _tutorial;
     std::unique_ptr<ScreenOverlayView> _screenOverlay;
     Image* _hintBox = nullptr;
     Text* _hintText = nullptr;

@@ -100,6 +100,10 @@ public:
     SimpleEvent& CardBackLoaded() { return _onCardBackLoadedEvent; }
     SimpleEvent& CardFaceLoaded() { return _onCardFaceLoadedEvent; }
     CardFacesPaddingsVariable_Configurable& CardFacesPaddings() { return _cardFacesPaddingsConfig; }
+    IntVariable& CardRevealConfig() { return _cardRevealConfig; }
+    IntVariable& CardCompleteConfig() { return _cardCompleteConfig; }
+    IntVariable& TimeBonusConfig() { return _timeBonusConfig; }
+    IntVariable& UndoConfig() { return _undoConfig; }
     UIStatePopup& LoadingState() { return _loadingPopup->State(); }
     const Popup_Loading& LoadingPopup() const { return *_loadingPopup; }
     AudioManager& Audio() { return _audioManager; }

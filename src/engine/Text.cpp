@@ -1,5 +1,7 @@
 #include "engine/Text.h"
 
+#include <algorithm>
+
 #include <SDL.h>
 #include <SDL_ttf.h>
 
@@ -98,11 +100,10 @@ void Text::Rebuild(RenderBackend& backend, const Settings& settings) const {
     // Room past the measured box for glyphs that reach beyond their advance (italics, a final "p"), and for the
     // shadow, which is drawn into the same picture so the text costs one blend a frame.
     const int padding = std::max(2, settings.pixelSize / 4);
-    PixelImage canvas(_cachedLayout.width + padding + std::abs(settings.shadowX),
-                      _cachedLayout.height + padding + std::abs(settings.shadowY));
-    const int originX = std::max(0, -settings.shadowX);
-    const int originY = std::max(0, -settings.shadowY);
     std::vector<std::pair<LaidOutRun, PixelImage>> rendered;
+    // A hinted run drawn whole can come out a few pixels wider than its words measured one by one, so the picture
+    // is made wide enough for what was drawn rather than cutting the end of a long line off.
+    int width = _cachedLayout.width;
     for (const auto& run : _cachedLayout.runs) {
         TTF_Font* font = _fonts.Get(run.face, settings.pixelSize);
         if (!font || run.text.empty()) {
@@ -114,8 +115,13 @@ void Text::Rebuild(RenderBackend& backend, const Settings& settings) const {
             continue;
         }
         rendered.emplace_back(run, PixelImage::FromSurface(glyphs));
+        width = std::max(width, run.x + rendered.back().second.Width());
         SDL_FreeSurface(glyphs);
     }
+    PixelImage canvas(width + padding + std::abs(settings.shadowX),
+                      _cachedLayout.height + padding + std::abs(settings.shadowY));
+    const int originX = std::max(0, -settings.shadowX);
+    const int originY = std::max(0, -settings.shadowY);
     if (settings.shadowAlpha > 0) {
         const Color shadow = _shadowColor;
         const float strength = static_cast<float>(settings.shadowAlpha) / 255.0f;

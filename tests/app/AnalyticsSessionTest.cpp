@@ -47,6 +47,11 @@ protected:
     void SettleDeal() {
         ASSERT_TRUE(StepUntil([&] { return Game().BoardInitialized().Value() && !Game().Inputs().IsInputsLocked(); }));
         driver->Step(30);
+        // The rules that a new player's first deal opens are put away by the back key, as a player may.
+        if (Game().Tutorial().RulesPopup().IsOnTop()) {
+            driver->PressBack();
+            driver->Step(30);
+        }
     }
     // A minute of the player's time passes between the steps of the session, so each report's time tells its step.
     void NextMinute() { driver->App().CalendarClock().Advance(60); }

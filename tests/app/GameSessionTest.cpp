@@ -31,6 +31,11 @@ void GameSessionTest::StartAndWaitForBoard(const HeadlessOptions& options) {
         driver->Step();
     }
     driver->Step(30);
+    // A new player's first deal opens the rules over the board: put away by the back key, as a player may.
+    if (Game().Tutorial().RulesPopup().IsOnTop()) {
+        driver->PressBack();
+        driver->Step(30);
+    }
 }
 
 Vector2 GameSessionTest::ScreenOf(const Card& card) {

@@ -22,7 +22,8 @@ protected:
 
     // The game at this window size, on the art the build made, with the test's player folder.
     HeadlessOptions Options(int width = 720, int height = 1280) const;
-    // Starts the game and steps until its first deal is laid out, then half a second more.
+    // Starts the game and steps until its first deal is laid out, then half a second more; the rules that a new
+    // player's first deal opens are closed again.
     void StartAndWaitForBoard(const HeadlessOptions& options);
     GameComposition& Game() { return driver->Game(); }
     // Where the centre of a card's view is on the screen.

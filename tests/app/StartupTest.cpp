@@ -31,9 +31,13 @@ protected:
         }
         return done();
     }
-    // The board screen is in front and the board takes input.
+    // The board screen is in front and the board takes input. The rules that a new player's first deal opens over
+    // the board are put away by the back key on the way.
     bool Playable() {
         GameComposition& game = driver->Game();
+        if (game.Tutorial().RulesPopup().IsOnTop()) {
+            driver->PressBack();
+        }
         return driver->App().UI().CurrentState() == &driver->App().GameState() && game.BoardInitialized().Value() &&
                !game.Inputs().IsInputsLocked();
     }
@@ -110,6 +114,11 @@ TEST_F(StartupTest, TheFirstStartGoesFromTheSplashThroughTheLoadingScreenToANewD
     const ScopedSubscription refusingRestores =
         driver->Game().GameRestored().Subscribe([&] { ADD_FAILURE() << "nothing was stored to restore"; });
 
+    Popup_GameRules& rules = driver->Game().Tutorial().RulesPopup();
+    ASSERT_TRUE(StepUntil([&] { return rules.IsOnTop(); })) << "the first deal opens the rules";
+    EXPECT_TRUE(driver->Game().BoardInitialized().Value());
+    driver->Step(30);
+    driver->Tap(driver->PointOf(rules.SkipButton()));
     ASSERT_TRUE(StepUntil([&] { return Playable(); }));
     EXPECT_EQ(dealsSeen, 1);
     EXPECT_TRUE(flow.Themes().IsInitialized());

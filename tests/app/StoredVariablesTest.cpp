@@ -79,6 +79,9 @@ const std::map<std::string, std::string> kChanges{
     {"stars_level_target", "5"},
     {"last_play_day", "2026-06-14T00:00:00"},
     {"total_days_played", "4"},
+    {"tutorial_shown_amount", "3"},
+    // Set when the first deal opened the rules: the change is back to unset.
+    {"tutorial_opened_by_itself", "false"},
 };
 
 // Changed by playing a move rather than by a written text.

@@ -159,6 +159,16 @@ std::map<std::string, std::vector<std::string>> FamilyMembers() {
     for (int stat : {1, 2, 3, 5, 6, 7, 8, 9}) {
         members["stat_"].push_back("stat_" + std::to_string(stat));
     }
+    // The words of the rules' slides, one for each slide the slides file holds.
+    std::ifstream slidesFile(std::filesystem::path(TENFOLD_SOURCE_DIR) / "data" / "tutorial" / "slides.json");
+    const auto slides = nlohmann::json::parse(slidesFile, nullptr, false);
+    const std::size_t slideCount = slides.is_object() && slides.contains("Slides") ? slides["Slides"].size() : 0;
+    if (slideCount == 0) {
+        ADD_FAILURE() << "data/tutorial/slides.json holds no slides to name the words of";
+    }
+    for (std::size_t slide = 0; slide < slideCount; ++slide) {
+        members["tutorial_description_page_"].push_back("tutorial_description_page_" + std::to_string(slide));
+    }
     return members;
 }
 
