@@ -19,6 +19,7 @@ GameComposition::GameComposition(Application& application, GameArt& art, const S
       _dispatcher(application.MainThread()),
       _routines(application.Routines()),
       _storage(application.Storage()),
+      _ads({.app = application, .popupsLayer = application.PopupsLayer(), .screensLayer = application.ScreensLayer()}),
       _flow(
           GameFlowComposition::Refs{
               .app = application,
@@ -45,6 +46,7 @@ GameComposition::GameComposition(Application& application, GameArt& art, const S
               .onGameReadyToBeInitializedEvent = _onGameReadyToBeInitializedEvent,
               .onGameInitializedEvent = _onGameInitializedEvent,
               .onCardsDealCompletedEvent = _onCardsDealCompletedEvent,
+              .interstitialAds = _ads.DisplayHandler(),
           },
           seedLists, assetsFolder),
       _rules(RulesState{.gameModeVariable = _gameModeVariable,
@@ -120,6 +122,7 @@ GameComposition::GameComposition(Application& application, GameArt& art, const S
 
 GameComposition::~GameComposition() {
     _wildCardsAmountSubscription.Reset();
+    _bannerSubscription.Reset();
     _app.Frames().RemoveHook(_frameHook);
     _app.Storage().SaveDirty();
     _boardAnimationHandler->OnDisable();
@@ -129,6 +132,7 @@ GameComposition::~GameComposition() {
     _rules.movesManager.OnDisable();
     _simulator.OnDisable();
     _flow.OnDisable();
+    _ads.OnDisable();
     _screenOverlay.reset();
     _statsPopup.reset();
     _bars.reset();
@@ -181,6 +185,7 @@ void GameComposition::BuildScreen(const std::filesystem::path& assetsFolder) {
         .onLevelCompletionChangedEvent = _onLevelCompletionChangedEvent,
         .onCardsDealCompletedEvent = _onCardsDealCompletedEvent,
         .onHintUsedEvent = _onHintUsedEvent,
+        .rewardedAds = _ads.DisplayHandler(),
         .onMenuClicked = [this] { OpenMenu(); },
         .onNewDealClicked = [this] { _flow.Game().StartGame(true, GameTypes::Regular, "new_game_clicked"); },
         .columnEndPosition = [this](int column) { return ColumnEndOnScreenLayer(column); },
@@ -335,6 +340,12 @@ void GameComposition::Wire() {
     _board->OnEnable();
     _boardAnimationHandler->OnEnable();
     _bars->AttachBoard(*_board);
+    _ads.SetBannerStates({&_app.GameState(), &_app.UI().GetEmptyPopup()},
+                         {&_flow.LoadingState(), &_flow.WinAnimationState(), &_flow.GameOverSequenceState(),
+                          &_flow.GameOverPopupState()});
+    _bannerSubscription =
+        _ads.System().Banner().OnBannerVisibilityChanged.Subscribe([this](bool visible) { MakeRoomForBanner(visible); });
+    _ads.OnEnable();
     _app.SystemsInitialized().Invoke();
     // A new window shape refits the camera; then the card pictures follow the camera's scale and the columns
     // the height left between the bars.
@@ -382,6 +393,12 @@ Vector2 GameComposition::ColumnEndOnScreenLayer(int column) const {
     const Vector2 world = _board->Content().WorldMatrix().Apply(_board->ColumnEndPosition(column));
     const Scene& scene = _app.MainScene();
     return scene.ScreenToCanvas(scene.MainCamera().WorldToScreenPoint(world));
+}
+
+void GameComposition::MakeRoomForBanner(bool visible) {
+    _bars->Bottom().KeepRoomBelow(visible ? BannerAdHandler::Height : 0.0f);
+    _app.MainScene().UI().LayoutAll();
+    _board->CalculateColumnsOffset();
 }
 
 void GameComposition::StartFirstGame() { _flow.BeginStartup(); }

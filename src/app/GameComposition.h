@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "app/AdsComposition.h"
 #include "app/Application.h"
 #include "app/BarsComposition.h"
 #include "app/GameArt.h"
@@ -61,6 +62,7 @@ public:
     const BackgroundView& Background() const { return *_background; }
     SimpleEvent& GameCompleted() { return _onGameCompletedEvent; }
     GameFlowComposition& Flow() { return _flow; }
+    AdsComposition& Ads() { return _ads; }
     ProcessesVariable& Animations() { return _animationsProcessesVariable; }
     HintView& Hint() { return *_hintView; }
     HintBoxView& HintBox() { return *_hintBoxView; }
@@ -81,6 +83,8 @@ private:
     void BuildScreen(const std::filesystem::path& assetsFolder);
     void Wire();
     void StartFirstGame();
+    // The bottom bar stands on the banner while it shows, and the columns fit into what is left.
+    void MakeRoomForBanner(bool visible);
     // A count of wild cards the board cannot take would leave the button pressable for nothing.
     void CheckWildCardsAmount();
 
@@ -160,6 +164,8 @@ private:
     SimpleEvent _onScreenChangedEvent;
     ScoreEvent _onScoreEvent;
 
+    // Before the game flow and the bars, which ask for adverts.
+    AdsComposition _ads;
     // Before the rules managers, which ask the game manager and the seed choice.
     GameFlowComposition _flow;
     RulesManagers _rules;
@@ -186,6 +192,7 @@ private:
     std::unique_ptr<FoundationHighlightHandler> _foundationHighlightHandler;
     std::unique_ptr<BoardAnimationHandler> _boardAnimationHandler;
     ScopedSubscription _wildCardsAmountSubscription;
+    ScopedSubscription _bannerSubscription;
     Vector2 _lastScreen;
     // The camera's half-height and height, to refit the columns when it moves.
     Vector2 _lastCameraView;

@@ -39,7 +39,7 @@ GameFlowComposition::GameFlowComposition(Refs refs, const SeedListsAhead& seedLi
           .journeysGameplayLogic = refs.journeysGameplayLogic,
           .journeyGameFlow = *this,
           .dailyChallenge = *this,
-          .ads = *this,
+          .ads = refs.interstitialAds,
           .routines = refs.app.Routines(),
           .clock = refs.app.CalendarClock(),
           .onNewGameStartedEvent = refs.onNewGameStartedEvent,
@@ -171,7 +171,7 @@ GameFlowComposition::GameFlowComposition(Refs refs, const SeedListsAhead& seedLi
         .movesManager = refs.movesManager,
         .uiSystem = refs.app.UI(),
         .mainMenuState = _mainMenuState,
-        .ads = *this,
+        .ads = refs.interstitialAds,
     });
 }
 

@@ -32,7 +32,7 @@ namespace tenfold {
 // The game flow on top of the rules: the game manager with its clock and bookkeeping, the score, the statistics,
 // the choice of seeds, the sounds, the start-up from the loading screen to the first board, and the ways from a won
 // or abandoned game to the next one, with every value they keep.
-class GameFlowComposition : private IJourneyGameFlow, private IDailyChallengeActivation, private IInterstitialAds {
+class GameFlowComposition : private IJourneyGameFlow, private IDailyChallengeActivation {
 public:
     struct Refs {
         Application& app;
@@ -59,6 +59,7 @@ public:
         BoolEvent& onGameReadyToBeInitializedEvent;
         BoolEvent& onGameInitializedEvent;
         SimpleEvent& onCardsDealCompletedEvent;
+        IInterstitialAds& interstitialAds;
     };
 
     GameFlowComposition(Refs refs, const SeedListsAhead& seedLists, const std::filesystem::path& assetsFolder);
@@ -83,6 +84,8 @@ public:
     GameModeVariable& StatsSuit() { return _statsSuitVariable; }
     SimpleEvent& StatsReset() { return _onStatsResetEvent; }
     UIStatePopup& GameOverPopupState() { return _gameOverPopupState; }
+    UIState& WinAnimationState() { return _winAnimationState; }
+    UIState& GameOverSequenceState() { return _gameOverSequenceState; }
     // Raised once, when the loading is over and the first game is chosen.
     SimpleEvent& GameLoaded() { return _onGameLoadedEvent; }
     SimpleEvent& BackgroundLoaded() { return _onBackgroundLoadedEvent; }
@@ -104,8 +107,6 @@ private:
     bool IsJourneyGoalLimitCompleted(bool) const override { return true; }
     bool IsSavedJourneyEventAvailable() const override { return false; }
     void ActivateChallenge() override {}
-    // No advertising network yet: the game goes on at once.
-    void ShowInterstitialIfPossible(const std::string&, std::function<void()> onClose) override { onClose(); }
 
     void LoadSeedLists(const SeedListsAhead& seedLists);
     std::map<int, GameSeedsVariable*> QuickGameSeeds();

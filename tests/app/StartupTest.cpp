@@ -204,6 +204,7 @@ TEST_F(StartupTest, EndingTheGameFromTheMenuBooksALossAndDealsAfresh) {
     UIButton_GenericPopup* endGame = PopupButton("end_game");
     ASSERT_NE(endGame, nullptr);
     driver->Tap(driver->PointOf(endGame->ThisButton()));
+    SitOutInterstitial();
     driver->Step(30);
     GameManager& manager = driver->Game().Flow().Game();
     EXPECT_TRUE(manager.IsGameCanceled);

@@ -61,6 +61,9 @@ const std::map<std::string, std::string> kChanges{
     {"magic_wands_activated", "true"},
     {"auto_hint_enabled", "false"},
     {"window_placement", R"({"x":120,"y":80,"width":540,"height":960,"fullScreen":false})"},
+    // An ad-free period that ends in 2100.
+    {"no_ads_timer", R"({"noAdsEndDateTime":4102444800})"},
+    {"had_no_ads_active", "true"},
 };
 
 // Changed by playing a move rather than by a written text.
