@@ -8,6 +8,8 @@ namespace {
 
 const Color kHintBoxColor{0.05f, 0.09f, 0.12f, 0.82f};
 constexpr int kDefaultWildCardsAmount = 3;
+// The hint's words float this far over the bottom bar's bottom edge.
+constexpr float kHintBoxHeightOverBar = BarsLayout::BottomBarHeight + 110.0f;
 
 }  // namespace
 
@@ -208,7 +210,7 @@ void GameComposition::BuildScreen(const std::filesystem::path& assetsFolder) {
     _scoreLabelsLayer = &_screen->AddChild<UINode>("ScoreLabels");
     _scoreLabelsLayer->Stretch();
     _hintBox = &_screen->AddChild<Image>("HintBox");
-    _hintBox->Place({0.5f, 0.0f}, {0.0f, BarsLayout::BottomBarHeight + 110.0f}, {960.0f, 130.0f});
+    _hintBox->Place({0.5f, 0.0f}, {0.0f, kHintBoxHeightOverBar}, {960.0f, 130.0f});
     _hintBox->SetColor(kHintBoxColor);
     _hintBox->SetRaycastTarget(false);
     _hintText = &_hintBox->AddChild<Text>(_app.Fonts(), "HintText");
@@ -396,7 +398,9 @@ Vector2 GameComposition::ColumnEndOnScreenLayer(int column) const {
 }
 
 void GameComposition::MakeRoomForBanner(bool visible) {
-    _bars->Bottom().KeepRoomBelow(visible ? BannerAdHandler::Height : 0.0f);
+    const float room = visible ? BannerAdHandler::Height : 0.0f;
+    _bars->Bottom().KeepRoomBelow(room);
+    _hintBox->SetAnchoredPosition({0.0f, kHintBoxHeightOverBar + room});
     _app.MainScene().UI().LayoutAll();
     _board->CalculateColumnsOffset();
 }

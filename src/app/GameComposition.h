@@ -83,7 +83,7 @@ private:
     void BuildScreen(const std::filesystem::path& assetsFolder);
     void Wire();
     void StartFirstGame();
-    // The bottom bar stands on the banner while it shows, and the columns fit into what is left.
+    // The bottom bar and the hint's words stand on the banner while it shows, and the columns fit into what is left.
     void MakeRoomForBanner(bool visible);
     // A count of wild cards the board cannot take would leave the button pressable for nothing.
     void CheckWildCardsAmount();

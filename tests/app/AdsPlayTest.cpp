@@ -126,6 +126,9 @@ TEST_F(AdsPlayTest, TheThreeHouseAdvertsOnTwoScreens) {
         EXPECT_NEAR(bannerBottom, float(height), 1.0f) << "along the bottom edge";
         EXPECT_LE(barBottom, bannerTop + 1.0f) << "the bar stands on the banner, not under it";
         EXPECT_LT(barTop, barBottom);
+        const auto* hintBox = dynamic_cast<const UINode*>(driver->App().ScreensLayer().Find("HintBox"));
+        ASSERT_NE(hintBox, nullptr);
+        EXPECT_LE(VerticalEdges(*hintBox).first, barTop) << "the hint's words stay over the bar";
         driver->Screenshot(Output("ads_banner_" + size + ".png"));
 
         driver->App().PlayerInventory().Hints().SetValue(0);
