@@ -11,7 +11,7 @@ Application::Application(const ApplicationPaths& paths, const ApplicationOptions
       _window(PlacedWindow(options.window)),
       _assets(_dispatcher, _window.IsOpen() ? &_window.Backend() : nullptr, paths.assetsFolder),
       _art(_window.IsOpen() ? UIArt::Make(_window.Backend()) : UIArt{}),
-      _localization(_languageVariable, paths.dataFolder / "localization") {
+      _localization(_languageVariable, paths.dataFolder / "localization", options.systemLocales) {
     _remoteConfig.Fetch();
     _events.SetSafeAreaInsets(options.safeAreaTop, options.safeAreaBottom);
     _events.RefreshScreen();

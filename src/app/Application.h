@@ -2,6 +2,8 @@
 
 #include <filesystem>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "app/DemoScreen.h"
 #include "app/WindowPlacementVariable.h"
@@ -50,6 +52,9 @@ struct ApplicationOptions {
     // A phone's notch and rounded corners, in window points off the top and bottom edges.
     float safeAreaTop = 0.0f;
     float safeAreaBottom = 0.0f;
+    // The system's preferred locales, most wanted first (engine/PreferredLocales): a first start takes the first of
+    // them with a table. Headless runs hand in their own, so a test never depends on the machine's.
+    std::vector<std::string> systemLocales = {};
 };
 
 // The composition root: creates every service, manager, variable and channel once and wires them.
@@ -134,7 +139,8 @@ private:
     AssetStore _assets;
     UIArt _art;
 
-    Stored<StringVariable> _languageVariable{_storage, _dispatcher, "language", LocalizationSystem::kFallbackLanguage};
+    // Empty until a first start chooses the language.
+    Stored<StringVariable> _languageVariable{_storage, _dispatcher, "language", ""};
     LocalizationSystem _localization;
     Inventory _inventory{_storage, _dispatcher};
     AppReviewSystem _appReview;

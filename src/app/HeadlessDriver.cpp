@@ -51,6 +51,7 @@ HeadlessDriver::HeadlessDriver(const HeadlessOptions& options) {
     application.demo = !options.game;
     application.safeAreaTop = options.safeAreaTop;
     application.safeAreaBottom = options.safeAreaBottom;
+    application.systemLocales = options.systemLocales;
     if (options.game) {
         _art = std::make_unique<GameArt>();
         _seedLists = std::make_unique<SeedListsAhead>();

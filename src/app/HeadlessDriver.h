@@ -2,6 +2,8 @@
 
 #include <filesystem>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "app/Application.h"
 #include "app/GameComposition.h"
@@ -29,6 +31,8 @@ struct HeadlessOptions {
     float safeAreaBottom = 0.0f;
     // The window as the desktop game opens it: shown, and placed where the player data says, not at width by height.
     bool desktopWindow = false;
+    // The system's preferred locales as a first start sees them ("de_DE"); none, so English, by default.
+    std::vector<std::string> systemLocales = {};
 };
 
 // The whole game in a hidden window on the offscreen video driver, for tests: frames are stepped by hand and input

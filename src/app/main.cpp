@@ -13,6 +13,7 @@
 #include "app/SeedListsAhead.h"
 #include "engine/Log.h"
 #include "engine/PlayerFolderLock.h"
+#include "engine/PreferredLocales.h"
 #include "flow/DefaultThemeLoader.h"
 #include "flow/LoadAfterSplash.h"
 
@@ -78,6 +79,7 @@ int main(int argc, char** argv) {
     }
     tenfold::ApplicationOptions options;
     options.demo = false;
+    options.systemLocales = tenfold::PreferredLocales();
     // The bars' art is painted and the seed lists are read on threads of their own from here on, while the window
     // opens and the splash shows; the theme's pictures, which the cards are made from, decode as soon as the store
     // exists.

@@ -142,6 +142,8 @@ void Text::Draw(RenderBackend& backend, const DrawState& state) const {
     }
     const Rect rect = LocalRect();
     const Vector2 size = Vector2{float(_cachedLayout.width), float(_cachedLayout.height)} / state.pixelsPerUnit;
+    const float pixel = 1.0f / state.pixelsPerUnit;
+    _overflowedWhenDrawn = size.x > rect.width + pixel || size.y > rect.height + pixel;
     float left = rect.x;
     if (!_wrap) {
         left = _alignment == TextAlignment::Left     ? rect.x

@@ -52,6 +52,8 @@ public:
     Vector2 PreferredSize(float pixelsPerUnit) const;
 
     void Draw(RenderBackend& backend, const DrawState& state) const override;
+    // Whether the text as last drawn, after any shrinking, spilled out of its rectangle.
+    bool OverflowedWhenDrawn() const { return _overflowedWhenDrawn; }
 
 private:
     struct Settings {
@@ -97,6 +99,7 @@ private:
     mutable Settings _cachedSettings;
     mutable TextLayoutResult _cachedLayout;
     mutable std::shared_ptr<Texture> _cachedTexture;
+    mutable bool _overflowedWhenDrawn = false;
     // Where the text's own top-left lies in the cached picture, in pixels.
     mutable Vector2 _cachedOrigin;
 };

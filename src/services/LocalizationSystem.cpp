@@ -1,6 +1,8 @@
 #include "services/LocalizationSystem.h"
 
 #include <algorithm>
+#include <cctype>
+#include <cstdio>
 #include <fstream>
 
 #include <nlohmann/json.hpp>
@@ -12,6 +14,12 @@ namespace tenfold {
 namespace {
 
 constexpr const char* kOwner = "LocalizationSystem";
+
+std::string TwoDigits(int value) {
+    char text[16];
+    std::snprintf(text, sizeof text, "%02d", value);
+    return text;
+}
 
 }  // namespace
 
@@ -38,43 +46,108 @@ std::string FormatText(const std::string& text, const std::vector<std::string>& 
     return out;
 }
 
-LocalizationSystem::LocalizationSystem(StringVariable& languageVariable, std::filesystem::path tablesFolder)
-    : _languageVariable(languageVariable), _folder(std::move(tablesFolder)) {
-    _fallback = LoadTable(kFallbackLanguage);
-    Reload();
-    _languageSubscription = _languageVariable.Subscribe([this] { Reload(); });
+std::string LanguageOfLocale(const std::string& locale) {
+    std::string language;
+    for (const char c : locale) {
+        if (!std::isalpha(static_cast<unsigned char>(c))) {
+            break;
+        }
+        language += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    }
+    return language;
 }
 
-std::map<std::string, std::string> LocalizationSystem::LoadTable(const std::string& language) const {
-    std::map<std::string, std::string> table;
-    const std::filesystem::path file = _folder / (language + ".json");
-    std::ifstream stream(file);
-    if (!stream) {
-        Log::Warning(kOwner, "no table for language " + language + " at " + file.string());
-        return table;
+LocalizationSystem::LocalizationSystem(StringVariable& languageVariable, std::filesystem::path tablesFolder,
+                                       const std::vector<std::string>& systemLanguages)
+    : _languageVariable(languageVariable), _folder(std::move(tablesFolder)) {
+    ReadTables();
+    if (_languageVariable.Value().empty()) {
+        ChooseFirstLanguage(systemLanguages);
     }
-    const auto json = nlohmann::json::parse(stream, nullptr, false);
-    if (!json.is_object()) {
-        Log::Error(kOwner, "the table " + file.string() + " is not a JSON object; its texts are not used");
-        return table;
-    }
-    for (const auto& [key, value] : json.items()) {
-        if (value.is_string()) {
-            table[key] = value.get<std::string>();
-        } else {
-            Log::Warning(kOwner, "text of " + key + " in " + language + " is not a string; skipped");
+    ShowChosenLanguage();
+    _languageSubscription = _languageVariable.Subscribe([this] {
+        const std::string shown = _shownLanguage;
+        ShowChosenLanguage();
+        if (_shownLanguage != shown) {
+            _onLanguageChanged.Invoke();
+        }
+    });
+}
+
+void LocalizationSystem::ReadTables() {
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(_folder, error)) {
+        if (entry.path().extension() != ".json") {
+            continue;
+        }
+        const std::string language = entry.path().stem().string();
+        std::ifstream stream(entry.path());
+        const auto json = nlohmann::json::parse(stream, nullptr, false);
+        if (!json.is_object()) {
+            Log::Error(kOwner, "the table " + entry.path().string() + " is not a JSON object; " + language +
+                                   " is not offered");
+            continue;
+        }
+        Table& table = _tables[language];
+        for (const auto& [key, value] : json.items()) {
+            if (value.is_string()) {
+                table[key] = value.get<std::string>();
+            } else {
+                Log::Warning(kOwner, "text of " + key + " in " + language + " is not a string; skipped");
+            }
         }
     }
-    return table;
+    if (error) {
+        Log::Error(kOwner, "the tables folder " + _folder.string() + " cannot be read: " + error.message());
+    }
+    for (const auto& [language, table] : _tables) {
+        _available.push_back(language);
+    }
+    std::stable_partition(_available.begin(), _available.end(),
+                          [](const std::string& language) { return language == kFallbackLanguage; });
+    if (auto english = _tables.find(kFallbackLanguage); english != _tables.end()) {
+        _fallback = &english->second;
+    } else {
+        Log::Error(kOwner, "no readable English table in " + _folder.string() + "; texts show their keys");
+    }
 }
 
-void LocalizationSystem::Reload() {
-    const std::string& language = _languageVariable.Value();
-    _current = language == kFallbackLanguage ? _fallback : LoadTable(language);
+bool LocalizationSystem::IsAvailable(const std::string& language) const { return _tables.contains(language); }
+
+void LocalizationSystem::ChooseFirstLanguage(const std::vector<std::string>& systemLanguages) {
+    std::string chosen = kFallbackLanguage;
+    for (const std::string& locale : systemLanguages) {
+        if (const std::string language = LanguageOfLocale(locale); IsAvailable(language)) {
+            chosen = language;
+            break;
+        }
+    }
+    Log::Info(kOwner, "first start: the texts are in " + chosen);
+    _languageVariable.SetValue(chosen);
+}
+
+void LocalizationSystem::ShowChosenLanguage() {
+    const std::string& chosen = _languageVariable.Value();
+    if (auto table = _tables.find(chosen); table != _tables.end()) {
+        _current = &table->second;
+        _shownLanguage = chosen;
+        return;
+    }
+    Log::Warning(kOwner, "no readable table for the language \"" + chosen + "\"; English is shown");
+    _current = _fallback;
+    _shownLanguage = kFallbackLanguage;
+}
+
+void LocalizationSystem::SetLanguage(const std::string& language) {
+    if (!IsAvailable(language)) {
+        Log::Warning(kOwner, "no table for the language \"" + language + "\"; the language stays " + _shownLanguage);
+        return;
+    }
+    _languageVariable.SetValue(language);
 }
 
 bool LocalizationSystem::HasKey(const std::string& key) const {
-    return _current.contains(key) || _fallback.contains(key);
+    return _current->contains(key) || _fallback->contains(key);
 }
 
 std::string LocalizationSystem::Localize(const std::string& key, TextCase textCase,
@@ -83,10 +156,14 @@ std::string LocalizationSystem::Localize(const std::string& key, TextCase textCa
         return {};
     }
     std::string text;
-    if (auto it = _current.find(key); it != _current.end()) {
+    if (auto it = _current->find(key); it != _current->end()) {
         text = it->second;
-    } else if (auto fallback = _fallback.find(key); fallback != _fallback.end()) {
+    } else if (auto fallback = _fallback->find(key); fallback != _fallback->end()) {
         text = fallback->second;
+        if (_reportedMissing.insert(_shownLanguage + ":" + key).second) {
+            Log::Warning(kOwner, "the " + _shownLanguage + " table has no text for \"" + key +
+                                     "\"; the English one is shown");
+        }
     } else {
         text = key;
         if (_reportedMissing.insert(key).second) {
@@ -97,16 +174,13 @@ std::string LocalizationSystem::Localize(const std::string& key, TextCase textCa
     return textCase == TextCase::Upper ? ToUpperUtf8(text) : text;
 }
 
-std::vector<std::string> LocalizationSystem::AvailableLanguages() const {
-    std::vector<std::string> languages;
-    std::error_code error;
-    for (const auto& entry : std::filesystem::directory_iterator(_folder, error)) {
-        if (entry.path().extension() == ".json") {
-            languages.push_back(entry.path().stem().string());
-        }
-    }
-    std::sort(languages.begin(), languages.end());
-    return languages;
+std::string LocalizationSystem::MonthName(int month) const {
+    return Localize("month_" + std::to_string(month) + "_full");
+}
+
+std::string LocalizationSystem::ShortDate(const DateTime& date) const {
+    return Localize("date_short", TextCase::AsIs,
+                    {TwoDigits(date.Day()), TwoDigits(date.Month()), std::to_string(date.Year())});
 }
 
 }  // namespace tenfold

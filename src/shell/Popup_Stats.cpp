@@ -39,7 +39,8 @@ std::string RowKey(Stats stat) { return "stat_" + std::to_string(static_cast<int
 
 Popup_Stats::Popup_Stats(const Refs& refs)
     : Popup({.uiSystem = refs.uiSystem, .tweens = refs.tweens, .layer = refs.layer}, "Popup_Stats"),
-      _statsSuitVariable(refs.statsSuitVariable) {
+      _statsSuitVariable(refs.statsSuitVariable),
+      _texts(refs.localizationSystem) {
     Build(refs);
 }
 
@@ -53,7 +54,7 @@ Popup_Stats::~Popup_Stats() {
 void Popup_Stats::Build(const Refs& refs) {
     const PopupFrame frame = BuildFrame(refs.fonts, refs.art.FrameArt(), kPanelSize, {0, 20});
     UINode& panel = *frame.panel;
-    frame.title->SetText(refs.localizationSystem.Localize("stats_title"));
+    _texts.Bind(*frame.title, "stats_title");
 
     BuildTabs(refs, panel);
     BuildRows(refs, panel);
@@ -69,7 +70,9 @@ void Popup_Stats::Build(const Refs& refs) {
     caption.SetFontSize(54);
     caption.SetFace(FontFace::SansBold);
     caption.SetShadow(Color{0, 0, 0, 0.3f}, {0, -4});
-    caption.SetText(refs.localizationSystem.Localize("reset_stats", TextCase::Upper));
+    caption.SetWrap(false);
+    caption.SetAutoShrink(true);
+    _texts.Bind(caption, "reset_stats", TextCase::Upper);
     _resetButton = std::make_unique<UIButton_ResetStats>(reset, refs.popupEvent, refs.statisticsManager);
 
     _closeButton = &AddCloseButton(refs.art.FrameArt());
@@ -88,7 +91,9 @@ void Popup_Stats::BuildTabs(const Refs& refs, UINode& panel) {
         label.SetFontSize(42);
         label.SetFace(FontFace::SansBold);
         label.SetColor(kTabTextColor);
-        label.SetText(refs.localizationSystem.Localize(TabKey(modes[i])));
+        label.SetWrap(false);
+        label.SetAutoShrink(true);
+        _texts.Bind(label, TabKey(modes[i]));
 
         auto& selected = tab.AddChild<Image>("Selected");
         selected.Stretch();
@@ -98,7 +103,9 @@ void Popup_Stats::BuildTabs(const Refs& refs, UINode& panel) {
         selectedLabel.SetFontSize(42);
         selectedLabel.SetFace(FontFace::SansBold);
         selectedLabel.SetShadow(Color{0, 0, 0, 0.3f}, {0, -3});
-        selectedLabel.SetText(label.GetText());
+        selectedLabel.SetWrap(false);
+        selectedLabel.SetAutoShrink(true);
+        _texts.Bind(selectedLabel, TabKey(modes[i]));
         _tabs.push_back(std::make_unique<UIButton_StatsSuit>(tab, modes[i], selected, refs.statsSuitVariable));
     }
 }
@@ -118,7 +125,9 @@ void Popup_Stats::BuildRows(const Refs& refs, UINode& panel) {
         label.SetFontSize(44);
         label.SetColor(kLabelColor);
         label.SetAlignment(TextAlignment::Left);
-        label.SetText(refs.localizationSystem.Localize(RowKey(stat)));
+        label.SetWrap(false);
+        label.SetAutoShrink(true);
+        _texts.Bind(label, RowKey(stat));
         auto& value = row.AddChild<Text>(refs.fonts, "Value");
         value.Stretch(500, 0, 30, 0);
         value.SetFontSize(48);

@@ -9,6 +9,7 @@
 #include "flow/StatisticsManager.h"
 #include "services/InformationPopupEvent.h"
 #include "services/LocalizationSystem.h"
+#include "services/LocalizedTexts.h"
 #include "services/Popup.h"
 #include "shell/StatView.h"
 #include "shell/UIArt.h"
@@ -56,6 +57,7 @@ private:
     void BuildRows(const Refs& refs, UINode& panel);
 
     GameModeVariable& _statsSuitVariable;
+    LocalizedTexts _texts;
     Button* _closeButton = nullptr;
     std::vector<std::unique_ptr<UIButton_StatsSuit>> _tabs;
     std::vector<std::unique_ptr<StatView>> _rows;

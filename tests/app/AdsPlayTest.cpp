@@ -1,5 +1,7 @@
+#include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "GameSessionTest.h"
 
@@ -12,11 +14,16 @@ class AdsPlayTest : public GameSessionTest {
 protected:
     AdsPlayTest() : GameSessionTest("ads") {}
 
-    void Start(int width = 720, int height = 1280, const std::string& remoteOverride = "") {
+    void Start(int width = 720, int height = 1280, const std::string& remoteOverride = "",
+               std::vector<std::string> systemLocales = {}) {
         if (!remoteOverride.empty()) {
             std::ofstream(folder / "remote_config_override.json") << remoteOverride;
         }
-        driver = std::make_unique<HeadlessDriver>(Options(width, height));
+        HeadlessOptions options = Options(width, height);
+        if (!systemLocales.empty()) {
+            options.systemLocales = std::move(systemLocales);
+        }
+        driver = std::make_unique<HeadlessDriver>(options);
         for (int i = 0; i < 900 && !Game().BoardInitialized().Value(); ++i) {
             driver->Step();
             if (driver->HasGame() && Current() == &Game().Flow().LoadingState()) {
@@ -43,6 +50,24 @@ protected:
         const float top = scene.UI().CanvasToScreen().Apply(corners[1]).y;
         const float bottom = scene.UI().CanvasToScreen().Apply(corners[0]).y;
         return {std::max(top, bottom), std::min(top, bottom)};
+    }
+    // The texts on screen that spilled out of their boxes when last drawn.
+    static void CollectSpilledTexts(const Node& node, std::vector<std::string>& found) {
+        if (!node.ActiveSelf()) {
+            return;
+        }
+        if (const auto* text = dynamic_cast<const Text*>(&node);
+            text && !text->GetText().empty() && text->OverflowedWhenDrawn()) {
+            found.push_back(node.Name() + ": " + text->GetText());
+        }
+        for (const auto& child : node.Children()) {
+            CollectSpilledTexts(*child, found);
+        }
+    }
+    std::vector<std::string> SpilledTexts() {
+        std::vector<std::string> found;
+        CollectSpilledTexts(driver->App().MainScene().UI(), found);
+        return found;
     }
     void PlayOneMove() {
         const auto legal = LegalSingleMove();
@@ -160,6 +185,37 @@ TEST_F(AdsPlayTest, TheThreeHouseAdvertsOnTwoScreens) {
         EXPECT_TRUE(Game().Moves().CompletedMoves().empty()) << "the new deal came once the advert closed";
         StepSeconds(AdsDisplayHandler::BannerLoadDelay);
         EXPECT_TRUE(banner.IsShowing()) << "and the banner with it";
+    }
+}
+
+// German is the longest: every advert's text stays inside its box in every language.
+TEST_F(AdsPlayTest, TheAdvertsReadInEveryLanguageWithinTheirBoxes) {
+    for (const std::string language : {"de", "fr", "en"}) {
+        SCOPED_TRACE(language);
+        driver.reset();
+        std::filesystem::remove_all(folder);
+        std::filesystem::create_directories(folder);
+        Start(720, 1280, "", {language});
+        ASSERT_EQ(driver->App().Localization().CurrentLanguage(), language);
+        ASSERT_TRUE(Ads().System().Banner().IsShowing());
+        EXPECT_EQ(SpilledTexts(), std::vector<std::string>{}) << "the board with its banner";
+        driver->App().PlayerInventory().Hints().SetValue(0);
+        driver->Step(3);
+        TapOn(Bar().Hint().ThisButton());
+        ASSERT_TRUE(Rewarded().IsShown());
+        StepSeconds(static_cast<float>(Ads().RewardedSeconds().Value()));
+        driver->Screenshot(Output("ads_rewarded_end_" + language + ".png"));
+        EXPECT_EQ(SpilledTexts(), std::vector<std::string>{}) << "the rewarded advert, paid";
+        TapOn(Rewarded().CloseButton());
+        driver->Step(10);
+        PlayOneMove();
+        driver->PressKey(Key::N);
+        driver->Step(30);
+        TapOn(driver->App().InformationPopupView().AcceptButtons().front()->ThisButton());
+        StepSeconds(Popup_HouseInterstitialAd::CloseDelay);
+        ASSERT_TRUE(Interstitial().IsShown());
+        driver->Screenshot(Output("ads_interstitial_" + language + ".png"));
+        EXPECT_EQ(SpilledTexts(), std::vector<std::string>{}) << "the interstitial";
     }
 }
 

@@ -35,6 +35,19 @@ TEST_F(AdsNoAdsTest, DurationTextsPickTheLargestWholeUnit) {
     EXPECT_EQ(noAds.GetNoAdsDurationText(7, true), "Forever");
 }
 
+TEST_F(AdsNoAdsTest, TheAdvertsAndTheDurationsFollowALanguageSwitch) {
+    localization.SetLanguage("de");
+    Step(2);
+    EXPECT_EQ(InterstitialView().LabelView().GetText(), "WERBUNG");
+    EXPECT_EQ(ads.Banner().MessageView().GetText(), localization.Localize("house_ad_banner_text"));
+    EXPECT_EQ(noAds.GetNoAdsDurationText(14, false), "+2 Wochen");
+    EXPECT_EQ(noAds.GetNoAdsDurationText(9999, false), "Für immer");
+    localization.SetLanguage("fr");
+    Step(2);
+    EXPECT_EQ(RewardedView().LabelView().GetText(), "PUBLICITÉ");
+    EXPECT_EQ(noAds.GetNoAdsDurationText(1, false), "+1 jour");
+}
+
 TEST_F(AdsNoAdsTest, AwardedDaysStartOrLengthenThePeriodAndItsEndBringsTheAdvertsBack) {
     StartAds();
     ASSERT_TRUE(ads.Banner().IsShowing());

@@ -2,6 +2,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <algorithm>
 #include <fstream>
 #include <random>
 
@@ -31,6 +32,10 @@ protected:
     void Write(const std::string& language, const std::string& text) {
         std::ofstream(folder / (language + ".json")) << text;
     }
+    long CountLogged(const std::string& word) const {
+        return std::count_if(logged.begin(), logged.end(),
+                             [&](const std::string& line) { return line.find(word) != std::string::npos; });
+    }
 
     std::filesystem::path folder;
     Dispatcher dispatcher;
@@ -51,9 +56,7 @@ TEST_F(LocalizationSystemTest, AMissingKeyShowsTheKeyAndIsReportedOnce) {
     LocalizationSystem texts(language, folder);
     EXPECT_EQ(texts.Localize("no_such_key"), "no_such_key");
     EXPECT_EQ(texts.Localize("no_such_key", TextCase::Upper), "NO_SUCH_KEY");
-    EXPECT_EQ(std::count_if(logged.begin(), logged.end(),
-                            [](const std::string& line) { return line.find("no_such_key") != std::string::npos; }),
-              1);
+    EXPECT_EQ(CountLogged("no_such_key"), 1);
 }
 
 TEST_F(LocalizationSystemTest, ChangingLanguageSwitchesTablesAndFallsBackToEnglish) {
@@ -65,14 +68,92 @@ TEST_F(LocalizationSystemTest, ChangingLanguageSwitchesTablesAndFallsBackToEngli
     EXPECT_EQ(texts.AvailableLanguages(), (std::vector<std::string>{"en", "fr"}));
 }
 
-TEST_F(LocalizationSystemTest, ABrokenTableIsReportedAndLeavesKeysShowing) {
+TEST_F(LocalizationSystemTest, ABrokenOrMissingTableIsReportedAndShowsEnglish) {
     Write("de", "{ not json");
-    language.SetValue("de");
+    for (const char* chosen : {"de", "es"}) {
+        logged.clear();
+        language.SetValue(chosen);
+        dispatcher.Update();
+        LocalizationSystem texts(language, folder);
+        EXPECT_EQ(texts.Localize("back"), "Back") << chosen;
+        EXPECT_EQ(texts.CurrentLanguage(), "en") << chosen;
+        EXPECT_EQ(language.Value(), chosen) << "the player's choice is kept";
+        EXPECT_EQ(texts.AvailableLanguages(), (std::vector<std::string>{"en", "fr"})) << chosen;
+        EXPECT_EQ(CountLogged("\"" + std::string(chosen) + "\""), 1) << chosen;
+    }
+    EXPECT_EQ(CountLogged("de.json"), 1);
+}
+
+TEST_F(LocalizationSystemTest, WithoutAnyTableTheKeysShow) {
+    LocalizationSystem texts(language, folder / "gone", {"fr_FR"});
+    EXPECT_EQ(texts.Localize("back", TextCase::Upper), "BACK");
+    EXPECT_TRUE(texts.AvailableLanguages().empty());
+    EXPECT_EQ(language.Value(), "en");
+    EXPECT_EQ(CountLogged("gone"), 2) << "the folder and the missing English table, once each";
+}
+
+TEST_F(LocalizationSystemTest, AKeyMissingFromTheLanguageShowsEnglishAndIsReportedOncePerKey) {
+    language.SetValue("fr");
     dispatcher.Update();
     LocalizationSystem texts(language, folder);
-    EXPECT_EQ(texts.Localize("back"), "Back");
-    EXPECT_TRUE(std::any_of(logged.begin(), logged.end(),
-                            [](const std::string& line) { return line.find("de.json") != std::string::npos; }));
+    for (int frame = 0; frame < 3; ++frame) {
+        EXPECT_EQ(texts.Localize("only_en"), "English");
+        EXPECT_EQ(texts.Localize("jigsaw_locked_text", TextCase::AsIs, {"7", "x"}), "Reach level 7 to play x");
+        EXPECT_EQ(texts.Localize("back"), "Retour");
+    }
+    EXPECT_EQ(CountLogged("only_en"), 1);
+    EXPECT_EQ(CountLogged("jigsaw_locked_text"), 1);
+    EXPECT_EQ(CountLogged("back"), 0);
+}
+
+TEST_F(LocalizationSystemTest, AFirstStartTakesTheFirstSystemLanguageWithATable) {
+    const std::pair<std::vector<std::string>, const char*> cases[] = {
+        {{"fr_CA", "en_US"}, "fr"}, {{"es_ES", "fr"}, "fr"}, {{"de_AT.UTF-8"}, "en"},
+        {{"es_ES", "it"}, "en"},    {{}, "en"},              {{"EN-gb", "fr"}, "en"},
+    };
+    for (const auto& [locales, expected] : cases) {
+        Dispatcher firstStart;
+        StringVariable chosen{firstStart, "language", ""};
+        LocalizationSystem texts(chosen, folder, locales);
+        EXPECT_EQ(chosen.Value(), expected) << (locales.empty() ? "none" : locales.front());
+        EXPECT_EQ(texts.CurrentLanguage(), expected);
+    }
+    // A language once chosen stays, whatever the system asks for later.
+    language.SetValue("en");
+    dispatcher.Update();
+    LocalizationSystem texts(language, folder, {"fr_FR"});
+    EXPECT_EQ(texts.CurrentLanguage(), "en");
+}
+
+TEST_F(LocalizationSystemTest, SwitchingLanguageAtRuntimeChangesTheTextsThenTellsTheViews) {
+    LocalizationSystem texts(language, folder);
+    std::vector<std::string> seen;
+    const ScopedSubscription subscription =
+        texts.SubscribeLanguageChanged([&] { seen.push_back(texts.Localize("back")); });
+    texts.SetLanguage("fr");
+    EXPECT_EQ(texts.Localize("back"), "Back") << "the change comes in the dispatcher's update";
+    dispatcher.Update();
+    texts.SetLanguage("xx");
+    dispatcher.Update();
+    texts.SetLanguage("en");
+    dispatcher.Update();
+    EXPECT_EQ(seen, (std::vector<std::string>{"Retour", "Back"}));
+    EXPECT_EQ(language.Value(), "en");
+    EXPECT_EQ(CountLogged("\"xx\""), 1);
+}
+
+TEST_F(LocalizationSystemTest, MonthsAndShortDatesFollowTheLanguage) {
+    Write("en", R"({"month_3_full":"March","date_short":"{1}/{0}/{2}"})");
+    Write("fr", R"({"month_3_full":"mars","date_short":"{0}/{1}/{2}"})");
+    LocalizationSystem texts(language, folder);
+    const DateTime date = DateTime::FromCivil(2027, 3, 5);
+    EXPECT_EQ(texts.MonthName(3), "March");
+    EXPECT_EQ(texts.ShortDate(date), "03/05/2027");
+    texts.SetLanguage("fr");
+    dispatcher.Update();
+    EXPECT_EQ(texts.MonthName(3), "mars");
+    EXPECT_EQ(texts.ShortDate(date), "05/03/2027");
+    EXPECT_EQ(LocalizationSystem::LanguageNameKey("fr"), "lang_fr");
 }
 
 TEST_F(LocalizationSystemTest, LocalizedTimeShowsTheTwoLargestUnits) {

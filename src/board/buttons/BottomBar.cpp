@@ -20,7 +20,7 @@ constexpr float kOutOfViewX = kReferenceWidth / 2 + UI_BarButton::kSize.x;
 
 }  // namespace
 
-BottomBar::BottomBar(const Refs& refs) : _refs(refs) {
+BottomBar::BottomBar(const Refs& refs) : _refs(refs), _texts(refs.localization) {
     auto& root = refs.parent.AddChild<UI_SafeAreaBar>(UI_SafeAreaBar::Edge::Bottom, BarsLayout::BottomBarHeight,
                                                       "BottomBar");
     _root = &root;
@@ -34,16 +34,16 @@ BottomBar::BottomBar(const Refs& refs) : _refs(refs) {
     panel.SetRaycastTarget(true);
 
     const BarButtonParts parts{root, refs.fonts, refs.art};
-    LocalizationSystem& text = refs.localization;
-    _undo = std::make_unique<UIButton_Undo>(parts, text.Localize("undo_button"), refs.undo);
-    _hint = std::make_unique<UIButton_Hint>(parts, text.Localize("hint_button"), refs.hint);
-    _autocomplete =
-        std::make_unique<UIButton_Autocomplete>(parts, text.Localize("autocomplete_button"), refs.autocomplete);
-    _wildCards = std::make_unique<UIButton_WildCards>(parts, text.Localize("wild_cards_button"),
-                                                      refs.wildCardsPowerUp,
-                                                      refs.wildCards, false);
-    _wand = std::make_unique<UIButton_MagicWand>(parts, text.Localize("magic_wand_button"), refs.wandPowerUp,
-                                                 refs.wand, false);
+    _undo = std::make_unique<UIButton_Undo>(parts, "", refs.undo);
+    _hint = std::make_unique<UIButton_Hint>(parts, "", refs.hint);
+    _autocomplete = std::make_unique<UIButton_Autocomplete>(parts, "", refs.autocomplete);
+    _wildCards = std::make_unique<UIButton_WildCards>(parts, "", refs.wildCardsPowerUp, refs.wildCards, false);
+    _wand = std::make_unique<UIButton_MagicWand>(parts, "", refs.wandPowerUp, refs.wand, false);
+    _texts.Bind(_undo->Caption(), "undo_button");
+    _texts.Bind(_hint->Caption(), "hint_button");
+    _texts.Bind(_autocomplete->Caption(), "autocomplete_button");
+    _texts.Bind(_wildCards->Caption(), "wild_cards_button");
+    _texts.Bind(_wand->Caption(), "magic_wand_button");
     _autocomplete->onContentShownChanged = [this] { Arrange(true); };
     _wildCards->onInPlayChanged = [this] { Arrange(true); };
     _wand->onInPlayChanged = [this] { Arrange(true); };

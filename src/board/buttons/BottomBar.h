@@ -11,6 +11,7 @@
 #include "board/buttons/UI_SafeAreaBar.h"
 #include "engine/tween/TweenManager.h"
 #include "services/LocalizationSystem.h"
+#include "services/LocalizedTexts.h"
 
 namespace tenfold {
 
@@ -56,6 +57,7 @@ public:
 
 private:
     Refs _refs;
+    LocalizedTexts _texts;
     UI_SafeAreaBar* _root = nullptr;
     std::unique_ptr<UIButton_Undo> _undo;
     std::unique_ptr<UIButton_Hint> _hint;

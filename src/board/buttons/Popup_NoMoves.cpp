@@ -10,7 +10,9 @@ const Vector2 kNewDealSize{560, 150};
 }  // namespace
 
 Popup_NoMoves::Popup_NoMoves(const Parts& parts, const Refs& refs)
-    : Popup({.uiSystem = parts.uiSystem, .tweens = parts.tweens, .layer = parts.layer}, "Popup_NoMoves"), _refs(refs) {
+    : Popup({.uiSystem = parts.uiSystem, .tweens = parts.tweens, .layer = parts.layer}, "Popup_NoMoves"),
+      _refs(refs),
+      _texts(refs.localization) {
     const PopupFrame frame = BuildFrame(parts.fonts, parts.art.FrameArt(), kPanelSize, {0, 30});
     UINode& panel = *frame.panel;
     _title = frame.title;
@@ -20,13 +22,13 @@ Popup_NoMoves::Popup_NoMoves(const Parts& parts, const Refs& refs)
     description.SetColor(kDescriptionColor);
     description.SetLineSpacing(1.15f);
     description.SetAutoShrink(true);
-    description.SetText(refs.localization.Localize("no_more_moves_description"));
+    _texts.Bind(description, "no_more_moves_description");
     _description = &description;
 
     const auto makeWand = [&] {
-        auto button = std::make_unique<UIButton_MagicWand>(BarButtonParts{panel, parts.fonts, parts.art},
-                                                           refs.localization.Localize("magic_wand"), refs.powerUps,
-                                                           refs.wand, true);
+        auto button = std::make_unique<UIButton_MagicWand>(BarButtonParts{panel, parts.fonts, parts.art}, "",
+                                                           refs.powerUps, refs.wand, true);
+        _texts.Bind(button->Caption(), "magic_wand");
         Button& wand = button->ThisButton();
         wand.SetAnchor({0.5f, 0.5f});
         wand.SetAnchoredPosition({0, -70});
@@ -58,7 +60,7 @@ Popup_NoMoves::Popup_NoMoves(const Parts& parts, const Refs& refs)
     caption.SetWrap(false);
     caption.SetAutoShrink(true);
     caption.SetShadow(Color{0, 0, 0, 0.3f}, {0, -4});
-    caption.SetText(refs.localization.Localize("new_deal", TextCase::Upper));
+    _texts.Bind(caption, "new_deal", TextCase::Upper);
     newDeal.onClick.AddListener([this] {
         Close();
         if (_refs.onNewDealClicked) {

@@ -6,6 +6,7 @@
 #include "board/buttons/UIButton_MagicWand.h"
 #include "board/buttons/UI_MagicButtonHandler.h"
 #include "services/LocalizationSystem.h"
+#include "services/LocalizedTexts.h"
 #include "services/Popup.h"
 
 namespace tenfold {
@@ -53,6 +54,7 @@ public:
 
 private:
     Refs _refs;
+    LocalizedTexts _texts;
     Text* _title = nullptr;
     Button* _closeButton = nullptr;
     Text* _description = nullptr;

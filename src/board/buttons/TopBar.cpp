@@ -20,7 +20,7 @@ const Color kCaptionColor = Color::FromRgb(0xA9C3E6);
 
 }  // namespace
 
-TopBar::TopBar(const Refs& refs) : _refs(refs) {
+TopBar::TopBar(const Refs& refs) : _refs(refs), _texts(refs.localization) {
     auto& root = refs.parent.AddChild<UI_SafeAreaBar>(
         UI_SafeAreaBar::Edge::Top, BarsLayout::TopBarHeight + BarsLayout::TopBarNotchMargin, "TopBar");
     _root = &root;
@@ -42,13 +42,9 @@ TopBar::TopBar(const Refs& refs) : _refs(refs) {
     menu.SetPivot({0, 0.5f});
     menu.SetAnchoredPosition({kMargin, 0});
 
-    LocalizationSystem& text = refs.localization;
-    _score = std::make_unique<ScoreView>(AddChip(0, refs.art.scoreGlyph, text.Localize("score_title", TextCase::Upper)),
-                                         refs.scoreVariable);
-    _moves = std::make_unique<MovesView>(AddChip(1, refs.art.movesGlyph, text.Localize("moves_title", TextCase::Upper)),
-                                         refs.movesVariable);
-    _time = std::make_unique<TimerView>(AddChip(2, refs.art.timeGlyph, text.Localize("time_title", TextCase::Upper)),
-                                        refs.timeVariable);
+    _score = std::make_unique<ScoreView>(AddChip(0, refs.art.scoreGlyph, "score_title"), refs.scoreVariable);
+    _moves = std::make_unique<MovesView>(AddChip(1, refs.art.movesGlyph, "moves_title"), refs.movesVariable);
+    _time = std::make_unique<TimerView>(AddChip(2, refs.art.timeGlyph, "time_title"), refs.timeVariable);
     AddCompletionRing();
 }
 
@@ -103,7 +99,7 @@ TopBar::~TopBar() {
     _refs.parent.DetachChild(*_root);
 }
 
-Text& TopBar::AddChip(int index, const Sprite& glyph, const std::string& caption) {
+Text& TopBar::AddChip(int index, const Sprite& glyph, const std::string& captionKey) {
     auto& chip = _content->AddChild<Image>("Chip" + std::to_string(index));
     chip.SetAnchor({1, 0.5f});
     chip.SetPivot({1, 0.5f});
@@ -127,7 +123,7 @@ Text& TopBar::AddChip(int index, const Sprite& glyph, const std::string& caption
     title.SetAlignment(TextAlignment::Left);
     title.SetWrap(false);
     title.SetAutoShrink(true);
-    title.SetText(caption);
+    _texts.Bind(title, captionKey, TextCase::Upper);
 
     auto& value = chip.AddChild<Text>(_refs.fonts, "Value");
     value.Stretch(textLeft, 8, 14, kChipHeight * 0.40f);

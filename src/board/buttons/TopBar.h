@@ -13,6 +13,7 @@
 #include "engine/FontLibrary.h"
 #include "flow/UIProgress_LevelCompletion.h"
 #include "services/LocalizationSystem.h"
+#include "services/LocalizedTexts.h"
 
 namespace tenfold {
 
@@ -50,10 +51,11 @@ public:
     Text& CompletionText() const { return *_completionText; }
 
 private:
-    Text& AddChip(int index, const Sprite& glyph, const std::string& caption);
+    Text& AddChip(int index, const Sprite& glyph, const std::string& captionKey);
     void AddCompletionRing();
 
     Refs _refs;
+    LocalizedTexts _texts;
     UI_SafeAreaBar* _root = nullptr;
     UINode* _content = nullptr;
     std::unique_ptr<UI_NotchOffsetHandler> _notchOffset;

@@ -1,5 +1,8 @@
 #include "board/hints/HintBoxView.h"
 
+#include <algorithm>
+#include <cctype>
+
 #include "services/ColorExtensions.h"
 
 namespace tenfold {
@@ -32,8 +35,17 @@ std::string HintBoxView::GetCardValueString(const Card& card) {
     }
 }
 
+std::string HintBoxView::CardNameKey(const Card& card) {
+    std::string name = GetCardValueString(card);
+    std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return char(std::tolower(c)); });
+    return "card_" + name;
+}
+
 std::string HintBoxView::CardName(const Card& card) const {
-    return "<color=" + ColorExtensions::ToRGBHex(CardValueColor) + ">" + GetCardValueString(card) + "</color>";
+    // The Ace and the court cards are named in the player's language; the other values are their digits.
+    const bool named = card.Value() == CardValue::Ace || card.ValueNumber() > 10;
+    const std::string value = named ? _refs.localizationSystem.Localize(CardNameKey(card)) : GetCardValueString(card);
+    return "<color=" + ColorExtensions::ToRGBHex(CardValueColor) + ">" + value + "</color>";
 }
 
 void HintBoxView::OnHintUsed(const Move& move, bool moveAlreadyCompleted, bool) {

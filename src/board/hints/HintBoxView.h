@@ -47,6 +47,8 @@ public:
 
 private:
     std::string CardName(const Card& card) const;
+    // "card_ace", "card_jack", "card_queen", "card_king": the key of a named value's word.
+    static std::string CardNameKey(const Card& card);
 
     Refs _refs;
     std::vector<ScopedSubscription> _subscriptions;

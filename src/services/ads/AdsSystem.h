@@ -34,7 +34,7 @@ public:
         UISystem& uiSystem;
         TweenManager& tweens;
         FontLibrary& fonts;
-        const LocalizationSystem& localization;
+        LocalizationSystem& localization;
         // The full-screen adverts go over every popup of this layer.
         UINode& popupsLayer;
         // The banner goes over the screens of this layer.

@@ -4,12 +4,12 @@
 
 namespace tenfold {
 
-BannerAdHandler::BannerAdHandler(const Refs& refs) : _refs(refs) {
+BannerAdHandler::BannerAdHandler(const Refs& refs) : _refs(refs), _texts(refs.localization) {
     auto& strip = refs.layer.AddChild<UINode>("HouseBanner");
     strip.SetAnchors({0, 0}, {1, 0});
     strip.SetPivot({0.5f, 0});
     strip.SetSizeDelta({0, Height});
-    _message = &HouseAdArt::BuildBanner(strip, refs.fonts, refs.localization, "house_ad_banner_text");
+    _message = &HouseAdArt::BuildBanner(strip, refs.fonts, _texts, "house_ad_banner_text");
     strip.SetActive(false);
     _strip = &strip;
 }

@@ -22,7 +22,7 @@ public:
         const AdFill& fill;
         FloatVariable& fillRateConfig;
         FontLibrary& fonts;
-        const LocalizationSystem& localization;
+        LocalizationSystem& localization;
         // The strip lies over the other nodes of this layer.
         UINode& layer;
         // Raised with each banner that has loaded.
@@ -56,6 +56,7 @@ private:
     void SetVisible(bool visible);
 
     Refs _refs;
+    LocalizedTexts _texts;
     UINode* _strip = nullptr;
     Text* _message = nullptr;
     const Condition* _noAdsCondition = nullptr;

@@ -62,8 +62,7 @@ void AddFan(UINode& parent, FontLibrary& fonts, Vector2 centre, Vector2 cardSize
 const Color HouseAdArt::TableColor = Color::FromRgb(0x0B1626);
 const Color HouseAdArt::LabelColor = Color::FromRgb(0xFFC94A);
 
-HouseAdArt::FullScreen HouseAdArt::BuildFullScreen(UINode& root, FontLibrary& fonts,
-                                                   const LocalizationSystem& localization,
+HouseAdArt::FullScreen HouseAdArt::BuildFullScreen(UINode& root, FontLibrary& fonts, LocalizedTexts& texts,
                                                    const std::string& messageKey) {
     FullScreen parts;
     parts.root = &root;
@@ -76,7 +75,7 @@ HouseAdArt::FullScreen HouseAdArt::BuildFullScreen(UINode& root, FontLibrary& fo
     auto& label = AddText(table, fonts, "Label", LabelFontSize, LabelColor);
     label.Place({0.5f, 1}, {0, -200}, {800, 70});
     label.SetFace(FontFace::SansBold);
-    label.SetText(localization.Localize("house_ad_label", TextCase::Upper));
+    texts.Bind(label, "house_ad_label", TextCase::Upper);
     auto& rule = table.AddChild<Image>("Rule");
     rule.Place({0.5f, 1}, {0, -250}, {520, 4});
     rule.SetColor(LabelColor);
@@ -86,11 +85,11 @@ HouseAdArt::FullScreen HouseAdArt::BuildFullScreen(UINode& root, FontLibrary& fo
     auto& title = AddText(table, fonts, "Title", 150, Color::White());
     title.Place({0.5f, 0.5f}, {0, 60}, {960, 200});
     title.SetFace(FontFace::SerifBold);
-    title.SetText(localization.Localize("house_ad_title"));
+    texts.Bind(title, "house_ad_title");
     auto& message = AddText(table, fonts, "Message", 52, kTextColor);
     message.Place({0.5f, 0.5f}, {0, -170}, {900, 240});
     message.SetLineSpacing(1.15f);
-    message.SetText(localization.Localize(messageKey));
+    texts.Bind(message, messageKey);
     parts.message = &message;
     auto& status = AddText(table, fonts, "Status", 60, LabelColor);
     status.Place({0.5f, 0.5f}, {0, -400}, {900, 90});
@@ -108,7 +107,7 @@ HouseAdArt::FullScreen HouseAdArt::BuildFullScreen(UINode& root, FontLibrary& fo
     return parts;
 }
 
-Text& HouseAdArt::BuildBanner(UINode& root, FontLibrary& fonts, const LocalizationSystem& localization,
+Text& HouseAdArt::BuildBanner(UINode& root, FontLibrary& fonts, LocalizedTexts& texts,
                               const std::string& messageKey) {
     auto& strip = root.AddChild<Image>("Strip");
     strip.Stretch();
@@ -123,13 +122,13 @@ Text& HouseAdArt::BuildBanner(UINode& root, FontLibrary& fonts, const Localizati
     auto& label = AddText(strip, fonts, "Label", 26, LabelColor);
     label.Place({0, 1}, {150, -26}, {260, 36});
     label.SetFace(FontFace::SansBold);
-    label.SetText(localization.Localize("house_ad_label", TextCase::Upper));
+    texts.Bind(label, "house_ad_label", TextCase::Upper);
     AddFan(strip, fonts, {-440, -6}, {48, 72});
     auto& message = AddText(strip, fonts, "Message", 40, kTextColor);
     message.Place({0.5f, 0.5f}, {60, -12}, {820, 80});
     message.SetFace(FontFace::SansBold);
     message.SetWrap(false);
-    message.SetText(localization.Localize(messageKey));
+    texts.Bind(message, messageKey);
     return message;
 }
 

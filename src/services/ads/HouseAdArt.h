@@ -6,7 +6,7 @@
 #include "engine/FontLibrary.h"
 #include "engine/Text.h"
 #include "engine/UINode.h"
-#include "services/LocalizationSystem.h"
+#include "services/LocalizedTexts.h"
 
 namespace tenfold {
 
@@ -25,12 +25,11 @@ struct HouseAdArt {
         Button* closeButton = nullptr;
     };
 
-    // Fills `root`, which covers the screen, and leaves the cross hidden.
-    static FullScreen BuildFullScreen(UINode& root, FontLibrary& fonts, const LocalizationSystem& localization,
+    // Fills `root`, which covers the screen, and leaves the cross hidden; the fixed texts are bound to `texts`.
+    static FullScreen BuildFullScreen(UINode& root, FontLibrary& fonts, LocalizedTexts& texts,
                                       const std::string& messageKey);
     // Fills the banner strip `root` with the label, a small fan and one line.
-    static Text& BuildBanner(UINode& root, FontLibrary& fonts, const LocalizationSystem& localization,
-                             const std::string& messageKey);
+    static Text& BuildBanner(UINode& root, FontLibrary& fonts, LocalizedTexts& texts, const std::string& messageKey);
 
     static const Color TableColor;
     static const Color LabelColor;

@@ -7,7 +7,8 @@ namespace tenfold {
 Popup_HouseInterstitialAd::Popup_HouseInterstitialAd(const Refs& refs)
     : Popup({.uiSystem = refs.uiSystem, .tweens = refs.tweens, .layer = refs.layer}, "Popup_HouseInterstitialAd"),
       _routines(refs.routines),
-      _parts(HouseAdArt::BuildFullScreen(RootNode(), refs.fonts, refs.localization, "house_ad_interstitial_text")) {
+      _texts(refs.localization),
+      _parts(HouseAdArt::BuildFullScreen(RootNode(), refs.fonts, _texts, "house_ad_interstitial_text")) {
     SetFadeDurations(0.0f, 0.0f);
     _parts.closeButton->onClick.AddListener([this] { Close(); });
 }

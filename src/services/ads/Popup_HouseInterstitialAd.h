@@ -18,7 +18,7 @@ public:
         TweenManager& tweens;
         RoutineRunner& routines;
         FontLibrary& fonts;
-        const LocalizationSystem& localization;
+        LocalizationSystem& localization;
         UINode& layer;
     };
 
@@ -39,6 +39,7 @@ public:
 
 private:
     RoutineRunner& _routines;
+    LocalizedTexts _texts;
     HouseAdArt::FullScreen _parts;
     std::string _placement;
     std::function<void()> _onEnded;

@@ -10,7 +10,8 @@ Popup_HouseRewardedAd::Popup_HouseRewardedAd(const Refs& refs)
     : Popup({.uiSystem = refs.uiSystem, .tweens = refs.tweens, .layer = refs.layer}, "Popup_HouseRewardedAd"),
       _routines(refs.routines),
       _localization(refs.localization),
-      _parts(HouseAdArt::BuildFullScreen(RootNode(), refs.fonts, refs.localization, "house_ad_text")) {
+      _texts(refs.localization),
+      _parts(HouseAdArt::BuildFullScreen(RootNode(), refs.fonts, _texts, "house_ad_text")) {
     SetFadeDurations(0.0f, 0.0f);
     _parts.closeButton->onClick.AddListener([this] { Close(); });
 }

@@ -18,7 +18,7 @@ public:
         TweenManager& tweens;
         RoutineRunner& routines;
         FontLibrary& fonts;
-        const LocalizationSystem& localization;
+        LocalizationSystem& localization;
         UINode& layer;
     };
 
@@ -43,6 +43,7 @@ private:
 
     RoutineRunner& _routines;
     const LocalizationSystem& _localization;
+    LocalizedTexts _texts;
     HouseAdArt::FullScreen _parts;
     std::string _placement;
     int _seconds = 0;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "engine/UINode.h"
 #include "tenfold-tool/HeadlessGame.h"
 
@@ -67,6 +69,23 @@ TEST_F(HintBoxViewTest, AHintOntoACardNamesBothInColourThenFadesAwayAfterItsTime
     EXPECT_FLOAT_EQ(view.Alpha(), 1.0f);
     Run(1.0f);
     EXPECT_FLOAT_EQ(view.Alpha(), 0.0f);
+}
+
+TEST_F(HintBoxViewTest, TheAceAndTheCourtCardsAreNamedInThePlayersLanguage) {
+    language.SetValue("de");
+    game.dispatcher.Update();
+    const std::map<CardValue, std::string> words{
+        {CardValue::Ace, "Ass"}, {CardValue::Jack, "Bube"}, {CardValue::Queen, "Dame"}, {CardValue::King, "König"}};
+    int named = 0;
+    for (int column = 0; column < 10; ++column) {
+        const Card& moved = LastOf(column);
+        hintUsed.Invoke(BoardMoveTo((column + 1) % 10, moved), false, true);
+        const auto word = words.find(moved.Value());
+        const std::string expected = word != words.end() ? word->second : std::to_string(moved.ValueNumber());
+        EXPECT_NE(text.GetText().find("<color=#FFD145>" + expected + "</color>"), std::string::npos) << text.GetText();
+        named += word != words.end() ? 1 : 0;
+    }
+    ASSERT_GT(named, 0) << "the deal shows no named card to try";
 }
 
 TEST_F(HintBoxViewTest, EmptyColumnsStockDealsAndPerformedHintsHaveTheirOwnTexts) {
