@@ -29,7 +29,8 @@ GameComposition::GameComposition(Application& application, GameArt& art, const S
               .movesManager = _rules.movesManager,
               .gameResultSimulator = *this,
               .journeysGameplayLogic = _noJourney,
-              .dailyChallengesManager = _noDailyChallenge,
+              .dailyChallengesManager = *this,
+              .dailyChallengeActivation = *this,
               .cardsDataVariable = _cardsDataVariable,
               .movesDataVariable = _movesDataVariable,
               .boardSettingsVariable = _boardSettingsVariable,
@@ -80,7 +81,7 @@ GameComposition::GameComposition(Application& application, GameArt& art, const S
              RulesSurroundings{.routines = _routines,
                                .random = application.Random(),
                                .seedSource = _flow.Difficulty(),
-                               .dailyChallenge = _noDailyChallenge,
+                               .dailyChallenge = *this,
                                .session = _flow.Game(),
                                .input = _inputsHandler,
                                .popups = *this,
@@ -127,6 +128,7 @@ GameComposition::~GameComposition() {
     _bannerSubscription.Reset();
     _app.Frames().RemoveHook(_frameHook);
     _app.Storage().SaveDirty();
+    _progression.reset();
     _boardAnimationHandler->OnDisable();
     _board->OnDisable();
     _background->OnDisable();
@@ -334,6 +336,13 @@ void GameComposition::Wire() {
         .uiSystem = _app.UI(),
         .tweens = _app.Tweens(),
     });
+    // Before the board, so a new deal of another kind has ended the daily challenge before the board deals it.
+    _progression = std::make_unique<ProgressionComposition>(
+        ProgressionComposition::Refs{.app = _app,
+                                     .flow = _flow,
+                                     .onNewGameStartedEvent = _onNewGameStartedEvent,
+                                     .onGameCompletedEvent = _onGameCompletedEvent,
+                                     .onGameInitializedEvent = _onGameInitializedEvent});
     _flow.OnEnable();
     _rules.movesManager.OnEnable();
     _simulator.OnEnable();

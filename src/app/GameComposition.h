@@ -8,6 +8,7 @@
 #include "app/BarsComposition.h"
 #include "app/GameArt.h"
 #include "app/GameFlowComposition.h"
+#include "app/ProgressionComposition.h"
 #include "board/BackgroundView.h"
 #include "board/BoardAnimationHandler.h"
 #include "board/BoardView.h"
@@ -36,7 +37,12 @@ namespace tenfold {
 // The game itself on top of the application's services: the rules managers, their variables and channels, the
 // board and its screen fitting, every played value tracked by the storage, and the start-up that restores the
 // stored game or deals a new one.
-class GameComposition : private IGamePopups, private IGameSimulation, private ICardInteractions, private IBoardAnimations {
+class GameComposition : private IGamePopups,
+                        private IGameSimulation,
+                        private ICardInteractions,
+                        private IBoardAnimations,
+                        private IDailyChallengeState,
+                        private IDailyChallengeActivation {
 public:
     // The art is made before the application, so its pictures are ready by the time the game is composed.
     GameComposition(Application& application, GameArt& art, const SeedListsAhead& seedLists,
@@ -78,6 +84,7 @@ public:
     BoardViewReference& BoardReference() { return _boardViewReference; }
     BoardAnimationHandler& BoardAnimations() { return *_boardAnimationHandler; }
     FoundationHighlightHandler& FoundationHighlights() { return *_foundationHighlightHandler; }
+    ProgressionComposition& Progression() { return *_progression; }
 
 private:
     void BuildScreen(const std::filesystem::path& assetsFolder);
@@ -103,12 +110,24 @@ private:
     // The rules are assembled before the board exists, and outlive it.
     bool IsDealInFlight() const override { return _board && _board->IsDealInFlight(); }
     bool FliesRunsHome() const override { return _board && _board->FliesRunsHome(); }
+    // The rules and the flow ask for the daily challenge before its manager is made, which needs their game manager.
+    bool IsActive() const override { return _progression && _progression->DailyChallenges().IsActive(); }
+    int Seed() const override { return _progression ? _progression->DailyChallenges().Seed() : 0; }
+    void CompleteChallenge() override {
+        if (_progression) {
+            _progression->DailyChallenges().CompleteChallenge();
+        }
+    }
+    void ActivateChallenge() override {
+        if (_progression) {
+            _progression->DailyChallenges().ActivateChallenge();
+        }
+    }
 
     Application& _app;
     // How many cards one use of the wild cards places; before the rules managers, which read it.
     IntVariable_Configurable _wildCardsAmountConfig;
-    // Until the daily challenges and the journeys exist, a game is never one of theirs.
-    NoDailyChallenge _noDailyChallenge;
+    // Until the journeys exist, a game is never one of theirs.
     NoJourney _noJourney;
     Dispatcher& _dispatcher;
     RoutineRunner& _routines;
@@ -191,6 +210,7 @@ private:
     std::unique_ptr<ScoreLabelHandler> _scoreLabelHandler;
     std::unique_ptr<FoundationHighlightHandler> _foundationHighlightHandler;
     std::unique_ptr<BoardAnimationHandler> _boardAnimationHandler;
+    std::unique_ptr<ProgressionComposition> _progression;
     ScopedSubscription _wildCardsAmountSubscription;
     ScopedSubscription _bannerSubscription;
     Vector2 _lastScreen;

@@ -38,7 +38,7 @@ GameFlowComposition::GameFlowComposition(Refs refs, const SeedListsAhead& seedLi
           .gameResultSimulator = refs.gameResultSimulator,
           .journeysGameplayLogic = refs.journeysGameplayLogic,
           .journeyGameFlow = *this,
-          .dailyChallenge = *this,
+          .dailyChallenge = refs.dailyChallengeActivation,
           .ads = refs.interstitialAds,
           .routines = refs.app.Routines(),
           .clock = refs.app.CalendarClock(),

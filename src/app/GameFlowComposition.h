@@ -32,7 +32,7 @@ namespace tenfold {
 // The game flow on top of the rules: the game manager with its clock and bookkeeping, the score, the statistics,
 // the choice of seeds, the sounds, the start-up from the loading screen to the first board, and the ways from a won
 // or abandoned game to the next one, with every value they keep.
-class GameFlowComposition : private IJourneyGameFlow, private IDailyChallengeActivation {
+class GameFlowComposition : private IJourneyGameFlow {
 public:
     struct Refs {
         Application& app;
@@ -41,6 +41,7 @@ public:
         IGameSimulation& gameResultSimulator;
         IJourneyGameplay& journeysGameplayLogic;
         IDailyChallengeState& dailyChallengesManager;
+        IDailyChallengeActivation& dailyChallengeActivation;
         CardsDataVariable& cardsDataVariable;
         MovesDataVariable& movesDataVariable;
         BoardSettingsVariable& boardSettingsVariable;
@@ -80,6 +81,10 @@ public:
     IntVariable& Moves() { return _movesVariable; }
     IntVariable& Time() { return _timeVariable; }
     IntVariable& TotalGamesPlayed() { return _totalGamesPlayedVariable; }
+    IntVariable& TotalWinsToday() { return _totalWinsTodayVariable; }
+    IntVariable& BestScoreToday() { return _bestScoreTodayVariable; }
+    IntVariable& FewestMovesToday() { return _fewestMovesTodayVariable; }
+    IntVariable& FastestWinToday() { return _fastestWinTodayVariable; }
     GameModeVariable& SettingsGameMode() { return _settingsGameModeVariable; }
     GameModeVariable& StatsSuit() { return _statsSuitVariable; }
     SimpleEvent& StatsReset() { return _onStatsResetEvent; }
@@ -106,7 +111,6 @@ private:
     void ResetGoal() override {}
     bool IsJourneyGoalLimitCompleted(bool) const override { return true; }
     bool IsSavedJourneyEventAvailable() const override { return false; }
-    void ActivateChallenge() override {}
 
     void LoadSeedLists(const SeedListsAhead& seedLists);
     std::map<int, GameSeedsVariable*> QuickGameSeeds();

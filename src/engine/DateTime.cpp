@@ -40,6 +40,12 @@ int DateTime::DaysUntil(const DateTime& other) const {
     return static_cast<int>((floor<days>(other._seconds) - floor<days>(_seconds)).count());
 }
 
+std::int64_t DateTime::Ticks() const {
+    constexpr std::int64_t kSecondsFromYearOneTo1970 = 62135596800;
+    constexpr std::int64_t kTicksPerSecond = 10'000'000;
+    return (_seconds.time_since_epoch().count() + kSecondsFromYearOneTo1970) * kTicksPerSecond;
+}
+
 std::string DateTime::ToIsoString() const {
     char text[32];
     std::snprintf(text, sizeof(text), "%04d-%02d-%02dT%02d:%02d:%02d", Year(), Month(), Day(), Hour(), Minute(),

@@ -31,6 +31,9 @@ public:
     DateTime AddDays(int days) const;
     // Whole days from this date to the other's date (midnight to midnight).
     int DaysUntil(const DateTime& other) const;
+    // Hundreds of nanoseconds from 0001-01-01 00:00:00 in the proleptic Gregorian calendar, as date records kept
+    // by other programs count them.
+    std::int64_t Ticks() const;
 
     // "2026-12-22T19:54:38"
     std::string ToIsoString() const;

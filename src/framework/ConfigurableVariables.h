@@ -8,5 +8,6 @@ namespace tenfold {
 using IntVariable_Configurable = Configurable<IntVariable>;
 using BoolVariable_Configurable = Configurable<BoolVariable>;
 using FloatVariable_Configurable = Configurable<FloatVariable>;
+using IntArrayVariable_Configurable = Configurable<IntArrayVariable>;
 
 }  // namespace tenfold

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "services/Resource.h"
+#include "services/Resource_HardCurrency.h"
 
 namespace tenfold {
 
@@ -15,7 +16,7 @@ public:
     // Every counter is kept between runs.
     Inventory(IStoredValueRegistry& storage, Dispatcher& dispatcher);
 
-    Resource& Coins() { return *_coins; }
+    Resource_HardCurrency& Coins() { return *_coins; }
     Resource& Stars() { return *_stars; }
     Resource& Hints() { return *_hints; }
     Resource& MagicWands() { return *_magicWands; }
@@ -27,12 +28,13 @@ public:
     const std::vector<Resource*>& All() const { return _all; }
 
 private:
-    Resource* Make(IStoredValueRegistry& storage, Dispatcher& dispatcher, const std::string& id, const std::string& key,
-                   int defaultValue);
+    template <class Kind = Resource>
+    Kind* Make(IStoredValueRegistry& storage, Dispatcher& dispatcher, const std::string& id, const std::string& key,
+               int defaultValue);
 
     std::vector<std::unique_ptr<Resource>> _owned;
     std::vector<Resource*> _all;
-    Resource* _coins;
+    Resource_HardCurrency* _coins;
     Resource* _stars;
     Resource* _hints;
     Resource* _magicWands;

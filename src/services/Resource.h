@@ -23,6 +23,12 @@ class Resource {
 public:
     Resource(IStoredValueRegistry& storage, Dispatcher& dispatcher, std::string id, std::string localizationKey,
              std::string icon, int defaultValue = 0);
+    virtual ~Resource() = default;
+    Resource(const Resource&) = delete;
+    Resource& operator=(const Resource&) = delete;
+
+    // Coins: the one counter bought with and spent on, which reward animations count up as they fly.
+    virtual bool IsHardCurrency() const { return false; }
 
     const std::string& Id() const { return _id; }
     const std::string& LocalizationKey() const { return _localizationKey; }

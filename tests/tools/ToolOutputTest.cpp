@@ -68,6 +68,22 @@ TEST(ToolOutputTest, DealAndPlayPrintThePinnedLines) {
     }
 }
 
+// The completed daily challenges are stored by these seeds, and everyone gets the same deal on the same day.
+TEST(ToolOutputTest, DailyPrintsTheDaysSeedAndTheSameOneSuitDealInEveryRun) {
+    const auto first = RunTool("daily --date 2024-03-15");
+    const auto second = RunTool("daily --date 2024-03-15");
+    EXPECT_EQ(first.exitCode, 0);
+    const std::string expected = Golden("daily_2024-03-15.jsonl");
+    ASSERT_FALSE(expected.empty());
+    EXPECT_EQ(first.output, expected);
+    EXPECT_EQ(second.output, first.output);
+    EXPECT_EQ(first.output.substr(0, first.output.find('\n') + 1), "{\"date\":\"2024-03-15\",\"seed\":-749861758}\n");
+    const auto deal = RunTool("deal --seed -749861758 --suits 1");
+    EXPECT_EQ(first.output.substr(first.output.find('\n') + 1), deal.output);
+    const auto leapDay = RunTool("daily --date 2024-02-29");
+    EXPECT_EQ(leapDay.output.substr(0, leapDay.output.find('\n')), R"({"date":"2024-02-29","seed":1471953081})");
+}
+
 // The temporary folder is shared by every test run on the machine, so each run names its files after its process.
 std::string ScratchPath(const std::string& name) {
     return ::testing::TempDir() + std::to_string(getpid()) + "_" + name;
@@ -106,6 +122,10 @@ TEST(ToolOutputTest, ARejectedArgumentIsNamedWithTheReasonBeforeTheUsageAndExits
         {"replay --seed 1 --suits 1 --solution /nonexistent/solution.json", "no readable solution"},
         {"seeds --out ''", "--out needs a folder"},
         {"seeds --threads many", "--threads takes a whole number"},
+        {"daily", "--date is missing"},
+        {"daily --date 2023-02-29", "--date 2023-02-29 is not a day YYYY-MM-DD"},
+        {"daily --date 2024-3-15x", "is not a day"},
+        {"daily --date 0000-01-01", "is not a day"},
     };
     for (const Case& c : cases) {
         const auto result = RunTool(c.arguments, stderrFile);

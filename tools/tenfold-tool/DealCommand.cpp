@@ -1,7 +1,6 @@
 #include <iostream>
 
-#include "framework/JsonRecord.h"
-#include "tenfold-tool/HeadlessGame.h"
+#include "tenfold-tool/DealLine.h"
 #include "tenfold-tool/ToolArguments.h"
 #include "tenfold-tool/ToolCommand.h"
 
@@ -19,20 +18,7 @@ int RunDealCommand(std::span<const std::string> arguments) {
         }
         return 2;
     }
-    HeadlessGame game;
-    game.Deal(deal->seed, deal->mode, deal->valuesPerSuit);
-    Json cards = Json::array();
-    for (const auto& card : game.cardsManager.AvailableCards()) {
-        cards.push_back(Json{{"id", card->ID()},
-                             {"value", card->ValueNumber()},
-                             {"suit", static_cast<int>(card->Suit())},
-                             {"location", static_cast<int>(card->Location())},
-                             {"column", card->Column()},
-                             {"index", card->Index()},
-                             {"opened", card->IsOpened()}});
-    }
-    const Json line{{"seed", deal->seed}, {"suits", static_cast<int>(deal->mode)}, {"cards", std::move(cards)}};
-    std::cout << line.dump() << "\n";
+    std::cout << DealLine(*deal).dump() << "\n";
     return 0;
 }
 

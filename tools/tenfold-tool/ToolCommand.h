@@ -9,6 +9,7 @@ namespace tenfold {
 // (2 for bad arguments, after a usage line on stderr).
 using ToolCommand = int (*)(std::span<const std::string> arguments);
 
+int RunDailyCommand(std::span<const std::string> arguments);
 int RunDealCommand(std::span<const std::string> arguments);
 int RunPlayCommand(std::span<const std::string> arguments);
 int RunSolveCommand(std::span<const std::string> arguments);

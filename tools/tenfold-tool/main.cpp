@@ -9,6 +9,7 @@
 // The developer's command line: one subcommand per file, declared in ToolCommand.h and listed here.
 int main(int argc, char** argv) {
     const std::map<std::string, tenfold::ToolCommand> commands = {
+        {"daily", tenfold::RunDailyCommand},
         {"deal", tenfold::RunDealCommand},
         {"play", tenfold::RunPlayCommand},
         {"solve", tenfold::RunSolveCommand},

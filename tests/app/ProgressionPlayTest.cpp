@@ -1,0 +1,121 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "GameSessionTest.h"
+
+namespace tenfold {
+namespace {
+
+// Wins played by hand through the real input path, and what they bring: XP into the level, a star, the day's
+// challenge marked won.
+class ProgressionPlayTest : public GameSessionTest {
+protected:
+    ProgressionPlayTest() : GameSessionTest("progression") {
+        StartAndWaitForBoard(Options());
+        driver->App().CalendarClock().Set(DateTime::FromCivil(2024, 3, 15, 12, 0));
+    }
+
+    bool BoardAtRest() {
+        if (Game().Inputs().IsInputsLocked() || !Game().Animations().IsEmpty()) {
+            return false;
+        }
+        for (const Card* card : Game().Cards().GetCardsOnBoard()) {
+            const CardView& view = *Game().Board().ViewOf(*card);
+            const Vector2 at = view.LocalPosition();
+            if (std::abs(at.x - view.PilePosition().x) > 1e-3f || std::abs(at.y - view.PilePosition().y) > 1e-3f) {
+                return false;
+            }
+        }
+        return true;
+    }
+    // The top strip of a card, which stays in sight under the cards lying over it.
+    Vector2 StripOf(const Card& card) {
+        const CardView* view = Game().Board().ViewOf(card);
+        const float top = view->WorldPosition().y + view->Size().y * view->DefaultScale().y * 0.5f;
+        return driver->App().MainScene().MainCamera().WorldToScreenPoint({view->WorldPosition().x, top - 0.15f});
+    }
+    // Every hinted move made by hand until all runs are home: the stock tapped, a run dragged to its column.
+    void WinByHints() {
+        for (int turn = 0; turn < 400 && Game().Cards().GetCountOfCardsInFoundation() < 104; ++turn) {
+            const auto hint = Game().Hints().GetNextMoveHint();
+            ASSERT_TRUE(hint) << "stuck after " << turn << " moves";
+            if (hint->FromLocation() == CardLocation::Stock) {
+                driver->Tap(StripOf(*Game().Cards().GetNextStackCardsInStock().front()));
+            } else {
+                const Vector2 from = StripOf(*Game().Cards().GetCardWithId(hint->CardIds().front()));
+                const Vector2 column = driver->App().MainScene().MainCamera().WorldToScreenPoint(
+                    Game().Board().ColumnViews()[std::size_t(hint->ToColumnId())]->Position());
+                driver->Drag(from, {column.x, from.y}, 6);
+            }
+            for (int frame = 0; frame < 600 && !BoardAtRest(); ++frame) {
+                driver->Step();
+            }
+        }
+        ASSERT_EQ(Game().Cards().GetCountOfCardsInFoundation(), 104);
+        driver->Step(150);
+    }
+    // The shipped prices of a first win of the day: its base rule and the two limits.
+    int FirstWinXp(bool daily) {
+        const int moves = Game().Flow().Moves().Value();
+        const int seconds = Game().Flow().Time().Value();
+        return (daily ? 40 : 50) + (seconds <= 300 ? 10 : 0) + (moves <= 150 ? 10 : 0);
+    }
+    ProgressionComposition& Progression() { return Game().Progression(); }
+    std::string StoredText(const std::string& key) {
+        for (IStoredValue* value : driver->App().Storage().Tracked()) {
+            if (value->Key() == key) {
+                return value->Serialized_Save();
+            }
+        }
+        return "(not stored)";
+    }
+};
+
+TEST_F(ProgressionPlayTest, AWonDealBringsItsXpIntoTheLevelAndAStar) {
+    EXPECT_EQ(Progression().Xp().DisplayLevel(), 1);
+    EXPECT_EQ(Progression().Xp().LevelTargetXp(), 60);
+    WinByHints();
+    ASSERT_EQ(driver->App().InformationPopupView().TitleView().GetText(),
+              driver->App().Localization().Localize("game_won_title"));
+    const int won = FirstWinXp(false);
+    EXPECT_EQ(Progression().Xp().TotalXP(), won);
+    EXPECT_EQ(Progression().Xp().DisplayLevel(), won >= 60 ? 2 : 1);
+    EXPECT_EQ(Progression().Xp().IsNewLevelReached(), won >= 60);
+    EXPECT_EQ(Progression().PlayerLevel().Value(), Progression().Xp().DisplayLevel());
+    EXPECT_EQ(Progression().Stars().StarsCount(), 1);
+    EXPECT_EQ(Progression().Stars().LevelTargetStars(), 3);
+
+    // The first chest as the shipped configuration fills it: 100 coins, topped up from the pool.
+    ResourceRewards given;
+    const auto listening = Progression().StarChestRewardsGiven().Subscribe(
+        [&given](const ResourceRewards& resources, const std::vector<ThemeReward>&) { given = resources; });
+    Progression().Rewards().GiveStarChestReward();
+    ASSERT_FALSE(given.empty());
+    EXPECT_EQ(given[0]->resourceItem, &driver->App().PlayerInventory().Coins());
+    EXPECT_EQ(given[0]->amount, 100);
+}
+
+TEST_F(ProgressionPlayTest, TodaysChallengeDealsTheDaysOneSuitDealAndIsMarkedWon) {
+    Progression().DateChanged().Invoke(DateTime::FromCivil(2024, 3, 15));
+    Progression().DailyChallenges().StartChallenge();
+    driver->Step(30);
+    ASSERT_EQ(driver->App().UI().CurrentState()->Name(), "Popup_Information") << "the deal in play is given up first";
+    driver->Tap(driver->PointOf(driver->App().InformationPopupView().AcceptButtons()[0]->ThisButton()));
+    driver->Step(120);
+    EXPECT_TRUE(Progression().DailyChallenges().IsActive());
+    EXPECT_EQ(Game().Flow().GameType().Value(), GameTypes::DailyChallenge);
+    EXPECT_EQ(StoredText("seed"), "-749861758") << "the deal is shuffled by the day's seed";
+    for (const Card* card : Game().Cards().GetCardsOnBoard()) {
+        EXPECT_EQ(card->Suit(), CardSuit::Spade) << "a daily challenge is one suit";
+    }
+
+    WinByHints();
+    EXPECT_TRUE(Progression().DailyChallenges().IsChallengeCompleted(-749861758));
+    EXPECT_EQ(Progression().DailyChallenges().CountOfCompletedChallengesInMonth(DateTime::FromCivil(2024, 3, 1)), 1);
+    EXPECT_EQ(Progression().Xp().TotalXP(), FirstWinXp(true));
+}
+
+}  // namespace
+}  // namespace tenfold
