@@ -119,6 +119,18 @@ TEST_F(AdsNoAdsTest, TheTimerViewShowsWhatIsLeftAndGoesWhenItEnds) {
     Step(2);
 }
 
+// A reward can come before the advert service has started; it adds to the stored period, never replaces it.
+TEST_F(AdsNoAdsTest, DaysAwardedBeforeTheServiceStartsAddToTheStoredPeriod) {
+    const std::int64_t now = clock.UtcNow().Seconds().time_since_epoch().count();
+    noAdsTimer.Serialized_Load(R"({"noAdsEndDateTime":)" + std::to_string(now + 2 * kDay) + "}");
+    ASSERT_FALSE(ads.IsInitialized());
+    onDaysWithNoAdsAwarded.Invoke(3);
+    EXPECT_EQ(noAdsTimer.GetRemainingTime(), 5 * kDay);
+    StartAds();
+    EXPECT_TRUE(noAdsCondition.IsValid());
+    EXPECT_EQ(noAdsTimer.GetRemainingTime(), 5 * kDay);
+}
+
 // The period is kept as its end: it runs on while the game is closed, and days awarded in the next run add to what
 // is left of it.
 TEST_F(AdsNoAdsTest, TheAdFreeDaysAddUpAcrossARestart) {
