@@ -8,10 +8,12 @@ namespace tenfold {
 Application::Application(const ApplicationPaths& paths, const ApplicationOptions& options)
     : _storage(paths.playerFolder / "tenfold.db"),
       _remoteConfig(paths.dataFolder / "remote_config.json", paths.playerFolder / "remote_config_override.json"),
+      _analytics(_frameLoop, _clock, paths.playerFolder),
       _window(PlacedWindow(options.window)),
       _assets(_dispatcher, _window.IsOpen() ? &_window.Backend() : nullptr, paths.assetsFolder),
       _art(_window.IsOpen() ? UIArt::Make(_window.Backend()) : UIArt{}),
       _localization(_languageVariable, paths.dataFolder / "localization", options.systemLocales) {
+    _dataFolder = paths.dataFolder;
     _remoteConfig.Fetch();
     _events.SetSafeAreaInsets(options.safeAreaTop, options.safeAreaBottom);
     _events.RefreshScreen();
@@ -34,6 +36,7 @@ void Application::Shutdown() {
     KeepWindowPlacement();
     _storage.SaveDirty();
     _storage.Checkpoint();
+    _analytics.Flush();
 }
 
 void Application::KeepWindowPlacement() {

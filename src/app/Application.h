@@ -31,6 +31,7 @@
 #include "services/RemoteConfigService.h"
 #include "services/UIState.h"
 #include "services/UISystem.h"
+#include "services/analytics/AnalyticsSink.h"
 #include "shell/Popup_Information.h"
 #include "shell/UIArt.h"
 #include "shell/UIStatesHandler.h"
@@ -84,6 +85,7 @@ public:
     RandomSource& Random() { return _random; }
     StorageService& Storage() { return _storage; }
     RemoteConfigService& RemoteConfig() { return _remoteConfig; }
+    AnalyticsSink& Analytics() { return _analytics; }
     Window& MainWindow() { return _window; }
     Scene& MainScene() { return _scene; }
     TweenManager& Tweens() { return _tweens; }
@@ -107,6 +109,8 @@ public:
     UINode& ScreensLayer() { return *_screensLayer; }
     UINode& PopupsLayer() { return *_popupsLayer; }
     const UIArt& Art() const { return _art; }
+    // The data the game ships with (texts, remote-configuration defaults, win animations).
+    const std::filesystem::path& DataFolder() const { return _dataFolder; }
 
 private:
     void WireFrame();
@@ -126,6 +130,7 @@ private:
     RandomSource _random;
     StorageService _storage;
     RemoteConfigService _remoteConfig;
+    AnalyticsSink _analytics;
     Stored<WindowPlacementVariable> _windowPlacementVariable{_storage, _dispatcher, "window_placement"};
     bool _windowHidden = false;
 
@@ -154,6 +159,7 @@ private:
 
     std::uint64_t _shownFingerprint = 0;
     bool _drewLastFrame = false;
+    std::filesystem::path _dataFolder;
     bool _redrawNeeded = true;
 
     UINode* _screensLayer = nullptr;

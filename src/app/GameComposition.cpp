@@ -141,6 +141,8 @@ GameComposition::~GameComposition() {
     _statsPopup.reset();
     _bars.reset();
     _boardAnimationHandler.reset();
+    // Before the board, whose card views it may still hold on its anchors.
+    _winAnimation.reset();
     _foundationHighlightHandler.reset();
     _scoreLabelHandler.reset();
     _hintBoxView.reset();
@@ -279,6 +281,7 @@ void GameComposition::Wire() {
         .rightHandedModeVariable = _rightHandedModeVariable,
         .boardViewReference = _boardViewReference,
         .sounds = _flow.Audio(),
+        .onWinAnimationCompletedEvent = _flow.WinAnimationCompleted(),
     });
     _hintView = std::make_unique<HintView>(HintView::Refs{
         .tweens = _app.Tweens(),
@@ -313,7 +316,8 @@ void GameComposition::Wire() {
         .scoreEvent = &_onScoreEvent,
     });
     _foundationHighlightHandler = std::make_unique<FoundationHighlightHandler>(FoundationHighlightHandler::Refs{
-        .boardView = *_board,
+        .boardView = _board.get(),
+        .containers = {},
         .parent = _board->Content(),
         .tweens = _app.Tweens(),
         .random = _app.Random(),
@@ -343,7 +347,27 @@ void GameComposition::Wire() {
                                      .onNewGameStartedEvent = _onNewGameStartedEvent,
                                      .onGameCompletedEvent = _onGameCompletedEvent,
                                      .onGameInitializedEvent = _onGameInitializedEvent});
+    _winAnimation = std::make_unique<WinAnimationComposition>(WinAnimationComposition::Refs{
+        .app = _app,
+        .winAnimationState = _flow.WinAnimationState(),
+        .cardsManager = _rules.cardsManager,
+        .boardViewReference = _boardViewReference,
+        .onWinAnimationCompletedEvent = _flow.WinAnimationCompleted(),
+    });
     _flow.OnEnable();
+    // After the flow, so a finished game's reports read the statistics it has just booked.
+    _analytics = std::make_unique<AnalyticsComposition>(AnalyticsComposition::Refs{
+        .app = _app,
+        .flow = _flow,
+        .movesManager = _rules.movesManager,
+        .journeysGameplayLogic = _noJourney,
+        .gameModeVariable = _gameModeVariable,
+        .seedVariable = _seedVariable,
+        .isGameReplayedVariable = _isGameReplayedVariable,
+        .onGameInitializedEvent = _onGameInitializedEvent,
+        .onGameCompletedEvent = _onGameCompletedEvent,
+    });
+    _analytics->OnEnable();
     _rules.movesManager.OnEnable();
     _simulator.OnEnable();
     _cameraResize->OnEnable();

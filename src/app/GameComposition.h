@@ -4,11 +4,13 @@
 #include <memory>
 
 #include "app/AdsComposition.h"
+#include "app/AnalyticsComposition.h"
 #include "app/Application.h"
 #include "app/BarsComposition.h"
 #include "app/GameArt.h"
 #include "app/GameFlowComposition.h"
 #include "app/ProgressionComposition.h"
+#include "app/WinAnimationComposition.h"
 #include "board/BackgroundView.h"
 #include "board/BoardAnimationHandler.h"
 #include "board/BoardView.h"
@@ -85,6 +87,8 @@ public:
     BoardAnimationHandler& BoardAnimations() { return *_boardAnimationHandler; }
     FoundationHighlightHandler& FoundationHighlights() { return *_foundationHighlightHandler; }
     ProgressionComposition& Progression() { return *_progression; }
+    AnalyticsEventsHandler& Analytics() { return _analytics->Handler(); }
+    WinAnimationComposition& WinAnimation() { return *_winAnimation; }
 
 private:
     void BuildScreen(const std::filesystem::path& assetsFolder);
@@ -211,12 +215,15 @@ private:
     std::unique_ptr<FoundationHighlightHandler> _foundationHighlightHandler;
     std::unique_ptr<BoardAnimationHandler> _boardAnimationHandler;
     std::unique_ptr<ProgressionComposition> _progression;
+    std::unique_ptr<WinAnimationComposition> _winAnimation;
     ScopedSubscription _wildCardsAmountSubscription;
     ScopedSubscription _bannerSubscription;
     Vector2 _lastScreen;
     // The camera's half-height and height, to refit the columns when it moves.
     Vector2 _lastCameraView;
     FrameLoop::HookId _frameHook{};
+    // Last, so it goes first and no report is made from a half torn-down game.
+    std::unique_ptr<AnalyticsComposition> _analytics;
 };
 
 }  // namespace tenfold

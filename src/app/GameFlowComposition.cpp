@@ -241,12 +241,10 @@ void GameFlowComposition::OnDisable() {
     _cardFacesPaddingsConfig.Disable();
 }
 
-// Until the win animation, the game-over screen and the main menu exist, their states stand in for them: the
-// animation ends at once, and the game-over popup and the main menu become messages that offer the next deal.
+// Until the game-over screen and the main menu exist, their states stand in for them: the game-over popup and the
+// main menu become messages that offer the next deal.
 void GameFlowComposition::OnUiStateChanged(UIStateBase* state) {
-    if (state == &_winAnimationState) {
-        _refs.app.Routines().CallAfter(0.0f, [this] { _onWinAnimationCompletedEvent.Invoke(); });
-    } else if (state == &_gameOverPopupState) {
+    if (state == &_gameOverPopupState) {
         _refs.app.Routines().CallAfter(0.0f, [this] { OfferNextGame(); });
     } else if (state == &_mainMenuState) {
         _refs.app.Routines().CallAfter(0.0f, [this] { OfferGameAfterEnding(); });

@@ -91,10 +91,14 @@ public:
     UIStatePopup& GameOverPopupState() { return _gameOverPopupState; }
     UIState& WinAnimationState() { return _winAnimationState; }
     UIState& GameOverSequenceState() { return _gameOverSequenceState; }
+    SimpleEvent& WinAnimationCompleted() { return _onWinAnimationCompletedEvent; }
     // Raised once, when the loading is over and the first game is chosen.
     SimpleEvent& GameLoaded() { return _onGameLoadedEvent; }
     SimpleEvent& BackgroundLoaded() { return _onBackgroundLoadedEvent; }
     GameTypeVariable& GameType() { return _gameTypeVariable; }
+    GameTypeVariable& PreviousGameType() { return _previousGameTypeVariable; }
+    // Raised when a new game replaces one not won, with whether any move was made in it.
+    BoolEvent& GameLost() { return _onGameLostEvent; }
     DefaultThemeLoader& Themes() { return _themeLoader; }
     SimpleEvent& CardBackLoaded() { return _onCardBackLoadedEvent; }
     SimpleEvent& CardFaceLoaded() { return _onCardFaceLoadedEvent; }

@@ -152,6 +152,8 @@ void BoardView::BuildTable() {
             .rightHandedModeVariable = _refs.rightHandedModeVariable,
             .camera = _refs.scene.MainCamera(),
             .sounds = _refs.sounds,
+            .scene = _refs.scene,
+            .onWinAnimationCompletedEvent = _refs.onWinAnimationCompletedEvent,
         };
         auto view = std::make_unique<CardView>(std::move(cardRefs), "Card" + std::to_string(i));
         view->SetSize({kCardWidth, kCardHeight});

@@ -90,6 +90,8 @@ public:
         BoardViewReference& boardViewReference;
         // The deal and the landing of a run play the deal sound; cards leaving the stock their own.
         IBoardSounds& sounds;
+        // The win animation is over: the card views come home from its anchors.
+        SimpleEvent& onWinAnimationCompletedEvent;
     };
 
     explicit BoardView(Refs refs);
@@ -102,7 +104,7 @@ public:
 
     const std::vector<CardView*>& CardViews() const { return _cards; }
     const std::vector<std::unique_ptr<ColumnView>>& ColumnViews() const { return _columns; }
-    CardView* ViewOf(const Card& card) const;
+    CardView* ViewOf(const Card& card) const override;
     // Where a column's last card lies (or the column itself when empty), in the table's space.
     Vector2 ColumnEndPosition(int columnId) const;
     StockView& Stock() { return *_stock; }

@@ -35,6 +35,7 @@ CardView::CardView(Refs refs, std::string name)
     _defaultScale = LocalScale();
     _switchableHandModeView.SetBeforeReload([this] { CompleteScaleTweens(); });
     SetPointerHandler(this);
+    _winAnimationCompleted = _refs.onWinAnimationCompletedEvent.Subscribe([this] { StopWinAnimation(); });
 }
 
 Vector2 CardView::DefaultScale() const {
@@ -49,6 +50,11 @@ void CardView::CompleteScaleTweens() {
 
 CardView::~CardView() {
     Unbind();
+    _refs.routines.Kill(_winAnimationHandle);
+    KillTweens();
+}
+
+void CardView::KillTweens() {
     _refs.tweens.Kill(&_moveTween);
     _refs.tweens.Kill(&_flipTween);
     _refs.tweens.Kill(&_scaleTween);
@@ -56,10 +62,7 @@ CardView::~CardView() {
 }
 
 void CardView::Initialize(Card& card) {
-    _refs.tweens.Kill(&_moveTween);
-    _refs.tweens.Kill(&_flipTween);
-    _refs.tweens.Kill(&_scaleTween);
-    _refs.tweens.Kill(this);
+    KillTweens();
     ++_flightSerial;
     _isMoving = false;
     _settledAfterDeal = false;
@@ -337,6 +340,65 @@ void CardView::OnMoveCompleted(const Move& move) {
     } else if (move.IsUndo && !move.IsMagicWandUsed() && !_cardData->IsCompleted() && !_isMoving) {
         SetSortingOrder(0);
     }
+}
+
+void CardView::ProcessAnimation(int order, int id, float delay, Node& anchor) {
+    if (_cardData == nullptr) {
+        return;
+    }
+    if (_defaultParent == nullptr) {
+        _defaultParent = Parent();
+    }
+    _refs.routines.Kill(_winAnimationHandle);
+    // A flight or flip still under way would go on moving the card in the table's space.
+    KillTweens();
+    ++_flightSerial;
+    _isMoving = false;
+    _animatable = false;
+    _coveredInPile = false;
+    SetVisible(true);
+    SpriteRenderer::SetColor(Color{1.0f, 1.0f, 1.0f, 1.0f});
+    ShowFace(*_cardData);
+    SetSortingOrder(order);
+    const float sign = LocalScale().x == 0.0f ? DefaultScale().x : LocalScale().x;
+    SetLocalScale({std::copysign(std::abs(DefaultScale().x), sign), DefaultScale().y});
+    _winAnimationHandle =
+        _refs.routines.CallAfter(delay, [this, order, id, &anchor, anchorAlive = anchor.Lifetime()] {
+            if (!anchorAlive.expired()) {
+                GatherOnAnchor(order, id, anchor);
+            }
+        });
+}
+
+void CardView::GatherOnAnchor(int order, int id, Node& anchor) {
+    if (id == 0) {
+        _refs.sounds.PlayMove();
+    }
+    // The card is one picture, its marks drawn into it, so the marks' order above the card has nothing to apply to.
+    SetSortingOrder(2 * order);
+    _switchableHandModeView.SetSuspended(true);
+    _refs.scene.SetParentKeepingScreenPlace(*this, anchor);
+    _refs.tweens.Move(*this, Vector2{0.0f, 0.0f}, WinGatherDuration)->SetId(&_moveTween).SetGuard(Lifetime());
+    _refs.tweens.Scale(*this, LocalScale() * WinGatherScale, WinGatherDuration)
+        ->SetId(&_scaleTween)
+        .SetGuard(Lifetime());
+}
+
+void CardView::StopWinAnimation() {
+    _refs.routines.Kill(_winAnimationHandle);
+    // The next deal flies the cards out again.
+    _animatable = true;
+    SetVisible(false);
+    ReloadCardFace(_cardData, true);
+    KillTweens();
+    if (_defaultParent != nullptr && Parent() != nullptr && Parent() != _defaultParent) {
+        _defaultParent->AdoptChild(Parent()->DetachChild(*this));
+    }
+    _switchableHandModeView.SetSuspended(false);
+    SetLocalScale(DefaultScale());
+    SetLocalRotation(0.0f);
+    _switchableHandModeView.ReloadBoardForHand();
+    Hide();
 }
 
 bool CardView::CanTouch() const {

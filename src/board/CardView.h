@@ -12,7 +12,9 @@
 #include "engine/Camera.h"
 #include "engine/PointerEvent.h"
 #include "engine/RoutineRunner.h"
+#include "engine/Scene.h"
 #include "engine/tween/TweenManager.h"
+#include "framework/Events.h"
 #include "rules/BoardSettings.h"
 #include "rules/Card.h"
 #include "rules/IGameSimulation.h"
@@ -46,6 +48,10 @@ public:
         const Camera& camera;
         // A card sent out by a stock deal slides off with a sound.
         IBoardSounds& sounds;
+        // Carries the card to a win animation's anchor in the UI, keeping its place on screen.
+        const Scene& scene;
+        // The win animation is over, whichever played: every card view goes home.
+        SimpleEvent& onWinAnimationCompletedEvent;
     };
 
     CardView(Refs refs, std::string name);
@@ -84,6 +90,16 @@ public:
     void StopFlight();
 
     void OnMoveCompleted(const Move& move);
+
+    // Sends the card to a win animation's anchor: shown face up and white at once, drawn at `order` among the
+    // flying cards, then after `delay` carried by the anchor (the card with `id` 0 plays the move sound). Its model's
+    // moves no longer animate it until the animation is over.
+    void ProcessAnimation(int order, int id, float delay, Node& anchor);
+    // The win animation is over: back on the table from the anchor, hidden, until the next deal binds it again.
+    void StopWinAnimation();
+    // The view's parent on the table, which a win animation gives back.
+    Node* DefaultParent() const { return _defaultParent; }
+
     // The pointer's last window position while this card is held.
     Vector2 PointerPosition() const { return _pointerPosition; }
 
@@ -94,6 +110,9 @@ public:
     static constexpr float GoalPulseStepDuration = 0.3f;
     // Asks SetScale for the default scale.
     static constexpr float DefaultScaleRequest = -2147483648.0f;
+    // Gathering on a win animation's anchor: the flight there and the shrink on the way.
+    static constexpr float WinGatherDuration = 0.3f;
+    static constexpr float WinGatherScale = 0.8f;
 
 private:
     void Flip(std::function<void()> onMidPoint, std::function<void()> onComplete);
@@ -107,6 +126,8 @@ private:
     bool CanTouch() const;
     // Settles the scale tweens, which would put back the old mirror when they end.
     void CompleteScaleTweens();
+    void KillTweens();
+    void GatherOnAnchor(int order, int id, Node& anchor);
 
     bool OnPointerDown(const PointerEvent& event) override;
     bool OnBeginDrag(const PointerEvent& event) override;
@@ -136,6 +157,10 @@ private:
     // False only while a win animation owns the card.
     bool _animatable = true;
     SwitchableHandModeView _switchableHandModeView;
+    // The step that hands the card to its anchor, while it waits.
+    RoutineHandle _winAnimationHandle;
+    Node* _defaultParent = nullptr;
+    ScopedSubscription _winAnimationCompleted;
 };
 
 // The view bound to a card: the pool of views is indexed by card id.

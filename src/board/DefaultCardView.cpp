@@ -13,6 +13,11 @@ void DefaultCardView::ReloadCardFace(const Card* card, bool forceClosed) {
     RefreshPicture();
 }
 
+void DefaultCardView::ShowFace(const Card& card) {
+    _shownFace.emplace(card.Value(), card.Suit());
+    RefreshPicture();
+}
+
 void DefaultCardView::RefreshPicture() {
     SetPicture(_shownFace ? _skin.Face(_shownFace->first, _shownFace->second) : _skin.Back());
 }

@@ -19,6 +19,8 @@ public:
 
     // Face up only for a given, opened card, unless forced closed.
     void ReloadCardFace(const Card* card, bool forceClosed);
+    // The card's face, whichever way up its model lies.
+    void ShowFace(const Card& card);
     // Takes the skin's current picture of what the card shows, after the skin has made its pictures again.
     void RefreshPicture();
 

@@ -34,8 +34,15 @@ void FoundationHighlightHandler::OnScoreEarned(int, const Card& card) {
     if (card.Location() != CardLocation::Foundation) {
         return;
     }
-    if (const CardView* view = _refs.boardView.ViewOf(card)) {
-        Highlight(view->WorldPosition());
+    if (_refs.boardView != nullptr) {
+        if (const CardView* view = _refs.boardView->ViewOf(card)) {
+            Highlight(view->WorldPosition());
+        }
+        return;
+    }
+    const auto column = std::size_t(card.Column());
+    if (column < _refs.containers.size() && _refs.containers[column] != nullptr) {
+        Highlight(_refs.containers[column]->WorldPosition());
     }
 }
 

@@ -9,12 +9,14 @@
 
 namespace tenfold {
 
-// Flashes the foundation slot at every card of a completed run that lands and earns its points, from a pool of
-// flash views that grows only while every view is still busy.
+// Flashes the foundation slot at every card of a completed run that lands and earns its points, thirteen to a run,
+// from a pool of flash views that grows only while every view is still busy.
 class FoundationHighlightHandler {
 public:
     struct Refs {
-        const BoardView& boardView;
+        // The flash lies where the landed card's view is; without a board, over its foundation slot.
+        const BoardView* boardView;
+        std::vector<const Node*> containers;
         // The flashes' parent: the table, so they mirror and hide with it.
         Node& parent;
         TweenManager& tweens;

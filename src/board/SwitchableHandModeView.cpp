@@ -44,6 +44,9 @@ void SwitchableHandModeView::OnDisable() {
 }
 
 void SwitchableHandModeView::ReloadBoardForHand() {
+    if (_suspended) {
+        return;
+    }
     const float sign = Sign();
     const Vector2 scale = _refs.target.LocalScale();
     const bool turns = scale.x != 0.0f && std::signbit(scale.x) != std::signbit(sign);

@@ -33,6 +33,8 @@ public:
     float Sign() const { return _refs.rightHandedModeVariable.Value() ? 1.0f : -1.0f; }
     // Runs just before the mirror turns, so a view can settle what would turn it back (a scale in flight).
     void SetBeforeReload(std::function<void()> beforeReload) { _beforeReload = std::move(beforeReload); }
+    // While the object is carried off the mirrored table (a card in the win animation) it keeps its own sign.
+    void SetSuspended(bool suspended) { _suspended = suspended; }
 
 private:
     void OnEnable();
@@ -42,6 +44,7 @@ private:
     bool _setAnchorPosition;
     Align _align;
     std::function<void()> _beforeReload;
+    bool _suspended = false;
     std::uint64_t _activeListener = 0;
     ScopedSubscription _subscription;
     RoutineHandle _pending;

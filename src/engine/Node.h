@@ -79,6 +79,10 @@ public:
         _sortingLayer = layer;
         _sortingOrder = order;
     }
+    // In the UI, which draws in tree order, a sorting group draws itself and everything under it by sorting layer
+    // and order instead, as the world does: world sprites carried into the UI keep their stacking.
+    bool IsSortingGroup() const { return _sortingGroup; }
+    void SetSortingGroup(bool group) { _sortingGroup = group; }
 
     CanvasGroup* Group() { return _group ? &*_group : nullptr; }
     const CanvasGroup* Group() const { return _group ? &*_group : nullptr; }
@@ -118,6 +122,7 @@ private:
     bool _active = true;
     int _sortingLayer = 0;
     int _sortingOrder = 0;
+    bool _sortingGroup = false;
     std::optional<CanvasGroup> _group;
     std::optional<Collider> _collider;
     PointerHandler* _pointerHandler = nullptr;

@@ -1,6 +1,8 @@
 #include "engine/Scene.h"
 
 #include <algorithm>
+#include <cmath>
+#include <numbers>
 #include <vector>
 
 #include "engine/RenderBackend.h"
@@ -38,6 +40,13 @@ void UpdateTree(Node& node, float deltaTime) {
     }
 }
 
+bool DrawnBefore(const WorldItem& a, const WorldItem& b) {
+    if (a.node->SortingLayer() != b.node->SortingLayer()) {
+        return a.node->SortingLayer() < b.node->SortingLayer();
+    }
+    return a.node->SortingOrder() < b.node->SortingOrder();
+}
+
 void CollectWorld(const Node& node, const Affine2D& parent, float alpha, float pixelsPerUnit,
                   std::vector<WorldItem>& items) {
     if (!node.ActiveSelf()) {
@@ -68,8 +77,22 @@ Rect ScreenBounds(const UINode& node, const Affine2D& toScreen) {
     return {low.x, low.y, high.x - low.x, high.y - low.y};
 }
 
+void DrawSortingGroup(const Node& node, const Affine2D& parent, float alpha, float pixelsPerUnit,
+                      RenderBackend& backend) {
+    std::vector<WorldItem> items;
+    CollectWorld(node, parent, alpha, pixelsPerUnit, items);
+    std::stable_sort(items.begin(), items.end(), DrawnBefore);
+    for (const auto& item : items) {
+        item.node->Draw(backend, item.state);
+    }
+}
+
 void DrawUI(const Node& node, const Affine2D& parent, float alpha, float pixelsPerUnit, RenderBackend& backend) {
     if (!node.ActiveSelf()) {
+        return;
+    }
+    if (node.IsSortingGroup()) {
+        DrawSortingGroup(node, parent, alpha, pixelsPerUnit, backend);
         return;
     }
     const float nodeAlpha = alpha * GroupAlpha(node);
@@ -140,12 +163,7 @@ void Scene::Render(RenderBackend& backend) {
     backend.Clear(Color::Black());
     std::vector<WorldItem> items;
     CollectWorld(_world, _camera.WorldToScreen(), 1.0f, _camera.PixelsPerUnit(), items);
-    std::stable_sort(items.begin(), items.end(), [](const WorldItem& a, const WorldItem& b) {
-        if (a.node->SortingLayer() != b.node->SortingLayer()) {
-            return a.node->SortingLayer() < b.node->SortingLayer();
-        }
-        return a.node->SortingOrder() < b.node->SortingOrder();
-    });
+    std::stable_sort(items.begin(), items.end(), DrawnBefore);
     for (const auto& item : items) {
         item.node->Draw(backend, item.state);
     }
@@ -201,6 +219,24 @@ Affine2D Scene::NodeToScreen(const Node& node) const {
         return _canvas.CanvasToScreen() * node.WorldMatrix();
     }
     return _camera.WorldToScreen() * node.WorldMatrix();
+}
+
+void Scene::SetParentKeepingScreenPlace(Node& node, Node& parent) const {
+    Node* previous = node.Parent();
+    if (previous == nullptr || previous == &parent) {
+        return;
+    }
+    const Affine2D local = NodeToScreen(parent).Inverse() * NodeToScreen(node);
+    parent.AdoptChild(previous->DetachChild(node));
+    // Taken apart as translate * rotate * scale; a mirror is kept in the x scale, as the hand mode mirrors.
+    const float determinant = local.Determinant();
+    const float scaleX = std::copysign(std::hypot(local.a, local.b), determinant);
+    const float scaleY = std::hypot(local.c, local.d);
+    const float degrees =
+        scaleX == 0.0f ? 0.0f : std::atan2(local.b / scaleX, local.a / scaleX) * 180.0f / std::numbers::pi_v<float>;
+    node.SetLocalPosition({local.tx, local.ty});
+    node.SetLocalRotation(degrees);
+    node.SetLocalScale({scaleX, scaleY});
 }
 
 }  // namespace tenfold

@@ -39,6 +39,8 @@ public:
 
     // How far a node of either tree maps to window pixels.
     Affine2D NodeToScreen(const Node& node) const;
+    // Moves a node under another parent, in either tree, keeping where and how large it is on screen.
+    void SetParentKeepingScreenPlace(Node& node, Node& parent) const;
 
 private:
     Node _world{"World"};

@@ -215,7 +215,11 @@ TEST_F(GamePlayTest, AWholeGamePlayedByTheHintsEndsInTheWinMessage) {
     // A new player's first deal is one of the easy ones, which the game's own hints win.
     PlayHintsUntil(104);
     ASSERT_EQ(Game().Cards().GetCountOfCardsInFoundation(), 104);
-    driver->Step(150);
+    // The win animation plays first, eight seconds and a little.
+    const std::string won = driver->App().Localization().Localize("game_won_title");
+    for (int frame = 0; frame < 900 && driver->App().InformationPopupView().TitleView().GetText() != won; ++frame) {
+        driver->Step();
+    }
     EXPECT_TRUE(Game().Flow().Game().IsGameCompleted);
     EXPECT_EQ(driver->App().InformationPopupView().TitleView().GetText(),
               driver->App().Localization().Localize("game_won_title"));

@@ -75,6 +75,8 @@ const std::map<std::string, std::string> kChanges{
     // An ad-free period that ends in 2100.
     {"no_ads_timer", R"({"noAdsEndDateTime":4102444800})"},
     {"had_no_ads_active", "true"},
+    {"last_play_day", "2026-06-14T00:00:00"},
+    {"total_days_played", "4"},
 };
 
 // Changed by playing a move rather than by a written text.

@@ -1,5 +1,6 @@
 // tenfold-art: draws the default table, card back, card faces and placeholders into the local asset store.
 // Usage: tenfold-art --assets DIR [--preview DIR] [--fonts DIR]
+//        tenfold-art --win-animations FILE   (the shapes and clips of data/win_animations.json)
 #include <filesystem>
 #include <future>
 #include <string>
@@ -13,6 +14,7 @@
 #include "art/PngFile.h"
 #include "art/PreviewSheet.h"
 #include "art/TextRenderer.h"
+#include "art/WinAnimationsArt.h"
 #include "engine/Log.h"
 
 namespace {
@@ -27,6 +29,7 @@ struct Options {
     fs::path assets;
     fs::path preview;
     fs::path fonts = "/usr/share/fonts/truetype/dejavu";
+    fs::path winAnimations;
 };
 
 bool ParseOptions(int argc, char** argv, Options& options) {
@@ -35,9 +38,10 @@ bool ParseOptions(int argc, char** argv, Options& options) {
         if (flag == "--assets") options.assets = argv[i + 1];
         else if (flag == "--preview") options.preview = argv[i + 1];
         else if (flag == "--fonts") options.fonts = argv[i + 1];
+        else if (flag == "--win-animations") options.winAnimations = argv[i + 1];
         else return false;
     }
-    return !options.assets.empty() && argc % 2 == 1;
+    return (!options.assets.empty() || !options.winAnimations.empty()) && argc % 2 == 1;
 }
 
 // An address of the asset store is a path below its root: "CardBacks/default" is CardBacks/default.png.
@@ -72,8 +76,13 @@ bool WritePreviews(const PreviewSheet::Art& art, const fs::path& folder) {
 int main(int argc, char** argv) {
     Options options;
     if (!ParseOptions(argc, argv, options)) {
-        Log::Error("tenfold-art", "usage: tenfold-art --assets DIR [--preview DIR] [--fonts DIR]");
+        Log::Error("tenfold-art", "usage: tenfold-art --assets DIR [--preview DIR] [--fonts DIR] | --win-animations FILE");
         return 2;
+    }
+    if (!options.winAnimations.empty()) {
+        if (!WinAnimationsArt::Save(options.winAnimations)) return 1;
+        Log::Info("tenfold-art", "wrote the win animations to " + options.winAnimations.string());
+        if (options.assets.empty()) return 0;
     }
     const fs::path& root = options.assets;
     // Each picture is drawn and written on its own thread: most of the time goes into compressing the PNG files.
