@@ -18,13 +18,13 @@
 #include "engine/AudioData.h"
 #include "framework/ConfigurableVariables.h"
 #include "framework/Stored.h"
-#include "services/HouseAdService.h"
+#include "services/IRewardedAds.h"
 
 namespace tenfold {
 
 // The bars around the table and the board's own popups: the top bar with the menu, the share of the deal done and
 // the score, moves and time, the bottom bar with undo, hint, autocomplete and the two power-ups and their sounds, the
-// no-moves popup and the wild-cards selection, with the house advert that answers rewarded adverts for now. Once the
+// no-moves popup and the wild-cards selection, whose rewarded adverts go through the adverts handler. Once the
 // board exists it also brings the hints that show by themselves and the pointing hand of the first games.
 class BarsComposition {
 public:
@@ -57,6 +57,7 @@ public:
         SimpleEvent& onLevelCompletionChangedEvent;
         SimpleEvent& onCardsDealCompletedEvent;
         HintEvent& onHintUsedEvent;
+        IRewardedAds& rewardedAds;
         std::function<void()> onMenuClicked;
         std::function<void()> onNewDealClicked;
         // Where the end of a board column is on the layer, for the wild-cards selection.
@@ -76,7 +77,6 @@ public:
     BottomBar& Bottom() { return *_bottomBar; }
     Popup_NoMoves& NoMovesPopup() { return *_noMovesPopup; }
     Popup_WildCardsSelection& WildCardsSelectionPopup() { return *_selectionPopup; }
-    HouseAdService& Adverts() { return _ads; }
     AutoHintsHandler& AutoHints() { return *_autoHintsHandler; }
     BoolVariable& AutoHintEnabled() { return _autoHintEnabledVariable; }
     BoardHandDemonstration& BoardHand() { return *_boardHand; }
@@ -93,7 +93,6 @@ private:
     IRemoteConfigSource& _remote;
     IStoredValueRegistry& _storage;
     const BarArt& _art;
-    HouseAdService _ads;
     BoolVariable_Configurable _undoEnabledConfig{_remote, _dispatcher, "undo_enabled", true};
     BoolVariable_Configurable _hintsRewardedAdsActiveConfig{_remote, _dispatcher, "hints_rewarded_ads_active", true};
     IntVariable_Configurable _hintsPerAdRewardConfig{_remote, _dispatcher, "hints_per_ad_reward", 3};

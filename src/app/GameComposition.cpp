@@ -8,6 +8,8 @@ namespace {
 
 const Color kHintBoxColor{0.05f, 0.09f, 0.12f, 0.82f};
 constexpr int kDefaultWildCardsAmount = 3;
+// The hint's words float this far over the bottom bar's bottom edge.
+constexpr float kHintBoxHeightOverBar = BarsLayout::BottomBarHeight + 110.0f;
 
 }  // namespace
 
@@ -19,6 +21,7 @@ GameComposition::GameComposition(Application& application, GameArt& art, const S
       _dispatcher(application.MainThread()),
       _routines(application.Routines()),
       _storage(application.Storage()),
+      _ads({.app = application, .popupsLayer = application.PopupsLayer(), .screensLayer = application.ScreensLayer()}),
       _flow(
           GameFlowComposition::Refs{
               .app = application,
@@ -46,6 +49,7 @@ GameComposition::GameComposition(Application& application, GameArt& art, const S
               .onGameReadyToBeInitializedEvent = _onGameReadyToBeInitializedEvent,
               .onGameInitializedEvent = _onGameInitializedEvent,
               .onCardsDealCompletedEvent = _onCardsDealCompletedEvent,
+              .interstitialAds = _ads.DisplayHandler(),
           },
           seedLists, assetsFolder),
       _rules(RulesState{.gameModeVariable = _gameModeVariable,
@@ -121,6 +125,7 @@ GameComposition::GameComposition(Application& application, GameArt& art, const S
 
 GameComposition::~GameComposition() {
     _wildCardsAmountSubscription.Reset();
+    _bannerSubscription.Reset();
     _app.Frames().RemoveHook(_frameHook);
     _app.Storage().SaveDirty();
     _settings.reset();
@@ -132,6 +137,7 @@ GameComposition::~GameComposition() {
     _rules.movesManager.OnDisable();
     _simulator.OnDisable();
     _flow.OnDisable();
+    _ads.OnDisable();
     _screenOverlay.reset();
     _menu.reset();
     _tutorial.reset();
@@ -188,6 +194,7 @@ void GameComposition::BuildScreen(const std::filesystem::path& assetsFolder) {
         .onLevelCompletionChangedEvent = _onLevelCompletionChangedEvent,
         .onCardsDealCompletedEvent = _onCardsDealCompletedEvent,
         .onHintUsedEvent = _onHintUsedEvent,
+        .rewardedAds = _ads.DisplayHandler(),
         .onMenuClicked = [this] { OpenMenu(); },
         .onNewDealClicked = [this] { _flow.Game().StartGame(true, GameTypes::Regular, "new_game_clicked"); },
         .columnEndPosition = [this](int column) { return ColumnEndOnScreenLayer(column); },
@@ -212,7 +219,7 @@ void GameComposition::BuildScreen(const std::filesystem::path& assetsFolder) {
         .gameTypeVariable = _flow.GameType(),
         .activeGameModeVariable = _gameModeVariable,
         .dailyChallengeState = *this,
-        .ads = _flow.Interstitials(),
+        .ads = _ads.DisplayHandler(),
         .rightHandedModeVariable = _rightHandedModeVariable,
         .menuButton = _bars->Top().Menu().ThisButton(),
         .onNewGameStartedEvent = _onNewGameStartedEvent,
@@ -229,7 +236,10 @@ void GameComposition::BuildScreen(const std::filesystem::path& assetsFolder) {
         .autoHintEnabledVariable = _bars->AutoHintEnabled(),
         .rightHandedModeVariable = _rightHandedModeVariable,
         .currentAnimationSpeedVariable = _currentAnimationSpeedVariable,
-        .isAdvertShowing = [this] { return _bars->Adverts().IsShowing(); },
+        .isAdvertShowing =
+            [this] {
+                return _ads.System().Interstitial().IsShowing() || _ads.System().Rewarded().IsShowing();
+            },
         .assetsFolder = assetsFolder,
     });
     _topBar = &_bars->Top().Root();
@@ -237,7 +247,7 @@ void GameComposition::BuildScreen(const std::filesystem::path& assetsFolder) {
     _scoreLabelsLayer = &_screen->AddChild<UINode>("ScoreLabels");
     _scoreLabelsLayer->Stretch();
     _hintBox = &_screen->AddChild<Image>("HintBox");
-    _hintBox->Place({0.5f, 0.0f}, {0.0f, BarsLayout::BottomBarHeight + 110.0f}, {960.0f, 130.0f});
+    _hintBox->Place({0.5f, 0.0f}, {0.0f, kHintBoxHeightOverBar}, {960.0f, 130.0f});
     _hintBox->SetColor(kHintBoxColor);
     _hintBox->SetRaycastTarget(false);
     _hintText = &_hintBox->AddChild<Text>(_app.Fonts(), "HintText");
@@ -418,6 +428,12 @@ void GameComposition::Wire() {
     _board->OnEnable();
     _boardAnimationHandler->OnEnable();
     _bars->AttachBoard(*_board);
+    _ads.SetBannerStates({&_app.GameState(), &_app.UI().GetEmptyPopup()},
+                         {&_flow.LoadingState(), &_flow.WinAnimationState(), &_flow.GameOverSequenceState(),
+                          &_flow.GameOverPopupState()});
+    _bannerSubscription =
+        _ads.System().Banner().OnBannerVisibilityChanged.Subscribe([this](bool visible) { MakeRoomForBanner(visible); });
+    _ads.OnEnable();
     _app.SystemsInitialized().Invoke();
     // A new window shape refits the camera; then the card pictures follow the camera's scale and the columns
     // the height left between the bars.
@@ -455,6 +471,14 @@ Vector2 GameComposition::ColumnEndOnScreenLayer(int column) const {
     const Vector2 world = _board->Content().WorldMatrix().Apply(_board->ColumnEndPosition(column));
     const Scene& scene = _app.MainScene();
     return scene.ScreenToCanvas(scene.MainCamera().WorldToScreenPoint(world));
+}
+
+void GameComposition::MakeRoomForBanner(bool visible) {
+    const float room = visible ? BannerAdHandler::Height : 0.0f;
+    _bars->Bottom().KeepRoomBelow(room);
+    _hintBox->SetAnchoredPosition({0.0f, kHintBoxHeightOverBar + room});
+    _app.MainScene().UI().LayoutAll();
+    _board->CalculateColumnsOffset();
 }
 
 void GameComposition::StartFirstGame() { _flow.BeginStartup(); }

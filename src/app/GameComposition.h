@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "app/AdsComposition.h"
 #include "app/AnalyticsComposition.h"
 #include "app/Application.h"
 #include "app/BarsComposition.h"
@@ -72,6 +73,7 @@ public:
     const BackgroundView& Background() const { return *_background; }
     SimpleEvent& GameCompleted() { return _onGameCompletedEvent; }
     GameFlowComposition& Flow() { return _flow; }
+    AdsComposition& Ads() { return _ads; }
     ProcessesVariable& Animations() { return _animationsProcessesVariable; }
     HintView& Hint() { return *_hintView; }
     HintBoxView& HintBox() { return *_hintBoxView; }
@@ -98,6 +100,8 @@ private:
     void BuildScreen(const std::filesystem::path& assetsFolder);
     void Wire();
     void StartFirstGame();
+    // The bottom bar and the hint's words stand on the banner while it shows, and the columns fit into what is left.
+    void MakeRoomForBanner(bool visible);
     // A count of wild cards the board cannot take would leave the button pressable for nothing.
     void CheckWildCardsAmount();
 
@@ -187,6 +191,8 @@ private:
     SimpleEvent _onScreenChangedEvent;
     ScoreEvent _onScoreEvent;
 
+    // Before the game flow and the bars, which ask for adverts.
+    AdsComposition _ads;
     // Before the rules managers, which ask the game manager and the seed choice.
     GameFlowComposition _flow;
     RulesManagers _rules;
@@ -218,6 +224,7 @@ private:
     std::unique_ptr<ProgressionComposition> _progression;
     std::unique_ptr<WinAnimationComposition> _winAnimation;
     ScopedSubscription _wildCardsAmountSubscription;
+    ScopedSubscription _bannerSubscription;
     Vector2 _lastScreen;
     // The camera's half-height and height, to refit the columns when it moves.
     Vector2 _lastCameraView;

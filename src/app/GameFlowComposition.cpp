@@ -38,7 +38,7 @@ GameFlowComposition::GameFlowComposition(Refs refs, const SeedListsAhead& seedLi
           .journeysGameplayLogic = refs.journeysGameplayLogic,
           .journeyGameFlow = *this,
           .dailyChallenge = refs.dailyChallengeActivation,
-          .ads = *this,
+          .ads = refs.interstitialAds,
           .routines = refs.app.Routines(),
           .clock = refs.app.CalendarClock(),
           .onNewGameStartedEvent = refs.onNewGameStartedEvent,

@@ -31,7 +31,7 @@ namespace tenfold {
 // The game flow on top of the rules: the game manager with its clock and bookkeeping, the score, the statistics,
 // the choice of seeds, the sounds, the start-up from the loading screen to the first board, and the ways from a won
 // or abandoned game to the next one, with every value they keep.
-class GameFlowComposition : private IJourneyGameFlow, private IInterstitialAds {
+class GameFlowComposition : private IJourneyGameFlow {
 public:
     struct Refs {
         Application& app;
@@ -59,6 +59,7 @@ public:
         BoolEvent& onGameReadyToBeInitializedEvent;
         BoolEvent& onGameInitializedEvent;
         SimpleEvent& onCardsDealCompletedEvent;
+        IInterstitialAds& interstitialAds;
     };
 
     GameFlowComposition(Refs refs, const SeedListsAhead& seedLists, const std::filesystem::path& assetsFolder);
@@ -88,6 +89,7 @@ public:
     SimpleEvent& StatsReset() { return _onStatsResetEvent; }
     UIStatePopup& GameOverPopupState() { return _gameOverPopupState; }
     UIState& WinAnimationState() { return _winAnimationState; }
+    UIState& GameOverSequenceState() { return _gameOverSequenceState; }
     SimpleEvent& WinAnimationCompleted() { return _onWinAnimationCompletedEvent; }
     // Raised once, when the loading is over and the first game is chosen.
     SimpleEvent& GameLoaded() { return _onGameLoadedEvent; }
@@ -107,16 +109,12 @@ public:
     UIStatePopup& LoadingState() { return _loadingPopup->State(); }
     const Popup_Loading& LoadingPopup() const { return *_loadingPopup; }
     AudioManager& Audio() { return _audioManager; }
-    // Until the adverts exist, no interstitial is shown and every attempt closes at once.
-    IInterstitialAds& Interstitials() { return *this; }
 
 private:
     bool LevelEndEventSent() const override { return false; }
     void ResetGoal() override {}
     bool IsJourneyGoalLimitCompleted(bool) const override { return true; }
     bool IsSavedJourneyEventAvailable() const override { return false; }
-    // No advertising network yet: the game goes on at once.
-    void ShowInterstitialIfPossible(const std::string&, std::function<void()> onClose) override { onClose(); }
 
     void LoadSeedLists(const SeedListsAhead& seedLists);
     std::map<int, GameSeedsVariable*> QuickGameSeeds();

@@ -54,9 +54,9 @@ TEST_F(BoardKeysTest, HWithNoHintsLeftOffersTheAdvertAsTheButtonDoes) {
         Game().HintUsed().Subscribe([&hintsShown](const Move&, bool, bool) { ++hintsShown; });
     driver->PressKey(Key::H);
     driver->Step(2);
-    HouseAdService& ads = Game().Bars().Adverts();
-    ASSERT_TRUE(ads.IsShowing());
-    EXPECT_EQ(ads.CurrentPlacement(), UIButton_Hint::kAdPlacement);
+    Popup_HouseRewardedAd& ad = Game().Ads().System().Rewarded().View();
+    ASSERT_TRUE(ad.IsShown());
+    EXPECT_EQ(ad.CurrentPlacement(), UIButton_Hint::kAdPlacement);
     EXPECT_EQ(hintsShown, 0);
     // While the advert is in front, H does nothing more.
     driver->PressKey(Key::H);
@@ -83,6 +83,7 @@ TEST_F(BoardKeysTest, NAsksTheMenusConfirmationBeforeANewDeal) {
     driver->Step(30);
     ASSERT_FALSE(BoardInFront());
     driver->Tap(driver->PointOf(driver->App().InformationPopupView().AcceptButtons().front()->ThisButton()));
+    SitOutInterstitial();
     for (int i = 0; i < 900 && !(BoardInFront() && Game().BoardInitialized().Value()); ++i) {
         driver->Step();
     }

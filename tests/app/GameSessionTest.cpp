@@ -60,6 +60,16 @@ std::optional<std::pair<Card*, int>> GameSessionTest::LegalSingleMove() {
     return std::nullopt;
 }
 
+void GameSessionTest::SitOutInterstitial() {
+    driver->Step(3);
+    Popup_HouseInterstitialAd& advert = Game().Ads().System().Interstitial().View();
+    ASSERT_TRUE(advert.IsShown()) << "an interstitial at this break";
+    driver->Step(static_cast<int>(Popup_HouseInterstitialAd::CloseDelay / HeadlessDriver::kFrameTime) + 2);
+    driver->Tap(driver->PointOf(advert.CloseButton()));
+    driver->Step(3);
+    ASSERT_FALSE(advert.IsShown());
+}
+
 std::filesystem::path GameSessionTest::Output(const std::string& fileName) {
     return std::filesystem::path(TENFOLD_TEST_OUTPUT_DIR) / fileName;
 }

@@ -30,6 +30,8 @@ protected:
     Vector2 ScreenOf(const Card& card);
     // The first face-up last card of a column that another column takes, with that column.
     std::optional<std::pair<Card*, int>> LegalSingleMove();
+    // The house interstitial a natural break shows, waited out and closed by its cross as a player would.
+    void SitOutInterstitial();
     // Where a screenshot of this name is kept.
     static std::filesystem::path Output(const std::string& fileName);
 

@@ -109,6 +109,7 @@ TEST_F(ProgressionPlayTest, TodaysChallengeDealsTheDaysOneSuitDealAndIsMarkedWon
     driver->Step(30);
     ASSERT_EQ(driver->App().UI().CurrentState()->Name(), "Popup_Information") << "the deal in play is given up first";
     driver->Tap(driver->PointOf(driver->App().InformationPopupView().AcceptButtons()[0]->ThisButton()));
+    SitOutInterstitial();
     driver->Step(120);
     EXPECT_TRUE(Progression().DailyChallenges().IsActive());
     EXPECT_EQ(Game().Flow().GameType().Value(), GameTypes::DailyChallenge);

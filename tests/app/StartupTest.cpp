@@ -204,6 +204,7 @@ TEST_F(StartupTest, EndingTheGameFromTheMenuBooksALossAndDealsAfresh) {
     Popup_MainMenu& menu = driver->Game().Menu().MainMenu();
     const std::size_t statesWithTheMenu = driver->App().UI().States().size();
     driver->Tap(driver->PointOf(menu.EndGameButton()));
+    SitOutInterstitial();
     driver->Step(30);
     GameManager& manager = driver->Game().Flow().Game();
     EXPECT_TRUE(manager.IsGameCanceled);

@@ -77,6 +77,9 @@ const std::map<std::string, std::string> kChanges{
     {"xp_new_level_reached", "true"},
     {"stars_level", "2"},
     {"stars_level_target", "5"},
+    // An ad-free period that ends in 2100.
+    {"no_ads_timer", R"({"noAdsEndDateTime":4102444800})"},
+    {"had_no_ads_active", "true"},
     {"last_play_day", "2026-06-14T00:00:00"},
     {"total_days_played", "4"},
     {"tutorial_shown_amount", "3"},

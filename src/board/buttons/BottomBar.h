@@ -8,6 +8,7 @@
 #include "board/buttons/UIButton_MagicWand.h"
 #include "board/buttons/UIButton_Undo.h"
 #include "board/buttons/UIButton_WildCards.h"
+#include "board/buttons/UI_SafeAreaBar.h"
 #include "engine/tween/TweenManager.h"
 #include "services/LocalizationSystem.h"
 #include "services/LocalizedTexts.h"
@@ -46,6 +47,9 @@ public:
     UIButton_MagicWand& MagicWand() const { return *_wand; }
     UIButton_WildCards& WildCards() const { return *_wildCards; }
 
+    // Lifts the bar by `height` off the bottom of the safe area, for a banner beneath it; 0 sets it down again.
+    void KeepRoomBelow(float height) { _root->SetEdgeRoom(height); }
+
     // Spreads the buttons in play over the bar, sliding them when `animated`.
     void Arrange(bool animated);
 
@@ -54,7 +58,7 @@ public:
 private:
     Refs _refs;
     LocalizedTexts _texts;
-    UINode* _root = nullptr;
+    UI_SafeAreaBar* _root = nullptr;
     std::unique_ptr<UIButton_Undo> _undo;
     std::unique_ptr<UIButton_Hint> _hint;
     std::unique_ptr<UIButton_Autocomplete> _autocomplete;

@@ -26,7 +26,7 @@ float UI_SafeAreaBar::FindInset() const {
 }
 
 void UI_SafeAreaBar::Layout(const Rect& parentRect) {
-    _inset = FindInset();
+    _inset = FindInset() + _edgeRoom;
     SetAnchoredPosition({0, _edge == Edge::Top ? -_inset : _inset});
     UINode::Layout(parentRect);
 }

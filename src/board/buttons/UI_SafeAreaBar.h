@@ -14,6 +14,8 @@ public:
 
     // The inset applied at the last layout, in canvas units.
     float Inset() const { return _inset; }
+    // Room kept free along the edge inside the safe area, for a banner that lies there; applied at the next layout.
+    void SetEdgeRoom(float room) { _edgeRoom = room; }
 
     void Layout(const Rect& parentRect) override;
 
@@ -22,6 +24,7 @@ private:
 
     Edge _edge;
     float _inset = 0.0f;
+    float _edgeRoom = 0.0f;
 };
 
 }  // namespace tenfold

@@ -21,7 +21,7 @@ UI_PowerUpButton::Refs BarsFixture::PowerUpRefs(Resource& resource, BoolVariable
         .movesManager = game.movesManager,
         .resourceVariable = resource,
         .adDirectlyConfig = adDirectly,
-        .adsDisplayHandler = ads,
+        .adsDisplayHandler = ads.DisplayHandler(),
         .uiSystem = App().UI(),
         .gamePopups = game.popups,
         .onPowerUpUsedEvent = onPowerUpUsedEvent,
@@ -32,15 +32,9 @@ UI_PowerUpButton::Refs BarsFixture::PowerUpRefs(Resource& resource, BoolVariable
 BarsFixture::BarsFixture(int width, int height)
     : driver({width, height, {}, {}}),
       layer(MakeLayer(App())),
-      ads(HouseAdService::Refs{
-          .dispatcher = App().MainThread(),
-          .routines = App().Routines(),
-          .random = App().Random(),
-          .fonts = fonts,
-          .localization = App().Localization(),
-          .layer = layer,
-      }) {
+      ads({.app = App(), .popupsLayer = layer, .screensLayer = layer}) {
     EXPECT_TRUE(kDummyAudio);
+    ads.OnEnable();
     App().Random().Seed(11);
     // The demonstration's buttons would cover the board's room; its table stays as the backdrop.
     App().Demo().Root().SetActive(false);
@@ -71,7 +65,7 @@ BarsFixture::BarsFixture(int width, int height)
                 .hintsResource = inventory.Hints(),
                 .hintsRewardedAdsActiveConfig = hintsRewardedAdsActiveConfig,
                 .hintsPerAdRewardConfig = hintsPerAdRewardConfig,
-                .adsDisplayHandler = ads,
+                .adsDisplayHandler = ads.DisplayHandler(),
             },
         .autocomplete =
             UIButton_Autocomplete::Refs{
@@ -145,9 +139,9 @@ BarsFixture::BarsFixture(int width, int height)
 }
 
 void BarsFixture::WatchAdvertToTheEnd() {
-    ASSERT_TRUE(ads.IsShowing());
-    driver.Step(4 * HouseAdService::kRewardedSeconds + 2, 0.25f);
-    TapOn(ads.CloseButton());
+    ASSERT_TRUE(RewardedAd().IsShown());
+    driver.Step(4 * ads.RewardedSeconds().Value() + 2, 0.25f);
+    TapOn(RewardedAd().CloseButton());
 }
 
 void BarsFixture::Screenshot(const std::string& name) {

@@ -13,7 +13,7 @@
 #include "board/buttons/Popup_WildCardsSelection.h"
 #include "board/buttons/TopBar.h"
 #include "engine/RenderBackend.h"
-#include "services/HouseAdService.h"
+#include "app/AdsComposition.h"
 
 namespace tenfold::test {
 
@@ -29,7 +29,8 @@ protected:
         driver.Tap(driver.PointOf(node));
         Settle();
     }
-    // Waits out the house advert's countdown and closes it.
+    // The house rewarded advert; waits out its countdown and closes it.
+    Popup_HouseRewardedAd& RewardedAd() { return ads.System().Rewarded().View(); }
     void WatchAdvertToTheEnd();
     void Screenshot(const std::string& name);
     UIStateBase* CurrentState() { return App().UI().CurrentState(); }
@@ -39,7 +40,7 @@ protected:
     BarsGame game{App().MainThread(), App().Routines(), App().Random()};
     BarArt art = BarArt::Make(&App().MainWindow().Backend());
     UINode& layer;
-    HouseAdService ads;
+    AdsComposition ads;
 
     Dispatcher& mainThread = App().MainThread();
     BoolVariable undoEnabledVariable{mainThread, "undo_enabled", true};

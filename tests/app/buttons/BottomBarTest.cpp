@@ -49,9 +49,9 @@ TEST_F(BottomBarTest, HintsCountDownAndAnEmptyCounterOffersAnAdvertThatRefillsIt
 
     // An advert closed early earns nothing and shows no hint.
     TapOn(hint.ThisButton());
-    ASSERT_TRUE(ads.IsShowing());
-    EXPECT_EQ(ads.CurrentPlacement(), UIButton_Hint::kAdPlacement);
-    TapOn(ads.CloseButton());
+    ASSERT_TRUE(RewardedAd().IsShown());
+    EXPECT_EQ(RewardedAd().CurrentPlacement(), UIButton_Hint::kAdPlacement);
+    TapOn(RewardedAd().CloseButton());
     EXPECT_EQ(hints.Value(), 0);
     EXPECT_EQ(shown, 2);
 
@@ -72,16 +72,23 @@ TEST_F(BottomBarTest, HintsCountDownAndAnEmptyCounterOffersAnAdvertThatRefillsIt
     EXPECT_EQ(hints.Value(), hintsPerAdRewardConfig.Value());
 }
 
-TEST_F(BottomBarTest, AnAdvertThatDoesNotLoadChangesNothing) {
+TEST_F(BottomBarTest, AnAdvertThatDoesNotLoadChangesNothingAndSaysWhy) {
     App().PlayerInventory().Hints().SetValue(0);
+    Popup_Information& message = App().InformationPopupView();
     // Offline, and online with nothing to fill the request.
     for (const bool offline : {true, false}) {
-        ads.SetOffline(offline);
-        ads.SetFillRate(offline ? 1.0f : 0.0f);
+        SCOPED_TRACE(offline ? "offline" : "no fill");
+        ads.DebugOffline().SetValue(offline);
+        ads.FillRewarded().SetValue(offline ? 1.0f : 0.0f);
         Settle();
         TapOn(bottomBar->Hint().ThisButton());
-        EXPECT_FALSE(ads.IsShowing());
+        EXPECT_FALSE(RewardedAd().IsShown());
         EXPECT_EQ(App().PlayerInventory().Hints().Value(), 0);
+        ASSERT_EQ(CurrentState(), &message.State());
+        EXPECT_EQ(message.DescriptionView().GetText(),
+                  App().Localization().Localize(offline ? "ads_unavailable_internet" : "ads_unavailable"));
+        TapOn(message.DeclineButtons().front()->ThisButton());
+        EXPECT_NE(CurrentState(), &message.State());
     }
 }
 

@@ -52,8 +52,8 @@ TEST_F(PowerUpsTest, AWandFromTheCounterLiftsARunThenAnEmptyCounterOpensTheNoMov
     UIButton_MagicWand& offer = noMovesPopup->MagicWand();
     EXPECT_TRUE(offer.AdvertBadgeShown());
     TapOn(offer.ThisButton());
-    ASSERT_TRUE(ads.IsShowing());
-    EXPECT_EQ(ads.CurrentPlacement(), UIButton_MagicWand::kPowerUpId);
+    ASSERT_TRUE(RewardedAd().IsShown());
+    EXPECT_EQ(RewardedAd().CurrentPlacement(), UIButton_MagicWand::kPowerUpId);
     WatchAdvertToTheEnd();
     EXPECT_EQ(CardsInFoundations(), 26) << "the advert paid for the second wand";
     EXPECT_EQ(wands.Value(), 0);

@@ -3,7 +3,7 @@
 namespace tenfold::test {
 namespace {
 
-class HouseAdServiceTest : public BarsFixture {
+class HouseRewardedAdTest : public BarsFixture {
 protected:
     struct Answers {
         int rewarded = 0;
@@ -17,13 +17,15 @@ protected:
     }
 };
 
-TEST_F(HouseAdServiceTest, EachRequestGetsExactlyOneAnswerOnTheMainThreadsNextUpdate) {
+TEST_F(HouseRewardedAdTest, EachRequestGetsExactlyOneAnswerOnTheMainThreadsNextUpdate) {
     Answers first;
     Answers second;
-    ads.ShowRewarded("test", CountInto(first));
-    ASSERT_TRUE(ads.IsShowing());
+    RewardedAdHandler& rewarded = ads.System().Rewarded();
+    rewarded.AttemptShow("test", CountInto(first));
+    Settle(1);
+    ASSERT_TRUE(RewardedAd().IsShown());
     // A second request while one shows cannot be filled.
-    ads.ShowRewarded("test", CountInto(second));
+    rewarded.AttemptShow("test", CountInto(second));
     EXPECT_EQ(second.Total(), 0) << "answers wait for the main thread's update";
     Settle(1);
     EXPECT_EQ(second.notLoaded, 1);
@@ -32,19 +34,21 @@ TEST_F(HouseAdServiceTest, EachRequestGetsExactlyOneAnswerOnTheMainThreadsNextUp
     EXPECT_EQ(first.rewarded, 1);
     EXPECT_EQ(first.Total(), 1);
     // Closing again, or a late tap, answers nothing more.
-    driver.Tap(driver.PointOf(ads.CloseButton()));
+    driver.Tap(driver.PointOf(RewardedAd().CloseButton()));
     Settle();
     EXPECT_EQ(first.Total(), 1);
 }
 
-TEST_F(HouseAdServiceTest, TheScreenTakesEveryTapWhileItShows) {
+TEST_F(HouseRewardedAdTest, TheScreenTakesEveryTapWhileItShows) {
     Answers answers;
-    ads.ShowRewarded("test", CountInto(answers));
+    ads.DisplayHandler().ShowRewarded("test", CountInto(answers));
+    Settle(2);
+    ASSERT_TRUE(RewardedAd().IsShown());
     TapOn(bottomBar->Hint().ThisButton());
     EXPECT_EQ(App().PlayerInventory().Hints().Value(), 2) << "the hint under the advert did not answer";
-    TapOn(ads.CloseButton());
+    TapOn(RewardedAd().CloseButton());
     EXPECT_EQ(answers.notRewarded, 1);
-    EXPECT_FALSE(ads.IsShowing());
+    EXPECT_FALSE(RewardedAd().IsShown());
 }
 
 }  // namespace
