@@ -31,6 +31,11 @@ protected:
             }
         }
         driver->Step(30);
+        // A new player's first deal opens the rules over the board: put away by the back key, as a player may.
+        if (Game().Tutorial().RulesPopup().IsOnTop()) {
+            driver->PressBack();
+            driver->Step(30);
+        }
     }
     AdsComposition& Ads() { return Game().Ads(); }
     Popup_HouseRewardedAd& Rewarded() { return Ads().System().Rewarded().View(); }

@@ -85,6 +85,7 @@ protected:
         driver->Tap(driver->PointOf(Game().Menu().MainMenu().NewDealButton()));
         driver->Step(30);
         Press("continue");
+        SitOutAnyInterstitial();
         driver->Step(10);
         SettleDeal();
     }
@@ -100,6 +101,7 @@ protected:
         }));
         driver->Step(90);
         Press("new_deal");
+        SitOutAnyInterstitial();
         driver->Step(10);
         SettleDeal();
     }
@@ -132,6 +134,7 @@ TEST_F(AnalyticsSessionTest, TwoDaysOfPlayGiveTheReportsAsStored) {
     Game().Flow().Game().RetryGameConfirmed();
     driver->Step(30);
     Press("continue");
+    SitOutAnyInterstitial();
     driver->Step(10);
     SettleDeal();
     driver.reset();

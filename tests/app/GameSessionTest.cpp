@@ -70,6 +70,13 @@ void GameSessionTest::SitOutInterstitial() {
     ASSERT_FALSE(advert.IsShown());
 }
 
+void GameSessionTest::SitOutAnyInterstitial() {
+    driver->Step(3);
+    if (Game().Ads().System().Interstitial().View().IsShown()) {
+        SitOutInterstitial();
+    }
+}
+
 std::filesystem::path GameSessionTest::Output(const std::string& fileName) {
     return std::filesystem::path(TENFOLD_TEST_OUTPUT_DIR) / fileName;
 }

@@ -32,6 +32,8 @@ protected:
     std::optional<std::pair<Card*, int>> LegalSingleMove();
     // The house interstitial a natural break shows, waited out and closed by its cross as a player would.
     void SitOutInterstitial();
+    // For tests of something else: an interstitial that comes at this break is sat out, none is fine too.
+    void SitOutAnyInterstitial();
     // Where a screenshot of this name is kept.
     static std::filesystem::path Output(const std::string& fileName);
 

@@ -82,7 +82,8 @@ TEST_F(MenuTest, TheMenuButtonOpensTheMenuWithWhatTheGameHasTodayAndBackClosesIt
               (std::vector<std::string>{"PlayCaption", "UIButton_new_deal", "UIButton_menu_replay"}))
         << "the modes still to come stay hidden";
     EXPECT_EQ(Shown(*Menu().StatisticsButton().Parent()),
-              (std::vector<std::string>{"Entry_statistics", "Entry_end_game", "Entry_left_hand_mode"}));
+              (std::vector<std::string>{"Entry_statistics", "Entry_menu_settings", "Entry_menu_rules", "Entry_end_game",
+                                        "Entry_left_hand_mode"}));
     EXPECT_FALSE(Game().Menu().NewFeatureMarker().ActiveSelf()) << "nothing new without the modes";
     EXPECT_EQ(Menu().VersionText().GetText(), "Version: " TENFOLD_VERSION);
     driver->Screenshot(Output("menu_720x1280.png"));
@@ -103,6 +104,7 @@ TEST_F(MenuTest, NewDealAsksAboutTheGameInProgressAndThenReallyDeals) {
     TapOn(Menu().NewDealButton());
     ASSERT_EQ(Current(), &driver->App().InformationPopupView().State()) << "the game in progress is asked about";
     TapOn(driver->App().InformationPopupView().AcceptButtons()[0]->ThisButton());
+    SitOutAnyInterstitial();
     ASSERT_TRUE(StepUntil([&] { return newGames == 1 && Game().BoardInitialized().Value(); }));
     driver->Step(240);
     EXPECT_EQ(Current(), &driver->App().GameState()) << "the menu is gone";
@@ -120,6 +122,7 @@ TEST_F(MenuTest, ReplayDealsTheSameCardsAgain) {
     OpenMenu();
     TapOn(Menu().ReplayButton());
     TapOn(driver->App().InformationPopupView().AcceptButtons()[0]->ThisButton());
+    SitOutAnyInterstitial();
     ASSERT_TRUE(StepUntil([&] { return Game().Moves().CompletedMoves().empty(); }));
     driver->Step(240);
     EXPECT_EQ(newGames, 0) << "the same deal, not a new one";
@@ -132,6 +135,7 @@ TEST_F(MenuTest, ClosingTheMenuOnAnEndedGameDealsTheNextOne) {
     MakeAMove();
     OpenMenu();
     TapOn(Menu().EndGameButton());
+    SitOutAnyInterstitial();
     ASSERT_EQ(Current(), &Menu().State());
     driver->PressBack();
     driver->Step(30);

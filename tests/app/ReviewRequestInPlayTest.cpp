@@ -94,6 +94,7 @@ TEST_F(ReviewRequestInPlayTest, AGameWithMovesRestoredAtStartIsNotInterrupted) {
     auto& popup = driver->App().InformationPopupView();
     ASSERT_FALSE(popup.AcceptButtons().empty());
     driver->Tap(driver->PointOf(popup.AcceptButtons().front()->ThisButton()));
+    SitOutAnyInterstitial();
     ASSERT_TRUE(StepUntil([&] { return UI().CurrentState() == &Review().State(); }));
     EXPECT_EQ(driver->App().AppReview().RequestCount(), 1);
     driver->PressBack();

@@ -156,6 +156,7 @@ TEST_F(SettingsTest, OkKeepsTheGameOnTheTableAndTheNextDealHasTheChosenSuits) {
     Button* next = MessageButton("continue");
     ASSERT_NE(next, nullptr);
     TapNode(*next);
+    SitOutAnyInterstitial();
     WaitForDeal();
     EXPECT_EQ(SuitsDealt(), (std::set<CardSuit>{CardSuit::Spade, CardSuit::Heart}));
     EXPECT_EQ(GamesLost(GameModes::OneSuit), 1) << "the game given up was a one-suit game";

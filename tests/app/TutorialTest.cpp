@@ -117,6 +117,7 @@ TEST_F(TutorialTest, TheRulesOpenByThemselvesOnceInAPlayersLifeAndTheMenuOpensTh
     if (driver->App().InformationPopupView().IsShown()) {
         TapAndSettle(driver->App().InformationPopupView().AcceptButtons().front()->ThisButton());
     }
+    SitOutAnyInterstitial();
     for (int i = 0; i < 600 && !(dealing && Game().BoardInitialized().Value()); ++i) {
         driver->Step();
     }

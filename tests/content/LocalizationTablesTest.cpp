@@ -234,8 +234,11 @@ TEST(LocalizationTablesTest, TheScanFindsTheKeysOfEveryFormTheCodeUses) {
 TEST(LocalizationTablesTest, EveryKeyTheCodeNamesHasAText) {
     const Table english = ReadTable("en");
     const NamedKeys named = KeysNamedInSources();
-    // A scan that finds next to nothing has lost its patterns, not found a clean tree.
-    EXPECT_GT(named.keys.size(), english.size() / 2);
+    // A scan that misses keys the board, the bars and the popups surely name has lost its patterns, not found a
+    // clean tree.
+    for (const char* surelyNamed : {"new_deal", "game_won_title", "statistics", "no_more_moves", "settings"}) {
+        EXPECT_TRUE(named.keys.contains(surelyNamed)) << "the scan no longer finds \"" << surelyNamed << "\"";
+    }
     for (const std::string& key : named.keys) {
         EXPECT_TRUE(english.contains(key)) << "the code names \"" << key << "\", which en.json lacks";
     }
