@@ -395,10 +395,14 @@ void StorageService::AskForCheckpoint() {
 }
 
 void StorageService::CollectCheckpoint() {
-    if (_awaitedCheckpoint == 0 || _checkpointer->LastResult().finished < _awaitedCheckpoint) {
+    if (_awaitedCheckpoint == 0) {
         return;
     }
-    _fileLacksWrites = !_checkpointer->LastResult().complete || _wroteSinceCheckpointAsked;
+    const BackgroundCheckpointer::Result result = _checkpointer->LastResult();
+    if (result.finished < _awaitedCheckpoint) {
+        return;
+    }
+    _fileLacksWrites = !result.complete || _wroteSinceCheckpointAsked;
     _awaitedCheckpoint = 0;
     _secondsSinceFirstWrite = 0.0f;
 }
