@@ -129,6 +129,7 @@ GameComposition::~GameComposition() {
     _app.Frames().RemoveHook(_frameHook);
     _app.Storage().SaveDirty();
     _settings.reset();
+    _rewards.reset();
     _progression.reset();
     _boardAnimationHandler->OnDisable();
     _board->OnDisable();
@@ -401,6 +402,14 @@ void GameComposition::Wire() {
         .onGameCompletedEvent = _onGameCompletedEvent,
     });
     _analytics->OnEnable();
+    _rewards = std::make_unique<RewardsComposition>(RewardsComposition::Refs{
+        .app = _app,
+        .rewardsManager = _progression->Rewards(),
+        .analytics = _analytics->Handler(),
+        .ads = _ads.DisplayHandler(),
+        .screenLock = _screenLock,
+        .coinsShownWith = {&_menu->MainMenu().State()},
+    });
     _tutorial = std::make_unique<TutorialComposition>(TutorialComposition::Refs{
         .app = _app,
         .barArt = _art.Bars(_app.MainWindow().IsOpen() ? &_app.MainWindow().Backend() : nullptr),

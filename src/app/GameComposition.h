@@ -12,6 +12,7 @@
 #include "app/MenuComposition.h"
 #include "app/SettingsComposition.h"
 #include "app/ProgressionComposition.h"
+#include "app/RewardsComposition.h"
 #include "app/WinAnimationComposition.h"
 #include "app/TutorialComposition.h"
 #include "board/BackgroundView.h"
@@ -93,6 +94,7 @@ public:
     FoundationHighlightHandler& FoundationHighlights() { return *_foundationHighlightHandler; }
     SettingsComposition& Settings() { return *_settings; }
     ProgressionComposition& Progression() { return *_progression; }
+    RewardsComposition& Rewards() { return *_rewards; }
     AnalyticsEventsHandler& Analytics() { return _analytics->Handler(); }
     WinAnimationComposition& WinAnimation() { return *_winAnimation; }
 
@@ -231,6 +233,7 @@ private:
     FrameLoop::HookId _frameHook{};
     // Last, so it goes first and no report is made from a half torn-down game.
     std::unique_ptr<AnalyticsComposition> _analytics;
+    std::unique_ptr<RewardsComposition> _rewards;
 };
 
 }  // namespace tenfold
