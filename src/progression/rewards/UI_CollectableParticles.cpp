@@ -37,7 +37,6 @@ void UI_CollectableParticles::Emit(Vector2 canvasStart, int count, std::function
         particle.velocity = Vector2{std::cos(angle), std::sin(angle)} * speed;
         particle.spread = _random.Range(kSpreadMin, kSpreadMax);
         particle.flight = _random.Range(kFlightMin, kFlightMax);
-        particle.rotation = _random.Range(-25.0f, 25.0f);
         _particles.push_back(particle);
     }
 }
@@ -105,8 +104,8 @@ void UI_CollectableParticles::Draw(RenderBackend& backend, const DrawState& stat
         _look.sprite.IsValid() ? _look.sprite.region : Rect{0, 0, float(texture.Width()), float(texture.Height())};
     const Color tint = (_look.sprite.IsValid() ? Color::White() : _look.color).WithAlpha(state.alpha);
     for (const Particle& particle : _particles) {
-        const Affine2D local =
-            state.toScreen * Affine2D::TRS(particle.position, particle.rotation, {_look.size, _look.size});
+        // Upright and of one size, so the software renderer scales the picture once for every particle.
+        const Affine2D local = state.toScreen * Affine2D::TRS(particle.position, 0.0f, {_look.size, _look.size});
         backend.DrawQuad(texture, source, local.Apply({-0.5f, 0.5f}), local.Apply({0.5f, 0.5f}),
                          local.Apply({-0.5f, -0.5f}), tint);
     }

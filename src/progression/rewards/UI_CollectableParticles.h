@@ -55,7 +55,6 @@ private:
         float spread = 0.0f;
         float flight = 1.0f;
         float age = 0.0f;
-        float rotation = 0.0f;
         bool homing = false;
         bool arrived = false;
     };
