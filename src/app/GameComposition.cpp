@@ -230,6 +230,8 @@ void GameComposition::BuildScreen(const std::filesystem::path& assetsFolder) {
         .openRules = [this] { _tutorial->RulesPopup().Open(); },
         .debugSwitches = {{"debug_auto_no_moves_popup", _autoNoMovesPopupConfig}},
         .logAdminPanelOpen = [this] { _analytics->Handler().SendAdminPanelOpenEvent(); },
+        .debugRows = RewardsComposition::DebugRows(_app),
+        .debugButtons = {{"debug_rewards_popup", [this] { _rewards->ShowSampleRewards(); }}},
     });
     _settings = std::make_unique<SettingsComposition>(SettingsComposition::Refs{
         .app = _app,
@@ -405,6 +407,8 @@ void GameComposition::Wire() {
     _rewards = std::make_unique<RewardsComposition>(RewardsComposition::Refs{
         .app = _app,
         .rewardsManager = _progression->Rewards(),
+        .starsManager = _progression->Stars(),
+        .gameManager = _flow.Game(),
         .analytics = _analytics->Handler(),
         .ads = _ads.DisplayHandler(),
         .screenLock = _screenLock,

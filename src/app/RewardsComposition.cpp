@@ -3,6 +3,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "progression/coins/UI_Debug_ResourceView.h"
 #include "shell/UIArt.h"
 
 namespace tenfold {
@@ -86,10 +87,41 @@ RewardsComposition::RewardsComposition(Refs refs)
         .openFreeCoins = [this] { _freeCoins->Open("header"); },
     });
     _headerBarCoins->Enable();
+    _rewardsPopup = std::make_unique<Popup_Rewards>(Popup_Rewards::Refs{
+        .uiSystem = app.UI(),
+        .tweens = app.Tweens(),
+        .layer = app.PopupsLayer(),
+        .fonts = app.Fonts(),
+        .frameArt = app.Art().FrameArt(),
+        .claimSprite = app.Art().declineButton,
+        .claimDoubleSprite = app.Art().acceptButton,
+        .icons = _icons,
+        .localization = app.Localization(),
+        .routines = app.Routines(),
+        .ads = _refs.ads,
+        .isRewardedAdReady = [&ads = _refs.ads] { return ads.IsRewardedAdReady(); },
+        .starsManager = _refs.starsManager,
+        .gameManager = _refs.gameManager,
+        .reportSourceEvent = ReportSourceEvent(),
+        .rewardPopupEvent = _rewardPopupEvent,
+        .rewardPassivePopupEvent = _rewardPassivePopupEvent,
+    });
+    _rewardsPopup->Enable();
+}
+
+void RewardsComposition::ShowSampleRewards() {
+    Inventory& inventory = _refs.app.PlayerInventory();
+    const ResourceRewards rewards{
+        std::make_shared<ResourceReward>(inventory.Coins(), 25, "debug", &_coinsCollection),
+        std::make_shared<ResourceReward>(inventory.Hints(), 2, "debug"),
+        std::make_shared<ResourceReward>(inventory.MagicWands(), 1, "debug"),
+    };
+    _rewardPopupEvent.Invoke(rewards);
 }
 
 RewardsComposition::~RewardsComposition() {
     _refs.rewardsManager.SetRewardCollection("coins", nullptr);
+    _rewardsPopup.reset();
     _headerBarCoins.reset();
     _freeCoins.reset();
     _coinsAnimation->OnDisable();
@@ -97,6 +129,28 @@ RewardsComposition::~RewardsComposition() {
     if (Node* canvas = _collectablesLayer.Parent()) {
         canvas->DetachChild(_collectablesLayer);
     }
+}
+
+std::vector<Popup_Debug::Row> RewardsComposition::DebugRows(Application& app) {
+    constexpr float kRowHeight = 120.0f;
+    std::vector<Popup_Debug::Row> rows;
+    Inventory& inventory = app.PlayerInventory();
+    const std::pair<Resource*, int> counters[] = {
+        {&inventory.Coins(), 100}, {&inventory.Hints(), 1}, {&inventory.MagicWands(), 1}, {&inventory.WildCards(), 1}};
+    for (const auto& [resource, step] : counters) {
+        rows.push_back({kRowHeight, [&app, resource, step](UIBehaviour& owner, UINode& row) {
+                            return std::unique_ptr<UIBehaviour_Component>(
+                                std::make_unique<UI_Debug_ResourceView>(UI_Debug_ResourceView::Refs{
+                                    .owner = owner,
+                                    .row = row,
+                                    .fonts = app.Fonts(),
+                                    .localization = app.Localization(),
+                                    .resource = *resource,
+                                    .step = step,
+                                }));
+                        }});
+    }
+    return rows;
 }
 
 ResourceSourceReport RewardsComposition::ReportSourceEvent() {

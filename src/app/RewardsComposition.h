@@ -12,8 +12,10 @@
 #include "progression/coins/Popup_FreeCoins.h"
 #include "progression/coins/UI_HeaderBar_Coins.h"
 #include "progression/rewards/UI_CollectableAnimation.h"
+#include "progression/rewards/Popup_Rewards.h"
 #include "progression/rewards/UI_RewardCoinsCollection.h"
-#include "services/IRewardedAds.h"
+#include "services/ads/AdsDisplayHandler.h"
+#include "shell/menu/Popup_Debug.h"
 
 namespace tenfold {
 
@@ -24,8 +26,10 @@ public:
     struct Refs {
         Application& app;
         RewardsManager& rewardsManager;
+        StarsManager& starsManager;
+        const GameManager& gameManager;
         AnalyticsEventsHandler& analytics;
-        IRewardedAds& ads;
+        AdsDisplayHandler& ads;
         ScreenLock& screenLock;
         // The screens the coins counter shows with.
         std::vector<UIStateBase*> coinsShownWith;
@@ -42,6 +46,14 @@ public:
     UI_CollectableAnimation& CoinsAnimation() { return *_coinsAnimation; }
     UI_HeaderBar_Coins& HeaderBarCoins() { return *_headerBarCoins; }
     Popup_FreeCoins& FreeCoins() { return *_freeCoins; }
+    Popup_Rewards& Rewards() { return *_rewardsPopup; }
+    // Where the lucky spin, the daily bonus and the jigsaw event show their rewards: as a popup, or beside the screen.
+    ResourceRewardArrayEvent& RewardPopup() { return _rewardPopupEvent; }
+    ResourceRewardArrayEvent& RewardPassivePopup() { return _rewardPassivePopupEvent; }
+    // For testers: the rewards popup with a few coins, hints and a magic wand.
+    void ShowSampleRewards();
+    // For testers: a row of the debug popup for each counter, to set it by hand.
+    static std::vector<Popup_Debug::Row> DebugRows(Application& app);
     // The analytics report of a collected reward, for every collect button.
     ResourceSourceReport ReportSourceEvent();
     // Above every screen and popup, where collectables fly.
@@ -64,6 +76,9 @@ private:
     UI_CollectableAnimation* _coinsAnimation = nullptr;
     std::unique_ptr<UI_HeaderBar_Coins> _headerBarCoins;
     std::unique_ptr<Popup_FreeCoins> _freeCoins;
+    ResourceRewardArrayEvent _rewardPopupEvent;
+    ResourceRewardArrayEvent _rewardPassivePopupEvent;
+    std::unique_ptr<Popup_Rewards> _rewardsPopup;
 };
 
 }  // namespace tenfold

@@ -49,8 +49,8 @@ public:
     Image& CoinIcon() const { return *_icon; }
 
     // Where the chip lies below the top-right corner of the screen, clear of the menu's title and close cross.
-    static constexpr Vector2 kChipPosition{-282, -100};
-    static constexpr Vector2 kChipSize{240, 84};
+    static constexpr Vector2 kChipPosition{-274, -100};
+    static constexpr Vector2 kChipSize{220, 84};
 
 protected:
     void OnEnabled() override;
