@@ -231,9 +231,9 @@ private:
     // The camera's half-height and height, to refit the columns when it moves.
     Vector2 _lastCameraView;
     FrameLoop::HookId _frameHook{};
+    std::unique_ptr<RewardsComposition> _rewards;
     // Last, so it goes first and no report is made from a half torn-down game.
     std::unique_ptr<AnalyticsComposition> _analytics;
-    std::unique_ptr<RewardsComposition> _rewards;
 };
 
 }  // namespace tenfold
