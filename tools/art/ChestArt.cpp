@@ -63,23 +63,31 @@ void DrawBody(Canvas& canvas, const MetalColours& metal, bool open) {
 // A rounded lid over the body; open, it stands tilted back and the chest glows from inside.
 void DrawLid(Canvas& canvas, const MetalColours& metal, bool open) {
     if (open) {
-        const float lidBottom = kBodyTop - 0.02f * kS;
-        const float lidTop = 0.06f * kS;
-        canvas.Fill(Shape(Path().AddEllipse({kS / 2, kBodyTop}, 0.40f * kS, 0.07f * kS)), Rgba::Hex(0x2A1608));
-        canvas.Fill(Shape(Path().AddEllipse({kS / 2, kBodyTop - 0.01f * kS}, 0.36f * kS, 0.05f * kS)),
-                    RadialGradient({kS / 2, kBodyTop}, 0.36f * kS,
-                                   {{0.0f, Rgba::Hex(0xFFF6C8)}, {1.0f, Rgba::Hex(0xF2B53A)}}, 0.3f));
+        // Tipped back: the lid's inner side stands above the opening, which glows with what the chest holds.
+        const float lidBottom = kBodyTop - 0.04f * kS;
+        const float lidTop = 0.10f * kS;
         const Mask lid = Shape(Path()
-                                   .MoveTo({kLeft + 0.03f * kS, lidBottom})
-                                   .LineTo({kLeft + 0.08f * kS, lidTop})
-                                   .LineTo({kRight - 0.08f * kS, lidTop})
-                                   .LineTo({kRight - 0.03f * kS, lidBottom})
+                                   .MoveTo({kLeft + 0.02f * kS, lidBottom})
+                                   .LineTo({kLeft + 0.07f * kS, lidTop})
+                                   .LineTo({kRight - 0.07f * kS, lidTop})
+                                   .LineTo({kRight - 0.02f * kS, lidBottom})
                                    .Close());
         canvas.Fill(lid.Dilated(0.012f * kS), Rgba::Hex(0x2A1608));
         canvas.Fill(lid, LinearGradient({0, lidTop}, {0, lidBottom},
-                                        {{0.0f, Rgba::Hex(0x5A2E14)}, {1.0f, Rgba::Hex(0x8A4C22)}}));
+                                        {{0.0f, Rgba::Hex(0x4A240E)}, {1.0f, Rgba::Hex(0x7A4320)}}));
         FillMetal(canvas, Box(kLeft + 0.06f * kS, lidTop, kRight - kLeft - 0.12f * kS, 0.04f * kS, 0.01f * kS),
                   metal, lidTop, lidTop + 0.04f * kS);
+        canvas.Fill(Shape(Path().AddEllipse({kS / 2, kBodyTop}, 0.39f * kS, 0.085f * kS)), Rgba::Hex(0x2A1608));
+        canvas.Fill(Shape(Path().AddEllipse({kS / 2, kBodyTop}, 0.36f * kS, 0.065f * kS)),
+                    RadialGradient({kS / 2, kBodyTop}, 0.36f * kS,
+                                   {{0.0f, Rgba::Hex(0xFFFBE0)}, {0.6f, Rgba::Hex(0xFFD75A)}, {1.0f, Rgba::Hex(0xE09A20)}},
+                                   0.25f));
+        for (const float x : {-0.16f, 0.0f, 0.15f}) {
+            const Point centre{kS / 2 + x * kS, kBodyTop - 0.03f * kS - (x == 0.0f ? 0.03f * kS : 0.0f)};
+            const Mask coin = Shape(Path().AddEllipse(centre, 0.07f * kS, 0.05f * kS));
+            canvas.Fill(coin.Dilated(0.006f * kS), Rgba::Hex(0x8A5A08));
+            canvas.Fill(coin, RadialGradient(centre, 0.07f * kS, {{0.0f, Rgba::Hex(0xFFF4B0)}, {1.0f, Rgba::Hex(0xF0B428)}}));
+        }
         return;
     }
     const Mask lid = Shape(Path()

@@ -146,7 +146,7 @@ Routine Popup_DailyGoalChestOpening::CollectRoutine() {
     co_await WaitSeconds{kRewardShowTime};
     const ResourceRewards rewards = _rewards;
     _collected = true;
-    auto arrived = std::make_shared<int>(0);
+    _flightsLeft = 0;
     std::vector<std::shared_ptr<ResourceRewardGrant>> grants;
     for (const auto& reward : rewards) {
         if (!reward || reward->resourceItem == nullptr || reward->rewardCollectionBase == nullptr) {
@@ -154,10 +154,11 @@ Routine Popup_DailyGoalChestOpening::CollectRoutine() {
         }
         auto grant = std::make_shared<ResourceRewardGrant>(*reward);
         grants.push_back(grant);
+        ++_flightsLeft;
         reward->rewardCollectionBase->OnCollected(
             _rewardSlot->WorldPosition(),
-            [reward, arrived] {
-                ++*arrived;
+            [this, reward] {
+                --_flightsLeft;
                 reward->resourceItem->SendSourceEvent(reward->resourceItem->Value(), reward->TotalAmount(),
                                                       reward->source);
             },
@@ -168,8 +169,9 @@ Routine Popup_DailyGoalChestOpening::CollectRoutine() {
             AwardAtOnce(*reward);
         }
     }
-    const int flying = static_cast<int>(grants.size());
-    co_await WaitUntil{[arrived, flying] { return *arrived >= flying; }};
+    // Only `this` is captured in what is waited on: a copied capture in a temporary awaited by a coroutine is
+    // destroyed twice by this compiler.
+    co_await WaitUntil{[this] { return _flightsLeft <= 0; }};
     co_await WaitSeconds{kCollectDelay};
     Claim();
     Close();

@@ -72,6 +72,7 @@ private:
     ResourceRewards _rewards;
     bool _collected = false;
     bool _claimed = false;
+    int _flightsLeft = 0;
     RoutineHandle _collect;
     ScopedSubscription _rewardsSubscription;
 };
