@@ -138,6 +138,9 @@ TEST_F(GoalsPlayTest, AWonDealFinishesSlotsWhoseChestsOpenInTurnAndPay) {
 
     driver->Tap(driver->PointOf(Goals().GoalsPopup().CloseButton()));
     StepUntil([this] { return driver->App().UI().CurrentState() == &driver->App().GameState(); }, 60);
+    driver->Step(90);
+    EXPECT_NEAR(Goals().GameButton().Fill().FillAmount(), 2.0f / 3.0f, 1e-3f) << "the top bar's goals button shows the day";
+    driver->Screenshot(Output("goals_button_720x1280.png"));
     OpenGoalsFromTheTopBar();
     driver->Step(120);
     EXPECT_FALSE(Goals().ChestPopup().IsShown()) << "an opened chest never opens again";

@@ -5,7 +5,16 @@
 #include <vector>
 
 #include "ProgressionFixture.h"
+#include "engine/FontLibrary.h"
+#include "engine/RoutineRunner.h"
+#include "engine/Text.h"
+#include "engine/UINode.h"
+#include "engine/tween/TweenManager.h"
 #include "progression/goals/GoalsManager.h"
+#include "progression/goals/UI_DailyGoalView.h"
+#include "progression/goals/UI_DailyGoalsChestsProgress.h"
+#include "progression/goals/UI_DailyGoalsTimer.h"
+#include "services/LocalizationSystem.h"
 
 namespace tenfold {
 namespace {
@@ -305,6 +314,82 @@ TEST_F(GoalsManagerTest, ASlotTextThatDoesNotDecodeLeavesTheSlotEmptyAndCounting
     EXPECT_TRUE(manager->Group(0).Goals.size() > 0) << "the value stays as it was";
     Win(3);
     EXPECT_EQ(gamesWon.Value(), 3);
+}
+
+// The chest a shown slot opens is the next one, whatever its slot: slots shown 2 then 0 open bronze, then silver.
+TEST_F(GoalsManagerTest, ChestsOpenInTheOrderSlotsAreShownNotInSlotOrder) {
+    SetSlots({GoalsOf({{kWin, 1}}), GoalsOf({{kWin, 5}}), GoalsOf({{kWin, 1}})});
+    Win();
+    RoutineRunner routines;
+    TweenManager tweens;
+    UINode parent("Panel");
+    DailyGoalsArt art;
+    DailyGoalChestRewardsEvent onChest;
+    SimpleEvent onClaimed;
+    std::vector<std::pair<int, int>> opened;
+    ScopedSubscription chests = onChest.Subscribe([&](int chestId, Vector2, const ResourceRewards& rewards) {
+        opened.emplace_back(chestId, rewards.at(0)->amount);
+    });
+    UI_DailyGoalsChestsProgress bar({.parent = parent,
+                                     .art = art,
+                                     .tweens = tweens,
+                                     .routines = routines,
+                                     .goalsManager = *manager,
+                                     .onDailyGoalChestRewardsEvent = onChest,
+                                     .onChestClaimedEvent = onClaimed,
+                                     .isChestPopupOnTop = [] { return false; }});
+    bar.Activate();
+    const auto seconds = [&](float time) {
+        for (float t = 0; t < time; t += 0.1f) {
+            routines.Update(0.1f);
+            tweens.Update(0.1f);
+        }
+    };
+    manager->MarkCollected(2);
+    seconds(1.0f);
+    manager->MarkCollected(0);
+    seconds(1.0f);
+    EXPECT_EQ(opened, (std::vector<std::pair<int, int>>{{0, 50}, {1, 100}}));
+    EXPECT_NEAR(bar.BarFill().FillAmount(), 2.0f / 3.0f, 1e-4f);
+    EXPECT_FALSE(bar.ChestView(1).ActiveSelf()) << "the opening chest leaves the bar";
+    onClaimed.Invoke();
+    EXPECT_TRUE(bar.ChestView(1).ActiveSelf()) << "and comes back opened once claimed";
+}
+
+TEST(GoalDescriptionTest, TargetsAboveFiveUseTheLastKeyWithTheRealTargetAndAlternativesAreJoined) {
+    Dispatcher dispatcher;
+    StringVariable language{dispatcher, "language", "en"};
+    LocalizationSystem localization(language, std::filesystem::path(TENFOLD_SOURCE_DATA_DIR) / "localization");
+    const struct {
+        GoalsGroup group;
+        const char* text;
+    } cases[] = {
+        {GoalsOf({{kWin, 1}}), "Win 1 game"},
+        {GoalsOf({{kWin, 7}}), "Win 7 games"},
+        {GoalsOf({{kWin, 3}, {kWatch, 2}}), "Win 3 games or Watch 2 videos"},
+        {GoalsOf({{kDaily, 12}}), "Win 12 daily challenges"},
+    };
+    for (const auto& test : cases) {
+        EXPECT_EQ(UI_DailyGoalView::Description(test.group, localization), test.text);
+    }
+}
+
+TEST(GoalsTimerTest, CountsDownToTheNextLocalMidnight) {
+    EXPECT_EQ(UI_DailyGoalsTimer::Format("Time left", 5 * 3600 + 2 * 60 + 9), "Time left: 5:02:09");
+    Dispatcher dispatcher;
+    StringVariable language{dispatcher, "language", "en"};
+    LocalizationSystem localization(language, std::filesystem::path(TENFOLD_SOURCE_DATA_DIR) / "localization");
+    Clock clock;
+    clock.Set(DateTime::FromCivil(2026, 12, 31, 23, 59, 59));
+    RoutineRunner routines;
+    FontLibrary fonts;
+    Text text(fonts, "Timer");
+    UI_DailyGoalsTimer timer({.text = text, .clock = clock, .routines = routines, .localization = localization});
+    timer.Activate();
+    EXPECT_EQ(text.GetText(), "Time left: 0:00:01");
+    clock.Advance(1);
+    routines.Update(1.0f);
+    EXPECT_EQ(text.GetText(), "Time left: 24:00:00") << "midnight starts the next day's count";
 }
 
 TEST(GoalTextTest, LogFormAndStoredForm) {

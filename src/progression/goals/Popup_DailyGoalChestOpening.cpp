@@ -29,7 +29,7 @@ Popup_DailyGoalChestOpening::Popup_DailyGoalChestOpening(const Refs& refs)
     content.Stretch();
 
     _title = &content.AddChild<Text>(refs.fonts, "Title");
-    _title->Place({0.5f, 0.5f}, {0, 560}, {900, 130});
+    _title->Place({0.5f, 0.5f}, {0, 500}, {900, 130});
     _title->SetFontSize(84);
     _title->SetFace(FontFace::SansBold);
     _title->SetShadow(Color{0, 0, 0, 0.5f}, {0, -5});

@@ -1,25 +1,30 @@
 #include "progression/goals/UIButton_Goals_Game.h"
 
 namespace tenfold {
+namespace {
+
+const Color kGold = Color::FromRgb(0xF5B82E);
+
+}  // namespace
 
 UIButton_Goals_Game::UIButton_Goals_Game(const Refs& refs) : _refs(refs) {
     auto& button = refs.parent.AddChild<Button>("UIButton_Goals_Game");
     button.SetSizeDelta({kSize, kSize});
     button.SetColor(Color{0, 0, 0, 0.35f});
     _button = &button;
-    _fill = &button.AddChild<Image>("Fill");
-    _fill->Stretch(6, 6, 6, 6);
-    _fill->SetColor(Color::FromRgb(0xF5B82E));
-    _fill->SetType(ImageType::Filled);
-    _fill->SetFillMethod(FillMethod::Radial360);
-    auto& face = button.AddChild<Image>("Face");
-    face.Stretch(18, 18, 18, 18);
-    face.SetColor(Color::FromRgb(0x14243A));
-    auto& icon = face.AddChild<Text>(refs.fonts, "Icon");
-    icon.Stretch();
-    icon.SetFontSize(50);
+    auto& icon = button.AddChild<Text>(refs.fonts, "Icon");
+    icon.Stretch(0, 30, 0, 0);
+    icon.SetFontSize(60);
     icon.SetText("\xE2\x98\x85");
-    icon.SetColor(Color::FromRgb(0xF5B82E));
+    icon.SetColor(kGold);
+    auto& track = button.AddChild<Image>("Track");
+    track.Place({0.5f, 0}, {0, 22}, {kSize - 28, 18});
+    track.SetColor(Color{1, 1, 1, 0.18f});
+    _fill = &track.AddChild<Image>("Fill");
+    _fill->Stretch();
+    _fill->SetColor(kGold);
+    _fill->SetType(ImageType::Filled);
+    _fill->SetFillMethod(FillMethod::Horizontal);
     button.onClick.AddListener([this] {
         if (_refs.openGoals) {
             _refs.openGoals();

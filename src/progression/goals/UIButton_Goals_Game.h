@@ -12,8 +12,8 @@
 
 namespace tenfold {
 
-// The goals button on the board's top bar: a ring filled by the share of today's slots finished, filling up from
-// empty whenever it is shown or a slot is collected; a tap opens the goals popup.
+// The goals button on the board's top bar: a star over a bar filled by the share of today's slots finished, filling
+// up from empty whenever it is shown or a slot is collected; a tap opens the goals popup.
 class UIButton_Goals_Game {
 public:
     struct Refs {

@@ -12,7 +12,9 @@ constexpr float kDotSize = 48.0f;
 UI_Menu_Goals::UI_Menu_Goals(const Refs& refs) : _refs(refs) {
     auto& button = refs.panel.AddChild<Button>("UI_Menu_Goals");
     button.Stretch();
-    button.SetColor(kPanelColor);
+    button.SetSprite(refs.art.frame.titleBand);
+    button.SetType(ImageType::Sliced);
+    button.SetColor(refs.art.frame.titleBand.IsValid() ? Color::White() : kPanelColor);
     _button = &button;
     _chest = &button.AddChild<Image>("Chest");
     _chest->Place({0, 0.5f}, {120, -10}, {190, 190});
