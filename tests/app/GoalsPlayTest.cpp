@@ -162,6 +162,34 @@ TEST_F(GoalsPlayTest, TheGoalsPopupMidChestOnATallPhone) {
     EXPECT_EQ(Goals().Manager().CollectedCount(), 2);
 }
 
+// A video goal's button plays a rewarded advert; the watched video counts, finishes the slot and opens its chest.
+TEST_F(GoalsPlayTest, WatchingAVideoGoalsAdvertFinishesItsSlot) {
+    std::ofstream(folder / "remote_config_override.json")
+        << R"({"daily_goals_preset": {"Groups": [{"Goals": [{"GoalType": 2, "TargetCompletion": 1}]},)"
+           R"({"Goals": [{"GoalType": 2, "TargetCompletion": 1}]}, {"Goals": [{"GoalType": 0, "TargetCompletion": 5}]}]}})";
+    Start(720, 1280);
+    OpenGoalsFromTheTopBar();
+    int video = 0;
+    while (Goals().Manager().Group(video).Goals.front()->GoalType != GoalTypes::WatchVideo) {
+        ++video;
+    }
+    UIButton_DailyGoalAction& action = Goals().GoalsPopup().GoalView(video).Action();
+    ASSERT_TRUE(action.ThisButton().ActiveInHierarchy());
+    driver->Tap(driver->PointOf(action.ThisButton()));
+    driver->Step(3);
+    Popup_HouseRewardedAd& advert = Game().Ads().System().Rewarded().View();
+    ASSERT_TRUE(advert.IsShown());
+    EXPECT_EQ(advert.CurrentPlacement(), UIButton_DailyGoalAction::kPlacement);
+    driver->Step(Game().Ads().RewardedSeconds().Value() * 60 + 1);
+    driver->Tap(driver->PointOf(advert.CloseButton()));
+    StepUntil([this] { return IsOnTop(Goals().GoalsPopup()); }, 120);
+    EXPECT_TRUE(Goals().Manager().Group(video).IsCompleted());
+    EXPECT_FALSE(action.ThisButton().ActiveSelf()) << "a finished goal offers nothing more";
+    WaitForChest("");
+    EXPECT_EQ(PaidFrom("daily_goals_bronze_chest"), 50);
+    EXPECT_EQ(Goals().Manager().CollectedCount(), 1);
+}
+
 // The menu's goals panel shows today's count and opens the goals.
 TEST_F(GoalsPlayTest, TheMenuPanelCountsTheDayAndOpensTheGoals) {
     Start(720, 1280);
