@@ -9,6 +9,7 @@
 #include "app/BarsComposition.h"
 #include "app/GameArt.h"
 #include "app/GameFlowComposition.h"
+#include "app/GoalsComposition.h"
 #include "app/MenuComposition.h"
 #include "app/SettingsComposition.h"
 #include "app/ProgressionComposition.h"
@@ -97,6 +98,7 @@ public:
     RewardsComposition& Rewards() { return *_rewards; }
     AnalyticsEventsHandler& Analytics() { return _analytics->Handler(); }
     WinAnimationComposition& WinAnimation() { return *_winAnimation; }
+    GoalsComposition& Goals() { return *_goals; }
 
 private:
     void BuildScreen(const std::filesystem::path& assetsFolder);
@@ -225,6 +227,7 @@ private:
     std::unique_ptr<SettingsComposition> _settings;
     std::unique_ptr<ProgressionComposition> _progression;
     std::unique_ptr<WinAnimationComposition> _winAnimation;
+    std::unique_ptr<GoalsComposition> _goals;
     ScopedSubscription _wildCardsAmountSubscription;
     ScopedSubscription _bannerSubscription;
     Vector2 _lastScreen;
