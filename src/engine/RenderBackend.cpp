@@ -106,6 +106,45 @@ std::shared_ptr<Texture> RenderBackend::CreateRenderTarget(int width, int height
     return std::make_shared<Texture>(handle, width, height);
 }
 
+std::shared_ptr<Texture> RenderBackend::CreateScreenTarget() const {
+    const Vector2 size = OutputSize();
+    SDL_Window* window = SDL_RenderGetWindow(_renderer);
+    Uint32 format = window ? SDL_GetWindowPixelFormat(window) : Uint32(SDL_PIXELFORMAT_UNKNOWN);
+    if (format == SDL_PIXELFORMAT_UNKNOWN) {
+        format = SDL_PIXELFORMAT_ARGB8888;
+    }
+    auto target = CreateRenderTarget(int(size.x), int(size.y), format);
+    if (target) {
+        target->SetOpaque(true);
+    }
+    return target;
+}
+
+void RenderBackend::CopyWhole(const Texture& texture) {
+    ++_drawCalls;
+    SDL_RenderSetClipRect(_renderer, nullptr);
+    ApplyTint(texture, Color::White());
+    SDL_SetTextureBlendMode(texture.Handle(), SDL_BLENDMODE_NONE);
+    const SDL_Rect at{0, 0, texture.Width(), texture.Height()};
+    SDL_RenderCopy(_renderer, texture.Handle(), nullptr, &at);
+    ApplyClip();
+}
+
+void RenderBackend::BeginHeldPictures() {
+    _held.clear();
+    _collectingHeld = true;
+}
+
+void RenderBackend::EndHeldPictures() { _collectingHeld = false; }
+
+void RenderBackend::HoldPictures() {
+    for (const CacheKey& key : _held) {
+        if (auto it = _cache.find(key); it != _cache.end()) {
+            it->second.lastFrame = _frame;
+        }
+    }
+}
+
 void RenderBackend::SetRenderTarget(Texture* target) {
     if (_fingerprinting) {
         Mix(target ? target->Serial() : 0);
@@ -395,6 +434,9 @@ void RenderBackend::DrawSolid(const Rect& rect, const Color& color) {
 }
 
 std::shared_ptr<Texture> RenderBackend::Cached(const Texture& texture, const CacheKey& key, int framesBeforeBaking) {
+    if (_collectingHeld) {
+        _held.push_back(key);
+    }
     CacheEntry& entry = _cache[key];
     if (entry.baked) {
         entry.lastFrame = _frame;

@@ -72,6 +72,21 @@ public:
     // second need not be drawn.
     void BeginFingerprint();
     std::uint64_t EndFingerprint();
+    bool IsFingerprinting() const { return _fingerprinting; }
+    // The fingerprint of the draw calls so far in this one.
+    std::uint64_t RunningFingerprint() const { return _fingerprint; }
+
+    // Whether pictures are kept at their drawn size (the software renderer), where keeping pays.
+    bool KeepsPictures() const { return _cacheTransforms; }
+    // A target of the window's size and pixel format, whose copy onto the window is a plain copy of its pixels.
+    std::shared_ptr<Texture> CreateScreenTarget() const;
+    // Copies a whole picture onto the target at its top-left corner as it is, whatever clip is set.
+    void CopyWhole(const Texture& texture);
+    // The kept pictures drawn between Begin and End stay kept while HoldPictures is called each frame, although
+    // they are not drawn: they show through a picture made of them.
+    void BeginHeldPictures();
+    void EndHeldPictures();
+    void HoldPictures();
 
     PixelImage ReadPixels() const;
     bool SaveScreenshot(const std::filesystem::path& file) const;
@@ -120,6 +135,8 @@ private:
     std::shared_ptr<Texture> _white;
     bool _cacheTransforms = false;
     std::map<CacheKey, CacheEntry> _cache;
+    bool _collectingHeld = false;
+    std::vector<CacheKey> _held;
     std::size_t _cachedPixels = 0;
     std::uint64_t _frame = 2;
     int _drawCalls = 0;
