@@ -19,6 +19,12 @@ class PopupBackdropTest : public GameSessionTest {
 protected:
     PopupBackdropTest() : GameSessionTest("popup-backdrop") {
         StartAndWaitForBoard(Options());
+        // A text of the board screen's own, beneath the popup and changed only by the test.
+        Node* screens = MainScene().UI().Find("Screens");
+        probe = &screens->AddChild<Text>(driver->App().Fonts(), "Probe");
+        probe->Place({0.5f, 0.5f}, {0, -560}, {900, 120});
+        probe->SetFontSize(80);
+        probe->SetText("Before");
         // A panel over the dimmed board, which shows round it.
         Game().Bars().NoMovesPopup().Open();
         driver->Step(60);
@@ -42,15 +48,7 @@ protected:
         return backend.ReadPixels();
     }
 
-    // The top bar's progress figure, beneath the popup.
-    Text& TextBeneath() {
-        Node* screens = MainScene().UI().Find("Screens");
-        auto* text = screens ? dynamic_cast<Text*>(screens->Find("Percent")) : nullptr;
-        if (!text) {
-            throw std::logic_error("no progress figure on the board screen");
-        }
-        return *text;
-    }
+    Text* probe = nullptr;
 };
 
 bool SameBackdropPixels(const PixelImage& a, const PixelImage& b) {
@@ -66,11 +64,10 @@ TEST_F(PopupBackdropTest, TheKeptPictureFollowsEveryChangeBeneathThePopup) {
         {"resize", [this] { driver->Resize(1080, 1920); }},
         {"card_moved",
          [this] {
-             const auto move = LegalSingleMove();
-             ASSERT_TRUE(move.has_value());
-             Game().Moves().DoMoveToColumn(*move->first, move->second, MoveType::General);
+             CardView* card = Game().Board().CardViews().front();
+             card->SetLocalPosition(card->LocalPosition() + Vector2{2.0f, -3.0f});
          }},
-        {"text_changed", [this] { TextBeneath().SetText("99%"); }},
+        {"text_changed", [this] { probe->SetText("After"); }},
         {"theme_swapped",
          [this] {
              const std::filesystem::path back = folder / "night_back.png";
@@ -78,11 +75,16 @@ TEST_F(PopupBackdropTest, TheKeptPictureFollowsEveryChangeBeneathThePopup) {
                                    Color::White())
                  .SavePng(back);
              driver->App().Assets().Register("CardBacks/night.png", back);
+             int loaded = 0;
+             const ScopedSubscription counting = Game().Flow().CardBackLoaded().Subscribe([&loaded] { ++loaded; });
              Game().Flow().Themes().LoadCardBack("night");
+             driver->Step(5);
+             ASSERT_EQ(loaded, 1);
          }},
     };
     for (const Change& change : changes) {
         SCOPED_TRACE(change.name);
+        driver->Step(90);
         const PixelImage before = Shown();
         change.apply();
         // The move flies its card home and the new back is made a frame after it loads; then the picture beneath
@@ -97,7 +99,7 @@ TEST_F(PopupBackdropTest, TheKeptPictureFollowsEveryChangeBeneathThePopup) {
 
 TEST_F(PopupBackdropTest, TheFrameOfAChangeIsDrawnAnewAndTheNextOnesFromANewPicture) {
     const PixelImage before = Shown();
-    TextBeneath().SetText("99%");
+    probe->SetText("After");
     driver->Step();
     // The part beneath changed since the last frame, so nothing kept is used while it might still be moving.
     EXPECT_FALSE(MainScene().DrewFromKeptBackdrop());
