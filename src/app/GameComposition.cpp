@@ -37,7 +37,6 @@ GameComposition::GameComposition(Application& application, GameArt& art, const S
               .activeGameModeVariable = _gameModeVariable,
               .seedVariable = _seedVariable,
               .forceSeedVariable = _debugSeedVariable,
-              .screenLock = _screenLock,
               .onNewGameStartedEvent = _onNewGameStartedEvent,
               .onDailyChallengeGameStartedEvent = _onDailyChallengeGameStartedEvent,
               .onRetryGameEvent = _onRetryGameEvent,
@@ -119,7 +118,7 @@ GameComposition::GameComposition(Application& application, GameArt& art, const S
     CheckWildCardsAmount();
     _wildCardsAmountSubscription = _wildCardsAmountConfig.Subscribe([this] { CheckWildCardsAmount(); });
     BuildScreen(assetsFolder);
-    Wire();
+    Wire(assetsFolder);
     StartFirstGame();
 }
 
@@ -128,6 +127,8 @@ GameComposition::~GameComposition() {
     _bannerSubscription.Reset();
     _app.Frames().RemoveHook(_frameHook);
     _app.Storage().SaveDirty();
+    // Before the progression and the adverts, which its ceremony holds.
+    _gameOver.reset();
     _settings.reset();
     _progression.reset();
     _boardAnimationHandler->OnDisable();
@@ -258,7 +259,7 @@ void GameComposition::BuildScreen(const std::filesystem::path& assetsFolder) {
     _screenOverlay = std::make_unique<ScreenOverlayView>(*_screen, _inputsHandler);
 }
 
-void GameComposition::Wire() {
+void GameComposition::Wire(const std::filesystem::path& assetsFolder) {
     Scene& scene = _app.MainScene();
     _cameraResize = std::make_unique<CameraResize>(CameraResize::Refs{
         .camera = scene.MainCamera(),
@@ -401,6 +402,23 @@ void GameComposition::Wire() {
         .onGameCompletedEvent = _onGameCompletedEvent,
     });
     _analytics->OnEnable();
+    _gameOver = std::make_unique<GameOverComposition>(GameOverComposition::Refs{
+        .app = _app,
+        .flow = _flow,
+        .progression = *_progression,
+        .analytics = _analytics->Handler(),
+        .ads = _ads.DisplayHandler(),
+        .screenLock = _screenLock,
+        .seedVariable = _seedVariable,
+        .activeGameModeVariable = _gameModeVariable,
+        .dailyChallenges = *this,
+        .onGameCompletedEvent = _onGameCompletedEvent,
+        .onNewGameStartedEvent = _onNewGameStartedEvent,
+        .onDailyChallengeGameStartedEvent = _onDailyChallengeGameStartedEvent,
+        .onRetryGameEvent = _onRetryGameEvent,
+        .assetsFolder = assetsFolder,
+    });
+    _gameOver->OnEnable();
     _tutorial = std::make_unique<TutorialComposition>(TutorialComposition::Refs{
         .app = _app,
         .barArt = _art.Bars(_app.MainWindow().IsOpen() ? &_app.MainWindow().Backend() : nullptr),
@@ -430,7 +448,7 @@ void GameComposition::Wire() {
     _bars->AttachBoard(*_board);
     _ads.SetBannerStates({&_app.GameState(), &_app.UI().GetEmptyPopup()},
                          {&_flow.LoadingState(), &_flow.WinAnimationState(), &_flow.GameOverSequenceState(),
-                          &_flow.GameOverPopupState()});
+                          &_gameOver->PopupState()});
     _bannerSubscription =
         _ads.System().Banner().OnBannerVisibilityChanged.Subscribe([this](bool visible) { MakeRoomForBanner(visible); });
     _ads.OnEnable();

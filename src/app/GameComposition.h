@@ -9,6 +9,7 @@
 #include "app/BarsComposition.h"
 #include "app/GameArt.h"
 #include "app/GameFlowComposition.h"
+#include "app/GameOverComposition.h"
 #include "app/MenuComposition.h"
 #include "app/SettingsComposition.h"
 #include "app/ProgressionComposition.h"
@@ -95,10 +96,11 @@ public:
     ProgressionComposition& Progression() { return *_progression; }
     AnalyticsEventsHandler& Analytics() { return _analytics->Handler(); }
     WinAnimationComposition& WinAnimation() { return *_winAnimation; }
+    GameOverComposition& GameOver() { return *_gameOver; }
 
 private:
     void BuildScreen(const std::filesystem::path& assetsFolder);
-    void Wire();
+    void Wire(const std::filesystem::path& assetsFolder);
     void StartFirstGame();
     // The bottom bar and the hint's words stand on the banner while it shows, and the columns fit into what is left.
     void MakeRoomForBanner(bool visible);
@@ -223,6 +225,7 @@ private:
     std::unique_ptr<SettingsComposition> _settings;
     std::unique_ptr<ProgressionComposition> _progression;
     std::unique_ptr<WinAnimationComposition> _winAnimation;
+    std::unique_ptr<GameOverComposition> _gameOver;
     ScopedSubscription _wildCardsAmountSubscription;
     ScopedSubscription _bannerSubscription;
     Vector2 _lastScreen;

@@ -54,13 +54,8 @@ protected:
             }
         }
         ASSERT_EQ(Game().Cards().GetCountOfCardsInFoundation(), 104);
-        // The win animation plays first, then the win message opens and the win's experience is counted.
-        const std::string won = driver->App().Localization().Localize("game_won_title");
-        for (int frame = 0; frame < 900 && !(driver->App().UI().CurrentState()->Name() == "Popup_Information" &&
-                                              driver->App().InformationPopupView().TitleView().GetText() == won);
-             ++frame) {
-            driver->Step();
-        }
+        // The win animation plays first, then the game-over ceremony flies the win's experience in.
+        WatchGameOverCeremony();
     }
     // The shipped prices of a first win of the day: its base rule and the two limits.
     int FirstWinXp(bool daily) {
@@ -83,8 +78,7 @@ TEST_F(ProgressionPlayTest, AWonDealBringsItsXpIntoTheLevelAndAStar) {
     EXPECT_EQ(Progression().Xp().DisplayLevel(), 1);
     EXPECT_EQ(Progression().Xp().LevelTargetXp(), 60);
     WinByHints();
-    ASSERT_EQ(driver->App().InformationPopupView().TitleView().GetText(),
-              driver->App().Localization().Localize("game_won_title"));
+    ASSERT_EQ(driver->App().UI().CurrentState(), &Game().GameOver().PopupState());
     const int won = FirstWinXp(false);
     EXPECT_EQ(Progression().Xp().TotalXP(), won);
     EXPECT_EQ(Progression().Xp().DisplayLevel(), won >= 60 ? 2 : 1);

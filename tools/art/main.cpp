@@ -5,11 +5,14 @@
 #include <future>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "art/AtlasPacker.h"
 #include "art/BackgroundArt.h"
 #include "art/CardBackArt.h"
 #include "art/CardFaceSet.h"
+#include "art/GameOverArt.h"
 #include "art/PlaceholderArt.h"
 #include "art/PngFile.h"
 #include "art/PreviewSheet.h"
@@ -90,6 +93,14 @@ int main(int argc, char** argv) {
     auto back = DrawAndSave(CardBackArt::Draw, AssetFile(root, "CardBacks/default", ".png"));
     auto foundation = DrawAndSave(PlaceholderArt::Foundation, AssetFile(root, "Board/foundation_placeholder", ".png"));
     auto pile = DrawAndSave(PlaceholderArt::Pile, AssetFile(root, "Board/pile_placeholder", ".png"));
+    using Draw = Canvas (*)();
+    const std::pair<const char*, Draw> gameOverArt[] = {{"ribbon", GameOverArt::Ribbon},     {"crown", GameOverArt::Crown},
+                                                        {"confetti", GameOverArt::Confetti}, {"cup", GameOverArt::Cup},
+                                                        {"coin", GameOverArt::Coin},         {"xp", GameOverArt::Xp}};
+    std::vector<std::future<Drawn>> gameOver;
+    for (const auto& [name, draw] : gameOverArt) {
+        gameOver.push_back(DrawAndSave(draw, AssetFile(root, std::string("GameOver/") + name, ".png")));
+    }
     TextRenderer text(options.fonts);
     const AtlasPacker::Result faces = AtlasPacker::Pack(CardFaceSet::Draw(text), kAtlasWidth);
     bool written = text.IsReady() && PngFile::Save(faces.image, AssetFile(root, "CardFaces/default", ".png"));
@@ -97,6 +108,7 @@ int main(int argc, char** argv) {
     const Drawn backArt = back.get(), backgroundArt = background.get(), pileArt = pile.get(),
                 foundationArt = foundation.get();
     written &= backArt.saved && backgroundArt.saved && pileArt.saved && foundationArt.saved;
+    for (auto& picture : gameOver) written &= picture.get().saved;
     if (written && !options.preview.empty())
         written = WritePreviews({faces.image, faces.index, backArt.canvas, backgroundArt.canvas, pileArt.canvas,
                                     foundationArt.canvas},
