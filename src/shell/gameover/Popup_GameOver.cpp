@@ -63,10 +63,11 @@ Popup_GameOver::Popup_GameOver(const Refs& refs)
     _fader = &RootNode().AddChild<Image>("Fader");
     _fader->Stretch();
     _fader->SetColor(kFaderColor);
+    // The banner's confetti falls behind the panel.
+    BuildTop();
     BuildMain();
     BuildBottom();
     BuildButtons();
-    BuildTop();
     _cupView = std::make_unique<UI_GameOver_CupView>(*this, *_regularCup, *_challengeCup, refs.dailyChallengesManager);
     _percentOfPlayers = std::make_unique<UIText_PercentOfPlayers>(UIText_PercentOfPlayers::Refs{
         .owner = *this,
@@ -117,7 +118,7 @@ void Popup_GameOver::BuildTop() {
     for (Color colour : {Color::FromRgb(0xF2555A), Color::FromRgb(0x3C7BD9), Color::FromRgb(0x7ED957), kGold}) {
         auto& confetti = _topArea->AddChild<ParticleEmitter>(_refs.random, Confetti(colour), "Confetti");
         confetti.SetLocalPosition({0.0f, -80.0f});
-        _refs.assets.LoadTextureAsync("GameOver/confetti", [&confetti, alive = std::weak_ptr<bool>(_alive)](
+        _refs.assets.LoadTextureAsync("GameOver/confetti.png", [&confetti, alive = std::weak_ptr<bool>(_alive)](
                                                                std::shared_ptr<Texture> texture) {
             const auto stillHere = alive.lock();
             if (stillHere && *stillHere && texture) {
@@ -126,8 +127,8 @@ void Popup_GameOver::BuildTop() {
         });
         _confetti.push_back(&confetti);
     }
-    _crownAreaView = &AddPicture(*_topArea, "Crown", "GameOver/crown", {0.0f, 120.0f}, {300.0f, 230.0f}, kGold);
-    _ribbon = &AddPicture(*_topArea, "Ribbon", "GameOver/ribbon", {0.0f, -100.0f}, {1000.0f, 200.0f},
+    _crownAreaView = &AddPicture(*_topArea, "Crown", "GameOver/crown.png", {0.0f, 120.0f}, {300.0f, 230.0f}, kGold);
+    _ribbon = &AddPicture(*_topArea, "Ribbon", "GameOver/ribbon.png", {0.0f, -100.0f}, {1000.0f, 200.0f},
                           Color::FromRgb(0xD8342A));
     _winTextView = &AddText(*_ribbon, "WinText", 76.0f, kTitleColor);
     _winTextView->Stretch(170, 50, 170, 40);
@@ -168,16 +169,16 @@ void Popup_GameOver::BuildMain() {
     _xpArea->SetPivot({0.5f, 0.0f});
     _xpArea->SetAnchoredPosition({0.0f, 0.0f});
     _xpArea->SetSizeDelta({0.0f, XpAreaHeight});
-    _xpIcon = &AddPicture(*_xpArea, "XpIcon", "GameOver/xp", {-90.0f, 0.0f}, {100.0f, 100.0f},
+    _xpIcon = &AddPicture(*_xpArea, "XpIcon", "GameOver/xp.png", {-90.0f, 0.0f}, {100.0f, 100.0f},
                           Color::FromRgb(0x3C7BD9));
     _xpText = &AddText(*_xpArea, "XpReward", 60.0f, kValueColor);
     _xpText->Place({0.5f, 0.5f}, {60.0f, 0.0f}, {220.0f, 90.0f});
     _xpText->SetFace(FontFace::SansBold);
     _xpText->SetAlignment(TextAlignment::Left);
 
-    _regularCup = &AddPicture(*_mainArea, "RegularCup", "GameOver/cup", {0.0f, 0.0f}, {120.0f, 120.0f}, kGold);
+    _regularCup = &AddPicture(*_mainArea, "RegularCup", "GameOver/cup.png", {0.0f, 0.0f}, {120.0f, 120.0f}, kGold);
     _regularCup->SetAnchors({0.5f, 1.0f}, {0.5f, 1.0f});
-    _challengeCup = &AddPicture(*_mainArea, "ChallengeCup", "GameOver/cup", {0.0f, 0.0f}, {120.0f, 120.0f},
+    _challengeCup = &AddPicture(*_mainArea, "ChallengeCup", "GameOver/cup.png", {0.0f, 0.0f}, {120.0f, 120.0f},
                                 Color::FromRgb(0x8FD3FF));
     _challengeCup->SetAnchors({0.5f, 1.0f}, {0.5f, 1.0f});
 
@@ -234,7 +235,7 @@ void Popup_GameOver::BuildBottom() {
 
     _coinsArea = &RootNode().AddChild<UINode>("CoinsArea");
     _coinsArea->Place({0.5f, 0.5f}, {0.0f, -320.0f}, {420.0f, 120.0f});
-    _coinsIcon = &AddPicture(*_coinsArea, "CoinIcon", "GameOver/coin", {-80.0f, 0.0f}, {100.0f, 100.0f}, kGold);
+    _coinsIcon = &AddPicture(*_coinsArea, "CoinIcon", "GameOver/coin.png", {-80.0f, 0.0f}, {100.0f, 100.0f}, kGold);
     _coinsText = &AddText(*_coinsArea, "Amount", 64.0f, Color::White());
     _coinsText->Place({0.5f, 0.5f}, {70.0f, 0.0f}, {200.0f, 90.0f});
     _coinsText->SetFace(FontFace::SansBold);
@@ -343,7 +344,8 @@ void Popup_GameOver::ActivateContent() {
     _refs.tweens.Delay(0.0f, [this, alive = std::weak_ptr<bool>(_alive)] {
         const auto stillHere = alive.lock();
         if (stillHere && *stillHere) {
-            _mainArea->SetSizeDelta({_mainArea->SizeDelta().x, _xpArea->SizeDelta().y + StatsHeight});
+            const float xpHeight = _xpArea->ActiveSelf() ? _xpArea->SizeDelta().y : 0.0f;
+            _mainArea->SetSizeDelta({_mainArea->SizeDelta().x, xpHeight + StatsHeight});
         }
     });
 }
