@@ -45,6 +45,7 @@ public:
     SimpleEvent& StarChestRewardsClaimed() { return _onStarChestRewardsClaimedEvent; }
     SimpleEvent& DailyChallengeGameCompleted() { return _onDailyChallengeGameCompletedEvent; }
     DateTimeEvent& DateChanged() { return _onDateChangedEvent; }
+    ListVariable_String& CompletedDailyChallenges() { return _completedDailyChallengesVariable; }
 
 private:
     // Until the game-over screen flies the points into the level bar, a won game's XP is added when its game-over
