@@ -130,6 +130,7 @@ GameComposition::~GameComposition() {
     // Before the progression and the adverts, which its ceremony holds.
     _gameOver.reset();
     _settings.reset();
+    _progressionViews.reset();
     _progression.reset();
     _boardAnimationHandler->OnDisable();
     _board->OnDisable();
@@ -213,6 +214,16 @@ void GameComposition::BuildScreen(const std::filesystem::path& assetsFolder) {
         .localizationSystem = _app.Localization(),
     });
     _statsPopup->Enable();
+    // Before the board, so a new deal of another kind has ended the daily challenge before the board deals it; and
+    // before the menu, which shows the level and the daily challenge.
+    _progression = std::make_unique<ProgressionComposition>(
+        ProgressionComposition::Refs{.app = _app,
+                                     .flow = _flow,
+                                     .onNewGameStartedEvent = _onNewGameStartedEvent,
+                                     .onGameCompletedEvent = _onGameCompletedEvent,
+                                     .onGameInitializedEvent = _onGameInitializedEvent});
+    _progressionViews = std::make_unique<ProgressionViewsComposition>(ProgressionViewsComposition::Refs{
+        .app = _app, .progression = *_progression, .gameManager = _flow.Game(), .topBar = _bars->Top().Root()});
     _menu = std::make_unique<MenuComposition>(MenuComposition::Refs{
         .app = _app,
         .gameManager = _flow.Game(),
@@ -228,9 +239,12 @@ void GameComposition::BuildScreen(const std::filesystem::path& assetsFolder) {
         .openStatistics = [this] { _statsPopup->Open(); },
         .openSettings = [this] { _settings->Settings().Open(); },
         .openRules = [this] { _tutorial->RulesPopup().Open(); },
+        .dailyChallenge = _progressionViews->DailyChallengeEntry(),
+        .playerLevel = _progressionViews->PlayerLevel(),
         .debugSwitches = {{"debug_auto_no_moves_popup", _autoNoMovesPopupConfig}},
         .logAdminPanelOpen = [this] { _analytics->Handler().SendAdminPanelOpenEvent(); },
     });
+    _progressionViews->AttachMenu(_menu->MainMenu(), _menu->Debug());
     _settings = std::make_unique<SettingsComposition>(SettingsComposition::Refs{
         .app = _app,
         .flow = _flow,
@@ -374,13 +388,6 @@ void GameComposition::Wire(const std::filesystem::path& assetsFolder) {
         .uiSystem = _app.UI(),
         .tweens = _app.Tweens(),
     });
-    // Before the board, so a new deal of another kind has ended the daily challenge before the board deals it.
-    _progression = std::make_unique<ProgressionComposition>(
-        ProgressionComposition::Refs{.app = _app,
-                                     .flow = _flow,
-                                     .onNewGameStartedEvent = _onNewGameStartedEvent,
-                                     .onGameCompletedEvent = _onGameCompletedEvent,
-                                     .onGameInitializedEvent = _onGameInitializedEvent});
     _winAnimation = std::make_unique<WinAnimationComposition>(WinAnimationComposition::Refs{
         .app = _app,
         .winAnimationState = _flow.WinAnimationState(),

@@ -13,6 +13,7 @@
 #include "app/MenuComposition.h"
 #include "app/SettingsComposition.h"
 #include "app/ProgressionComposition.h"
+#include "app/ProgressionViewsComposition.h"
 #include "app/WinAnimationComposition.h"
 #include "app/TutorialComposition.h"
 #include "board/BackgroundView.h"
@@ -94,6 +95,7 @@ public:
     FoundationHighlightHandler& FoundationHighlights() { return *_foundationHighlightHandler; }
     SettingsComposition& Settings() { return *_settings; }
     ProgressionComposition& Progression() { return *_progression; }
+    ProgressionViewsComposition& ProgressionViews() { return *_progressionViews; }
     AnalyticsEventsHandler& Analytics() { return _analytics->Handler(); }
     WinAnimationComposition& WinAnimation() { return *_winAnimation; }
     GameOverComposition& GameOver() { return *_gameOver; }
@@ -224,6 +226,7 @@ private:
     std::unique_ptr<BoardAnimationHandler> _boardAnimationHandler;
     std::unique_ptr<SettingsComposition> _settings;
     std::unique_ptr<ProgressionComposition> _progression;
+    std::unique_ptr<ProgressionViewsComposition> _progressionViews;
     std::unique_ptr<WinAnimationComposition> _winAnimation;
     std::unique_ptr<GameOverComposition> _gameOver;
     ScopedSubscription _wildCardsAmountSubscription;

@@ -45,6 +45,7 @@ public:
     SimpleEvent& StarChestRewardsClaimed() { return _onStarChestRewardsClaimedEvent; }
     SimpleEvent& DailyChallengeGameCompleted() { return _onDailyChallengeGameCompletedEvent; }
     DateTimeEvent& DateChanged() { return _onDateChangedEvent; }
+    ListVariable_String& CompletedDailyChallenges() { return _completedDailyChallengesVariable; }
 
 private:
     Refs _refs;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <fstream>
 #include <string>
 
 #include "GameSessionTest.h"
@@ -116,6 +117,49 @@ TEST_F(ProgressionPlayTest, TodaysChallengeDealsTheDaysOneSuitDealAndIsMarkedWon
     EXPECT_TRUE(Progression().DailyChallenges().IsChallengeCompleted(-749861758));
     EXPECT_EQ(Progression().DailyChallenges().CountOfCompletedChallengesInMonth(DateTime::FromCivil(2024, 3, 1)), 1);
     EXPECT_EQ(Progression().Xp().TotalXP(), FirstWinXp(true));
+}
+
+TEST_F(ProgressionPlayTest, TodayFromTheBoardsDailyButtonPlaysIsReportedAsTheChallengeAndIsThenMarkedWon) {
+    Progression().Xp().SetLevel(Progression().DailyChallenges().UnlockLevel());
+    driver->Step(2);
+    UIButton_DailyChallenge& daily = Game().ProgressionViews().DailyChallengeButton();
+    Popup_DailyChallengeDays& days = Game().ProgressionViews().DailyChallengeDays();
+    driver->Tap(driver->PointOf(daily.ThisButton()));
+    driver->Step(30);
+    ASSERT_EQ(driver->App().UI().CurrentState(), &days.State());
+    EXPECT_FALSE(days.IsMarkedCompleted(DateTime::FromCivil(2024, 3, 15)));
+    driver->Tap(driver->PointOf(days.PlayButton()));
+    driver->Step(30);
+    ASSERT_EQ(driver->App().UI().CurrentState()->Name(), "Popup_Information") << "the deal in play is given up first";
+    driver->Tap(driver->PointOf(driver->App().InformationPopupView().AcceptButtons()[0]->ThisButton()));
+    SitOutInterstitial();
+    driver->Step(120);
+    ASSERT_TRUE(Progression().DailyChallenges().IsActive());
+    EXPECT_EQ(StoredText("seed"), "-749861758");
+    driver->Step(2);
+    std::ifstream reports(folder / AnalyticsSink::FileName);
+    std::string line, lastStart;
+    while (std::getline(reports, line)) {
+        if (line.find("\"name\":\"level_start\"") != std::string::npos) {
+            lastStart = line;
+        }
+    }
+    EXPECT_NE(lastStart.find("[\"mode\",\"text\",\"DailyChallenge\"]"), std::string::npos) << lastStart;
+    EXPECT_NE(lastStart.find("[\"seed\",\"int\",-749861758]"), std::string::npos) << lastStart;
+    EXPECT_NE(lastStart.find("[\"suits\",\"int\",1]"), std::string::npos) << lastStart;
+
+    WinByHints();
+    EXPECT_TRUE(Progression().DailyChallenges().IsChallengeCompleted(-749861758));
+    driver->Tap(driver->PointOf(driver->App().InformationPopupView().AcceptButtons()[0]->ThisButton()));
+    driver->Step(120);
+    SitOutAnyInterstitial();
+    driver->Step(60);
+    ASSERT_EQ(driver->App().UI().CurrentState(), &driver->App().GameState());
+    driver->Tap(driver->PointOf(daily.ThisButton()));
+    driver->Step(30);
+    ASSERT_EQ(driver->App().UI().CurrentState(), &days.State());
+    EXPECT_TRUE(days.IsMarkedCompleted(DateTime::FromCivil(2024, 3, 15))) << "today is marked won";
+    EXPECT_EQ(days.PlayCaption().GetText(), "REPLAY");
 }
 
 }  // namespace

@@ -121,6 +121,8 @@ public:
     UINode& GameModes() const { return *_gameModes; }
     UINode& BottomBar() const { return *_bottomBar; }
     UI_VersionView& Version() const { return *_versionView; }
+    // The header's level, shown with the experience track; its bar is made on it.
+    UINode& LevelChip() const { return *_levelChip; }
 
 private:
     void BuildHeader(const Refs& refs);
@@ -164,6 +166,7 @@ private:
     Button* _hand = nullptr;
     Button* _versionButton = nullptr;
     Text* _versionText = nullptr;
+    UINode* _levelChip = nullptr;
     std::vector<std::unique_ptr<UIButton_MenuAction>> _actions;
     std::unique_ptr<UI_HeaderBar_Menu> _headerBar;
     std::unique_ptr<UIText_Level> _levelText;
