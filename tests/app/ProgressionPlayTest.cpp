@@ -150,10 +150,8 @@ TEST_F(ProgressionPlayTest, TodayFromTheBoardsDailyButtonPlaysIsReportedAsTheCha
 
     WinByHints();
     EXPECT_TRUE(Progression().DailyChallenges().IsChallengeCompleted(-749861758));
-    driver->Tap(driver->PointOf(driver->App().InformationPopupView().AcceptButtons()[0]->ThisButton()));
-    driver->Step(120);
+    StartNextGameFromGameOver();
     SitOutAnyInterstitial();
-    driver->Step(60);
     ASSERT_EQ(driver->App().UI().CurrentState(), &driver->App().GameState());
     driver->Tap(driver->PointOf(daily.ThisButton()));
     driver->Step(30);
