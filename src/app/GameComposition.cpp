@@ -130,6 +130,7 @@ GameComposition::~GameComposition() {
     // Before the progression and the adverts, which its ceremony holds.
     _gameOver.reset();
     _settings.reset();
+    _rewards.reset();
     _progressionViews.reset();
     _progression.reset();
     _boardAnimationHandler->OnDisable();
@@ -243,6 +244,8 @@ void GameComposition::BuildScreen(const std::filesystem::path& assetsFolder) {
         .playerLevel = _progressionViews->PlayerLevel(),
         .debugSwitches = {{"debug_auto_no_moves_popup", _autoNoMovesPopupConfig}},
         .logAdminPanelOpen = [this] { _analytics->Handler().SendAdminPanelOpenEvent(); },
+        .debugRows = RewardsComposition::DebugRows(_app),
+        .debugButtons = {{"debug_rewards_popup", [this] { _rewards->ShowSampleRewards(); }}},
     });
     _progressionViews->AttachMenu(_menu->MainMenu(), _menu->Debug());
     _settings = std::make_unique<SettingsComposition>(SettingsComposition::Refs{
@@ -409,6 +412,16 @@ void GameComposition::Wire(const std::filesystem::path& assetsFolder) {
         .onGameCompletedEvent = _onGameCompletedEvent,
     });
     _analytics->OnEnable();
+    _rewards = std::make_unique<RewardsComposition>(RewardsComposition::Refs{
+        .app = _app,
+        .rewardsManager = _progression->Rewards(),
+        .starsManager = _progression->Stars(),
+        .gameManager = _flow.Game(),
+        .analytics = _analytics->Handler(),
+        .ads = _ads.DisplayHandler(),
+        .screenLock = _screenLock,
+        .coinsShownWith = {&_menu->MainMenu().State()},
+    });
     _gameOver = std::make_unique<GameOverComposition>(GameOverComposition::Refs{
         .app = _app,
         .flow = _flow,

@@ -14,6 +14,7 @@
 #include "app/SettingsComposition.h"
 #include "app/ProgressionComposition.h"
 #include "app/ProgressionViewsComposition.h"
+#include "app/RewardsComposition.h"
 #include "app/WinAnimationComposition.h"
 #include "app/TutorialComposition.h"
 #include "board/BackgroundView.h"
@@ -96,6 +97,7 @@ public:
     SettingsComposition& Settings() { return *_settings; }
     ProgressionComposition& Progression() { return *_progression; }
     ProgressionViewsComposition& ProgressionViews() { return *_progressionViews; }
+    RewardsComposition& Rewards() { return *_rewards; }
     AnalyticsEventsHandler& Analytics() { return _analytics->Handler(); }
     WinAnimationComposition& WinAnimation() { return *_winAnimation; }
     GameOverComposition& GameOver() { return *_gameOver; }
@@ -237,6 +239,7 @@ private:
     FrameLoop::HookId _frameHook{};
     // Last, so it goes first and no report is made from a half torn-down game.
     std::unique_ptr<AnalyticsComposition> _analytics;
+    std::unique_ptr<RewardsComposition> _rewards;
 };
 
 }  // namespace tenfold
