@@ -426,6 +426,7 @@ void GameComposition::Wire(const std::filesystem::path& assetsFolder) {
         .app = _app,
         .flow = _flow,
         .progression = *_progression,
+        .rewards = *_rewards,
         .analytics = _analytics->Handler(),
         .ads = _ads.DisplayHandler(),
         .screenLock = _screenLock,

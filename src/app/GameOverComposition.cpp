@@ -6,6 +6,7 @@ GameOverComposition::GameOverComposition(const Refs& refs)
     : _refs(refs),
       _coinsRewardConfig(refs.app.RemoteConfig(), refs.app.MainThread(), "game_over_coins", 20),
       _coinsRewardVariable(refs.app.MainThread(), "game_over_coins_earned", 0),
+      _xpAwardVariable(refs.app.MainThread(), "xp_collectables", kXpParticles),
       _fireworksAudioData(refs.app.Audio(), refs.app.Routines(), refs.assetsFolder / "Audio" / "fireworks.wav", 0.9f),
       _failedAudioData(refs.app.Audio(), refs.app.Routines(), refs.assetsFolder / "Audio" / "failed.wav", 0.9f),
       _coins(GameOverCoins::Refs{.coins = refs.app.PlayerInventory().Coins(),
@@ -15,7 +16,7 @@ GameOverComposition::GameOverComposition(const Refs& refs)
                                          analytics.SendResourceSourceEvent(*reward.resourceItem, reward.amount,
                                                                            reward.Multiplier(), reward.source);
                                      }},
-             nullptr),
+             &refs.rewards.CoinsCollection()),
       _popup(std::make_unique<Popup_GameOver>(Popup_GameOver::Refs{
           .uiSystem = refs.app.UI(),
           .tweens = refs.app.Tweens(),
@@ -25,7 +26,6 @@ GameOverComposition::GameOverComposition(const Refs& refs)
           .localizationSystem = refs.app.Localization(),
           .assets = refs.app.Assets(),
           .random = refs.app.Random(),
-          .scene = refs.app.MainScene(),
           .game = *this,
           .journeysSystem = _journeys,
           .jigsawSystem = _jigsaw,
@@ -47,8 +47,7 @@ GameOverComposition::GameOverComposition(const Refs& refs)
               .uiSystem = refs.app.UI(),
               .routines = refs.app.Routines(),
               .tweens = refs.app.Tweens(),
-              .scene = refs.app.MainScene(),
-              .screenLock = refs.screenLock,
+                  .screenLock = refs.screenLock,
               .game = *this,
               .journeysSystem = _journeys,
               .dailyChallengesManager = refs.dailyChallenges,
@@ -76,11 +75,32 @@ GameOverComposition::GameOverComposition(const Refs& refs)
                                              .onNewGameStartedEvent = refs.onNewGameStartedEvent,
                                              .onDailyChallengeGameStartedEvent = refs.onDailyChallengeGameStartedEvent,
                                              .onRetryGameEvent = refs.onRetryGameEvent}) {
+    _levelBar = std::make_unique<XpProgressView>(
+        XpProgressView::Refs{.owner = *_popup, .fillView = _popup->XpBar(), .xpManager = refs.progression.Xp()});
+    _xpTarget = std::make_unique<UI_CollectableTargetPoint>(UI_CollectableTargetPoint::Refs{
+        .point = _popup->XpBar(), .field = _xpField, .routines = refs.app.Routines(), .transitionTime = 0.5f});
+    _xpAnimation = &refs.rewards.CollectablesLayer().AddChild<UI_CollectableAnimation>(UI_CollectableAnimation::Refs{
+        .random = refs.app.Random(),
+        .onPlayAnimation = _onPlayXpAnimation,
+        .field = _xpField,
+        .screenLock = refs.screenLock,
+        .awardVariable = _xpAwardVariable,
+        .look = {.sprite = {}, .color = Color::FromRgb(0x3C7BD9), .size = 44.0f},
+        .hitSound = nullptr,
+        .emitters = 1,
+        .duration = UI_CollectableAnimation::kDefaultDuration,
+        .name = "XpAnimation",
+    });
+    _xpAnimation->OnEnable();
     _popup->Enable();
 }
 
 GameOverComposition::~GameOverComposition() {
     OnDisable();
+    _xpAnimation->OnDisable();
+    _refs.rewards.CollectablesLayer().DetachChild(*_xpAnimation);
+    _xpTarget.reset();
+    _levelBar.reset();
     _ceremony.reset();
     _popup.reset();
 }

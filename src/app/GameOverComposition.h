@@ -8,10 +8,14 @@
 #include "app/GameFlowComposition.h"
 #include "app/NoTimedEvents.h"
 #include "app/ProgressionComposition.h"
+#include "app/RewardsComposition.h"
 #include "engine/AudioData.h"
 #include "flow/GameOverHandler.h"
 #include "framework/ConfigurableVariables.h"
-#include "progression/UI_RewardCollectionBase.h"
+#include "progression/rewards/UI_CollectableAnimation.h"
+#include "progression/rewards/UI_CollectableTargetPoint.h"
+#include "progression/xp/UI_RewardXpCollection.h"
+#include "progression/xp/XpProgressView.h"
 #include "services/ads/AdsDisplayHandler.h"
 #include "shell/gameover/GameOverCoins.h"
 #include "shell/gameover/Popup_GameOver.h"
@@ -20,15 +24,16 @@
 namespace tenfold {
 
 // The way from a finished game to the next one: the game-over handler, the game-over screen with its reward
-// ceremony and sounds, and the coins a won game earns ("game_over_coins"). The experience and coin flights, the
-// level bar, the star chest, the daily challenge's screen and the daily goals come in through the ceremony's
-// references as those features are there; until then the points and coins are in at once and those steps pass.
+// ceremony and sounds, and the coins a won game earns ("game_over_coins"). The experience flies into the screen's
+// level bar and the coins into the coins counter; the star chest, the daily challenge's screen and the daily goals
+// come in through the ceremony's references as those features are there, and until then those steps pass.
 class GameOverComposition : private IGameOverGame {
 public:
     struct Refs {
         Application& app;
         GameFlowComposition& flow;
         ProgressionComposition& progression;
+        RewardsComposition& rewards;
         AnalyticsEventsHandler& analytics;
         AdsDisplayHandler& ads;
         ScreenLock& screenLock;
@@ -54,6 +59,8 @@ public:
     UIStatePopup& PopupState() { return _popup->State(); }
     UI_GameOver_AnimationsHandler& Ceremony() { return *_ceremony; }
     IntVariable& CoinsRewardConfig() { return _coinsRewardConfig; }
+    // Particles a flight of experience throws.
+    static constexpr int kXpParticles = 20;
     GameOverCoins& Coins() { return _coins; }
     IGameOverGame& Game() { return *this; }
 
@@ -71,13 +78,18 @@ private:
     IntVariable _coinsRewardVariable;
     NoJourneysEvent _journeys;
     NoJigsawEvent _jigsaw;
-    // Until the experience and the coins fly, they are in at once.
-    UI_RewardCollectionBase _xpCollection;
+    Vector3ActionActionFloatEvent _onPlayXpAnimation;
+    UI_RewardXpCollection _xpCollection{_onPlayXpAnimation};
+    CollectableField _xpField;
+    IntVariable _xpAwardVariable;
     AudioData _fireworksAudioData;
     AudioData _failedAudioData;
     GameOverCoins _coins;
     std::unique_ptr<Popup_GameOver> _popup;
     std::unique_ptr<UI_GameOver_AnimationsHandler> _ceremony;
+    std::unique_ptr<XpProgressView> _levelBar;
+    std::unique_ptr<UI_CollectableTargetPoint> _xpTarget;
+    UI_CollectableAnimation* _xpAnimation = nullptr;
     GameOverHandler _gameOverHandler;
     ScopedSubscription _gameCompletedSubscription;
 };

@@ -82,7 +82,6 @@ protected:
             .localizationSystem = app.Localization(),
             .assets = app.Assets(),
             .random = app.Random(),
-            .scene = app.MainScene(),
             .game = Game().GameOver().Game(),
             .journeysSystem = failed,
             .jigsawSystem = noJigsaw,

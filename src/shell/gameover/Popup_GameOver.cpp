@@ -169,10 +169,18 @@ void Popup_GameOver::BuildMain() {
     _xpArea->SetPivot({0.5f, 0.0f});
     _xpArea->SetAnchoredPosition({0.0f, 0.0f});
     _xpArea->SetSizeDelta({0.0f, XpAreaHeight});
-    _xpIcon = &AddPicture(*_xpArea, "XpIcon", "GameOver/xp.png", {-90.0f, 0.0f}, {100.0f, 100.0f},
+    _xpIcon = &AddPicture(*_xpArea, "XpIcon", "GameOver/xp.png", {-90.0f, 10.0f}, {100.0f, 100.0f},
                           Color::FromRgb(0x3C7BD9));
     _xpText = &AddText(*_xpArea, "XpReward", 60.0f, kValueColor);
-    _xpText->Place({0.5f, 0.5f}, {60.0f, 0.0f}, {220.0f, 90.0f});
+    _xpText->Place({0.5f, 0.5f}, {60.0f, 10.0f}, {220.0f, 90.0f});
+    auto& barBack = _xpArea->AddChild<Image>("XpBarBack");
+    barBack.Place({0.5f, 0.5f}, {0.0f, -50.0f}, {600.0f, 26.0f});
+    barBack.SetColor(Color::FromRgb(0xE0D6C2));
+    _xpBar = &barBack.AddChild<Image>("XpBar");
+    _xpBar->Stretch();
+    _xpBar->SetColor(Color::FromRgb(0x3C7BD9));
+    _xpBar->SetType(ImageType::Filled);
+    _xpBar->SetFillMethod(FillMethod::Horizontal);
     _xpText->SetFace(FontFace::SansBold);
     _xpText->SetAlignment(TextAlignment::Left);
 
@@ -403,7 +411,7 @@ void Popup_GameOver::MultiplyCoins() {
                                     }
                                     _refs.coins.Reward().ApplyMultiplier(CoinsMultiplier);
                                     RefreshCoins();
-                                    _refs.coins.Collect(_refs.scene.NodeToScreen(*_coinsIcon).Apply({0.0f, 0.0f}),
+                                    _refs.coins.Collect(_coinsIcon->WorldPosition(),
                                                         [this] { OnRewardMultiplied(); });
                                 },
                             .onNotRewarded = again,

@@ -46,7 +46,6 @@ public:
         LocalizationSystem& localizationSystem;
         AssetStore& assets;
         RandomSource& random;
-        const Scene& scene;
         IGameOverGame& game;
         IJourneysSystem& journeysSystem;
         IJigsawSystem& jigsawSystem;
@@ -100,6 +99,8 @@ public:
     const Text& XpText() const { return *_xpText; }
     UINode& MainArea() const { return *_mainArea; }
     UINode& XpArea() const { return *_xpArea; }
+    // The level's bar, which the experience flies into.
+    Image& XpBar() const { return *_xpBar; }
     // Where the star chest's progress goes.
     UINode& StarChestArea() const { return *_starChestArea; }
     const std::vector<std::unique_ptr<GameOverStatView>>& Stats() const { return _stats; }
@@ -133,6 +134,7 @@ private:
     UINode* _xpArea = nullptr;
     Image* _xpIcon = nullptr;
     Text* _xpText = nullptr;
+    Image* _xpBar = nullptr;
     Image* _regularCup = nullptr;
     Image* _challengeCup = nullptr;
     Text* _percentText = nullptr;

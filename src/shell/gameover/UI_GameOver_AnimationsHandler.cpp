@@ -149,8 +149,13 @@ Routine UI_GameOver_AnimationsHandler::ProcessAnimation() {
     if (won) {
         _step = 11;
         auto coinsDone = std::make_shared<bool>(false);
-        _refs.coins.Collect(ScreenPositionOf(_views.coinsIcon), [coinsDone] { *coinsDone = true; });
+        _refs.coins.Collect(_views.coinsIcon.WorldPosition(), [coinsDone] { *coinsDone = true; });
         co_await Set(coinsDone);
+        // The counter that came up to show the coins arriving goes with them.
+        const UIStateBase* current = _refs.uiSystem.CurrentState();
+        if (current && current != &_refs.ownState && current->IsPassive()) {
+            _refs.uiSystem.OnBack();
+        }
     }
 
     _step = 12;
@@ -167,7 +172,7 @@ Routine UI_GameOver_AnimationsHandler::ProcessAnimation() {
 void UI_GameOver_AnimationsHandler::FlyExperience(int amount, std::shared_ptr<bool> done) {
     auto added = std::make_shared<bool>(false);
     _refs.xpCollection.OnCollected(
-        ScreenPositionOf(_views.xpIcon),
+        _views.xpIcon.WorldPosition(),
         [this, done] {
             _refs.routines.CallAfter(0.5f, [this, done] {
                 if (_refs.mainMenuHeaderBarState) {
@@ -212,11 +217,6 @@ void UI_GameOver_AnimationsHandler::RevealButtons(bool animate) {
         _views.buttonsAreaAnimationController.Stop();
         group.alpha = 1.0f;
     }
-}
-
-Vector2 UI_GameOver_AnimationsHandler::ScreenPositionOf(const UINode& node) const {
-    const Rect rect = node.LocalRect();
-    return _refs.scene.NodeToScreen(node).Apply(rect.Min() + rect.Size().Scaled({0.5f, 0.5f}));
 }
 
 }  // namespace tenfold

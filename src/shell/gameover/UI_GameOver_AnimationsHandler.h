@@ -7,7 +7,6 @@
 
 #include "engine/ParticleEmitter.h"
 #include "engine/RoutineRunner.h"
-#include "engine/Scene.h"
 #include "engine/UINode.h"
 #include "engine/tween/TweenManager.h"
 #include "flow/ScreenLock.h"
@@ -67,7 +66,6 @@ public:
         UISystem& uiSystem;
         RoutineRunner& routines;
         TweenManager& tweens;
-        const Scene& scene;
         ScreenLock& screenLock;
         IGameOverGame& game;
         IJourneysSystem& journeysSystem;
@@ -111,7 +109,6 @@ private:
     void ShowNewLevel();
     void ShowEndState();
     void RevealButtons(bool animate);
-    Vector2 ScreenPositionOf(const UINode& node) const;
 
     Refs _refs;
     Views _views;
