@@ -9,7 +9,7 @@ namespace tenfold::audio {
 namespace {
 
 // A rocket bursting at `start`: a thump of low-passed noise that dies away, then a crackle of short clicks.
-void AddBurst(SoundBuffer& sound, double start, float level, std::uint32_t seed) {
+void AddRocketBurst(SoundBuffer& sound, double start, float level, std::uint32_t seed) {
     const int rate = sound.sampleRate;
     std::uint32_t state = seed;
     auto noise = [&state] {
@@ -40,9 +40,9 @@ SoundBuffer GameOverSounds::Fireworks() {
     SoundBuffer sound = Chime::Render(
         {{0.0, 523.25, 0.6f}, {0.09, 659.26, 0.7f}, {0.18, 783.99, 0.8f}, {0.27, 1046.5, 0.9f}, {0.45, 1318.5, 1.0f}},
         2.4, kPeak);
-    AddBurst(sound, 0.35, 0.6f, 7u);
-    AddBurst(sound, 0.95, 0.45f, 19u);
-    AddBurst(sound, 1.45, 0.5f, 31u);
+    AddRocketBurst(sound, 0.35, 0.6f, 7u);
+    AddRocketBurst(sound, 0.95, 0.45f, 19u);
+    AddRocketBurst(sound, 1.45, 0.5f, 31u);
     const float peak = sound.Peak();
     if (peak > 0.0f) {
         sound.Scale(kPeak / peak);

@@ -14,7 +14,7 @@ namespace tenfold {
 namespace {
 
 // Moves play as in a simulation (complete runs lifted at once, nothing saved) for as long as the table stands.
-class AlwaysSimulating : public IGameSimulation {
+class AutomaticSimulation : public IGameSimulation {
 public:
     bool SimulationInProgress() const override { return true; }
     void ParseMove(const Move& move) override {
@@ -43,7 +43,7 @@ struct AutomaticTable {
     NoPopups popups;
     NoJourney journey;
     NoBoard board;
-    AlwaysSimulating simulation;
+    AutomaticSimulation simulation;
     RulesVariables variables{dispatcher, routines};
     RulesManagers rules{variables.State(), RulesSurroundings{.routines = routines,
                                                              .random = random,
@@ -74,7 +74,7 @@ struct AutomaticTable {
 };
 
 // The hint, or with the player's chance of a slip another move the hint also finds useful.
-std::optional<Move> NextMove(AutomaticTable& table, RandomSource& chance, float mistakeChance) {
+std::optional<Move> AutomaticNextMove(AutomaticTable& table, RandomSource& chance, float mistakeChance) {
     if (static_cast<int>(table.rules.movesManager.CompletedMoves().size()) >= AutomaticPlayers::MaxMoves) {
         return std::nullopt;
     }
@@ -99,7 +99,7 @@ std::optional<Move> NextMove(AutomaticTable& table, RandomSource& chance, float 
     return table.rules.hintsManager.GetNextMoveHint();
 }
 
-AutomaticPlay PlayOnce(int seed, GameModes mode, int player) {
+AutomaticPlay PlayAutomatically(int seed, GameModes mode, int player) {
     AutomaticTable table(seed);
     table.rules.movesManager.OnEnable();
     table.simulator.OnEnable();
@@ -112,7 +112,7 @@ AutomaticPlay PlayOnce(int seed, GameModes mode, int player) {
     RandomSource chance;
     chance.Seed(static_cast<std::uint32_t>(seed) * 31u + static_cast<std::uint32_t>(player));
     const float mistakeChance = AutomaticPlayers::MistakeStep * static_cast<float>(player);
-    table.simulator.SetMoveChoice([&table, &chance, mistakeChance] { return NextMove(table, chance, mistakeChance); });
+    table.simulator.SetMoveChoice([&table, &chance, mistakeChance] { return AutomaticNextMove(table, chance, mistakeChance); });
     bool done = false;
     table.simulator.SimulateGameResult(false, [&done] { done = true; });
     while (!done) {
@@ -132,7 +132,7 @@ std::vector<AutomaticPlay> AutomaticPlayers::Play(int seed, GameModes mode) {
     std::vector<AutomaticPlay> plays;
     plays.reserve(PlayerCount);
     for (int player = 0; player < PlayerCount; ++player) {
-        plays.push_back(PlayOnce(seed, mode, player));
+        plays.push_back(PlayAutomatically(seed, mode, player));
     }
     return plays;
 }

@@ -8,16 +8,16 @@
 namespace tenfold {
 namespace {
 
-const Color kFaderColor{0.02f, 0.05f, 0.08f, 0.72f};
-const Color kTitleColor = Color::White();
-const Color kLabelColor = Color::FromRgb(0x6A6378);
-const Color kValueColor = Color::FromRgb(0x1F3F8F);
-const Color kBestColor = Color::FromRgb(0x8A8398);
-const Color kLineColor = Color::FromRgb(0xFFF6D8);
-const Color kGold = Color::FromRgb(0xF7C531);
+const Color kGameOverFaderColor{0.02f, 0.05f, 0.08f, 0.72f};
+const Color kGameOverTitleColor = Color::White();
+const Color kGameOverLabelColor = Color::FromRgb(0x6A6378);
+const Color kGameOverValueColor = Color::FromRgb(0x1F3F8F);
+const Color kGameOverBestColor = Color::FromRgb(0x8A8398);
+const Color kGameOverLineColor = Color::FromRgb(0xFFF6D8);
+const Color kGameOverGold = Color::FromRgb(0xF7C531);
 
 // Confetti in four colours, thrown up and out from behind the banner and falling under gravity.
-ParticleSettings Confetti(Color colour) {
+ParticleSettings GameOverConfetti(Color colour) {
     ParticleSettings settings;
     settings.rate = 22.0f;
     settings.maxParticles = 60;
@@ -38,7 +38,7 @@ ParticleSettings Confetti(Color colour) {
     return settings;
 }
 
-struct StatPair {
+struct GameOverStatPair {
     const char* name;
     const char* titleKey;
     Stats current;
@@ -46,7 +46,7 @@ struct StatPair {
     const char* bestKey;
 };
 
-constexpr StatPair kStatPairs[] = {
+constexpr GameOverStatPair kGameOverStatPairs[] = {
     {"Score", "score_title", Stats::CurrentScore, Stats::BestScore, "stat_1"},
     {"Moves", "moves_title", Stats::CurrentMoves, Stats::FewestMoves, "stat_2"},
     {"Time", "time_title", Stats::CurrentTime, Stats::ShortestTime, "stat_3"},
@@ -62,7 +62,7 @@ Popup_GameOver::Popup_GameOver(const Refs& refs)
     SetFadeDurations(0.25f, 0.2f);
     _fader = &RootNode().AddChild<Image>("Fader");
     _fader->Stretch();
-    _fader->SetColor(kFaderColor);
+    _fader->SetColor(kGameOverFaderColor);
     // The banner's confetti falls behind the panel.
     BuildTop();
     BuildMain();
@@ -115,8 +115,8 @@ Text& Popup_GameOver::AddText(UINode& parent, const char* name, float fontSize, 
 void Popup_GameOver::BuildTop() {
     _topArea = &RootNode().AddChild<UINode>("TopArea");
     _topArea->Place({0.5f, 0.5f}, {0.0f, 660.0f}, {1000.0f, 460.0f});
-    for (Color colour : {Color::FromRgb(0xF2555A), Color::FromRgb(0x3C7BD9), Color::FromRgb(0x7ED957), kGold}) {
-        auto& confetti = _topArea->AddChild<ParticleEmitter>(_refs.random, Confetti(colour), "Confetti");
+    for (Color colour : {Color::FromRgb(0xF2555A), Color::FromRgb(0x3C7BD9), Color::FromRgb(0x7ED957), kGameOverGold}) {
+        auto& confetti = _topArea->AddChild<ParticleEmitter>(_refs.random, GameOverConfetti(colour), "Confetti");
         confetti.SetLocalPosition({0.0f, -80.0f});
         _refs.assets.LoadTextureAsync("GameOver/confetti.png", [&confetti, alive = std::weak_ptr<bool>(_alive)](
                                                                std::shared_ptr<Texture> texture) {
@@ -127,15 +127,15 @@ void Popup_GameOver::BuildTop() {
         });
         _confetti.push_back(&confetti);
     }
-    _crownAreaView = &AddPicture(*_topArea, "Crown", "GameOver/crown.png", {0.0f, 120.0f}, {300.0f, 230.0f}, kGold);
+    _crownAreaView = &AddPicture(*_topArea, "Crown", "GameOver/crown.png", {0.0f, 120.0f}, {300.0f, 230.0f}, kGameOverGold);
     _ribbon = &AddPicture(*_topArea, "Ribbon", "GameOver/ribbon.png", {0.0f, -100.0f}, {1000.0f, 200.0f},
                           Color::FromRgb(0xD8342A));
-    _winTextView = &AddText(*_ribbon, "WinText", 76.0f, kTitleColor);
+    _winTextView = &AddText(*_ribbon, "WinText", 76.0f, kGameOverTitleColor);
     _winTextView->Stretch(170, 50, 170, 40);
     _winTextView->SetFace(FontFace::SansBold);
     _winTextView->SetShadow(Color{0, 0, 0, 0.35f}, {0, -4});
     _texts.Bind(*_winTextView, "game_over_won", TextCase::Upper);
-    _loseTextView = &AddText(*_ribbon, "LoseText", 76.0f, kTitleColor);
+    _loseTextView = &AddText(*_ribbon, "LoseText", 76.0f, kGameOverTitleColor);
     _loseTextView->Stretch(170, 50, 170, 40);
     _loseTextView->SetFace(FontFace::SansBold);
     _loseTextView->SetShadow(Color{0, 0, 0, 0.35f}, {0, -4});
@@ -171,7 +171,7 @@ void Popup_GameOver::BuildMain() {
     _xpArea->SetSizeDelta({0.0f, XpAreaHeight});
     _xpIcon = &AddPicture(*_xpArea, "XpIcon", "GameOver/xp.png", {-90.0f, 10.0f}, {100.0f, 100.0f},
                           Color::FromRgb(0x3C7BD9));
-    _xpText = &AddText(*_xpArea, "XpReward", 60.0f, kValueColor);
+    _xpText = &AddText(*_xpArea, "XpReward", 60.0f, kGameOverValueColor);
     _xpText->Place({0.5f, 0.5f}, {60.0f, 10.0f}, {220.0f, 90.0f});
     auto& barBack = _xpArea->AddChild<Image>("XpBarBack");
     barBack.Place({0.5f, 0.5f}, {0.0f, -50.0f}, {600.0f, 26.0f});
@@ -184,7 +184,7 @@ void Popup_GameOver::BuildMain() {
     _xpText->SetFace(FontFace::SansBold);
     _xpText->SetAlignment(TextAlignment::Left);
 
-    _regularCup = &AddPicture(*_mainArea, "RegularCup", "GameOver/cup.png", {0.0f, 0.0f}, {120.0f, 120.0f}, kGold);
+    _regularCup = &AddPicture(*_mainArea, "RegularCup", "GameOver/cup.png", {0.0f, 0.0f}, {120.0f, 120.0f}, kGameOverGold);
     _regularCup->SetAnchors({0.5f, 1.0f}, {0.5f, 1.0f});
     _challengeCup = &AddPicture(*_mainArea, "ChallengeCup", "GameOver/cup.png", {0.0f, 0.0f}, {120.0f, 120.0f},
                                 Color::FromRgb(0x8FD3FF));
@@ -201,22 +201,22 @@ void Popup_GameOver::BuildMain() {
 void Popup_GameOver::BuildStats(UINode& main) {
     const float columnWidth = 280.0f;
     float x = -columnWidth;
-    for (const StatPair& pair : kStatPairs) {
+    for (const GameOverStatPair& pair : kGameOverStatPairs) {
         auto& column = main.AddChild<UINode>(pair.name);
         column.SetAnchors({0.5f, 1.0f}, {0.5f, 1.0f});
         column.SetPivot({0.5f, 1.0f});
         column.SetAnchoredPosition({x, -60.0f});
         column.SetSizeDelta({columnWidth - 20.0f, StatsHeight - 70.0f});
-        auto& title = AddText(column, "Title", 40.0f, kLabelColor);
+        auto& title = AddText(column, "Title", 40.0f, kGameOverLabelColor);
         title.Place({0.5f, 1.0f}, {0.0f, -25.0f}, {columnWidth - 20.0f, 50.0f});
         _texts.Bind(title, pair.titleKey, TextCase::Upper);
-        auto& current = AddText(column, "Current", 72.0f, kValueColor);
+        auto& current = AddText(column, "Current", 72.0f, kGameOverValueColor);
         current.Place({0.5f, 1.0f}, {0.0f, -100.0f}, {columnWidth - 20.0f, 90.0f});
         current.SetFace(FontFace::SansBold);
-        auto& bestTitle = AddText(column, "BestTitle", 30.0f, kBestColor);
+        auto& bestTitle = AddText(column, "BestTitle", 30.0f, kGameOverBestColor);
         bestTitle.Place({0.5f, 1.0f}, {0.0f, -172.0f}, {columnWidth - 20.0f, 40.0f});
         _texts.Bind(bestTitle, pair.bestKey);
-        auto& best = AddText(column, "Best", 42.0f, kBestColor);
+        auto& best = AddText(column, "Best", 42.0f, kGameOverBestColor);
         best.Place({0.5f, 1.0f}, {0.0f, -220.0f}, {columnWidth - 20.0f, 50.0f});
         best.SetFace(FontFace::SansBold);
         _stats.push_back(std::make_unique<GameOverStatView>(GameOverStatView::Refs{
@@ -233,7 +233,7 @@ void Popup_GameOver::BuildStats(UINode& main) {
 }
 
 void Popup_GameOver::BuildBottom() {
-    _percentText = &AddText(RootNode(), "PercentOfPlayers", 40.0f, kLineColor);
+    _percentText = &AddText(RootNode(), "PercentOfPlayers", 40.0f, kGameOverLineColor);
     _percentText->Place({0.5f, 0.5f}, {0.0f, -115.0f}, {900.0f, 100.0f});
     _percentText->SetWrap(true);
     _percentText->SetShadow(Color{0, 0, 0, 0.5f}, {0, -3});
@@ -243,7 +243,7 @@ void Popup_GameOver::BuildBottom() {
 
     _coinsArea = &RootNode().AddChild<UINode>("CoinsArea");
     _coinsArea->Place({0.5f, 0.5f}, {0.0f, -320.0f}, {420.0f, 120.0f});
-    _coinsIcon = &AddPicture(*_coinsArea, "CoinIcon", "GameOver/coin.png", {-80.0f, 0.0f}, {100.0f, 100.0f}, kGold);
+    _coinsIcon = &AddPicture(*_coinsArea, "CoinIcon", "GameOver/coin.png", {-80.0f, 0.0f}, {100.0f, 100.0f}, kGameOverGold);
     _coinsText = &AddText(*_coinsArea, "Amount", 64.0f, Color::White());
     _coinsText->Place({0.5f, 0.5f}, {70.0f, 0.0f}, {200.0f, 90.0f});
     _coinsText->SetFace(FontFace::SansBold);

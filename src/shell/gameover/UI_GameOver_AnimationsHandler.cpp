@@ -3,11 +3,11 @@
 namespace tenfold {
 namespace {
 
-auto Stopped(std::shared_ptr<Tween> sequence) {
+auto CeremonySequenceStopped(std::shared_ptr<Tween> sequence) {
     return WaitUntil{[sequence = std::move(sequence)] { return !sequence || !sequence->IsPlaying(); }};
 }
 
-auto Set(std::shared_ptr<bool> flag) {
+auto CeremonyFlagSet(std::shared_ptr<bool> flag) {
     return WaitUntil{[flag = std::move(flag)] { return *flag; }};
 }
 
@@ -57,7 +57,7 @@ Routine UI_GameOver_AnimationsHandler::ProcessAnimation() {
     _step = 1;
     const bool won = IsWon();
     if (won) {
-        co_await Stopped(_views.topAreaAnimationController.Play());
+        co_await CeremonySequenceStopped(_views.topAreaAnimationController.Play());
         for (ParticleEmitter* confetti : _views.topAreaConfettiParticles) {
             confetti->Play();
         }
@@ -72,11 +72,11 @@ Routine UI_GameOver_AnimationsHandler::ProcessAnimation() {
     auto adClosed = std::make_shared<bool>(false);
     _refs.adsDisplayHandler.ShowInterstitialIfPossible(won ? "game_won" : "game_failed",
                                                        [adClosed] { *adClosed = true; });
-    co_await Set(adClosed);
+    co_await CeremonyFlagSet(adClosed);
     co_await NextFrame{};
 
     _step = 3;
-    co_await Stopped(_views.mainAreaAnimationController.Play());
+    co_await CeremonySequenceStopped(_views.mainAreaAnimationController.Play());
     co_await NextFrame{};
 
     if (won) {
@@ -96,7 +96,7 @@ Routine UI_GameOver_AnimationsHandler::ProcessAnimation() {
             }
             *xpDone = true;
         }
-        co_await Set(xpDone);
+        co_await CeremonyFlagSet(xpDone);
     }
 
     _step = 5;
@@ -139,7 +139,7 @@ Routine UI_GameOver_AnimationsHandler::ProcessAnimation() {
 
     if (won) {
         _step = 9;
-        co_await Stopped(_views.coinsAreaAnimationController.Play());
+        co_await CeremonySequenceStopped(_views.coinsAreaAnimationController.Play());
         co_await WaitSeconds{0.5f};
     }
 
@@ -150,7 +150,7 @@ Routine UI_GameOver_AnimationsHandler::ProcessAnimation() {
         _step = 11;
         auto coinsDone = std::make_shared<bool>(false);
         _refs.coins.Collect(_views.coinsIcon.WorldPosition(), [coinsDone] { *coinsDone = true; });
-        co_await Set(coinsDone);
+        co_await CeremonyFlagSet(coinsDone);
         // The counter that came up to show the coins arriving goes with them.
         const UIStateBase* current = _refs.uiSystem.CurrentState();
         if (current && current != &_refs.ownState && current->IsPassive()) {
