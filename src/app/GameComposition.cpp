@@ -37,7 +37,6 @@ GameComposition::GameComposition(Application& application, GameArt& art, const S
               .activeGameModeVariable = _gameModeVariable,
               .seedVariable = _seedVariable,
               .forceSeedVariable = _debugSeedVariable,
-              .screenLock = _screenLock,
               .onNewGameStartedEvent = _onNewGameStartedEvent,
               .onDailyChallengeGameStartedEvent = _onDailyChallengeGameStartedEvent,
               .onRetryGameEvent = _onRetryGameEvent,
@@ -119,7 +118,7 @@ GameComposition::GameComposition(Application& application, GameArt& art, const S
     CheckWildCardsAmount();
     _wildCardsAmountSubscription = _wildCardsAmountConfig.Subscribe([this] { CheckWildCardsAmount(); });
     BuildScreen(assetsFolder);
-    Wire();
+    Wire(assetsFolder);
     StartFirstGame();
 }
 
@@ -128,9 +127,12 @@ GameComposition::~GameComposition() {
     _bannerSubscription.Reset();
     _app.Frames().RemoveHook(_frameHook);
     _app.Storage().SaveDirty();
+    // Before the progression and the adverts, which its ceremony holds.
+    _gameOver.reset();
     _settings.reset();
     _goals.reset();
     _rewards.reset();
+    _progressionViews.reset();
     _progression.reset();
     _boardAnimationHandler->OnDisable();
     _board->OnDisable();
@@ -214,6 +216,16 @@ void GameComposition::BuildScreen(const std::filesystem::path& assetsFolder) {
         .localizationSystem = _app.Localization(),
     });
     _statsPopup->Enable();
+    // Before the board, so a new deal of another kind has ended the daily challenge before the board deals it; and
+    // before the menu, which shows the level and the daily challenge.
+    _progression = std::make_unique<ProgressionComposition>(
+        ProgressionComposition::Refs{.app = _app,
+                                     .flow = _flow,
+                                     .onNewGameStartedEvent = _onNewGameStartedEvent,
+                                     .onGameCompletedEvent = _onGameCompletedEvent,
+                                     .onGameInitializedEvent = _onGameInitializedEvent});
+    _progressionViews = std::make_unique<ProgressionViewsComposition>(ProgressionViewsComposition::Refs{
+        .app = _app, .progression = *_progression, .gameManager = _flow.Game(), .topBar = _bars->Top().Root()});
     _menu = std::make_unique<MenuComposition>(MenuComposition::Refs{
         .app = _app,
         .gameManager = _flow.Game(),
@@ -229,11 +241,14 @@ void GameComposition::BuildScreen(const std::filesystem::path& assetsFolder) {
         .openStatistics = [this] { _statsPopup->Open(); },
         .openSettings = [this] { _settings->Settings().Open(); },
         .openRules = [this] { _tutorial->RulesPopup().Open(); },
+        .dailyChallenge = _progressionViews->DailyChallengeEntry(),
+        .playerLevel = _progressionViews->PlayerLevel(),
         .debugSwitches = {{"debug_auto_no_moves_popup", _autoNoMovesPopupConfig}},
         .logAdminPanelOpen = [this] { _analytics->Handler().SendAdminPanelOpenEvent(); },
         .debugRows = RewardsComposition::DebugRows(_app),
         .debugButtons = {{"debug_rewards_popup", [this] { _rewards->ShowSampleRewards(); }}},
     });
+    _progressionViews->AttachMenu(_menu->MainMenu(), _menu->Debug());
     _settings = std::make_unique<SettingsComposition>(SettingsComposition::Refs{
         .app = _app,
         .flow = _flow,
@@ -262,7 +277,7 @@ void GameComposition::BuildScreen(const std::filesystem::path& assetsFolder) {
     _screenOverlay = std::make_unique<ScreenOverlayView>(*_screen, _inputsHandler);
 }
 
-void GameComposition::Wire() {
+void GameComposition::Wire(const std::filesystem::path& assetsFolder) {
     Scene& scene = _app.MainScene();
     _cameraResize = std::make_unique<CameraResize>(CameraResize::Refs{
         .camera = scene.MainCamera(),
@@ -377,13 +392,6 @@ void GameComposition::Wire() {
         .uiSystem = _app.UI(),
         .tweens = _app.Tweens(),
     });
-    // Before the board, so a new deal of another kind has ended the daily challenge before the board deals it.
-    _progression = std::make_unique<ProgressionComposition>(
-        ProgressionComposition::Refs{.app = _app,
-                                     .flow = _flow,
-                                     .onNewGameStartedEvent = _onNewGameStartedEvent,
-                                     .onGameCompletedEvent = _onGameCompletedEvent,
-                                     .onGameInitializedEvent = _onGameInitializedEvent});
     _goals = std::make_unique<GoalsComposition>(GoalsComposition::Refs{
         .app = _app,
         .gameManager = _flow.Game(),
@@ -427,6 +435,24 @@ void GameComposition::Wire() {
         .screenLock = _screenLock,
         .coinsShownWith = {&_menu->MainMenu().State()},
     });
+    _gameOver = std::make_unique<GameOverComposition>(GameOverComposition::Refs{
+        .app = _app,
+        .flow = _flow,
+        .progression = *_progression,
+        .rewards = *_rewards,
+        .analytics = _analytics->Handler(),
+        .ads = _ads.DisplayHandler(),
+        .screenLock = _screenLock,
+        .seedVariable = _seedVariable,
+        .activeGameModeVariable = _gameModeVariable,
+        .dailyChallenges = *this,
+        .onGameCompletedEvent = _onGameCompletedEvent,
+        .onNewGameStartedEvent = _onNewGameStartedEvent,
+        .onDailyChallengeGameStartedEvent = _onDailyChallengeGameStartedEvent,
+        .onRetryGameEvent = _onRetryGameEvent,
+        .assetsFolder = assetsFolder,
+    });
+    _gameOver->OnEnable();
     _tutorial = std::make_unique<TutorialComposition>(TutorialComposition::Refs{
         .app = _app,
         .barArt = _art.Bars(_app.MainWindow().IsOpen() ? &_app.MainWindow().Backend() : nullptr),
@@ -456,7 +482,7 @@ void GameComposition::Wire() {
     _bars->AttachBoard(*_board);
     _ads.SetBannerStates({&_app.GameState(), &_app.UI().GetEmptyPopup()},
                          {&_flow.LoadingState(), &_flow.WinAnimationState(), &_flow.GameOverSequenceState(),
-                          &_flow.GameOverPopupState()});
+                          &_gameOver->PopupState()});
     _bannerSubscription =
         _ads.System().Banner().OnBannerVisibilityChanged.Subscribe([this](bool visible) { MakeRoomForBanner(visible); });
     _ads.OnEnable();

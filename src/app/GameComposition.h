@@ -10,9 +10,11 @@
 #include "app/GameArt.h"
 #include "app/GameFlowComposition.h"
 #include "app/GoalsComposition.h"
+#include "app/GameOverComposition.h"
 #include "app/MenuComposition.h"
 #include "app/SettingsComposition.h"
 #include "app/ProgressionComposition.h"
+#include "app/ProgressionViewsComposition.h"
 #include "app/RewardsComposition.h"
 #include "app/WinAnimationComposition.h"
 #include "app/TutorialComposition.h"
@@ -95,14 +97,16 @@ public:
     FoundationHighlightHandler& FoundationHighlights() { return *_foundationHighlightHandler; }
     SettingsComposition& Settings() { return *_settings; }
     ProgressionComposition& Progression() { return *_progression; }
+    ProgressionViewsComposition& ProgressionViews() { return *_progressionViews; }
     RewardsComposition& Rewards() { return *_rewards; }
     AnalyticsEventsHandler& Analytics() { return _analytics->Handler(); }
     WinAnimationComposition& WinAnimation() { return *_winAnimation; }
     GoalsComposition& Goals() { return *_goals; }
+    GameOverComposition& GameOver() { return *_gameOver; }
 
 private:
     void BuildScreen(const std::filesystem::path& assetsFolder);
-    void Wire();
+    void Wire(const std::filesystem::path& assetsFolder);
     void StartFirstGame();
     // The bottom bar and the hint's words stand on the banner while it shows, and the columns fit into what is left.
     void MakeRoomForBanner(bool visible);
@@ -226,8 +230,10 @@ private:
     std::unique_ptr<BoardAnimationHandler> _boardAnimationHandler;
     std::unique_ptr<SettingsComposition> _settings;
     std::unique_ptr<ProgressionComposition> _progression;
+    std::unique_ptr<ProgressionViewsComposition> _progressionViews;
     std::unique_ptr<WinAnimationComposition> _winAnimation;
     std::unique_ptr<GoalsComposition> _goals;
+    std::unique_ptr<GameOverComposition> _gameOver;
     ScopedSubscription _wildCardsAmountSubscription;
     ScopedSubscription _bannerSubscription;
     Vector2 _lastScreen;

@@ -14,7 +14,6 @@ GameFlowComposition::GameFlowComposition(Refs refs, const SeedListsAhead& seedLi
       _storage(refs.app.Storage()),
       _winAnimationState(refs.app.UI(), "WinAnimation"),
       _gameOverSequenceState(refs.app.UI(), "GameOverSequence"),
-      _gameOverPopupState(refs.app.UI(), "GameOverPopup"),
       _gameManager(GameManager::Refs{
           .scoreVariable = _scoreVariable,
           .movesVariable = _movesVariable,
@@ -99,18 +98,6 @@ GameFlowComposition::GameFlowComposition(Refs refs, const SeedListsAhead& seedLi
           .onGameLostEvent = _onGameLostEvent,
           .random = refs.app.Random(),
       }),
-      _gameOverHandler(GameOverHandler::Refs{.screenLock = refs.screenLock,
-                                             .gameManager = _gameManager,
-                                             .uiSystem = refs.app.UI(),
-                                             .routines = refs.app.Routines(),
-                                             .winAnimationState = _winAnimationState,
-                                             .gameOverSequenceState = _gameOverSequenceState,
-                                             .gameOverPopupState = _gameOverPopupState,
-                                             .onGameCompletedEvent = refs.onGameCompletedEvent,
-                                             .onWinAnimationCompletedEvent = _onWinAnimationCompletedEvent,
-                                             .onNewGameStartedEvent = refs.onNewGameStartedEvent,
-                                             .onDailyChallengeGameStartedEvent = refs.onDailyChallengeGameStartedEvent,
-                                             .onRetryGameEvent = refs.onRetryGameEvent}),
       _music(refs.app.Audio(), refs.app.Routines(), assetsFolder / "Audio" / "music.wav", 0.6f, true),
       _cardSound(refs.app.Audio(), refs.app.Routines(), assetsFolder / "Audio" / "card.wav", 0.8f),
       _dealSound(refs.app.Audio(), refs.app.Routines(), assetsFolder / "Audio" / "deal.wav", 0.8f),
@@ -208,18 +195,11 @@ void GameFlowComposition::OnEnable() {
     _scoringHandler.OnEnable();
     _statisticsManager.OnEnable();
     _difficultyManager.OnEnable();
-    _gameOverHandler.OnEnable();
     _audioManager.OnEnable();
-    if (!_stateSubscription.IsSubscribed()) {
-        _stateSubscription =
-            _refs.app.UI().onStateChanged.Subscribe([this](UIStateBase* state, bool) { OnUiStateChanged(state); });
-    }
 }
 
 void GameFlowComposition::OnDisable() {
-    _stateSubscription.Reset();
     _audioManager.OnDisable();
-    _gameOverHandler.OnDisable();
     _difficultyManager.OnDisable();
     _statisticsManager.OnDisable();
     _scoringHandler.OnDisable();
@@ -229,37 +209,6 @@ void GameFlowComposition::OnDisable() {
     _timeBonusConfig.Disable();
     _undoConfig.Disable();
     _cardFacesPaddingsConfig.Disable();
-}
-
-// Until the game-over screen exists, its state stands in for it: the game-over popup becomes a message that offers
-// the next deal.
-void GameFlowComposition::OnUiStateChanged(UIStateBase* state) {
-    if (state == &_gameOverPopupState) {
-        _refs.app.Routines().CallAfter(0.0f, [this] { OfferNextGame(); });
-    } else if (_nextGameOffered && (state == &_gameOverSequenceState || state == &_refs.app.GameState())) {
-        // The offer was closed some other way than by its buttons.
-        _refs.app.Routines().CallAfter(0.0f, [this] {
-            if (_refs.app.UI().CurrentState() != &_refs.app.InformationPopupView().State()) {
-                StartOfferedGame("close_menu_clicked");
-            }
-        });
-    }
-}
-
-void GameFlowComposition::StartOfferedGame(const char* reason) {
-    if (!_nextGameOffered) {
-        return;
-    }
-    _nextGameOffered = false;
-    _gameManager.StartGame(true, GameTypes::Regular, reason);
-}
-
-void GameFlowComposition::OfferNextGame() {
-    _refs.app.UI().OnBack();
-    _nextGameOffered = true;
-    _refs.app.InformationPopup().Invoke(
-        "game_won_title", "game_won_description", false,
-        {{InformationPopupButton::Type::Accept, "new_deal", [this] { StartOfferedGame("new_game_clicked"); }}});
 }
 
 }  // namespace tenfold

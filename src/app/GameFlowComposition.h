@@ -14,7 +14,6 @@
 #include "flow/DefaultThemeLoader.h"
 #include "flow/FlowInterfaces.h"
 #include "flow/GameManager.h"
-#include "flow/GameOverHandler.h"
 #include "flow/GameStartup.h"
 #include "flow/Popup_Loading.h"
 #include "flow/ScoringHandler.h"
@@ -29,8 +28,8 @@
 namespace tenfold {
 
 // The game flow on top of the rules: the game manager with its clock and bookkeeping, the score, the statistics,
-// the choice of seeds, the sounds, the start-up from the loading screen to the first board, and the ways from a won
-// or abandoned game to the next one, with every value they keep.
+// the choice of seeds, the sounds, the start-up from the loading screen to the first board, with every value they
+// keep; the states a finished game passes through on its way to the game-over screen.
 class GameFlowComposition : private IJourneyGameFlow {
 public:
     struct Refs {
@@ -47,7 +46,6 @@ public:
         GameModeVariable& activeGameModeVariable;
         IntVariable& seedVariable;
         IntVariable& forceSeedVariable;
-        ScreenLock& screenLock;
         SimpleEvent& onNewGameStartedEvent;
         SimpleEvent& onDailyChallengeGameStartedEvent;
         SimpleEvent& onRetryGameEvent;
@@ -87,7 +85,6 @@ public:
     GameModeVariable& SettingsGameMode() { return _settingsGameModeVariable; }
     GameModeVariable& StatsSuit() { return _statsSuitVariable; }
     SimpleEvent& StatsReset() { return _onStatsResetEvent; }
-    UIStatePopup& GameOverPopupState() { return _gameOverPopupState; }
     UIState& WinAnimationState() { return _winAnimationState; }
     UIState& GameOverSequenceState() { return _gameOverSequenceState; }
     SimpleEvent& WinAnimationCompleted() { return _onWinAnimationCompletedEvent; }
@@ -118,10 +115,6 @@ private:
 
     void LoadSeedLists(const SeedListsAhead& seedLists);
     std::map<int, GameSeedsVariable*> QuickGameSeeds();
-    void OnUiStateChanged(UIStateBase* state);
-    void OfferNextGame();
-    // Deals the next game from the message that offered it, whichever way the message was closed.
-    void StartOfferedGame(const char* reason);
 
     Refs _refs;
     Dispatcher& _dispatcher;
@@ -181,13 +174,11 @@ private:
 
     UIState _winAnimationState;
     UIState _gameOverSequenceState;
-    UIStatePopup _gameOverPopupState;
 
     GameManager _gameManager;
     ScoringHandler _scoringHandler;
     StatisticsManager _statisticsManager;
     DifficultyManager _difficultyManager;
-    GameOverHandler _gameOverHandler;
     AudioData _music;
     AudioData _cardSound;
     AudioData _dealSound;
@@ -196,10 +187,6 @@ private:
     DefaultThemeLoader _themeLoader;
     std::unique_ptr<Popup_Loading> _loadingPopup;
     GameStartup _startup;
-    ScopedSubscription _stateSubscription;
-    // Set while a message offers the next game after a finished one: closing it by its cross, the back key or a tap
-    // beside it leads to the next deal too, never to an empty table with no way on.
-    bool _nextGameOffered = false;
 };
 
 }  // namespace tenfold

@@ -57,12 +57,12 @@ MenuComposition::MenuComposition(const Refs& refs)
         .onNewChallengeStartedEvent = refs.onDailyChallengeGameStartedEvent,
         .onPlayThemeAnimationEvent = _onPlayThemeAnimationEvent,
         .themesButtonReference = _themesButtonReference,
-        .features = {.dailyChallenge = _dailyChallenge,
+        .features = {.dailyChallenge = refs.dailyChallenge,
                      .jigsaw = _jigsaw,
                      .journeys = _journeys,
                      .checkIn = _checkIn,
                      .dailyGoals = _dailyGoals,
-                     .playerLevel = _experience,
+                     .playerLevel = refs.playerLevel,
                      .dailyChallengeState = refs.dailyChallengeState,
                      .banner = _banner},
         .entries = {.openStatistics = refs.openStatistics,
@@ -94,10 +94,10 @@ MenuComposition::MenuComposition(const Refs& refs)
     _newFeatureMarker = &marker;
     _newFeatureView = std::make_unique<UIView_NewGameFeatureAvailable>(UIView_NewGameFeatureAvailable::Refs{
         .marker = marker,
-        .dailyChallenge = _dailyChallenge,
+        .dailyChallenge = refs.dailyChallenge,
         .journeys = _journeys,
         .jigsaw = _jigsaw,
-        .playerLevel = _experience,
+        .playerLevel = refs.playerLevel,
         .onGameStateFocused = app.GameStateFocused(),
     });
     _newFeatureView->OnEnable();

@@ -45,6 +45,9 @@ public:
         // Given once those popups exist; until then their entries are not shown.
         std::function<void()> openSettings;
         std::function<void()> openRules;
+        // The daily challenge's button and the experience level, as their features answer them.
+        IMenuModeEntry& dailyChallenge;
+        IPlayerLevel& playerLevel;
         // The debug popup's switches after its own.
         std::vector<Popup_Debug::Switch> debugSwitches;
         // Reports the opening of the debug popup.
@@ -78,12 +81,10 @@ private:
     BoolVariable_Configurable _qaDeviceConfig;
     GamesManagerCommands _gamesManager;
     BoolVariable _showDebugButtonsVariable;
-    FeatureNotAvailable _dailyChallenge;
     FeatureNotAvailable _jigsaw;
     FeatureNotAvailable _journeys;
     FeatureNotAvailable _checkIn;
     MenuPanelFeatureSlot _dailyGoals;
-    FeatureNotAvailable _experience;
     FeatureNotAvailable _banner;
     SimpleEvent _onPlayThemeAnimationEvent;
     ObjectReference<UINode> _themesButtonReference;

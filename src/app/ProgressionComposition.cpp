@@ -87,14 +87,9 @@ ProgressionComposition::ProgressionComposition(Refs refs)
     _dailyChallengesManager.OnEnable();
     _xpManager.OnEnable();
     _starsManager.OnEnable();
-    _subscriptions.push_back(refs.onGameCompletedEvent.Subscribe([this] { _winAwaitsXp = _refs.flow.Game().IsGameWon(); }));
-    _subscriptions.push_back(refs.onNewGameStartedEvent.Subscribe([this] { _winAwaitsXp = false; }));
-    _subscriptions.push_back(
-        refs.app.UI().onStateChanged.Subscribe([this](UIStateBase* state, bool) { OnUiStateChanged(state); }));
 }
 
 ProgressionComposition::~ProgressionComposition() {
-    _subscriptions.clear();
     _starsManager.OnDisable();
     _xpManager.OnDisable();
     _dailyChallengesManager.OnDisable();
@@ -105,14 +100,6 @@ ProgressionComposition::~ProgressionComposition() {
     for (auto* config : {&_dailyChallengeUnlockLevelConfig, &_xpWinWithinSecondsConfig, &_xpWinWithinMovesConfig}) {
         config->Disable();
     }
-}
-
-void ProgressionComposition::OnUiStateChanged(const UIStateBase* state) {
-    if (state != &_refs.flow.GameOverPopupState() || !_winAwaitsXp) {
-        return;
-    }
-    _winAwaitsXp = false;
-    _xpManager.AddXp(_xpManager.GetXpRewardForCompletedLevel(), false);
 }
 
 }  // namespace tenfold

@@ -45,12 +45,9 @@ public:
     SimpleEvent& StarChestRewardsClaimed() { return _onStarChestRewardsClaimedEvent; }
     SimpleEvent& DailyChallengeGameCompleted() { return _onDailyChallengeGameCompletedEvent; }
     DateTimeEvent& DateChanged() { return _onDateChangedEvent; }
+    ListVariable_String& CompletedDailyChallenges() { return _completedDailyChallengesVariable; }
 
 private:
-    // Until the game-over screen flies the points into the level bar, a won game's XP is added when its game-over
-    // popup opens, once the day's counters hold the game.
-    void OnUiStateChanged(const UIStateBase* state);
-
     Refs _refs;
     Dispatcher& _dispatcher;
     IRemoteConfigSource& _remote;
@@ -114,8 +111,6 @@ private:
     StarsManager _starsManager;
     RewardsManager _rewardsManager;
 
-    bool _winAwaitsXp = false;
-    std::vector<ScopedSubscription> _subscriptions;
 };
 
 }  // namespace tenfold

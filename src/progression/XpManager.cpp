@@ -134,6 +134,11 @@ void XpManager::SetXP(int value, bool debug) {
 }
 
 void XpManager::SetLevel(int value) {
+    // The player level is never below 1, whatever a tester types.
+    if (value < 1) {
+        Log::Warning("XpManager", "level " + std::to_string(value) + " is below 1; level 1 is set");
+        value = 1;
+    }
     _refs.currentLevelVariable.SetValue(value - 1);
     OnLevelIndexChanged();
 }

@@ -52,6 +52,13 @@ public:
     bool IsNewLevelReached() const { return _refs.xpNewLevelReachedVariable.Value(); }
     int PreviousTargetXp() const { return _previousTargetXp; }
     int TotalXP();
+    // The points the rule is priced at, whether or not it holds for the game just won.
+    int GetXpReward(XpRewardType type) const { return _refs.xpRewardsDataVariable.GetXpReward(type); }
+
+    // What the views follow: the XP inside the level and the flag of a level just filled.
+    IntVariable& CurrentXpVariable() const { return _refs.currentXpVariable; }
+    BoolVariable& NewLevelReachedVariable() const { return _refs.xpNewLevelReachedVariable; }
+    IntVariable& PlayerLevelVariable() const { return _refs.playerLevelVariable; }
 
     int GetXpForLevel(int level);
     bool IsXpRewardValid(XpRewardType type) const;

@@ -50,7 +50,7 @@ Routine GameResultSimulator::PlayDeal(bool resetToInitialState, std::function<vo
 
 void GameResultSimulator::PlayHints(int maxMoves) {
     int played = 0;
-    while (auto hint = _refs.hintsManager.GetNextMoveHint()) {
+    while (auto hint = _nextMove ? _nextMove() : _refs.hintsManager.GetNextMoveHint()) {
         if (played++ >= maxMoves) {
             if (maxMoves == MaxSimulatedMoves) {
                 Log::Error("GameResultSimulator", "the simulated play does not end; it is stopped");

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -58,6 +59,9 @@ public:
     void SimulateGameResult();
     void OnCardsDealCompleted();
 
+    // Who plays: the hint by default; an automatic player may choose otherwise. No move ends the play.
+    void SetMoveChoice(std::function<std::optional<Move>()> nextMove) { _nextMove = std::move(nextMove); }
+
     const GameSimulationData& SimulationData() const { return _gameSimulationData; }
     const std::string& Logs() const { return _logs; }
     bool IsProcessing() const { return _isProcessing; }
@@ -77,6 +81,7 @@ private:
     bool _isProcessing = false;
     GameSimulationData _gameSimulationData;
     std::string _logs;
+    std::function<std::optional<Move>()> _nextMove;
     RoutineHandle _playHandle;
     ScopedSubscription _dealCompletedSubscription;
 };

@@ -90,19 +90,12 @@ protected:
         SettleDeal();
     }
     // Won at once, as the debug panel's win does (a whole game won by hand is the game-play test's), then the next
-    // deal from the win message once the win's reports are out.
+    // deal from the game-over screen once its ceremony and the win's reports are out.
     void WinAndDealAgain() {
         Game().Moves().Debug_CompleteGame();
-        const std::string won = driver->App().Localization().Localize("game_won_title");
-        // The win animation plays first; the popup keeps its last title while closed, so it must be open too.
-        ASSERT_TRUE(StepUntil([&] {
-            return driver->App().UI().CurrentState()->Name() == "Popup_Information" &&
-                   driver->App().InformationPopupView().TitleView().GetText() == won;
-        }));
+        WatchGameOverCeremony();
         driver->Step(90);
-        Press("new_deal");
-        SitOutAnyInterstitial();
-        driver->Step(10);
+        StartNextGameFromGameOver();
         SettleDeal();
     }
 };

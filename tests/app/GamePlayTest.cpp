@@ -211,18 +211,13 @@ TEST_F(GamePlayTest, AfterARestartTheTopBarShowsWhatItShowedBefore) {
     EXPECT_EQ(restored.ScoreText().GetText(), score);
 }
 
-TEST_F(GamePlayTest, AWholeGamePlayedByTheHintsEndsInTheWinMessage) {
+TEST_F(GamePlayTest, AWholeGamePlayedByTheHintsEndsOnTheGameOverScreen) {
     // A new player's first deal is one of the easy ones, which the game's own hints win.
     PlayHintsUntil(104);
     ASSERT_EQ(Game().Cards().GetCountOfCardsInFoundation(), 104);
-    // The win animation plays first, eight seconds and a little.
-    const std::string won = driver->App().Localization().Localize("game_won_title");
-    for (int frame = 0; frame < 900 && driver->App().InformationPopupView().TitleView().GetText() != won; ++frame) {
-        driver->Step();
-    }
+    // The win animation plays first, eight seconds and a little, then the game-over ceremony.
+    WatchGameOverCeremony();
     EXPECT_TRUE(Game().Flow().Game().IsGameCompleted);
-    EXPECT_EQ(driver->App().InformationPopupView().TitleView().GetText(),
-              driver->App().Localization().Localize("game_won_title"));
     EXPECT_GE(Game().Flow().Statistics().TotalGamesWon(), 1);
     const int shown = std::stoi(Game().Bars().Top().ScoreText().GetText());
     EXPECT_EQ(shown, Game().Flow().Score().Value());

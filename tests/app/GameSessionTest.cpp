@@ -77,6 +77,38 @@ void GameSessionTest::SitOutAnyInterstitial() {
     }
 }
 
+void GameSessionTest::WatchGameOverCeremony() {
+    auto& gameOver = Game().GameOver();
+    auto done = [&] {
+        return driver->App().UI().CurrentState() == &gameOver.PopupState() && Game().Flow().Game().IsGameRewardsClaimed &&
+               gameOver.Ceremony().Step() > UI_GameOver_AnimationsHandler::LastStep;
+    };
+    for (int frame = 0; frame < 3000 && !done(); ++frame) {
+        if (Game().Ads().System().Interstitial().View().IsShown()) {
+            SitOutInterstitial();
+        }
+        Popup_Information& message = driver->App().InformationPopupView();
+        if (driver->App().UI().CurrentState() == &message.State() && message.IsOnTop() && !message.AcceptButtons().empty()) {
+            driver->Step(20);
+            driver->Tap(driver->PointOf(message.AcceptButtons()[0]->ThisButton()));
+        }
+        driver->Step();
+    }
+    ASSERT_TRUE(done()) << "the ceremony is at step " << gameOver.Ceremony().Step();
+}
+
+void GameSessionTest::StartNextGameFromGameOver() {
+    driver->Tap(driver->PointOf(Game().GameOver().Popup().NewGameButton()));
+    for (int frame = 0; frame < 120 && Game().BoardInitialized().Value(); ++frame) {
+        driver->Step();
+    }
+    for (int frame = 0; frame < 900 && !Game().BoardInitialized().Value(); ++frame) {
+        driver->Step();
+    }
+    ASSERT_TRUE(Game().BoardInitialized().Value());
+    driver->Step(120);
+}
+
 std::filesystem::path GameSessionTest::Output(const std::string& fileName) {
     return std::filesystem::path(TENFOLD_TEST_OUTPUT_DIR) / fileName;
 }

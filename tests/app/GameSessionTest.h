@@ -34,6 +34,12 @@ protected:
     void SitOutInterstitial();
     // For tests of something else: an interstitial that comes at this break is sat out, none is fine too.
     void SitOutAnyInterstitial();
+    // After a game has ended: the win animation, then the game-over ceremony watched to its end as a player would,
+    // sitting out its interstitial and taking note of a new level; returns once the game-over screen shows its
+    // buttons.
+    void WatchGameOverCeremony();
+    // The game-over screen's new game button, and the next deal laid out.
+    void StartNextGameFromGameOver();
     // Where a screenshot of this name is kept.
     static std::filesystem::path Output(const std::string& fileName);
 

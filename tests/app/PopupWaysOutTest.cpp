@@ -51,17 +51,19 @@ protected:
     std::string Title() { return driver->App().InformationPopupView().TitleView().GetText(); }
 };
 
-TEST_F(PopupWaysOutTest, TheWinMessageClosedAnyWayDealsTheNextGame) {
-    const std::string won = driver->App().Localization().Localize("game_won_title");
-    for (Way way : {Way::Cross, Way::BackKey, Way::TapBeside}) {
-        const std::string name = "way " + std::to_string(static_cast<int>(way));
+// The game-over screen has no cross: the back key and a tap beside its buttons keep it, so a finished game never
+// leaves an empty table with no way on; its new game button deals the next game.
+TEST_F(PopupWaysOutTest, TheGameOverScreenLeadsOnOnlyByItsButtons) {
+    for (int game = 0; game < 2; ++game) {
+        const std::string name = "game " + std::to_string(game);
         Game().Moves().Debug_CompleteGame();
-        ASSERT_TRUE(StepUntil([&] {
-            return driver->App().UI().CurrentState()->Name() == "Popup_Information" && Title() == won;
-        })) << name;
-        Close(driver->App().InformationPopupView().CloseButton(), way);
-        ASSERT_TRUE(StepUntil([&] { return Game().BoardInitialized().Value(); })) << name;
-        driver->Step(240);  // the deal lays the cards out
+        WatchGameOverCeremony();
+        driver->PressBack();
+        driver->Step(30);
+        driver->Tap({20, 20});
+        driver->Step(30);
+        ASSERT_EQ(driver->App().UI().CurrentState(), &Game().GameOver().PopupState()) << name;
+        StartNextGameFromGameOver();
         EXPECT_FALSE(Game().Flow().Game().IsGameCompleted) << name;
         EXPECT_EQ(Game().Cards().GetCountOfCardsInFoundation(), 0) << name << ": a new deal";
         ExpectTheBoardTakesAMove(name);

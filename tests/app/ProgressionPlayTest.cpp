@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <fstream>
 #include <string>
 
 #include "GameSessionTest.h"
@@ -54,13 +55,8 @@ protected:
             }
         }
         ASSERT_EQ(Game().Cards().GetCountOfCardsInFoundation(), 104);
-        // The win animation plays first, then the win message opens and the win's experience is counted.
-        const std::string won = driver->App().Localization().Localize("game_won_title");
-        for (int frame = 0; frame < 900 && !(driver->App().UI().CurrentState()->Name() == "Popup_Information" &&
-                                              driver->App().InformationPopupView().TitleView().GetText() == won);
-             ++frame) {
-            driver->Step();
-        }
+        // The win animation plays first, then the game-over ceremony flies the win's experience in.
+        WatchGameOverCeremony();
     }
     // The shipped prices of a first win of the day: its base rule and the two limits.
     int FirstWinXp(bool daily) {
@@ -83,8 +79,7 @@ TEST_F(ProgressionPlayTest, AWonDealBringsItsXpIntoTheLevelAndAStar) {
     EXPECT_EQ(Progression().Xp().DisplayLevel(), 1);
     EXPECT_EQ(Progression().Xp().LevelTargetXp(), 60);
     WinByHints();
-    ASSERT_EQ(driver->App().InformationPopupView().TitleView().GetText(),
-              driver->App().Localization().Localize("game_won_title"));
+    ASSERT_EQ(driver->App().UI().CurrentState(), &Game().GameOver().PopupState());
     const int won = FirstWinXp(false);
     EXPECT_EQ(Progression().Xp().TotalXP(), won);
     EXPECT_EQ(Progression().Xp().DisplayLevel(), won >= 60 ? 2 : 1);
@@ -122,6 +117,47 @@ TEST_F(ProgressionPlayTest, TodaysChallengeDealsTheDaysOneSuitDealAndIsMarkedWon
     EXPECT_TRUE(Progression().DailyChallenges().IsChallengeCompleted(-749861758));
     EXPECT_EQ(Progression().DailyChallenges().CountOfCompletedChallengesInMonth(DateTime::FromCivil(2024, 3, 1)), 1);
     EXPECT_EQ(Progression().Xp().TotalXP(), FirstWinXp(true));
+}
+
+TEST_F(ProgressionPlayTest, TodayFromTheBoardsDailyButtonPlaysIsReportedAsTheChallengeAndIsThenMarkedWon) {
+    Progression().Xp().SetLevel(Progression().DailyChallenges().UnlockLevel());
+    driver->Step(2);
+    UIButton_DailyChallenge& daily = Game().ProgressionViews().DailyChallengeButton();
+    Popup_DailyChallengeDays& days = Game().ProgressionViews().DailyChallengeDays();
+    driver->Tap(driver->PointOf(daily.ThisButton()));
+    driver->Step(30);
+    ASSERT_EQ(driver->App().UI().CurrentState(), &days.State());
+    EXPECT_FALSE(days.IsMarkedCompleted(DateTime::FromCivil(2024, 3, 15)));
+    driver->Tap(driver->PointOf(days.PlayButton()));
+    driver->Step(30);
+    ASSERT_EQ(driver->App().UI().CurrentState()->Name(), "Popup_Information") << "the deal in play is given up first";
+    driver->Tap(driver->PointOf(driver->App().InformationPopupView().AcceptButtons()[0]->ThisButton()));
+    SitOutInterstitial();
+    driver->Step(120);
+    ASSERT_TRUE(Progression().DailyChallenges().IsActive());
+    EXPECT_EQ(StoredText("seed"), "-749861758");
+    driver->Step(2);
+    std::ifstream reports(folder / AnalyticsSink::FileName);
+    std::string line, lastStart;
+    while (std::getline(reports, line)) {
+        if (line.find("\"name\":\"level_start\"") != std::string::npos) {
+            lastStart = line;
+        }
+    }
+    EXPECT_NE(lastStart.find("[\"mode\",\"text\",\"DailyChallenge\"]"), std::string::npos) << lastStart;
+    EXPECT_NE(lastStart.find("[\"seed\",\"int\",-749861758]"), std::string::npos) << lastStart;
+    EXPECT_NE(lastStart.find("[\"suits\",\"int\",1]"), std::string::npos) << lastStart;
+
+    WinByHints();
+    EXPECT_TRUE(Progression().DailyChallenges().IsChallengeCompleted(-749861758));
+    StartNextGameFromGameOver();
+    SitOutAnyInterstitial();
+    ASSERT_EQ(driver->App().UI().CurrentState(), &driver->App().GameState());
+    driver->Tap(driver->PointOf(daily.ThisButton()));
+    driver->Step(30);
+    ASSERT_EQ(driver->App().UI().CurrentState(), &days.State());
+    EXPECT_TRUE(days.IsMarkedCompleted(DateTime::FromCivil(2024, 3, 15))) << "today is marked won";
+    EXPECT_EQ(days.PlayCaption().GetText(), "REPLAY");
 }
 
 }  // namespace

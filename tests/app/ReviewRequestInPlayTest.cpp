@@ -23,18 +23,11 @@ protected:
         }
         return done();
     }
-    // Wins the game on the table and closes the win message, which deals the next game.
+    // Wins the game on the table and deals the next one from the game-over screen.
     void WinAndDealTheNext() {
-        const std::string won = driver->App().Localization().Localize("game_won_title");
         Game().Moves().Debug_CompleteGame();
-        ASSERT_TRUE(StepUntil([&] {
-            return UI().CurrentState()->Name() == "Popup_Information" &&
-                   driver->App().InformationPopupView().TitleView().GetText() == won;
-        }));
-        driver->Tap(driver->PointOf(driver->App().InformationPopupView().CloseButton()));
-        ASSERT_TRUE(StepUntil([&] { return !Game().BoardInitialized().Value(); }, 120));
-        ASSERT_TRUE(StepUntil([&] { return Game().BoardInitialized().Value(); }));
-        driver->Step(120);
+        WatchGameOverCeremony();
+        StartNextGameFromGameOver();
     }
 };
 

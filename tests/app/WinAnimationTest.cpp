@@ -123,18 +123,13 @@ TEST_F(WinAnimationTest, TheDefaultHeartGathersTheCardsRoundRobinRunsSevenSecond
     EXPECT_NEAR(completedAt - started, 7.0, 2.5 / 60.0);
     EXPECT_FALSE(heart.IsRunning());
     ExpectEveryCardViewHomeAndHidden("the end");
-    ASSERT_TRUE(StepUntil(
-        [&] {
-            return driver->App().InformationPopupView().TitleView().GetText() ==
-                   driver->App().Localization().Localize("game_won_title");
-        },
-        60))
-        << "today's message of a won game follows";
-    driver->Step(120);
+    ASSERT_TRUE(StepUntil([&] { return driver->App().UI().CurrentState() == &Game().GameOver().PopupState(); }, 60))
+        << "the game-over screen follows";
+    WatchGameOverCeremony();
     EXPECT_EQ(completions, 1);
 
-    // The message's cross deals the next game, whose cards fly out of the stock as every deal's do.
-    driver->Tap(driver->PointOf(driver->App().InformationPopupView().CloseButton()));
+    // Its new game button deals the next game, whose cards fly out of the stock as every deal's do.
+    driver->Tap(driver->PointOf(Game().GameOver().Popup().NewGameButton()));
     int flying = 0;
     for (int frame = 0; frame < 60; ++frame) {
         driver->Step();

@@ -240,7 +240,7 @@ TEST(LocalizationTablesTest, EveryKeyTheCodeNamesHasAText) {
     const NamedKeys named = KeysNamedInSources();
     // A scan that misses keys the board, the bars and the popups surely name has lost its patterns, not found a
     // clean tree.
-    for (const char* surelyNamed : {"new_deal", "game_won_title", "no_more_moves", "settings"}) {
+    for (const char* surelyNamed : {"new_deal", "game_over_won", "no_more_moves", "settings"}) {
         EXPECT_TRUE(named.keys.contains(surelyNamed)) << "the scan no longer finds \"" << surelyNamed << "\"";
     }
     for (const std::string& key : named.keys) {

@@ -13,6 +13,7 @@
 #include "art/CardBackArt.h"
 #include "art/CardFaceSet.h"
 #include "art/ChestArt.h"
+#include "art/GameOverArt.h"
 #include "art/PlaceholderArt.h"
 #include "art/PngFile.h"
 #include "art/PreviewSheet.h"
@@ -101,6 +102,14 @@ int main(int argc, char** argv) {
                                         std::pair{&ChestArt::GoldenClosed, "Goals/chest_golden"},
                                         std::pair{&ChestArt::GoldenOpen, "Goals/chest_golden_open"}})
         chests.push_back(DrawAndSave(draw, AssetFile(root, address, ".png")));
+    using Draw = Canvas (*)();
+    const std::pair<const char*, Draw> gameOverArt[] = {{"ribbon", GameOverArt::Ribbon},     {"crown", GameOverArt::Crown},
+                                                        {"confetti", GameOverArt::Confetti}, {"cup", GameOverArt::Cup},
+                                                        {"coin", GameOverArt::Coin},         {"xp", GameOverArt::Xp}};
+    std::vector<std::future<Drawn>> gameOver;
+    for (const auto& [name, draw] : gameOverArt) {
+        gameOver.push_back(DrawAndSave(draw, AssetFile(root, std::string("GameOver/") + name, ".png")));
+    }
     TextRenderer text(options.fonts);
     const AtlasPacker::Result faces = AtlasPacker::Pack(CardFaceSet::Draw(text), kAtlasWidth);
     bool written = text.IsReady() && PngFile::Save(faces.image, AssetFile(root, "CardFaces/default", ".png"));
@@ -109,6 +118,7 @@ int main(int argc, char** argv) {
                 foundationArt = foundation.get();
     written &= backArt.saved && backgroundArt.saved && pileArt.saved && foundationArt.saved;
     for (auto& chest : chests) written &= chest.get().saved;
+    for (auto& picture : gameOver) written &= picture.get().saved;
     if (written && !options.preview.empty())
         written = WritePreviews({faces.image, faces.index, backArt.canvas, backgroundArt.canvas, pileArt.canvas,
                                     foundationArt.canvas},

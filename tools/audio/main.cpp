@@ -8,6 +8,7 @@
 
 #include "audio/CardSound.h"
 #include "audio/DealSounds.h"
+#include "audio/GameOverSounds.h"
 #include "audio/MusicLoop.h"
 #include "audio/SignalSounds.h"
 #include "audio/WavFile.h"
@@ -45,9 +46,13 @@ int main(int argc, char** argv) {
     const SoundBuffer slide = DealSounds::Slide();
     const bool dealWritten =
         WavFile::Save(deal, root / "Audio/deal.wav") && WavFile::Save(slide, root / "Audio/slide.wav");
-    if (!musicWritten || !cardWritten || !chimesWritten || !dealWritten) return 1;
+    const SoundBuffer fireworks = GameOverSounds::Fireworks();
+    const SoundBuffer failed = GameOverSounds::Failed();
+    const bool gameOverWritten =
+        WavFile::Save(fireworks, root / "Audio/fireworks.wav") && WavFile::Save(failed, root / "Audio/failed.wav");
+    if (!musicWritten || !cardWritten || !chimesWritten || !dealWritten || !gameOverWritten) return 1;
     Log::Info("tenfold-audio", "music " + Levels(loop) + "; card " + Levels(card) + "; hint " + Levels(hint) +
                                    "; autocomplete " + Levels(autocomplete) + "; deal " + Levels(deal) + "; slide " +
-                                   Levels(slide));
+                                   Levels(slide) + "; fireworks " + Levels(fireworks) + "; failed " + Levels(failed));
     return 0;
 }

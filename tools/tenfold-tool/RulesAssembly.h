@@ -5,42 +5,9 @@
 
 #include "engine/Dispatcher.h"
 #include "rules/RulesManagers.h"
+#include "rules/RulesVariables.h"
 
 namespace tenfold {
-
-// The variables and channels of the rules, owned here because no game owns them.
-struct RulesVariables {
-    RulesVariables(Dispatcher& dispatcher, RoutineRunner& routines);
-    RulesState State();
-
-    GameModeVariable gameModeVariable;
-    CardsDataVariable cardsDataVariable;
-    BoardSettingsVariable boardSettingsVariable;
-    MovesDataVariable movesDataVariable;
-    IntVariable seedVariable;
-    BoolVariable inGameChestProcessingVariable;
-    ProcessesVariable animationsProcessesVariable;
-    FloatVariable currentAnimationSpeedVariable;
-    BoolVariable autoNoMovesPopupConfig;
-    BoolVariable debugWinJourneyGameVariable;
-    IntVariable wildCardsAmountConfig;
-    DictionaryVariable_IntCard wildCardsMovesData;
-
-    SimpleEvent onUndoClickedEvent;
-    SimpleEvent onStockClickedEvent;
-    HintEvent onHintUsedEvent;
-    SimpleEvent onHintCanceled;
-    SimpleEvent onAutocompleteClickedEvent;
-    MoveEvent onMoveCompletedEvent;
-    MoveConsequencesEvent onMoveConsequencesEvent;
-    MoveEvent onRunLandedEvent;
-    MoveEvent onPreviousMoveCompletedEvent;
-    SimpleEvent onLevelCompletionChangedEvent;
-    SimpleEvent onBoardRefreshedEvent;
-    IntBoolEvent onSeriesPlacedEvent;
-    SimpleEvent onGameCompletedEvent;
-    SimpleEvent onGameFinishedPerformanceEvent;
-};
 
 // The rules managers, assembled as the game assembles them, on their own variables and channels and no board.
 class RulesAssembly : public RulesVariables, public RulesManagers {

@@ -66,7 +66,8 @@ void Popup_Debug::Build(const Refs& refs) {
     }
     _buttonsContent = &buttons;
     _buttonsView = std::make_unique<UI_DebugButtonsView>(*this, buttons, refs.showDebugButtonsVariable);
-    scroll.SetContentHeight(top + kGap + buttonsHeight);
+    _contentHeight = top + kGap + buttonsHeight;
+    scroll.SetContentHeight(_contentHeight);
 
     _closeButton = &AddCloseButton(refs.art.FrameArt());
 }
@@ -86,6 +87,17 @@ float Popup_Debug::AddToggle(const Refs& refs, const std::string& labelKey, Bool
     toggle.Place({1, 0.5f}, {-kSwitchSize / 2 - 10, 0}, {kSwitchSize, kSwitchSize});
     _toggles.push_back(std::make_unique<UI_DebugToggle>(*this, toggle, variable));
     return top + kRowHeight;
+}
+
+UINode& Popup_Debug::AddRow(const std::string& name, float height) {
+    auto& row = _scroll->Content().AddChild<UINode>(name);
+    row.SetAnchors({0, 1}, {1, 1});
+    row.SetPivot({0.5f, 1});
+    row.SetAnchoredPosition({0, -_contentHeight - kGap});
+    row.SetSizeDelta({0, height});
+    _contentHeight += kGap + height;
+    _scroll->SetContentHeight(_contentHeight);
+    return row;
 }
 
 float Popup_Debug::AddRow(const Row& entry, float top) {

@@ -57,6 +57,8 @@ public:
     ~Popup_Debug() override;
 
     void OnOpened() override;
+    // A line of its own under the switches and buttons, for a debug view to build on.
+    UINode& AddRow(const std::string& name, float height);
 
     const std::vector<std::unique_ptr<UI_DebugToggle>>& Toggles() const { return _toggles; }
     const std::vector<std::unique_ptr<UIButton_MenuAction>>& Buttons() const { return _buttons; }
@@ -73,6 +75,7 @@ private:
     LocalizedTexts _texts;
     RoutineHandle _scrollToTop;
     ScrollView* _scroll = nullptr;
+    float _contentHeight = 0.0f;
     UINode* _buttonsContent = nullptr;
     Button* _closeButton = nullptr;
     std::vector<std::unique_ptr<UI_DebugToggle>> _toggles;

@@ -95,6 +95,7 @@ void Popup_MainMenu::BuildHeader(const Refs& refs) {
 
     auto& chip = header.AddChild<UINode>("LevelChip");
     chip.Place({0, 1}, {170, -100}, {260, 96});
+    _levelChip = &chip;
     auto& xpBackground = chip.AddChild<Image>("XpBackground");
     xpBackground.Stretch();
     xpBackground.SetColor(kXpBackgroundColor);

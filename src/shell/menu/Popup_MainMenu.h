@@ -122,6 +122,8 @@ public:
     UINode& BottomBar() const { return *_bottomBar; }
     UI_VersionView& Version() const { return *_versionView; }
     UINode& DailyGoalsPanel() const { return *_dailyGoalsPanel; }
+    // The header's level, shown with the experience track; its bar is made on it.
+    UINode& LevelChip() const { return *_levelChip; }
 
 private:
     void BuildHeader(const Refs& refs);
@@ -166,6 +168,7 @@ private:
     Button* _hand = nullptr;
     Button* _versionButton = nullptr;
     Text* _versionText = nullptr;
+    UINode* _levelChip = nullptr;
     std::vector<std::unique_ptr<UIButton_MenuAction>> _actions;
     std::unique_ptr<UI_HeaderBar_Menu> _headerBar;
     std::unique_ptr<UIText_Level> _levelText;

@@ -1,0 +1,87 @@
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <string>
+#include <vector>
+
+#include <time.h>
+
+#include "app/HeadlessDriver.h"
+
+namespace tenfold {
+namespace {
+
+double Milliseconds(std::chrono::steady_clock::duration duration) {
+    return std::chrono::duration<double, std::milli>(duration).count();
+}
+
+// The main thread's own processor time: on a machine busy with other work, a frame's wall time also holds the time
+// the thread waited for a core.
+double ThreadMilliseconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
+}
+
+void Report(benchmark::State& state, std::vector<double> frames, const char* name) {
+    std::sort(frames.begin(), frames.end());
+    state.counters[std::string("median_") + name] = frames[frames.size() / 2];
+    state.counters[std::string("worst_") + name] = frames.back();
+}
+
+// Frame time over the game-over ceremony, software renderer, 720 by 1280: a game is won on a fresh board and every
+// frame from the game-over screen opening to the end of its ceremony is timed as the real loop runs it, the new
+// level's message on the way answered as a player would. Adverts are switched off, so the frames are the ceremony's
+// and not the house interstitial's; the automatic players' plays run on the asset worker, whose headless wait is
+// left out as in bench_game_frame.
+void GameOverFrame(benchmark::State& state) {
+    std::vector<double> frames;
+    std::vector<double> processorTimes;
+    for (auto _ : state) {
+        HeadlessOptions options;
+        options.game = true;
+        options.assetsFolder = TENFOLD_BENCH_ASSETS_DIR;
+        HeadlessDriver driver(options);
+        for (int i = 0; i < 900 && !driver.Game().BoardInitialized().Value(); ++i) {
+            driver.Step();
+        }
+        driver.Step(30);
+        driver.Game().Ads().DebugAdsAvailable().SetValue(false);
+        driver.Step(2);
+        driver.Game().Moves().Debug_CompleteGame();
+        UIStateBase* gameOver = &driver.Game().GameOver().PopupState();
+        for (int i = 0; i < 1200 && driver.App().UI().CurrentState() != gameOver; ++i) {
+            driver.Step();
+        }
+        driver.App().Storage().SaveDirty();
+        driver.App().Storage().Checkpoint();
+        frames.clear();
+        processorTimes.clear();
+        const UI_GameOver_AnimationsHandler& ceremony = driver.Game().GameOver().Ceremony();
+        while (ceremony.Step() <= UI_GameOver_AnimationsHandler::LastStep && frames.size() < 1800) {
+            Popup_Information& message = driver.App().InformationPopupView();
+            if (message.IsOnTop() && !message.AcceptButtons().empty() && frames.size() % 30 == 29) {
+                driver.Tap(driver.PointOf(message.AcceptButtons()[0]->ThisButton()));
+            }
+            driver.WaitForBackgroundWork();
+            const auto start = std::chrono::steady_clock::now();
+            const double processorStart = ThreadMilliseconds();
+            driver.App().Step(HeadlessDriver::kFrameTime);
+            processorTimes.push_back(ThreadMilliseconds() - processorStart);
+            frames.push_back(Milliseconds(std::chrono::steady_clock::now() - start));
+        }
+        if (ceremony.Step() <= UI_GameOver_AnimationsHandler::LastStep) {
+            state.SkipWithError("the ceremony did not end");
+        }
+    }
+    state.counters["frames"] = double(frames.size());
+    Report(state, frames, "ms");
+    Report(state, processorTimes, "cpu_ms");
+}
+BENCHMARK(GameOverFrame)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace tenfold
+
+BENCHMARK_MAIN();

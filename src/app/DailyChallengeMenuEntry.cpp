@@ -1,0 +1,21 @@
+#include "app/DailyChallengeMenuEntry.h"
+
+namespace tenfold {
+
+DailyChallengeMenuEntry::DailyChallengeMenuEntry(Refs refs) : _refs(std::move(refs)) {
+    _subscriptions.push_back(_refs.dailyChallengesManager.Subscribe([this] { _onChanged.Invoke(); }));
+    _subscriptions.push_back(_refs.playerLevelVariable.Subscribe([this] { _onChanged.Invoke(); }));
+}
+
+void DailyChallengeMenuEntry::OnMenuButtonClicked() {
+    if (!IsUnlocked() || !_refs.openDailyChallenge) {
+        return;
+    }
+    if (!_refs.gameManager.IsGameInProgress()) {
+        _refs.openDailyChallenge();
+        return;
+    }
+    _refs.gameManager.ShowNewGameConfirmationPopup("daily_challenge_menu_clicked", {}, _refs.openDailyChallenge);
+}
+
+}  // namespace tenfold

@@ -1,0 +1,215 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <fstream>
+#include <functional>
+#include <string>
+
+#include "GameSessionTest.h"
+#include "app/NoTimedEvents.h"
+
+namespace tenfold {
+namespace {
+
+// A journey level that was lost, for the failed screen until the journeys exist.
+struct FailedJourneyLevel : NoJourneysEvent {
+    bool IsJourneyGame() const override { return true; }
+};
+
+// The end of a game and the game-over screen as a player meets them: the hints' moves made by hand until the
+// last run is home, the win animation, the ceremony with its interstitial, then the next deal from the screen.
+class GameOverPlayTest : public GameSessionTest {
+protected:
+    GameOverPlayTest() : GameSessionTest("gameover") {}
+
+    bool StepUntil(const std::function<bool()>& done, int frames = 900) {
+        for (int frame = 0; frame < frames && !done(); ++frame) {
+            driver->Step();
+        }
+        return done();
+    }
+    bool BoardAtRest() {
+        if (Game().Inputs().IsInputsLocked() || !Game().Animations().IsEmpty()) {
+            return false;
+        }
+        const auto& views = Game().Board().CardViews();
+        return std::none_of(views.begin(), views.end(), [](const CardView* view) { return view->IsMoving(); });
+    }
+    // The top strip of a card, which stays in sight under the cards lying over it.
+    Vector2 StripOf(const Card& card) {
+        const CardView* view = Game().Board().ViewOf(card);
+        const float top = view->WorldPosition().y + view->Size().y * view->DefaultScale().y * 0.5f;
+        return driver->App().MainScene().MainCamera().WorldToScreenPoint({view->WorldPosition().x, top - 0.15f});
+    }
+    // A new player's first deal is one of the easy ones, which the game's own hints win.
+    void WinByHintsByHand() {
+        for (int turn = 0; turn < 400 && Game().Cards().GetCountOfCardsInFoundation() < 104; ++turn) {
+            const auto hint = Game().Hints().GetNextMoveHint();
+            ASSERT_TRUE(hint) << "stuck after " << turn << " moves";
+            if (hint->FromLocation() == CardLocation::Stock) {
+                driver->Tap(StripOf(*Game().Cards().GetNextStackCardsInStock().front()));
+            } else {
+                const Vector2 from = StripOf(*Game().Cards().GetCardWithId(hint->CardIds().front()));
+                const Vector2 column = driver->App().MainScene().MainCamera().WorldToScreenPoint(
+                    Game().Board().ColumnViews()[std::size_t(hint->ToColumnId())]->Position());
+                driver->Drag(from, {column.x, from.y}, 6);
+            }
+            for (int frame = 0; frame < 600 && !BoardAtRest(); ++frame) {
+                driver->Step();
+            }
+        }
+        ASSERT_EQ(Game().Cards().GetCountOfCardsInFoundation(), 104);
+    }
+    std::string AnalyticsText() {
+        std::ifstream file(folder / AnalyticsSink::FileName);
+        return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+    }
+    Popup_GameOver& Screen() { return Game().GameOver().Popup(); }
+    // A journey level's failed screen over the game on the table, looked at and closed again.
+    void ShowFailedScreen(const std::string& size) {
+        FailedJourneyLevel failed;
+        NoJigsawEvent noJigsaw;
+        Application& app = driver->App();
+        AudioData fireworks(app.Audio(), app.Routines(), std::string("fireworks"), std::vector<std::int16_t>{0}, 44100);
+        AudioData sad(app.Audio(), app.Routines(), std::string("failed"), std::vector<std::int16_t>{0}, 44100);
+        Popup_GameOver failedScreen(Popup_GameOver::Refs{
+            .uiSystem = app.UI(),
+            .tweens = app.Tweens(),
+            .layer = app.PopupsLayer(),
+            .fonts = app.Fonts(),
+            .art = app.Art(),
+            .localizationSystem = app.Localization(),
+            .assets = app.Assets(),
+            .random = app.Random(),
+            .game = Game().GameOver().Game(),
+            .journeysSystem = failed,
+            .jigsawSystem = noJigsaw,
+            .dailyChallengesManager = Game().Progression().DailyChallenges(),
+            .xpManager = Game().Progression().Xp(),
+            .statisticsManager = Game().Flow().Statistics(),
+            .statsSuitVariable = Game().Flow().SettingsGameMode(),
+            .coinsRewardVariable = Game().GameOver().CoinsRewardConfig(),
+            .coins = Game().GameOver().Coins(),
+            .rewardedAds = Game().Ads().DisplayHandler(),
+            .isRewardedAdReady = [] { return true; },
+            .fireworksAudioData = fireworks,
+            .failedAudioData = sad,
+        });
+        failedScreen.Enable();
+        failedScreen.State().Activate();
+        driver->Step(60);
+        EXPECT_TRUE(failedScreen.LoseText().ActiveInHierarchy());
+        EXPECT_FALSE(failedScreen.CrownArea().ActiveInHierarchy());
+        EXPECT_TRUE(failedScreen.ReplayJourneyButton().ActiveInHierarchy());
+        EXPECT_TRUE(failedScreen.BackToJourneyMapButton().ActiveInHierarchy());
+        EXPECT_FALSE(failedScreen.MultiplyCoinsButton().ActiveInHierarchy());
+        EXPECT_EQ(failedScreen.PercentText().GetText(), "") << "no comparison for a game not won";
+        driver->Screenshot(Output("game_over_failed_" + size + ".png"));
+        driver->App().UI().OnBack();
+        driver->Step(30);
+    }
+};
+
+TEST_F(GameOverPlayTest, AWonGameShowsWhatThePlayerSawAndEarnedAndTheNewGameButtonDealsTheNext) {
+    StartAndWaitForBoard(Options());
+    SoundRecorder& sounds = driver->App().Audio().StartRecording();
+    const int coinsBefore = driver->App().PlayerInventory().Coins().Value();
+    WinByHintsByHand();
+    if (HasFatalFailure()) {
+        return;
+    }
+    ASSERT_TRUE(StepUntil([&] { return driver->App().UI().CurrentState() == &Game().GameOver().PopupState(); }, 900))
+        << "after the win animation";
+    // Board taps do nothing while the ceremony holds the screen.
+    EXPECT_TRUE(Game().ScreenLocked().Value());
+    const int moves = Game().Flow().Moves().Value();
+    driver->Tap({360, 900});
+    driver->Step(5);
+    EXPECT_EQ(Game().Flow().Moves().Value(), moves);
+
+    WatchGameOverCeremony();
+    EXPECT_FALSE(Game().ScreenLocked().Value()) << "free once the coins are in";
+    const TopBar& top = Game().Bars().Top();
+    const auto& stats = Screen().Stats();
+    ASSERT_EQ(stats.size(), 3u);
+    EXPECT_EQ(stats[0]->CurrentText().GetText(), top.ScoreText().GetText()) << "the score the player saw";
+    EXPECT_EQ(stats[1]->CurrentText().GetText(), std::to_string(Game().Flow().Moves().Value()));
+    EXPECT_EQ(stats[0]->BestText().GetText(), std::to_string(Game().Flow().Statistics().CurrentStats().Value().BestScore));
+    EXPECT_EQ(stats[0]->BestText().GetText(), top.ScoreText().GetText()) << "a first win is the best score";
+    EXPECT_EQ(stats[1]->BestText().GetText(), stats[1]->CurrentText().GetText());
+    EXPECT_EQ(stats[2]->BestText().GetText(), stats[2]->CurrentText().GetText());
+    const std::string line = Screen().PercentText().GetText();
+    EXPECT_EQ(line.rfind("You did better than ", 0), 0u) << line;
+    EXPECT_NE(line.find("% of automatic players on this deal"), std::string::npos) << line;
+    EXPECT_EQ(driver->App().PlayerInventory().Coins().Value() - coinsBefore, 20);
+    EXPECT_EQ(Screen().CoinsText().GetText(), "x20");
+    EXPECT_EQ(sounds.TimesPlayed("fireworks"), 1);
+    EXPECT_EQ(sounds.TimesPlayed("failed"), 0);
+    EXPECT_GT(Game().Progression().Xp().TotalXP(), 0) << "the win's experience is in";
+    driver->App().Analytics().Flush();
+    EXPECT_NE(AnalyticsText().find(R"(["source","text","game_over"])"), std::string::npos);
+    EXPECT_TRUE(Screen().NewGameButton().ActiveInHierarchy());
+    driver->Screenshot(Output("game_over_won_by_hand_720x1280.png"));
+
+    // The back key and a tap beside the buttons keep the screen: only its buttons lead on.
+    driver->PressBack();
+    driver->Tap({40, 640});
+    driver->Step(30);
+    EXPECT_EQ(driver->App().UI().CurrentState(), &Game().GameOver().PopupState());
+
+    StartNextGameFromGameOver();
+    EXPECT_FALSE(Game().Flow().Game().IsGameCompleted);
+    EXPECT_EQ(Game().Cards().GetCountOfCardsInFoundation(), 0);
+    EXPECT_EQ(driver->App().UI().CurrentState(), &driver->App().GameState());
+    const auto move = LegalSingleMove();
+    ASSERT_TRUE(move);
+    const std::size_t before = Game().Moves().CompletedMoves().size();
+    driver->Tap(ScreenOf(*move->first));
+    driver->Step(60);
+    EXPECT_EQ(Game().Moves().CompletedMoves().size(), before + 1) << "the next deal takes moves";
+}
+
+TEST_F(GameOverPlayTest, DoublingTheCoinsWithARewardedAdvertPaysFortyMoreAndDealsTheNextGame) {
+    StartAndWaitForBoard(Options());
+    Game().Moves().Debug_CompleteGame();
+    WatchGameOverCeremony();
+    Resource& coins = driver->App().PlayerInventory().Coins();
+    const int afterCeremony = coins.Value();
+    ASSERT_TRUE(Screen().MultiplyCoinsButton().ActiveInHierarchy()) << "the house rewarded advert is ready";
+    driver->Tap(driver->PointOf(Screen().MultiplyCoinsButton()));
+    Popup_HouseRewardedAd& advert = Game().Ads().System().Rewarded().View();
+    ASSERT_TRUE(StepUntil([&] { return advert.IsShown(); }, 30));
+    driver->Step(static_cast<int>(Game().Ads().RewardedSeconds().Value() / HeadlessDriver::kFrameTime) + 10);
+    driver->Tap(driver->PointOf(advert.CloseButton()));
+    ASSERT_TRUE(StepUntil([&] { return !Game().Flow().Game().IsGameCompleted; }, 300)) << "on to the next deal";
+    EXPECT_EQ(coins.Value() - afterCeremony, 40);
+    driver->App().Analytics().Flush();
+    const std::string reports = AnalyticsText();
+    const auto plain = reports.find(R"(["source","text","game_over"])");
+    const auto doubled = reports.find(R"(["source","text","game_over_multiplied"])");
+    ASSERT_NE(plain, std::string::npos);
+    ASSERT_NE(doubled, std::string::npos);
+    EXPECT_LT(plain, doubled);
+}
+
+// The screens looked at: a won game and a failed journey level at two phone shapes.
+TEST_F(GameOverPlayTest, TheWonAndFailedScreensAtTwoPhoneShapes) {
+    for (auto [width, height] : {std::pair{720, 1280}, std::pair{1080, 2400}}) {
+        const std::string size = std::to_string(width) + "x" + std::to_string(height);
+        StartAndWaitForBoard(Options(width, height));
+        // The failed level's screen, as the journeys will open it over the game on the table.
+        ShowFailedScreen(size);
+        Game().Moves().Debug_CompleteGame();
+        WatchGameOverCeremony();
+        driver->Step(30);
+        driver->Screenshot(Output("game_over_won_" + size + ".png"));
+
+        driver.reset();
+        std::filesystem::remove_all(folder);
+        std::filesystem::create_directories(folder);
+    }
+}
+
+}  // namespace
+}  // namespace tenfold
