@@ -159,8 +159,16 @@ TEST_F(ProgressionPlayTest, TodayFromTheBoardsDailyButtonPlaysIsReportedAsTheCha
     driver->Tap(driver->PointOf(driver->App().InformationPopupView().AcceptButtons()[0]->ThisButton()));
     driver->Step(120);
     SitOutAnyInterstitial();
-    driver->Step(60);
+    for (int frame = 0; frame < 600 && !BoardAtRest(); ++frame) {
+        driver->Step();
+    }
     ASSERT_EQ(driver->App().UI().CurrentState(), &driver->App().GameState());
+    // The lock's overlay over the board lets taps through again a little after the deal has landed.
+    for (int frame = 0; frame < 600 && driver->App().MainScene().Pick(driver->PointOf(daily.ThisButton())) !=
+                                           &daily.ThisButton();
+         ++frame) {
+        driver->Step();
+    }
     driver->Tap(driver->PointOf(daily.ThisButton()));
     driver->Step(30);
     ASSERT_EQ(driver->App().UI().CurrentState(), &days.State());

@@ -5,9 +5,9 @@
 namespace tenfold {
 namespace {
 
-constexpr Vector2 kCellSize{124, 84};
+constexpr Vector2 kCellSize{124, 80};
 constexpr float kCellStepX = 132.0f;
-constexpr float kCellStepY = 92.0f;
+constexpr float kCellStepY = 88.0f;
 constexpr float kMonthTitleHeight = 70.0f;
 constexpr float kMonthGap = 24.0f;
 constexpr float kDaysTop = PopupFrame::TitleBandHeight + 40.0f;
