@@ -8,7 +8,15 @@ DailyChallengeMenuEntry::DailyChallengeMenuEntry(Refs refs) : _refs(std::move(re
 }
 
 void DailyChallengeMenuEntry::OnMenuButtonClicked() {
-    if (!IsUnlocked() || !_refs.openDailyChallenge) {
+    if (!IsUnlocked()) {
+        const LocalizationSystem& texts = _refs.localizationSystem;
+        _refs.informationPopupEvent.Invoke(
+            texts.Localize("dailyChallengeLockedTitle"),
+            texts.Localize("dailyChallengeLockedMessage", TextCase::AsIs, {std::to_string(UnlockLevel())}), true,
+            {{InformationPopupButton::Type::Decline, "OK", {}}});
+        return;
+    }
+    if (!_refs.openDailyChallenge) {
         return;
     }
     if (!_refs.gameManager.IsGameInProgress()) {

@@ -5,18 +5,22 @@
 
 #include "flow/GameManager.h"
 #include "modes/DailyChallengesManager.h"
+#include "services/InformationPopupEvent.h"
+#include "services/LocalizationSystem.h"
 #include "shell/menu/IMenuModeEntry.h"
 
 namespace tenfold {
 
 // The main menu's daily challenge button, answered by DailyChallengesManager. Over a game in play the player first
-// confirms giving it up; then the challenge's days open.
+// confirms giving it up; then the challenge's days open. Locked, it says which level opens the challenges.
 class DailyChallengeMenuEntry : public IMenuModeEntry {
 public:
     struct Refs {
         DailyChallengesManager& dailyChallengesManager;
         GameManager& gameManager;
         IntVariable& playerLevelVariable;
+        LocalizationSystem& localizationSystem;
+        InformationPopupEvent& informationPopupEvent;
         std::function<void()> openDailyChallenge;
     };
 

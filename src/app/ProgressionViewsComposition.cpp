@@ -19,6 +19,8 @@ ProgressionViewsComposition::ProgressionViewsComposition(const Refs& refs)
       _dailyChallengeEntry({.dailyChallengesManager = refs.progression.DailyChallenges(),
                             .gameManager = refs.gameManager,
                             .playerLevelVariable = refs.progression.PlayerLevel(),
+                            .localizationSystem = refs.app.Localization(),
+                            .informationPopupEvent = refs.app.InformationPopup(),
                             .openDailyChallenge = [this] { _dailyChallengeDays->Open(); }}) {
     Application& app = refs.app;
     _dailyChallengeDays = std::make_unique<Popup_DailyChallengeDays>(Popup_DailyChallengeDays::Refs{

@@ -3,16 +3,16 @@
 namespace tenfold {
 namespace {
 
-constexpr float kLineHeight = 96.0f;
-constexpr float kDigitWidth = 76.0f;
-constexpr float kDigitStep = 82.0f;
-constexpr Vector2 kSetSize{190, kLineHeight};
-constexpr Vector2 kClearSize{96, kLineHeight};
-const Color kFieldColor = Color::FromRgb(0xE4EAF4);
-const Color kTypedColor = Color::FromRgb(0x3A3448);
-const Color kPlaceholderColor = Color::FromRgb(0x8A8498);
-const Color kKeyColor = Color::FromRgb(0x5C6B82);
-const Color kSetColor = Color::FromRgb(0x2F66C4);
+constexpr float kDebugInputLineHeight = 96.0f;
+constexpr float kDebugInputDigitWidth = 76.0f;
+constexpr float kDebugInputDigitStep = 82.0f;
+constexpr Vector2 kDebugInputSetSize{190, kDebugInputLineHeight};
+constexpr Vector2 kDebugInputClearSize{96, kDebugInputLineHeight};
+const Color kDebugInputFieldColor = Color::FromRgb(0xE4EAF4);
+const Color kDebugInputTypedColor = Color::FromRgb(0x3A3448);
+const Color kDebugInputPlaceholderColor = Color::FromRgb(0x8A8498);
+const Color kDebugInputKeyColor = Color::FromRgb(0x5C6B82);
+const Color kDebugInputSetColor = Color::FromRgb(0x2F66C4);
 
 }  // namespace
 
@@ -20,9 +20,9 @@ UI_DebugNumberInput::UI_DebugNumberInput(const Refs& refs) : UIBehaviour_Compone
     auto& field = refs.row.AddChild<Image>("Field");
     field.SetAnchors({0, 1}, {1, 1});
     field.SetPivot({0, 1});
-    field.SetOffsetMin({0, -kLineHeight});
-    field.SetOffsetMax({-(kSetSize.x + kClearSize.x + 24), 0});
-    field.SetColor(kFieldColor);
+    field.SetOffsetMin({0, -kDebugInputLineHeight});
+    field.SetOffsetMax({-(kDebugInputSetSize.x + kDebugInputClearSize.x + 24), 0});
+    field.SetColor(kDebugInputFieldColor);
     _field = &field.AddChild<Text>(refs.fonts, "Text");
     _field->Stretch(20, 0, 20, 0);
     _field->SetFontSize(44);
@@ -30,17 +30,17 @@ UI_DebugNumberInput::UI_DebugNumberInput(const Refs& refs) : UIBehaviour_Compone
     _field->SetWrap(false);
     _field->SetAutoShrink(true);
 
-    _clearButton = &AddKey("Clear", "C", {-(kSetSize.x + 12 + kClearSize.x / 2), -kLineHeight / 2}, kClearSize,
-                           kKeyColor);
+    _clearButton = &AddKey("Clear", "C", {-(kDebugInputSetSize.x + 12 + kDebugInputClearSize.x / 2), -kDebugInputLineHeight / 2}, kDebugInputClearSize,
+                           kDebugInputKeyColor);
     _clearButton->SetAnchor({1, 1});
     _clearButton->onClick.AddListener([this] { Clear(); });
-    _setButton = &AddKey("Set", "", {-kSetSize.x / 2, -kLineHeight / 2}, kSetSize, kSetColor, &_setCaption);
+    _setButton = &AddKey("Set", "", {-kDebugInputSetSize.x / 2, -kDebugInputLineHeight / 2}, kDebugInputSetSize, kDebugInputSetColor, &_setCaption);
     _setButton->SetAnchor({1, 1});
     _setButton->onClick.AddListener([this] { Set(); });
     for (int digit = 0; digit < 10; ++digit) {
         Button& key = AddKey("Digit" + std::to_string(digit), std::to_string(digit),
-                             {kDigitWidth / 2 + static_cast<float>(digit) * kDigitStep, -kLineHeight * 1.5f - 16},
-                             {kDigitWidth, kLineHeight}, kKeyColor);
+                             {kDebugInputDigitWidth / 2 + static_cast<float>(digit) * kDebugInputDigitStep, -kDebugInputLineHeight * 1.5f - 16},
+                             {kDebugInputDigitWidth, kDebugInputLineHeight}, kDebugInputKeyColor);
         key.SetAnchor({0, 1});
         key.onClick.AddListener([this, digit] { Type(digit); });
         _digits[static_cast<std::size_t>(digit)] = &key;
@@ -102,11 +102,11 @@ void UI_DebugNumberInput::Refresh() {
     if (_typed.empty()) {
         _field->SetText(FormatText(_refs.localization.Localize(_refs.placeholderKey),
                                    {std::to_string(_refs.currentValue ? _refs.currentValue() : 0)}));
-        _field->SetColor(kPlaceholderColor);
+        _field->SetColor(kDebugInputPlaceholderColor);
         return;
     }
     _field->SetText(_typed);
-    _field->SetColor(kTypedColor);
+    _field->SetColor(kDebugInputTypedColor);
 }
 
 }  // namespace tenfold

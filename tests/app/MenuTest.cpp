@@ -79,8 +79,9 @@ TEST_F(MenuTest, TheMenuButtonOpensTheMenuWithWhatTheGameHasTodayAndBackClosesIt
     Start();
     OpenMenu();
     EXPECT_EQ(Shown(Menu().GameModes()),
-              (std::vector<std::string>{"PlayCaption", "UIButton_new_deal", "UIButton_menu_replay"}))
-        << "the modes still to come stay hidden";
+              (std::vector<std::string>{"PlayCaption", "UIButton_new_deal", "UIButton_daily_challenge",
+                                        "UIButton_menu_replay"}))
+        << "the modes still to come stay hidden; the daily challenge shows, locked, after the new deal";
     EXPECT_EQ(Shown(*Menu().StatisticsButton().Parent()),
               (std::vector<std::string>{"Entry_statistics", "Entry_menu_settings", "Entry_menu_rules", "Entry_end_game",
                                         "Entry_left_hand_mode"}));

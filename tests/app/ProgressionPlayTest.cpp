@@ -152,7 +152,16 @@ TEST_F(ProgressionPlayTest, TodayFromTheBoardsDailyButtonPlaysIsReportedAsTheCha
     EXPECT_TRUE(Progression().DailyChallenges().IsChallengeCompleted(-749861758));
     StartNextGameFromGameOver();
     SitOutAnyInterstitial();
+    for (int frame = 0; frame < 600 && !BoardAtRest(); ++frame) {
+        driver->Step();
+    }
     ASSERT_EQ(driver->App().UI().CurrentState(), &driver->App().GameState());
+    // The lock's overlay over the board lets taps through again a little after the deal has landed.
+    for (int frame = 0; frame < 600 && driver->App().MainScene().Pick(driver->PointOf(daily.ThisButton())) !=
+                                           &daily.ThisButton();
+         ++frame) {
+        driver->Step();
+    }
     driver->Tap(driver->PointOf(daily.ThisButton()));
     driver->Step(30);
     ASSERT_EQ(driver->App().UI().CurrentState(), &days.State());

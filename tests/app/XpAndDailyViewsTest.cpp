@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 
@@ -28,6 +29,13 @@ protected:
     void TapOn(const UINode& node, int frames = 30) {
         driver->Tap(driver->PointOf(node));
         driver->Step(frames);
+    }
+    // The next deal flies in first; the lock's overlay over the board lets taps through once it has landed.
+    void WaitUntilTappable(const Node& node) {
+        for (int frame = 0; frame < 600 && driver->App().MainScene().Pick(driver->PointOf(static_cast<const UINode&>(node))) != &node;
+             ++frame) {
+            driver->Step();
+        }
     }
     void OpenMenu() {
         TapOn(Game().Bars().Top().Menu().ThisButton());
@@ -99,7 +107,11 @@ TEST_F(XpAndDailyViewsTest, TheDailyButtonsWaitForTheUnlockLevelThenOpenTheDaysA
     EXPECT_FALSE(daily.ThisButton().ActiveInHierarchy()) << "hidden below the unlock level";
     OpenMenu();
     TapOn(Menu().DailyChallengeButton());
-    EXPECT_EQ(Current(), &Menu().State()) << "the menu's locked button does nothing";
+    ASSERT_EQ(Current()->Name(), "Popup_Information") << "locked, the menu's button tells why";
+    EXPECT_EQ(driver->App().InformationPopupView().DescriptionView().GetText(),
+              "Reach level 3 to play the daily challenges.");
+    TapOn(driver->App().InformationPopupView().DeclineButtons()[0]->ThisButton());
+    EXPECT_EQ(Current(), &Menu().State());
     CloseMenu();
 
     Unlock();
@@ -117,7 +129,8 @@ TEST_F(XpAndDailyViewsTest, TheDailyButtonsWaitForTheUnlockLevelThenOpenTheDaysA
     driver->PressBack();
     driver->Step(30);
     ASSERT_EQ(Current(), &Menu().State()) << "back from the days, over the given-up game";
-    TapOn(Menu().CloseButton(), 300);
+    TapOn(Menu().CloseButton());
+    WaitUntilTappable(daily.ThisButton());
     ASSERT_EQ(Current(), &driver->App().GameState()) << "closed, the menu deals the next game";
     EXPECT_FALSE(daily.NotificationDot().ActiveSelf());
 
@@ -164,6 +177,31 @@ TEST_F(XpAndDailyViewsTest, TheDaysRunFromTheFirstOfLastMonthToTodayAndPlayStart
         EXPECT_EQ(Game().Flow().Game().IsGameInProgress(), true);
         EXPECT_EQ(Current(), &driver->App().GameState());
     }
+}
+
+TEST_F(XpAndDailyViewsTest, TheLongestTwoMonthsStayAboveTheDateAndPlay) {
+    Start();
+    // July 2023 begins on a Saturday and takes six weeks; August five.
+    driver->App().CalendarClock().Set(DateTime::FromCivil(2023, 8, 31, 20, 0));
+    Unlock();
+    TapOn(Views().DailyChallengeButton().ThisButton());
+    ASSERT_EQ(Current(), &Days().State());
+    const auto bottomOf = [](const UINode& node) {
+        Vector2 corners[4];
+        node.GetWorldCorners(corners);
+        return std::min({corners[0].y, corners[1].y, corners[2].y, corners[3].y});
+    };
+    const auto topOf = [](const UINode& node) {
+        Vector2 corners[4];
+        node.GetWorldCorners(corners);
+        return std::max({corners[0].y, corners[1].y, corners[2].y, corners[3].y});
+    };
+    ASSERT_NE(Days().CellOf(DateTime::FromCivil(2023, 7, 30)), nullptr);
+    EXPECT_LT(topOf(*Days().CellOf(DateTime::FromCivil(2023, 7, 30))),
+              bottomOf(*Days().CellOf(DateTime::FromCivil(2023, 7, 23))))
+        << "the sixth week of July lies under its fifth";
+    EXPECT_GT(bottomOf(*Days().CellOf(DateTime::FromCivil(2023, 8, 27))), topOf(Days().DateText()));
+    ASSERT_TRUE(driver->Screenshot(Output("daily_days_eleven_weeks_720x1280.png")));
 }
 
 TEST_F(XpAndDailyViewsTest, TheDebugLinesSetTheLevelAndTheXpAsTyped) {

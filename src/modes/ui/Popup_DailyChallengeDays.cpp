@@ -5,21 +5,21 @@
 namespace tenfold {
 namespace {
 
-constexpr Vector2 kCellSize{124, 84};
-constexpr float kCellStepX = 132.0f;
-constexpr float kCellStepY = 92.0f;
-constexpr float kMonthTitleHeight = 70.0f;
-constexpr float kMonthGap = 24.0f;
+constexpr Vector2 kDayCellSize{124, 80};
+constexpr float kDayCellStepX = 132.0f;
+constexpr float kDayCellStepY = 88.0f;
+constexpr float kDaysMonthTitleHeight = 70.0f;
+constexpr float kDaysMonthGap = 24.0f;
 constexpr float kDaysTop = PopupFrame::TitleBandHeight + 40.0f;
-constexpr float kSelectionBorder = 7.0f;
-constexpr Vector2 kPlaySize{560, 150};
-const Color kTextColor = Color::FromRgb(0x3A3448);
-const Color kCellColor = Color::FromRgb(0xE4EAF4);
-const Color kCompletedColor = Color::FromRgb(0xF2B632);
-const Color kSelectionColor = Color::FromRgb(0x2F66C4);
-const Color kPlayColor = Color::FromRgb(0x3FA535);
+constexpr float kDaySelectionBorder = 7.0f;
+constexpr Vector2 kDaysPlaySize{560, 150};
+const Color kDaysTextColor = Color::FromRgb(0x3A3448);
+const Color kDayCellColor = Color::FromRgb(0xE4EAF4);
+const Color kDayCompletedColor = Color::FromRgb(0xF2B632);
+const Color kDaySelectionColor = Color::FromRgb(0x2F66C4);
+const Color kDaysPlayColor = Color::FromRgb(0x3FA535);
 
-Text& MakeText(UINode& parent, FontLibrary& fonts, const std::string& name, float size, Color color) {
+Text& MakeDaysText(UINode& parent, FontLibrary& fonts, const std::string& name, float size, Color color) {
     auto& text = parent.AddChild<Text>(fonts, name);
     text.SetFontSize(size);
     text.SetColor(color);
@@ -49,33 +49,33 @@ void Popup_DailyChallengeDays::BuildMonth(Month& month, UINode& parent, int inde
     auto& root = parent.AddChild<UINode>("Month" + std::to_string(index));
     root.SetAnchors({0, 1}, {1, 1});
     root.SetPivot({0.5f, 1});
-    root.SetSizeDelta({0, kMonthTitleHeight + kRows * kCellStepY});
+    root.SetSizeDelta({0, kDaysMonthTitleHeight + kRows * kDayCellStepY});
     month.root = &root;
-    month.title = &MakeText(root, _refs.fonts, "Title", 48.0f, kTextColor);
-    month.title->Place({0.5f, 1}, {0, -kMonthTitleHeight / 2}, {900, kMonthTitleHeight});
+    month.title = &MakeDaysText(root, _refs.fonts, "Title", 48.0f, kDaysTextColor);
+    month.title->Place({0.5f, 1}, {0, -kDaysMonthTitleHeight / 2}, {900, kDaysMonthTitleHeight});
     month.title->SetFace(FontFace::SansBold);
-    const float left = -(kColumns - 1) * kCellStepX / 2;
+    const float left = -(kColumns - 1) * kDayCellStepX / 2;
     for (std::size_t i = 0; i < month.cells.size(); ++i) {
         const int column = static_cast<int>(i) % kColumns;
         const int row = static_cast<int>(i) / kColumns;
         Cell& cell = month.cells[i];
         auto& button = root.AddChild<Button>("Day" + std::to_string(i));
         button.Place({0.5f, 1},
-                     {left + static_cast<float>(column) * kCellStepX,
-                      -kMonthTitleHeight - kCellSize.y / 2 - static_cast<float>(row) * kCellStepY},
-                     kCellSize);
-        button.SetColor(kCellColor);
+                     {left + static_cast<float>(column) * kDayCellStepX,
+                      -kDaysMonthTitleHeight - kDayCellSize.y / 2 - static_cast<float>(row) * kDayCellStepY},
+                     kDayCellSize);
+        button.SetColor(kDayCellColor);
         auto& selection = button.AddChild<Image>("Selection");
-        selection.Stretch(-kSelectionBorder, -kSelectionBorder, -kSelectionBorder, -kSelectionBorder);
-        selection.SetColor(kSelectionColor);
+        selection.Stretch(-kDaySelectionBorder, -kDaySelectionBorder, -kDaySelectionBorder, -kDaySelectionBorder);
+        selection.SetColor(kDaySelectionColor);
         selection.SetFillCenter(false);
         auto& completed = button.AddChild<Image>("Completed");
         completed.Stretch();
-        completed.SetColor(kCompletedColor);
-        cell.dayText = &MakeText(button, _refs.fonts, "Day", 44.0f, kTextColor);
+        completed.SetColor(kDayCompletedColor);
+        cell.dayText = &MakeDaysText(button, _refs.fonts, "Day", 44.0f, kDaysTextColor);
         cell.dayText->Stretch();
         cell.dayText->SetFace(FontFace::SansBold);
-        Text& mark = MakeText(completed, _refs.fonts, "Mark", 30.0f, Color::White());
+        Text& mark = MakeDaysText(completed, _refs.fonts, "Mark", 30.0f, Color::White());
         mark.Place({1, 1}, {-18, -18}, {36, 36});
         mark.SetText("\u2713");
         cell.button = &button;
@@ -86,15 +86,15 @@ void Popup_DailyChallengeDays::BuildMonth(Month& month, UINode& parent, int inde
 }
 
 void Popup_DailyChallengeDays::BuildPlayArea(UINode& panel) {
-    _dateText = &MakeText(panel, _refs.fonts, "Date", 50.0f, kTextColor);
+    _dateText = &MakeDaysText(panel, _refs.fonts, "Date", 50.0f, kDaysTextColor);
     _dateText->Place({0.5f, 0}, {0, 250}, {800, 70});
     _dateText->SetFace(FontFace::SansBold);
     auto& play = panel.AddChild<Button>("Play");
-    play.Place({0.5f, 0}, {0, 60 + kPlaySize.y / 2}, kPlaySize);
+    play.Place({0.5f, 0}, {0, 60 + kDaysPlaySize.y / 2}, kDaysPlaySize);
     play.SetSprite(_refs.playButton);
     play.SetType(ImageType::Sliced);
-    play.SetColor(_refs.playButton.IsValid() ? Color::White() : kPlayColor);
-    _playCaption = &MakeText(play, _refs.fonts, "Caption", 60.0f, Color::White());
+    play.SetColor(_refs.playButton.IsValid() ? Color::White() : kDaysPlayColor);
+    _playCaption = &MakeDaysText(play, _refs.fonts, "Caption", 60.0f, Color::White());
     _playCaption->Stretch(28, 12, 28, 0);
     _playCaption->SetFace(FontFace::SansBold);
     _playCaption->SetShadow(Color{0, 0, 0, 0.3f}, {0, -4});
@@ -119,7 +119,7 @@ void Popup_DailyChallengeDays::ShowDays() {
     const DateTime lastMonth = thisMonth.AddDays(-1);
     const float top = ShowMonth(_months[0], DateTime::FromCivil(lastMonth.Year(), lastMonth.Month(), 1), today,
                                 kDaysTop);
-    ShowMonth(_months[1], thisMonth, today, top + kMonthGap);
+    ShowMonth(_months[1], thisMonth, today, top + kDaysMonthGap);
 }
 
 float Popup_DailyChallengeDays::ShowMonth(Month& month, const DateTime& first, const DateTime& today, float top) {
@@ -141,7 +141,7 @@ float Popup_DailyChallengeDays::ShowMonth(Month& month, const DateTime& first, c
         }
     }
     const int rows = (offset + lastDay - 1) / kColumns + 1;
-    return top + kMonthTitleHeight + static_cast<float>(rows) * kCellStepY;
+    return top + kDaysMonthTitleHeight + static_cast<float>(rows) * kDayCellStepY;
 }
 
 void Popup_DailyChallengeDays::Select(const DateTime& date) {

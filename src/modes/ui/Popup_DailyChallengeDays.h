@@ -34,7 +34,8 @@ public:
         DateTimeEvent& onDateChangedEvent;
     };
 
-    static constexpr Vector2 kPanelSize{1000, 1560};
+    // Two months take at most eleven weeks: a month of six weeks is never followed by another.
+    static constexpr Vector2 kPanelSize{1000, 1640};
     static constexpr int kColumns = 7;
     static constexpr int kRows = 6;
 

@@ -3,12 +3,12 @@
 namespace tenfold {
 namespace {
 
-constexpr float kHeaderHeight = 30.0f;
-constexpr float kDotSize = 30.0f;
+constexpr float kPageHeaderHeight = 30.0f;
+constexpr float kPageDotSize = 30.0f;
 const Color kPageColor = Color::FromRgb(0xF7F4EC);
-const Color kHeaderColor = Color::FromRgb(0xD8342A);
-const Color kDayColor = Color::FromRgb(0x2A2F3A);
-const Color kDotColor = Color::FromRgb(0xE53935);
+const Color kPageHeaderColor = Color::FromRgb(0xD8342A);
+const Color kPageDayColor = Color::FromRgb(0x2A2F3A);
+const Color kPageDotColor = Color::FromRgb(0xE53935);
 
 }  // namespace
 
@@ -19,18 +19,18 @@ UIButton_DailyChallenge::UIButton_DailyChallenge(const Refs& refs) : _refs(refs)
     auto& header = button.AddChild<Image>("Header");
     header.SetAnchors({0, 1}, {1, 1});
     header.SetPivot({0.5f, 1});
-    header.SetSizeDelta({0, kHeaderHeight});
-    header.SetColor(kHeaderColor);
+    header.SetSizeDelta({0, kPageHeaderHeight});
+    header.SetColor(kPageHeaderColor);
     auto& day = button.AddChild<Text>(refs.fonts, "Day");
-    day.Stretch(8, 6, 8, kHeaderHeight);
+    day.Stretch(8, 6, 8, kPageHeaderHeight);
     day.SetFontSize(56);
     day.SetFace(FontFace::SansBold);
-    day.SetColor(kDayColor);
+    day.SetColor(kPageDayColor);
     day.SetWrap(false);
     day.SetAutoShrink(true);
     auto& dot = button.AddChild<Image>("NotificationDot");
-    dot.Place({1, 1}, {-4, -4}, {kDotSize, kDotSize});
-    dot.SetColor(kDotColor);
+    dot.Place({1, 1}, {-4, -4}, {kPageDotSize, kPageDotSize});
+    dot.SetColor(kPageDotColor);
     button.onClick.AddListener([this] { OnClick(); });
     _button = &button;
     _dayText = &day;

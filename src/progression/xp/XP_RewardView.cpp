@@ -5,8 +5,8 @@
 namespace tenfold {
 namespace {
 
-constexpr float kPunch = 0.25f;
-constexpr float kPunchDuration = 0.35f;
+constexpr float kRewardLinePunch = 0.25f;
+constexpr float kRewardLinePunchDuration = 0.35f;
 
 }  // namespace
 
@@ -14,7 +14,7 @@ XP_RewardView::XP_RewardView(const Refs& refs)
     : UIBehaviour_Component(refs.owner),
       _refs(refs),
       _animationController(refs.tweens, refs.view, [](TweenManager& tweens, Node& target) {
-          return tweens.PunchScale(target, {kPunch, kPunch}, kPunchDuration, 6);
+          return tweens.PunchScale(target, {kRewardLinePunch, kRewardLinePunch}, kRewardLinePunchDuration, 6);
       }) {}
 
 void XP_RewardView::Activated() {
