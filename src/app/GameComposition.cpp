@@ -399,6 +399,8 @@ void GameComposition::Wire() {
         .isGameReplayedVariable = _isGameReplayedVariable,
         .onGameInitializedEvent = _onGameInitializedEvent,
         .onGameCompletedEvent = _onGameCompletedEvent,
+        .onRewardedVideoWatchedEvent = _ads.RewardedVideoWatched(),
+        .onInterstitialWatchedEvent = _ads.InterstitialWatched(),
     });
     _analytics->OnEnable();
     _tutorial = std::make_unique<TutorialComposition>(TutorialComposition::Refs{
