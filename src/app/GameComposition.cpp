@@ -220,14 +220,19 @@ void GameComposition::BuildScreen(const std::filesystem::path& assetsFolder) {
         .activeGameModeVariable = _gameModeVariable,
         .dailyChallengeState = *this,
         .ads = _ads.DisplayHandler(),
-        .rightHandedModeVariable = _rightHandedModeVariable,
+        .noAdsTimer = _ads.NoAdsTimerVariable(),
         .menuButton = _bars->Top().Menu().ThisButton(),
         .onNewGameStartedEvent = _onNewGameStartedEvent,
         .onDailyChallengeGameStartedEvent = _onDailyChallengeGameStartedEvent,
         .openStatistics = [this] { _statsPopup->Open(); },
         .openSettings = [this] { _settings->Settings().Open(); },
         .openRules = [this] { _tutorial->RulesPopup().Open(); },
-        .debugSwitches = {{"debug_auto_no_moves_popup", _autoNoMovesPopupConfig}},
+        .debugSwitches = {{"debug_auto_no_moves_popup", _autoNoMovesPopupConfig},
+                          {AdsComposition::DebugAdsAvailableLabel, _ads.DebugAdsAvailable()},
+                          {AdsComposition::DebugOfflineLabel, _ads.DebugOffline()}},
+        // A day awarded as a reward would be, so its reward shows; and one taken away again.
+        .debugButtons = {{"debug_no_ads_award_day", [this] { _ads.DaysWithNoAdsAwarded().Invoke(1); }},
+                         {"debug_no_ads_remove_day", [this] { _ads.NoAds().DebugRemove1Day(); }}},
         .logAdminPanelOpen = [this] { _analytics->Handler().SendAdminPanelOpenEvent(); },
     });
     _settings = std::make_unique<SettingsComposition>(SettingsComposition::Refs{

@@ -22,6 +22,11 @@ MenuComposition::MenuComposition(const Refs& refs)
     _mainMenuOldLayoutConfig.Enable();
     _qaDeviceConfig.Enable();
     Application& app = refs.app;
+    std::vector<Popup_Debug::Action> debugButtons{{"debug_complete_game", [this] {
+                                                       _refs.app.UI().OnBackAll();
+                                                       _refs.movesManager.Debug_CompleteGame();
+                                                   }}};
+    debugButtons.insert(debugButtons.end(), refs.debugButtons.begin(), refs.debugButtons.end());
     _debugPopup = std::make_unique<Popup_Debug>(Popup_Debug::Refs{
         .uiSystem = app.UI(),
         .tweens = app.Tweens(),
@@ -32,11 +37,7 @@ MenuComposition::MenuComposition(const Refs& refs)
         .routines = app.Routines(),
         .showDebugButtonsVariable = _showDebugButtonsVariable,
         .switches = refs.debugSwitches,
-        .buttons = {{"debug_complete_game",
-                     [this] {
-                         _refs.app.UI().OnBackAll();
-                         _refs.movesManager.Debug_CompleteGame();
-                     }}},
+        .buttons = std::move(debugButtons),
     });
     _mainMenu = std::make_unique<Popup_MainMenu>(Popup_MainMenu::Refs{
         .uiSystem = app.UI(),
@@ -55,6 +56,7 @@ MenuComposition::MenuComposition(const Refs& refs)
         .onNewChallengeStartedEvent = refs.onDailyChallengeGameStartedEvent,
         .onPlayThemeAnimationEvent = _onPlayThemeAnimationEvent,
         .themesButtonReference = _themesButtonReference,
+        .noAdsTimer = refs.noAdsTimer,
         .features = {.dailyChallenge = _dailyChallenge,
                      .jigsaw = _jigsaw,
                      .journeys = _journeys,
@@ -67,8 +69,7 @@ MenuComposition::MenuComposition(const Refs& refs)
                     .openSettings = refs.openSettings,
                     .openRules = refs.openRules,
                     .openThemes = {},
-                    .endGame = [this] { EndGame(); },
-                    .rightHandedModeVariable = refs.rightHandedModeVariable},
+                    .endGame = [this] { EndGame(); }},
         .version = {.debugState = _debugPopup->State(),
                     .gamesManager = _gamesManager,
                     .versionText = TENFOLD_VERSION,

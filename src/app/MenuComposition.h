@@ -35,7 +35,7 @@ public:
         GameModeVariable& activeGameModeVariable;
         const IDailyChallengeState& dailyChallengeState;
         IInterstitialAds& ads;
-        BoolVariable& rightHandedModeVariable;
+        NoAdsTimer& noAdsTimer;
         // The board's menu button, which carries the new-feature dot.
         UINode& menuButton;
         SimpleEvent& onNewGameStartedEvent;
@@ -46,6 +46,8 @@ public:
         std::function<void()> openRules;
         // The debug popup's switches after its own.
         std::vector<Popup_Debug::Switch> debugSwitches;
+        // The debug popup's buttons after its own.
+        std::vector<Popup_Debug::Action> debugButtons;
         // Reports the opening of the debug popup.
         std::function<void()> logAdminPanelOpen;
     };
