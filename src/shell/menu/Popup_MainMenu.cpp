@@ -14,6 +14,8 @@ constexpr float kModeFontSize = 64.0f;
 constexpr Vector2 kEntrySize{316, 140};
 constexpr float kEntrySpacing = 20.0f;
 constexpr int kEntriesPerLine = 3;
+// A pill's round ends leave room right beside a name, so a long one shrinks less.
+constexpr float kEntryCaptionMargin = 16.0f;
 constexpr Vector2 kPanelSize{480, 300};
 const Color kBackgroundColor = Color::FromRgb(0x1F7A4F);
 const Color kSubtitleColor = Color{1, 1, 1, 0.85f};
@@ -291,6 +293,8 @@ MenuLook::CaptionButton Popup_MainMenu::AddEntry(const Refs& refs, const std::st
     const MenuLook::CaptionButton made = MenuLook::MakeCaptionButton(
         *_entriesRow, refs.fonts, refs.art.panel, Color::FromRgb(0xFFFDF7), kEntrySize, 46.0f,
         MenuLook::kDarkTextColor, "Entry_" + key);
+    made.caption->SetOffsetMin({kEntryCaptionMargin, made.caption->OffsetMin().y});
+    made.caption->SetOffsetMax({-kEntryCaptionMargin, made.caption->OffsetMax().y});
     made.button->SetActive(static_cast<bool>(action));
     if (action) {
         Localized(*made.caption, key);
