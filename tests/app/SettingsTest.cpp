@@ -316,15 +316,26 @@ TEST_F(SettingsTest, TheSettingsScreensOnATallPhone) {
 // The studio's support configuration decides whether the settings offer a way to reach it, from the menu as a
 // player opens them; offered, it opens the form's message and fits the panel in the longest language too.
 TEST_F(SettingsTest, TheWayToReachTheStudioShowsOnlyWhileTheSupportConfigurationOffersIt) {
-    for (const auto& [active, language] : {std::pair{false, "en"}, std::pair{true, "en"}, std::pair{true, "de"}}) {
-        const std::string where = std::string(active ? "offered" : "not offered") + ", " + language;
-        SCOPED_TRACE(where);
+    const std::string offered =
+        R"({"support_message": {"isActive": true, "languages": ["en", "de"], "topics": ["bug", "idea"]}})";
+    const struct {
+        std::string remoteOverride;
+        const char* language;
+        bool active;
+    } cases[] = {
+        {"", "en", false},
+        {offered, "en", true},
+        {offered, "de", true},
+        // A record that does not read keeps the entry away, as the shipped default does.
+        {R"({"support_message": {"isActive": "yes"}})", "en", false},
+    };
+    for (const auto& [remoteOverride, language, active] : cases) {
+        SCOPED_TRACE(remoteOverride + ", " + language);
         driver.reset();
         std::filesystem::remove_all(folder);
         std::filesystem::create_directories(folder);
-        if (active) {
-            std::ofstream(folder / "remote_config_override.json")
-                << R"({"support_message": {"isActive": true, "languages": ["en", "de"], "topics": ["bug", "idea"]}})";
+        if (!remoteOverride.empty()) {
+            std::ofstream(folder / "remote_config_override.json") << remoteOverride;
         }
         HeadlessOptions options = Options();
         options.systemLocales = {language};
