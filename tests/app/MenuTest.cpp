@@ -82,7 +82,8 @@ TEST_F(MenuTest, TheMenuButtonOpensTheMenuWithWhatTheGameHasTodayAndBackClosesIt
               (std::vector<std::string>{"PlayCaption", "UIButton_new_deal", "UIButton_menu_replay"}))
         << "the modes still to come stay hidden";
     EXPECT_EQ(Shown(*Menu().StatisticsButton().Parent()),
-              (std::vector<std::string>{"Entry_statistics", "Entry_menu_settings", "Entry_menu_rules", "Entry_end_game"}))
+              (std::vector<std::string>{"Entry_statistics", "Entry_menu_settings", "Entry_menu_rules",
+                                        "Entry_end_game"}))
         << "the hand is switched in the settings alone";
     EXPECT_FALSE(Game().Menu().NewFeatureMarker().ActiveSelf()) << "nothing new without the modes";
     EXPECT_EQ(Menu().VersionText().GetText(), "Version: " TENFOLD_VERSION);

@@ -20,9 +20,9 @@
 
 namespace tenfold {
 
-// Turns what happens in the game into reports for the analytics sink: the start and end of every game, wins, the
-// days played, the players' milestones of games started, finished and won (attribution events), the adverts
-// watched, and every movement of an inventory counter. Features that have reports of their own call the Send methods below. Each
+// Turns what happens in the game into reports for the analytics sink: the start and end of every game, wins, the days
+// played, the players' milestones of games started, finished and won (attribution events), the adverts watched, and
+// every movement of an inventory counter. Features that have reports of their own call the Send methods below. Each
 // report is built from the variables as they are when it is sent; nothing waits for a report or reads one back.
 class AnalyticsEventsHandler {
 public:

@@ -122,7 +122,6 @@ public:
     UINode& GameModes() const { return *_gameModes; }
     UINode& BottomBar() const { return *_bottomBar; }
     UI_VersionView& Version() const { return *_versionView; }
-    UIView_NoAdsTimer& NoAdsTimerView() const { return *_noAdsTimerView; }
     UINode& NoAdsTimerGroup() const { return *_noAdsTimerGroup; }
 
 private:
