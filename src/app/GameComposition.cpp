@@ -129,6 +129,7 @@ GameComposition::~GameComposition() {
     _app.Frames().RemoveHook(_frameHook);
     _app.Storage().SaveDirty();
     _settings.reset();
+    _rewards.reset();
     _progression.reset();
     _boardAnimationHandler->OnDisable();
     _board->OnDisable();
@@ -230,10 +231,12 @@ void GameComposition::BuildScreen(const std::filesystem::path& assetsFolder) {
         .debugSwitches = {{"debug_auto_no_moves_popup", _autoNoMovesPopupConfig},
                           {AdsComposition::DebugAdsAvailableLabel, _ads.DebugAdsAvailable()},
                           {AdsComposition::DebugOfflineLabel, _ads.DebugOffline()}},
-        // A day awarded as a reward would be, so its reward shows; and one taken away again.
-        .debugButtons = {{"debug_no_ads_award_day", [this] { _ads.DaysWithNoAdsAwarded().Invoke(1); }},
-                         {"debug_no_ads_remove_day", [this] { _ads.NoAds().DebugRemove1Day(); }}},
         .logAdminPanelOpen = [this] { _analytics->Handler().SendAdminPanelOpenEvent(); },
+        .debugRows = RewardsComposition::DebugRows(_app),
+        // An ad-free day is awarded as a reward would be, so its reward shows, and taken away again.
+        .debugButtons = {{"debug_rewards_popup", [this] { _rewards->ShowSampleRewards(); }},
+                         {"debug_no_ads_award_day", [this] { _ads.DaysWithNoAdsAwarded().Invoke(1); }},
+                         {"debug_no_ads_remove_day", [this] { _ads.NoAds().DebugRemove1Day(); }}},
     });
     _settings = std::make_unique<SettingsComposition>(SettingsComposition::Refs{
         .app = _app,
@@ -408,6 +411,16 @@ void GameComposition::Wire() {
         .onInterstitialWatchedEvent = _ads.InterstitialWatched(),
     });
     _analytics->OnEnable();
+    _rewards = std::make_unique<RewardsComposition>(RewardsComposition::Refs{
+        .app = _app,
+        .rewardsManager = _progression->Rewards(),
+        .starsManager = _progression->Stars(),
+        .gameManager = _flow.Game(),
+        .analytics = _analytics->Handler(),
+        .ads = _ads.DisplayHandler(),
+        .screenLock = _screenLock,
+        .coinsShownWith = {&_menu->MainMenu().State()},
+    });
     _tutorial = std::make_unique<TutorialComposition>(TutorialComposition::Refs{
         .app = _app,
         .barArt = _art.Bars(_app.MainWindow().IsOpen() ? &_app.MainWindow().Backend() : nullptr),

@@ -12,6 +12,7 @@
 #include "app/MenuComposition.h"
 #include "app/SettingsComposition.h"
 #include "app/ProgressionComposition.h"
+#include "app/RewardsComposition.h"
 #include "app/WinAnimationComposition.h"
 #include "app/TutorialComposition.h"
 #include "board/BackgroundView.h"
@@ -93,6 +94,7 @@ public:
     FoundationHighlightHandler& FoundationHighlights() { return *_foundationHighlightHandler; }
     SettingsComposition& Settings() { return *_settings; }
     ProgressionComposition& Progression() { return *_progression; }
+    RewardsComposition& Rewards() { return *_rewards; }
     AnalyticsEventsHandler& Analytics() { return _analytics->Handler(); }
     WinAnimationComposition& WinAnimation() { return *_winAnimation; }
 
@@ -229,6 +231,7 @@ private:
     // The camera's half-height and height, to refit the columns when it moves.
     Vector2 _lastCameraView;
     FrameLoop::HookId _frameHook{};
+    std::unique_ptr<RewardsComposition> _rewards;
     // Last, so it goes first and no report is made from a half torn-down game.
     std::unique_ptr<AnalyticsComposition> _analytics;
 };

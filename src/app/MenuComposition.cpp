@@ -38,6 +38,7 @@ MenuComposition::MenuComposition(const Refs& refs)
         .showDebugButtonsVariable = _showDebugButtonsVariable,
         .switches = refs.debugSwitches,
         .buttons = std::move(debugButtons),
+        .rows = refs.debugRows,
     });
     _mainMenu = std::make_unique<Popup_MainMenu>(Popup_MainMenu::Refs{
         .uiSystem = app.UI(),

@@ -46,10 +46,11 @@ public:
         std::function<void()> openRules;
         // The debug popup's switches after its own.
         std::vector<Popup_Debug::Switch> debugSwitches;
-        // The debug popup's buttons after its own.
-        std::vector<Popup_Debug::Action> debugButtons;
         // Reports the opening of the debug popup.
         std::function<void()> logAdminPanelOpen;
+        // The features' own rows and buttons of the debug popup.
+        std::vector<Popup_Debug::Row> debugRows = {};
+        std::vector<Popup_Debug::Action> debugButtons = {};
     };
 
     explicit MenuComposition(const Refs& refs);

@@ -29,6 +29,12 @@ public:
         std::string labelKey;
         std::function<void()> action;
     };
+    // A testers' row of a feature's own (a counter with its buttons), built into its row under the switches and
+    // shown with the popup.
+    struct Row {
+        float height;
+        std::function<std::unique_ptr<UIBehaviour_Component>(UIBehaviour& owner, UINode& row)> build;
+    };
     struct Refs {
         UISystem& uiSystem;
         TweenManager& tweens;
@@ -41,6 +47,7 @@ public:
         BoolVariable& showDebugButtonsVariable;
         std::vector<Switch> switches;
         std::vector<Action> buttons;
+        std::vector<Row> rows = {};
     };
 
     static constexpr Vector2 kPanelSize{920, 1300};
@@ -60,6 +67,7 @@ public:
 private:
     void Build(const Refs& refs);
     float AddToggle(const Refs& refs, const std::string& labelKey, BoolVariable& variable, float top);
+    float AddRow(const Row& entry, float top);
 
     RoutineRunner& _routines;
     LocalizedTexts _texts;
@@ -69,6 +77,7 @@ private:
     Button* _closeButton = nullptr;
     std::vector<std::unique_ptr<UI_DebugToggle>> _toggles;
     std::vector<std::unique_ptr<UIButton_MenuAction>> _buttons;
+    std::vector<std::unique_ptr<UIBehaviour_Component>> _rows;
     std::unique_ptr<UI_DebugButtonsView> _buttonsView;
 };
 
