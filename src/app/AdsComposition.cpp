@@ -44,6 +44,16 @@ AdsComposition::AdsComposition(const Refs& refs)
           .onSystemsInitializedEvent = refs.app.SystemsInitialized(),
           .onNoAdsStateChangedEvent = _onNoAdsStateChangedEvent,
           .informationPopupEvent = refs.app.InformationPopup(),
+      }),
+      _noAdsRewardPopup(Popup_NoAdsReward::Refs{
+          .uiSystem = refs.app.UI(),
+          .tweens = refs.app.Tweens(),
+          .fonts = refs.app.Fonts(),
+          .art = refs.app.Art().FrameArt(),
+          .layer = refs.popupsLayer,
+          .localizationSystem = refs.app.Localization(),
+          .noAdsHandler = _noAdsHandler,
+          .onDaysWithNoAdsAwarded = _onDaysWithNoAdsAwardedEvent,
       }) {
     _adsSystem.SetNoAdsCondition(_noAdsCondition);
 }
@@ -65,6 +75,8 @@ void AdsComposition::OnEnable() {
     _rewardedSecondsConfig.Enable();
     _hideBannersHomeScreenConfig.Enable();
     _noAdsHandler.OnEnable();
+    // After the handler, so the days are counted before their reward shows.
+    _noAdsRewardPopup.Enable();
     _displayHandler.OnEnable();
     if (!_systemsInitializedSubscription.IsSubscribed()) {
         _systemsInitializedSubscription =
@@ -75,6 +87,7 @@ void AdsComposition::OnEnable() {
 void AdsComposition::OnDisable() {
     _systemsInitializedSubscription.Reset();
     _displayHandler.OnDisable();
+    _noAdsRewardPopup.Disable();
     _noAdsHandler.OnDisable();
     for (auto* config : {&_fillInterstitialConfig, &_fillRewardedConfig, &_fillBannerConfig,
                          &_interstitialGapSecondsConfig}) {

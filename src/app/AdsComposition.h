@@ -11,6 +11,7 @@
 #include "services/ads/InternetReachabilitySystem.h"
 #include "services/ads/NoAdsHandler.h"
 #include "services/ads/NoAdsTimer.h"
+#include "services/ads/Popup_NoAdsReward.h"
 
 namespace tenfold {
 
@@ -40,6 +41,7 @@ public:
     AdsDisplayHandler& DisplayHandler() { return _displayHandler; }
     AdsSystem& System() { return _adsSystem; }
     NoAdsHandler& NoAds() { return _noAdsHandler; }
+    Popup_NoAdsReward& NoAdsRewardPopup() { return _noAdsRewardPopup; }
     NoAdsTimer& NoAdsTimerVariable() { return _noAdsTimer; }
     BoolVariable& HadNoAdsActive() { return _hadNoAdsActiveVariable; }
     // The debug popup's switches: adverts on, and the device offline.
@@ -88,6 +90,7 @@ private:
     NoAdsHandler _noAdsHandler;
     Condition_TemporarilyNoAdsActive _noAdsCondition{&_noAdsHandler};
     AdsDisplayHandler _displayHandler;
+    Popup_NoAdsReward _noAdsRewardPopup;
     ScopedSubscription _systemsInitializedSubscription;
 };
 

@@ -13,6 +13,8 @@ AnalyticsComposition::AnalyticsComposition(Refs refs)
           .onGameInitializedEvent = refs.onGameInitializedEvent,
           .onGameCompletedEvent = refs.onGameCompletedEvent,
           .onGameLostEvent = refs.flow.GameLost(),
+          .onRewardedVideoWatchedEvent = refs.onRewardedVideoWatchedEvent,
+          .onInterstitialWatchedEvent = refs.onInterstitialWatchedEvent,
           .lastPlayDayVariable = _lastPlayDayVariable,
           .totalDaysPlayedVariable = _totalDaysPlayedVariable,
           .gameModeVariable = refs.gameModeVariable,

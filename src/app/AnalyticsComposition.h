@@ -24,6 +24,8 @@ public:
         BoolVariable& isGameReplayedVariable;
         BoolEvent& onGameInitializedEvent;
         SimpleEvent& onGameCompletedEvent;
+        SimpleEvent& onRewardedVideoWatchedEvent;
+        SimpleEvent& onInterstitialWatchedEvent;
     };
 
     explicit AnalyticsComposition(Refs refs);

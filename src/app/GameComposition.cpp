@@ -234,7 +234,7 @@ void GameComposition::BuildScreen(const std::filesystem::path& assetsFolder) {
         .activeGameModeVariable = _gameModeVariable,
         .dailyChallengeState = *this,
         .ads = _ads.DisplayHandler(),
-        .rightHandedModeVariable = _rightHandedModeVariable,
+        .noAdsTimer = _ads.NoAdsTimerVariable(),
         .menuButton = _bars->Top().Menu().ThisButton(),
         .onNewGameStartedEvent = _onNewGameStartedEvent,
         .onDailyChallengeGameStartedEvent = _onDailyChallengeGameStartedEvent,
@@ -243,10 +243,15 @@ void GameComposition::BuildScreen(const std::filesystem::path& assetsFolder) {
         .openRules = [this] { _tutorial->RulesPopup().Open(); },
         .dailyChallenge = _progressionViews->DailyChallengeEntry(),
         .playerLevel = _progressionViews->PlayerLevel(),
-        .debugSwitches = {{"debug_auto_no_moves_popup", _autoNoMovesPopupConfig}},
+        .debugSwitches = {{"debug_auto_no_moves_popup", _autoNoMovesPopupConfig},
+                          {AdsComposition::DebugAdsAvailableLabel, _ads.DebugAdsAvailable()},
+                          {AdsComposition::DebugOfflineLabel, _ads.DebugOffline()}},
         .logAdminPanelOpen = [this] { _analytics->Handler().SendAdminPanelOpenEvent(); },
         .debugRows = RewardsComposition::DebugRows(_app),
-        .debugButtons = {{"debug_rewards_popup", [this] { _rewards->ShowSampleRewards(); }}},
+        // An ad-free day is awarded as a reward would be, so its reward shows, and taken away again.
+        .debugButtons = {{"debug_rewards_popup", [this] { _rewards->ShowSampleRewards(); }},
+                         {"debug_no_ads_award_day", [this] { _ads.DaysWithNoAdsAwarded().Invoke(1); }},
+                         {"debug_no_ads_remove_day", [this] { _ads.NoAds().DebugRemove1Day(); }}},
     });
     _progressionViews->AttachMenu(_menu->MainMenu(), _menu->Debug());
     _settings = std::make_unique<SettingsComposition>(SettingsComposition::Refs{
@@ -423,6 +428,8 @@ void GameComposition::Wire(const std::filesystem::path& assetsFolder) {
         .isGameReplayedVariable = _isGameReplayedVariable,
         .onGameInitializedEvent = _onGameInitializedEvent,
         .onGameCompletedEvent = _onGameCompletedEvent,
+        .onRewardedVideoWatchedEvent = _ads.RewardedVideoWatched(),
+        .onInterstitialWatchedEvent = _ads.InterstitialWatched(),
     });
     _analytics->OnEnable();
     _rewards = std::make_unique<RewardsComposition>(RewardsComposition::Refs{

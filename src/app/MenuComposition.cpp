@@ -37,7 +37,7 @@ MenuComposition::MenuComposition(const Refs& refs)
         .routines = app.Routines(),
         .showDebugButtonsVariable = _showDebugButtonsVariable,
         .switches = refs.debugSwitches,
-        .buttons = debugButtons,
+        .buttons = std::move(debugButtons),
         .rows = refs.debugRows,
     });
     _mainMenu = std::make_unique<Popup_MainMenu>(Popup_MainMenu::Refs{
@@ -57,6 +57,7 @@ MenuComposition::MenuComposition(const Refs& refs)
         .onNewChallengeStartedEvent = refs.onDailyChallengeGameStartedEvent,
         .onPlayThemeAnimationEvent = _onPlayThemeAnimationEvent,
         .themesButtonReference = _themesButtonReference,
+        .noAdsTimer = refs.noAdsTimer,
         .features = {.dailyChallenge = refs.dailyChallenge,
                      .jigsaw = _jigsaw,
                      .journeys = _journeys,
@@ -69,8 +70,7 @@ MenuComposition::MenuComposition(const Refs& refs)
                     .openSettings = refs.openSettings,
                     .openRules = refs.openRules,
                     .openThemes = {},
-                    .endGame = [this] { EndGame(); },
-                    .rightHandedModeVariable = refs.rightHandedModeVariable},
+                    .endGame = [this] { EndGame(); }},
         .version = {.debugState = _debugPopup->State(),
                     .gamesManager = _gamesManager,
                     .versionText = TENFOLD_VERSION,

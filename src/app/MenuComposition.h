@@ -36,7 +36,7 @@ public:
         GameModeVariable& activeGameModeVariable;
         const IDailyChallengeState& dailyChallengeState;
         IInterstitialAds& ads;
-        BoolVariable& rightHandedModeVariable;
+        NoAdsTimer& noAdsTimer;
         // The board's menu button, which carries the new-feature dot.
         UINode& menuButton;
         SimpleEvent& onNewGameStartedEvent;

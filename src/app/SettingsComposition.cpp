@@ -13,6 +13,7 @@ SettingsComposition::SettingsComposition(const Refs& refs)
       _soundEnabledVariable(refs.app.Storage(), refs.app.MainThread(), "sound_enabled", true),
       _musicEnabledVariable(refs.app.Storage(), refs.app.MainThread(), "music_enabled", true),
       _previousLanguageVariable(refs.app.MainThread(), "previous_language", LocalizationSystem::kFallbackLanguage),
+      _supportMessageConfig(refs.app.RemoteConfig(), refs.app.MainThread(), "support_message"),
       _clickSound(refs.app.Audio(), refs.app.Routines(), refs.assetsFolder / "Audio" / "slide.wav", kClickVolume),
       _audioHandler(SettingsAudioHandler::Refs{
           .audioDevice = refs.app.Audio(),
@@ -22,6 +23,7 @@ SettingsComposition::SettingsComposition(const Refs& refs)
           .onGameLoadedEvent = refs.flow.GameLoaded(),
       }) {
     Application& app = refs.app;
+    _supportMessageConfig.Enable();
     _languagesPopup = std::make_unique<Popup_Languages>(Popup_Languages::Refs{
         .uiSystem = app.UI(),
         .tweens = app.Tweens(),
@@ -49,6 +51,7 @@ SettingsComposition::SettingsComposition(const Refs& refs)
         .autoHintEnabledVariable = refs.autoHintEnabledVariable,
         .rightHandedModeVariable = refs.rightHandedModeVariable,
         .currentAnimationSpeedVariable = refs.currentAnimationSpeedVariable,
+        .supportMessageConfig = _supportMessageConfig,
         .clickAudioData = &_clickSound,
         .openLanguages = [this] { _languagesPopup->Open(); },
     });
@@ -75,6 +78,7 @@ SettingsComposition::~SettingsComposition() {
     _reviewPopup.reset();
     _settingsPopup.reset();
     _languagesPopup.reset();
+    _supportMessageConfig.Disable();
 }
 
 void SettingsComposition::ConnectReviews(const Refs& refs) {

@@ -47,6 +47,7 @@ private:
     Stored<BoolVariable> _soundEnabledVariable;
     Stored<BoolVariable> _musicEnabledVariable;
     StringVariable _previousLanguageVariable;
+    SupportMessageConfigurable _supportMessageConfig;
     AudioData _clickSound;
     SettingsAudioHandler _audioHandler;
     std::unique_ptr<Popup_Languages> _languagesPopup;

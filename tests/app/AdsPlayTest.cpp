@@ -74,6 +74,15 @@ protected:
         CollectSpilledTexts(driver->App().MainScene().UI(), found);
         return found;
     }
+    // How many reports of this name the game has written.
+    int ReportsNamed(const std::string& name) {
+        std::ifstream in(folder / AnalyticsSink::FileName);
+        int count = 0;
+        for (std::string line; std::getline(in, line);) {
+            count += line.find("\"name\":\"" + name + "\"") != std::string::npos ? 1 : 0;
+        }
+        return count;
+    }
     void PlayOneMove() {
         const auto legal = LegalSingleMove();
         ASSERT_TRUE(legal);
@@ -122,6 +131,7 @@ TEST_F(AdsPlayTest, AnEmptyPowerUpPaysThroughAHouseAdvertWatchedToTheEnd) {
     TapOn(Rewarded().CloseButton());
     driver->Step(10);
     EXPECT_EQ(Current(), &Game().Bars().WildCardsSelectionPopup().State()) << "the watched advert paid the use";
+    EXPECT_EQ(ReportsNamed("ad_watched_rewarded"), 2) << "the two adverts that paid, not the one closed early";
 }
 
 TEST_F(AdsPlayTest, OfflineTheAdvertIsRefusedWithTheInternetMessage) {
@@ -173,9 +183,11 @@ TEST_F(AdsPlayTest, TheThreeHouseAdvertsOnTwoScreens) {
         PlayOneMove();
         driver->PressKey(Key::N);
         driver->Step(30);
+        const int interstitialsReported = ReportsNamed("ad_watched_interstitial");
         TapOn(driver->App().InformationPopupView().AcceptButtons().front()->ThisButton());
         driver->Step(10);
         ASSERT_TRUE(Interstitial().IsShown()) << "a game thrown away for a new deal is a natural break";
+        EXPECT_EQ(ReportsNamed("ad_watched_interstitial"), interstitialsReported + 1);
         EXPECT_EQ(Interstitial().CurrentPlacement(), "new_game_clicked");
         EXPECT_FALSE(banner.IsShowing());
         EXPECT_EQ(Game().Moves().CompletedMoves().size(), 1u) << "the deal waits for the advert";

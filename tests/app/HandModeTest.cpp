@@ -179,45 +179,6 @@ TEST_F(HandModeTest, AWandRunFliesToTheMirroredFoundationAndEachLandingFlashes) 
     }
 }
 
-TEST_F(HandModeTest, TheMenuSwitchesTheHandOffersTheOtherOneAndTheChoiceIsKeptForTheNextRun) {
-    // The menu's hand entry names the hand it switches to, and the menu stays open on the other one.
-    const auto openMenuAndPick = [&](const std::string& key) {
-        driver->Tap(driver->PointOf(Game().Bars().Top().Menu().ThisButton()));
-        driver->Step(30);
-        Button& hand = Game().Menu().MainMenu().HandButton();
-        const auto caption = [&] { return static_cast<Text*>(hand.Find("Caption"))->GetText(); };
-        if (!hand.ActiveInHierarchy() || caption() != driver->App().Localization().Localize(key)) {
-            return false;
-        }
-        driver->Screenshot(Output("menu_" + key + "_720x1280.png"));
-        driver->Tap(driver->PointOf(hand));
-        driver->Step(30);
-        EXPECT_NE(caption(), driver->App().Localization().Localize(key)) << "now it offers the hand it left";
-        driver->PressBack();
-        driver->Step(30);
-        return true;
-    };
-    ASSERT_TRUE(openMenuAndPick("left_hand_mode"));
-    EXPECT_FALSE(Game().RightHandedMode().Value());
-    EXPECT_LT(Game().Board().Content().LocalScale().x, 0.0f);
-    EXPECT_EQ(driver->App().UI().CurrentState(), &driver->App().GameState()) << "the back key closes the menu";
-
-    ASSERT_TRUE(openMenuAndPick("right_hand_mode"));
-    EXPECT_TRUE(Game().RightHandedMode().Value());
-    EXPECT_GT(Game().Board().Content().LocalScale().x, 0.0f);
-
-    ASSERT_TRUE(openMenuAndPick("left_hand_mode"));
-    driver.reset();
-    HeadlessOptions options;
-    options.game = true;
-    options.playerFolder = folder;
-    driver = std::make_unique<HeadlessDriver>(options);
-    driver->Step(3);
-    EXPECT_FALSE(Game().RightHandedMode().Value());
-    EXPECT_LT(Game().Board().Content().LocalScale().x, 0.0f);
-}
-
-
 TEST_F(HandModeTest, TheSettingsSwitchTheHandAndTheChoiceIsKeptForTheNextRun) {
     const auto switchHands = [&](const std::string& screenshot) {
         Popup_Settings& settings = Game().Settings().Settings();

@@ -48,6 +48,16 @@ protected:
         EXPECT_TRUE(driver->Screenshot(Output("language-" + screen + suffix + ".png")));
         EXPECT_EQ(Overflowing(), std::vector<std::string>{}) << screen << suffix;
     }
+    // The menu's entries keep their names on one line, in a smaller letter where a name is long.
+    void ExpectMenuEntriesOnOneLine(const std::string& suffix) {
+        const float scale = driver->App().MainScene().UI().ScaleFactor();
+        for (const auto& entry : Game().Menu().MainMenu().StatisticsButton().Parent()->Children()) {
+            const auto* caption = static_cast<const Text*>(entry->Find("Caption"));
+            if (entry->ActiveSelf() && caption) {
+                EXPECT_EQ(caption->Measure(scale).lineCount, 1) << entry->Name() << suffix;
+            }
+        }
+    }
     void CloseTopPopup() {
         driver->PressBack();
         driver->Step(40);
@@ -88,7 +98,7 @@ TEST_F(LanguageTest, SwitchingLanguageWhilePlayingRefreshesTheBarsAndPopups) {
     Switch("de");
     EXPECT_EQ(static_cast<Text*>(menu.NewDealButton().Find("Caption"))->GetText(), "NEUES SPIEL")
         << "a menu left open follows the switch";
-    EXPECT_EQ(static_cast<Text*>(menu.HandButton().Find("Caption"))->GetText(), "Linke Hand");
+    EXPECT_EQ(static_cast<Text*>(menu.SettingsButton().Find("Caption"))->GetText(), "Einstellungen");
     CloseTopPopup();
 
     Switch("de");
@@ -114,6 +124,7 @@ TEST_F(LanguageTest, EveryTextFitsItsBoxInEveryLanguage) {
             driver->Tap(driver->PointOf(Game().Bars().Top().Menu().ThisButton()));
             driver->Step(40);
             Look("menu", suffix);
+            ExpectMenuEntriesOnOneLine(suffix);
             driver->Tap(driver->PointOf(Game().Menu().MainMenu().StatisticsButton()));
             driver->Step(40);
             Look("statistics", suffix);

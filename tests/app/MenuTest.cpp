@@ -71,6 +71,13 @@ protected:
         return names;
     }
 
+    // The debug popup's list, dragged up as far as it goes, as a tester reaches its last buttons.
+    void ScrollDebugToEnd() {
+        const Vector2 middle = driver->PointOf(Game().Menu().Debug().Scroll());
+        driver->Drag(middle, {middle.x, middle.y * 0.2f}, 8);
+        driver->Step(120);
+    }
+
     int newGames = 0;
     std::vector<ScopedSubscription> subscriptions;
 };
@@ -83,8 +90,9 @@ TEST_F(MenuTest, TheMenuButtonOpensTheMenuWithWhatTheGameHasTodayAndBackClosesIt
                                         "UIButton_menu_replay"}))
         << "the modes still to come stay hidden; the daily challenge shows, locked, after the new deal";
     EXPECT_EQ(Shown(*Menu().StatisticsButton().Parent()),
-              (std::vector<std::string>{"Entry_statistics", "Entry_menu_settings", "Entry_menu_rules", "Entry_end_game",
-                                        "Entry_left_hand_mode"}));
+              (std::vector<std::string>{"Entry_statistics", "Entry_menu_settings", "Entry_menu_rules",
+                                        "Entry_end_game"}))
+        << "the hand is switched in the settings alone";
     EXPECT_FALSE(Game().Menu().NewFeatureMarker().ActiveSelf()) << "nothing new without the modes";
     EXPECT_EQ(Menu().VersionText().GetText(), "Version: " TENFOLD_VERSION);
     driver->Screenshot(Output("menu_720x1280.png"));
@@ -170,10 +178,71 @@ TEST_F(MenuTest, FiveQuickTapsOnTheVersionOpenTheDebugPopupOnATestersDeviceOnly)
         driver->Resize(1080, 2400);
         driver->Step(30);
         driver->Screenshot(Output("debug_1080x2400.png"));
+        ScrollDebugToEnd();
         TapOn(debug.Buttons()[0]->ThisButton());
         ASSERT_TRUE(StepUntil([&] { return Game().Flow().Game().IsGameCompleted; }));
         EXPECT_EQ(Game().Cards().GetCountOfCardsInFoundation(), 104);
     }
+}
+
+// An ad-free day awarded from the testers' popup shows as the reward it is; the menu shows the time left while it
+// runs, and nothing once the day is taken away again.
+TEST_F(MenuTest, AnAdFreeDayShowsAsItsRewardAndItsTimeLeftInTheMenuWhileItRuns) {
+    Start(true);
+    OpenMenu();
+    const auto timerShown = [&] { return Menu().NoAdsTimerGroup().EnsureGroup().alpha > 0.0f; };
+    EXPECT_FALSE(timerShown()) << "no ad-free period yet";
+    const auto openDebugButtons = [&] {
+        for (int tap = 0; tap < 5; ++tap) {
+            TapOn(Menu().VersionButton(), 20);
+        }
+        ASSERT_EQ(Current(), &Game().Menu().Debug().State());
+        if (!Game().Menu().Debug().ButtonsContent().ActiveInHierarchy()) {
+            TapOn(Game().Menu().Debug().Toggles()[0]->ThisToggle());
+        }
+        ScrollDebugToEnd();
+    };
+    const auto debugButton = [&](const std::string& key) -> Button& {
+        const std::string caption = driver->App().Localization().Localize(key);
+        for (const auto& button : Game().Menu().Debug().Buttons()) {
+            if (static_cast<Text*>(button->ThisButton().Find("Caption"))->GetText() == caption) {
+                return button->ThisButton();
+            }
+        }
+        ADD_FAILURE() << "no debug button " << key;
+        return Game().Menu().Debug().CloseButton();
+    };
+
+    openDebugButtons();
+    TapOn(debugButton("debug_no_ads_award_day"));
+    Popup_NoAdsReward& reward = Game().Ads().NoAdsRewardPopup();
+    ASSERT_EQ(Current(), &reward.State()) << "the awarded day shows as a reward";
+    EXPECT_EQ(reward.AmountText().GetText(), "+1 " + driver->App().Localization().Localize("day"));
+    driver->Screenshot(Output("no_ads_reward_720x1280.png"));
+    TapOn(reward.CloseButton());
+    TapOn(Game().Menu().Debug().CloseButton());
+    ASSERT_EQ(Current(), &Menu().State());
+    EXPECT_TRUE(Game().Ads().NoAds().HasTemporarilyNoAdsActive());
+    EXPECT_TRUE(timerShown());
+    const std::string dayLeft = static_cast<Text*>(Menu().NoAdsTimerGroup().Find("Timer"))->GetText();
+    EXPECT_EQ(dayLeft, driver->App().Localization().Localize("time_days", TextCase::AsIs, {"1"}) + " " +
+                           driver->App().Localization().Localize("time_hours", TextCase::AsIs, {"0"}));
+    driver->Screenshot(Output("menu_no_ads_720x1280.png"));
+    driver->Resize(1080, 2400);
+    driver->Step(30);
+    driver->Screenshot(Output("menu_no_ads_1080x2400.png"));
+    driver->App().CalendarClock().Advance(3600);
+    driver->Step(70);
+    EXPECT_NE(static_cast<Text*>(Menu().NoAdsTimerGroup().Find("Timer"))->GetText(), dayLeft)
+        << "the time left follows the clock while the menu shows";
+
+    openDebugButtons();
+    TapOn(debugButton("debug_no_ads_remove_day"));
+    EXPECT_EQ(Current(), &Game().Menu().Debug().State()) << "a day taken away is no reward";
+    TapOn(Game().Menu().Debug().CloseButton());
+    driver->Step(70);
+    EXPECT_FALSE(Game().Ads().NoAds().HasTemporarilyNoAdsActive());
+    EXPECT_FALSE(timerShown()) << "the period is over";
 }
 
 TEST_F(MenuTest, FourQuickTapsAndASlowFifthLeaveTheMenuAsItIs) {

@@ -107,6 +107,20 @@ TEST_F(PopupWaysOutTest, TheNoMovesOfferClosedAnyWayGivesTheBoardBack) {
     }
 }
 
+TEST_F(PopupWaysOutTest, TheAdFreeRewardClosedAnyWayGivesTheBoardBack) {
+    Popup_NoAdsReward& reward = Game().Ads().NoAdsRewardPopup();
+    for (Way way : {Way::Cross, Way::BackKey, Way::TapBeside}) {
+        const std::string name = "way " + std::to_string(static_cast<int>(way));
+        // A week, as a reward gives it.
+        Game().Ads().DaysWithNoAdsAwarded().Invoke(7);
+        driver->Step(30);
+        ASSERT_EQ(driver->App().UI().CurrentState(), &reward.State()) << name;
+        EXPECT_EQ(reward.AmountText().GetText(), "+1 " + driver->App().Localization().Localize("week")) << name;
+        Close(reward.CloseButton(), way);
+        ExpectTheBoardTakesAMove("ad-free reward, " + name);
+    }
+}
+
 // The wild cards are paid for once offered, so neither the back key nor a tap beside drops them; placing each of
 // them is the way out.
 TEST_F(PopupWaysOutTest, TheWildCardsOfferKeepsItsCardsUntilEachIsPlacedThenGivesTheBoardBack) {

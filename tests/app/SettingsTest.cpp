@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <set>
 #include <string>
@@ -309,6 +311,58 @@ TEST_F(SettingsTest, TheSettingsScreensOnATallPhone) {
     Game().Settings().Review().Open();
     driver->Step(40);
     driver->Screenshot(Output("review_request_1080x2400.png"));
+}
+
+// The studio's support configuration decides whether the settings offer a way to reach it, from the menu as a
+// player opens them; offered, it opens the form's message and fits the panel in the longest language too.
+TEST_F(SettingsTest, TheWayToReachTheStudioShowsOnlyWhileTheSupportConfigurationOffersIt) {
+    const std::string offered =
+        R"({"support_message": {"isActive": true, "languages": ["en", "de"], "topics": ["bug", "idea"]}})";
+    const struct {
+        std::string remoteOverride;
+        const char* language;
+        bool active;
+    } cases[] = {
+        {"", "en", false},
+        {offered, "en", true},
+        {offered, "de", true},
+        // A record that does not read keeps the entry away, as the shipped default does.
+        {R"({"support_message": {"isActive": "yes"}})", "en", false},
+    };
+    for (const auto& [remoteOverride, language, active] : cases) {
+        SCOPED_TRACE(remoteOverride + ", " + language);
+        driver.reset();
+        std::filesystem::remove_all(folder);
+        std::filesystem::create_directories(folder);
+        if (!remoteOverride.empty()) {
+            std::ofstream(folder / "remote_config_override.json") << remoteOverride;
+        }
+        HeadlessOptions options = Options();
+        options.systemLocales = {language};
+        StartAndWaitForBoard(options);
+        TapNode(Game().Bars().Top().Menu().ThisButton());
+        TapNode(Game().Menu().MainMenu().SettingsButton());
+        ASSERT_EQ(UI().CurrentState(), &Settings().State());
+        EXPECT_EQ(Settings().ContactUsView().ActiveInHierarchy(), active);
+        if (!active) {
+            continue;
+        }
+        Vector2 row[4];
+        Vector2 panel[4];
+        Settings().ContactUsView().GetWorldCorners(row);
+        dynamic_cast<const UINode*>(Settings().Root().Find("Panel"))->GetWorldCorners(panel);
+        EXPECT_GT(row[0].y, panel[0].y) << "the last row lies inside the panel";
+        EXPECT_EQ(SpilledTexts(), std::vector<std::string>{});
+        driver->Screenshot(Output(std::string("settings_contact_us_") + language + "_720x1280.png"));
+        TapNode(Settings().ContactUsButton());
+        ASSERT_TRUE(MessageShown("contact_us"));
+        EXPECT_EQ(driver->App().InformationPopupView().DescriptionView().GetText(),
+                  driver->App().Localization().Localize("contact_us_description"));
+        EXPECT_EQ(SpilledTexts(), std::vector<std::string>{});
+        driver->Screenshot(Output(std::string("settings_contact_us_message_") + language + "_720x1280.png"));
+        TapNode(*MessageButton("ok"));
+        EXPECT_EQ(UI().CurrentState(), &Settings().State()) << "the settings wait beneath";
+    }
 }
 
 TEST_F(SettingsTest, EveryTextOfTheSettingsFitsInEveryLanguageOnBothPhones) {

@@ -103,7 +103,7 @@ protected:
     IntVariable totalPlayed{dispatcher, "total_games_played", 0}, totalStarted{dispatcher, "total_games_started", 0};
     StatsVariable stats1{dispatcher, "stats_1"}, stats2{dispatcher, "stats_2"}, stats3{dispatcher, "stats_3"},
         stats4{dispatcher, "stats_4"};
-    SimpleEvent onStatsReset, onGameLoaded;
+    SimpleEvent onStatsReset, onGameLoaded, onRewardedWatched, onInterstitialWatched;
     BoolEvent onGameReady, onGameInitialized;
     DateTimeVariable lastPlayDay{dispatcher, "last_play_day"};
     IntVariable daysPlayed{dispatcher, "total_days_played", 0};
@@ -134,6 +134,8 @@ protected:
         .onGameInitializedEvent = onGameInitialized,
         .onGameCompletedEvent = game.onGameCompletedEvent,
         .onGameLostEvent = onGameLost,
+        .onRewardedVideoWatchedEvent = onRewardedWatched,
+        .onInterstitialWatchedEvent = onInterstitialWatched,
         .lastPlayDayVariable = lastPlayDay,
         .totalDaysPlayedVariable = daysPlayed,
         .gameModeVariable = activeMode,
@@ -344,6 +346,8 @@ TEST_F(AnalyticsEventsHandlerTest, ResourceMovementsAndTheReportsOfOtherFeatures
     handler.SendTutorialPopupClosedEvent(4, 31.5);
     handler.SendAdminPanelOpenEvent();
     handler.SendRewardedAdUnavailableEvent("spin");
+    onRewardedWatched.Invoke();
+    onInterstitialWatched.Invoke();
     const std::vector<Report> reports = Reports();
     const std::vector<std::string> lines{
         R"(resource source [["resource","text","magic_wand"],["balance","int",2],["amount","int",3],)"
@@ -356,6 +360,8 @@ TEST_F(AnalyticsEventsHandlerTest, ResourceMovementsAndTheReportsOfOtherFeatures
         R"(event tutorial_close [["last_slide","int",4],["total_time","float",31.5]])",
         R"(event admin_panel_open [])",
         R"(event ad_unavailable_rewarded [["location","text","spin"]])",
+        R"(event ad_watched_rewarded [])",
+        R"(event ad_watched_interstitial [])",
     };
     std::vector<std::string> written;
     for (const Report& report : reports) {

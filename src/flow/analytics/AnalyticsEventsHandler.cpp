@@ -58,6 +58,8 @@ void AnalyticsEventsHandler::OnEnable() {
         _refs.onGameInitializedEvent.Subscribe([this](bool restored) { OnGameInitialized(restored); }));
     _subscriptions.push_back(_refs.onGameCompletedEvent.Subscribe([this] { OnGameCompleted(); }));
     _subscriptions.push_back(_refs.onGameLostEvent.Subscribe([this](bool anyMove) { OnGameLost(anyMove); }));
+    _subscriptions.push_back(_refs.onRewardedVideoWatchedEvent.Subscribe([this] { SendRewardedAdWatchedEvent(); }));
+    _subscriptions.push_back(_refs.onInterstitialWatchedEvent.Subscribe([this] { SendInterstitialWatchedEvent(); }));
     for (Resource* resource : _refs.inventory.All()) {
         _subscriptions.push_back(
             resource->onSourceEvent.Subscribe([this](const ResourceFlow& flow) { ReportResourceFlow("source", flow); }));
@@ -228,6 +230,10 @@ void AnalyticsEventsHandler::SendRewardedAdUnavailableEvent(const std::string& l
     const Parameter parameters[] = {Parameter::Text("location", location)};
     _refs.sink.LogEvent("ad_unavailable_rewarded", parameters);
 }
+
+void AnalyticsEventsHandler::SendRewardedAdWatchedEvent() { _refs.sink.LogEvent("ad_watched_rewarded"); }
+
+void AnalyticsEventsHandler::SendInterstitialWatchedEvent() { _refs.sink.LogEvent("ad_watched_interstitial"); }
 
 void AnalyticsEventsHandler::ReportResourceFlow(const char* direction, const ResourceFlow& flow) {
     const Parameter parameters[] = {

@@ -20,9 +20,9 @@
 
 namespace tenfold {
 
-// Turns what happens in the game into reports for the analytics sink: the start and end of every game, wins, the
-// days played, the players' milestones of games started, finished and won (attribution events), and every
-// movement of an inventory counter. Features that have reports of their own call the Send methods below. Each
+// Turns what happens in the game into reports for the analytics sink: the start and end of every game, wins, the days
+// played, the players' milestones of games started, finished and won (attribution events), the adverts watched, and
+// every movement of an inventory counter. Features that have reports of their own call the Send methods below. Each
 // report is built from the variables as they are when it is sent; nothing waits for a report or reads one back.
 class AnalyticsEventsHandler {
 public:
@@ -34,6 +34,9 @@ public:
         BoolEvent& onGameInitializedEvent;
         SimpleEvent& onGameCompletedEvent;
         BoolEvent& onGameLostEvent;
+        // The advert service's: a rewarded advert paid its reward, an interstitial is about to show.
+        SimpleEvent& onRewardedVideoWatchedEvent;
+        SimpleEvent& onInterstitialWatchedEvent;
         DateTimeVariable& lastPlayDayVariable;
         IntVariable& totalDaysPlayedVariable;
         GameModeVariable& gameModeVariable;
@@ -99,6 +102,9 @@ public:
     void SendAdminPanelOpenEvent();
     // For whatever offers a rewarded advert: "ad_unavailable_rewarded" when none could be shown at `location`.
     void SendRewardedAdUnavailableEvent(const std::string& location);
+    // "ad_watched_rewarded" when a rewarded advert has paid, "ad_watched_interstitial" when an interstitial shows.
+    void SendRewardedAdWatchedEvent();
+    void SendInterstitialWatchedEvent();
 
 private:
     void OnGameLoaded();

@@ -14,11 +14,16 @@ constexpr float kModeFontSize = 64.0f;
 constexpr Vector2 kEntrySize{316, 140};
 constexpr float kEntrySpacing = 20.0f;
 constexpr int kEntriesPerLine = 3;
+// A pill's round ends leave room right beside a name, so a long one shrinks less.
+constexpr float kEntryCaptionMargin = 16.0f;
 constexpr Vector2 kPanelSize{480, 300};
 const Color kBackgroundColor = Color::FromRgb(0x1F7A4F);
 const Color kSubtitleColor = Color{1, 1, 1, 0.85f};
 const Color kVersionColor = Color{1, 1, 1, 0.6f};
 const Color kXpBackgroundColor = Color{0, 0, 0, 0.25f};
+// Between the entries and the version: room the bar has while no banner shows, as none does while ad-free.
+constexpr float kNoAdsTimerY = 150.0f;
+constexpr Vector2 kNoAdsTimerSize{760, 64};
 
 const char* SuitsKey(GameModes mode) {
     switch (mode) {
@@ -41,7 +46,6 @@ Popup_MainMenu::Popup_MainMenu(const Refs& refs)
       _gameTypeVariable(refs.gameTypeVariable),
       _activeGameModeVariable(refs.activeGameModeVariable),
       _localization(refs.localizationSystem),
-      _rightHandedModeVariable(refs.entries.rightHandedModeVariable),
       _endGameGiven(static_cast<bool>(refs.entries.endGame)),
       _texts(refs.localizationSystem) {
     auto& background = RootNode().AddChild<Image>("Background");
@@ -58,6 +62,7 @@ Popup_MainMenu::Popup_MainMenu(const Refs& refs)
 
 Popup_MainMenu::~Popup_MainMenu() {
     Disable();
+    _noAdsTimerView.reset();
     _versionView.reset();
     _navigationBar.reset();
     _bottomNavigationBar.reset();
@@ -226,12 +231,8 @@ void Popup_MainMenu::BuildBottomBar(const Refs& refs) {
     _rules = AddEntry(refs, "menu_rules", entries.openRules).button;
     _themes = AddEntry(refs, "menu_themes", entries.openThemes).button;
     _endGame = AddEntry(refs, "end_game", entries.endGame).button;
-    const MenuLook::CaptionButton hand = AddEntry(refs, "left_hand_mode", [this] {
-        _rightHandedModeVariable.SetValue(!_rightHandedModeVariable.Value());
-        RefreshHandCaption();
-    });
-    _hand = hand.button;
-    _handCaption = hand.caption;
+
+    BuildNoAdsTimer(refs, bar);
 
     auto& version = bar.AddChild<Button>("UI_VersionView");
     version.Place({0.5f, 0}, {0, 16 + 30}, {700, 60});
@@ -260,6 +261,26 @@ void Popup_MainMenu::BuildBottomBar(const Refs& refs) {
     });
 }
 
+void Popup_MainMenu::BuildNoAdsTimer(const Refs& refs, UINode& bar) {
+    auto& group = bar.AddChild<UINode>("UIView_NoAdsTimer");
+    group.Place({0.5f, 0}, {0, kNoAdsTimerY}, kNoAdsTimerSize);
+    _noAdsTimerGroup = &group;
+    Text& label = Localized(MenuLook::MakeText(group, refs.fonts, "Label", 42.0f, MenuLook::kTitleColor), "no_ads");
+    label.Stretch(0, 0, kNoAdsTimerSize.x / 2 + 8, 0);
+    label.SetAlignment(TextAlignment::Right);
+    label.SetFace(FontFace::SansBold);
+    Text& timer = MenuLook::MakeText(group, refs.fonts, "Timer", 42.0f, MenuLook::kTitleColor);
+    timer.Stretch(kNoAdsTimerSize.x / 2 + 8, 0, 0, 0);
+    timer.SetAlignment(TextAlignment::Left);
+    _noAdsTimerView = std::make_unique<UIView_NoAdsTimer>(UIView_NoAdsTimer::Refs{
+        .owner = *this,
+        .canvasGroup = group,
+        .timerView = timer,
+        .noAdsTimer = refs.noAdsTimer,
+        .localizationSystem = refs.localizationSystem,
+    });
+}
+
 MenuLook::CaptionButton Popup_MainMenu::AddModeButton(const Refs& refs, const Sprite& sprite, Color fallback,
                                                       const std::string& key, std::function<void()> action) {
     const MenuLook::CaptionButton made = MenuLook::MakeCaptionButton(
@@ -274,9 +295,8 @@ MenuLook::CaptionButton Popup_MainMenu::AddEntry(const Refs& refs, const std::st
     const MenuLook::CaptionButton made = MenuLook::MakeCaptionButton(
         *_entriesRow, refs.fonts, refs.art.panel, Color::FromRgb(0xFFFDF7), kEntrySize, 46.0f,
         MenuLook::kDarkTextColor, "Entry_" + key);
-    // A long name takes two lines rather than a smaller letter.
-    made.caption->SetWrap(true);
-    made.caption->SetLineSpacing(0.95f);
+    made.caption->SetOffsetMin({kEntryCaptionMargin, made.caption->OffsetMin().y});
+    made.caption->SetOffsetMax({-kEntryCaptionMargin, made.caption->OffsetMax().y});
     made.button->SetActive(static_cast<bool>(action));
     if (action) {
         Localized(*made.caption, key);
@@ -306,14 +326,7 @@ void Popup_MainMenu::ActivateContent() {
 
 void Popup_MainMenu::RefreshGameTexts() {
     _regularGameText->SetText(_localization.Localize(SuitsKey(_activeGameModeVariable.Value())));
-    RefreshHandCaption();
     _versionView->RefreshText();
-}
-
-// The entry names the hand it switches to.
-void Popup_MainMenu::RefreshHandCaption() {
-    _handCaption->SetText(
-        _localization.Localize(_rightHandedModeVariable.Value() ? "left_hand_mode" : "right_hand_mode"));
 }
 
 void Popup_MainMenu::OnNewGameButtonClicked() {

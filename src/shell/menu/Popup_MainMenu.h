@@ -17,6 +17,8 @@
 #include "services/LocalizationSystem.h"
 #include "services/LocalizedTexts.h"
 #include "services/Popup.h"
+#include "services/ads/NoAdsTimer.h"
+#include "services/ads/UIView_NoAdsTimer.h"
 #include "shell/UIArt.h"
 #include "shell/menu/MenuLook.h"
 #include "shell/menu/IBannerVisibility.h"
@@ -58,8 +60,6 @@ public:
         std::function<void()> openRules;
         std::function<void()> openThemes;
         std::function<void()> endGame;
-        // Switches the board to the other hand, until the settings take this over.
-        BoolVariable& rightHandedModeVariable;
     };
     struct VersionLabel {
         // The debug popup's state.
@@ -87,6 +87,8 @@ public:
         SimpleEvent& onNewChallengeStartedEvent;
         SimpleEvent& onPlayThemeAnimationEvent;
         ObjectReference<UINode>& themesButtonReference;
+        // What is left of an ad-free period, shown above the version while it runs.
+        NoAdsTimer& noAdsTimer;
         Features features;
         Entries entries;
         VersionLabel version;
@@ -114,7 +116,6 @@ public:
     Button& RulesButton() const { return *_rules; }
     Button& ThemesButton() const { return *_themes; }
     Button& EndGameButton() const { return *_endGame; }
-    Button& HandButton() const { return *_hand; }
     Button& CloseButton() const { return *_closeButton; }
     Button& VersionButton() const { return *_versionButton; }
     Text& VersionText() const { return *_versionText; }
@@ -124,18 +125,19 @@ public:
     UINode& DailyGoalsPanel() const { return *_dailyGoalsPanel; }
     // The header's level, shown with the experience track; its bar is made on it.
     UINode& LevelChip() const { return *_levelChip; }
+    UINode& NoAdsTimerGroup() const { return *_noAdsTimerGroup; }
 
 private:
     void BuildHeader(const Refs& refs);
     void BuildModes(const Refs& refs, UINode& content);
     void BuildPanels(const Refs& refs, UINode& content);
     void BuildBottomBar(const Refs& refs);
+    void BuildNoAdsTimer(const Refs& refs, UINode& bar);
     MenuLook::CaptionButton AddModeButton(const Refs& refs, const Sprite& sprite, Color fallback,
                                           const std::string& key, std::function<void()> action);
     MenuLook::CaptionButton AddEntry(const Refs& refs, const std::string& key, std::function<void()> action);
     // The texts that follow the game; the fixed ones follow the language by themselves.
     void RefreshGameTexts();
-    void RefreshHandCaption();
     Text& Localized(Text& text, std::string key, TextCase textCase = TextCase::AsIs);
     static UINode& AddPanel(UINode& parent, const std::string& name, Vector2 size);
 
@@ -143,7 +145,6 @@ private:
     GameTypeVariable& _gameTypeVariable;
     GameModeVariable& _activeGameModeVariable;
     LocalizationSystem& _localization;
-    BoolVariable& _rightHandedModeVariable;
     bool _endGameGiven;
     LocalizedTexts _texts;
     ScopedSubscription _languageSubscription;
@@ -153,7 +154,6 @@ private:
     UINode* _bottomBar = nullptr;
     UINode* _dailyGoalsPanel = nullptr;
     Text* _regularGameText = nullptr;
-    Text* _handCaption = nullptr;
     Button* _closeButton = nullptr;
     Button* _newDeal = nullptr;
     Button* _dailyChallenge = nullptr;
@@ -165,10 +165,10 @@ private:
     Button* _rules = nullptr;
     Button* _themes = nullptr;
     Button* _endGame = nullptr;
-    Button* _hand = nullptr;
     Button* _versionButton = nullptr;
     Text* _versionText = nullptr;
     UINode* _levelChip = nullptr;
+    UINode* _noAdsTimerGroup = nullptr;
     std::vector<std::unique_ptr<UIButton_MenuAction>> _actions;
     std::unique_ptr<UI_HeaderBar_Menu> _headerBar;
     std::unique_ptr<UIText_Level> _levelText;
@@ -178,6 +178,7 @@ private:
     std::unique_ptr<UIView_BottomNavigationBar> _bottomNavigationBar;
     std::unique_ptr<UI_NavigationBar> _navigationBar;
     std::unique_ptr<UI_VersionView> _versionView;
+    std::unique_ptr<UIView_NoAdsTimer> _noAdsTimerView;
 };
 
 }  // namespace tenfold

@@ -17,6 +17,7 @@ constexpr float kRowHeight = 124.0f;
 constexpr float kRowLabelRoom = 330.0f;
 constexpr Vector2 kSpeedChoiceSize{150, 90};
 constexpr Vector2 kLanguageButtonSize{330, 104};
+constexpr Vector2 kContactUsButtonSize{330, 104};
 
 const char* SuitKey(GameModes mode) {
     switch (mode) {
@@ -53,9 +54,12 @@ Toggle& MakeChoice(UINode& parent, FontLibrary& fonts, const std::string& name, 
 Popup_Settings::Popup_Settings(const Refs& refs)
     : Popup({.uiSystem = refs.uiSystem, .tweens = refs.tweens, .layer = refs.layer}, "Popup_Settings"),
       _fonts(refs.fonts),
+      _informationPopupEvent(refs.informationPopupEvent),
+      _supportMessageConfig(refs.supportMessageConfig),
       _texts(refs.localizationSystem) {
     const PopupFrame frame = BuildFrame(refs.fonts, refs.art.FrameArt(), kPanelSize, {0, 20});
     UINode& panel = *frame.panel;
+    _panel = &panel;
     _texts.Bind(*frame.title, "settings");
     BuildSuits(refs, panel);
     const BoolRow rows[] = {{"setting_sound", &refs.soundEnabledVariable},
@@ -68,6 +72,7 @@ Popup_Settings::Popup_Settings(const Refs& refs)
     }
     BuildSpeedRow(refs, panel, index++);
     BuildLanguageRow(refs, panel, index++);
+    BuildContactUsRow(refs, panel, index++);
     _closeButton = &AddCloseButton(refs.art.FrameArt());
 }
 
@@ -203,6 +208,32 @@ void Popup_Settings::BuildLanguageRow(const Refs& refs, UINode& panel, int index
         .localizationSystem = refs.localizationSystem,
         .openLanguages = refs.openLanguages,
     });
+}
+
+// The entry stays out of the list, and the panel keeps its height, while the studio takes no messages.
+void Popup_Settings::BuildContactUsRow(const Refs& refs, UINode& panel, int index) {
+    UINode& node = AddRow(panel, "contact_us", index);
+    _contactUsView = &node;
+    auto& label = SettingsLook::MakeLabel(node, _fonts, "Label", 48);
+    label.Stretch(0, 0, kContactUsButtonSize.x + 20, 0);
+    _texts.Bind(label, "contact_us");
+    auto button = SettingsLook::MakeCaptionButton(node, _fonts, refs.art, true, "ContactUsButton");
+    button.button->Place({1, 0.5f}, {-kContactUsButtonSize.x / 2, 0}, kContactUsButtonSize);
+    button.caption->SetFontSize(42);
+    _texts.Bind(*button.caption, "contact_us_button", TextCase::Upper);
+    button.button->onClick.AddListener([this] { ShowSupportForm(); });
+    _contactUsButton = button.button;
+}
+
+void Popup_Settings::ActivateContent() {
+    const bool offered = _supportMessageConfig.Value().isActive;
+    _contactUsView->SetActive(offered);
+    _panel->SetSizeDelta({kPanelSize.x, kPanelSize.y + (offered ? kRowHeight : 0.0f)});
+}
+
+void Popup_Settings::ShowSupportForm() {
+    _informationPopupEvent.Invoke("contact_us", "contact_us_description", false,
+                                  {{InformationPopupButton::Type::Decline, "ok", [] {}}});
 }
 
 }  // namespace tenfold

@@ -14,6 +14,7 @@
 #include "services/Popup.h"
 #include "shell/UIArt.h"
 #include "services/LocalizedTexts.h"
+#include "shell/settings/SupportMessageConfigurable.h"
 #include "shell/settings/ToggleGroup.h"
 #include "shell/settings/UIButton_ChooseLanguage.h"
 #include "shell/settings/UIToggle_Setting_Bool.h"
@@ -21,8 +22,8 @@
 
 namespace tenfold {
 
-// The settings: the number of suits the next deal uses, the on/off settings, how fast the game plays itself, and
-// the way to the languages.
+// The settings: the number of suits the next deal uses, the on/off settings, how fast the game plays itself, the
+// way to the languages, and the way to reach the studio while the support configuration offers it.
 class Popup_Settings : public Popup {
 public:
     struct Refs {
@@ -41,6 +42,8 @@ public:
         BoolVariable& autoHintEnabledVariable;
         BoolVariable& rightHandedModeVariable;
         FloatVariable& currentAnimationSpeedVariable;
+        // Whether the entry to reach the studio shows.
+        const SupportMessageConfigurable& supportMessageConfig;
         // The toggles' click; none is silent.
         AudioData* clickAudioData = nullptr;
         std::function<void()> openLanguages;
@@ -59,6 +62,8 @@ public:
     explicit Popup_Settings(const Refs& refs);
     ~Popup_Settings() override;
 
+    void ActivateContent() override;
+
     const std::vector<std::unique_ptr<UIToggle_Suit>>& SuitToggles() const { return _suitToggles; }
     const std::vector<std::unique_ptr<UIToggle_Setting_Bool>>& SettingToggles() const { return _settingToggles; }
     // The toggle of this setting, or none.
@@ -66,6 +71,8 @@ public:
     Toggle& SpeedToggle(bool fast) const { return *_speedToggleViews[fast ? 1 : 0]; }
     Button& LanguageButton() const { return _chooseLanguage->ThisButton(); }
     Button& CloseButton() const { return *_closeButton; }
+    UINode& ContactUsView() const { return *_contactUsView; }
+    Button& ContactUsButton() const { return *_contactUsButton; }
 
 private:
     void BuildSuits(const Refs& refs, UINode& panel);
@@ -73,8 +80,12 @@ private:
     void BuildBoolRow(const Refs& refs, UINode& panel, const BoolRow& row, int index);
     void BuildSpeedRow(const Refs& refs, UINode& panel, int index);
     void BuildLanguageRow(const Refs& refs, UINode& panel, int index);
+    void BuildContactUsRow(const Refs& refs, UINode& panel, int index);
+    void ShowSupportForm();
 
     FontLibrary& _fonts;
+    InformationPopupEvent& _informationPopupEvent;
+    const SupportMessageConfigurable& _supportMessageConfig;
     LocalizedTexts _texts;
     std::unique_ptr<ToggleGroup> _suitGroup;
     std::unique_ptr<ToggleGroup> _speedGroup;
@@ -84,6 +95,9 @@ private:
     std::vector<std::unique_ptr<UIToggle_AnimationSpeed>> _speedToggles;
     std::unique_ptr<UIButton_ChooseLanguage> _chooseLanguage;
     Button* _closeButton = nullptr;
+    UINode* _panel = nullptr;
+    UINode* _contactUsView = nullptr;
+    Button* _contactUsButton = nullptr;
 };
 
 }  // namespace tenfold
