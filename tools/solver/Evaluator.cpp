@@ -5,7 +5,7 @@ namespace tenfold::solver {
 int Evaluator::Score(const SolverState& state, const SolverGame& game) const {
     int score = StockScore(state, game);
     for (int c = 0; c < ColumnCount; ++c) {
-        score += ColumnScore(state, c);
+        score += ColumnScore(state, c, game);
     }
     return score;
 }
@@ -14,11 +14,11 @@ int Evaluator::StockScore(const SolverState& state, const SolverGame& game) cons
     return _weights.stockCard * game.StockCardsFrom(state.DealsDone());
 }
 
-int Evaluator::ColumnScore(const SolverState& state, int column) const {
+int Evaluator::ColumnScore(const SolverState& state, int column, const SolverGame& game) const {
     const int length = state.Length(column);
     const int faceDown = state.FaceDown(column);
     if (length == 0) {
-        return -_weights.emptyColumn;
+        return game.classic && state.DealsDone() < game.stockPiles ? _weights.occupiedColumn : -_weights.emptyColumn;
     }
     const SolverCard* cards = state.Cards(column);
     int score = _weights.occupiedColumn + _weights.faceDown * faceDown;

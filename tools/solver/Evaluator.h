@@ -41,7 +41,8 @@ public:
     // The sum of the stock's term and one term a column, so that a move's score follows from two columns.
     int Score(const SolverState& state, const SolverGame& game) const;
     int StockScore(const SolverState& state, const SolverGame& game) const;
-    int ColumnScore(const SolverState& state, int column) const;
+    // On the classic rule an empty column earns nothing while the stock lasts: it must be filled before a deal.
+    int ColumnScore(const SolverState& state, int column, const SolverGame& game) const;
 
 private:
     EvaluatorWeights _weights;

@@ -10,7 +10,7 @@ PositionTerms PositionTerms::Of(const SolverState& state, const SolverGame& game
     terms.score = evaluator.StockScore(state, game);
     for (int c = 0; c < ColumnCount; ++c) {
         terms.columnHashes[c] = state.ColumnHash(c, terms.interchangeable);
-        terms.columnScores[c] = evaluator.ColumnScore(state, c);
+        terms.columnScores[c] = evaluator.ColumnScore(state, c, game);
         terms.hash += terms.columnHashes[c];
         terms.score += terms.columnScores[c];
     }
@@ -25,8 +25,8 @@ PositionTerms::Successor PositionTerms::Of(const SolverState& next, SolverMove m
     const int from = move.from, to = move.to;
     return {hash - columnHashes[from] - columnHashes[to] + next.CountsHash() + next.ColumnHash(from, interchangeable) +
                 next.ColumnHash(to, interchangeable),
-            score - columnScores[from] - columnScores[to] + evaluator.ColumnScore(next, from) +
-                evaluator.ColumnScore(next, to)};
+            score - columnScores[from] - columnScores[to] + evaluator.ColumnScore(next, from, game) +
+                evaluator.ColumnScore(next, to, game)};
 }
 
 }  // namespace tenfold::solver
