@@ -54,15 +54,14 @@ bool BeamSearch::Gather(SolverResult& result) {
         const PositionTerms terms = PositionTerms::Of(state, _game, _evaluator);
         const int count = MoveGenerator::Generate(state, _game, MoveGenerator::Scope::Focused, _moves);
         for (int m = 0; m < count; ++m) {
-            const SolverState next = state.Apply(_moves[m], _game);
-            if (next.IsWon(_game)) {
+            const auto [hash, score, won] = terms.Next(state, _moves[m], _game, _evaluator);
+            if (won) {
                 result.outcome = SolverOutcome::Won;
                 auto path = _nodes.PathTo(_row[i].node);
                 path.push_back(_moves[m]);
                 result.solution = CompoundMove::ExpandAll(_root, path, _game);
                 return true;
             }
-            const auto [hash, score] = terms.Of(next, _moves[m], _game, _evaluator);
             if (!_seen.Contains(hash)) {
                 _candidates.push_back({score, i, _moves[m], hash});
             }

@@ -15,12 +15,17 @@ int Evaluator::StockScore(const SolverState& state, const SolverGame& game) cons
 }
 
 int Evaluator::ColumnScore(const SolverState& state, int column, const SolverGame& game) const {
-    const int length = state.Length(column);
-    const int faceDown = state.FaceDown(column);
+    return ColumnScore(state.Cards(column), state.Length(column), state.FaceDown(column), EmptyColumnsEarn(state, game));
+}
+
+bool Evaluator::EmptyColumnsEarn(const SolverState& state, const SolverGame& game) {
+    return !game.classic || state.DealsDone() >= game.stockPiles;
+}
+
+int Evaluator::ColumnScore(const SolverCard* cards, int length, int faceDown, bool emptyEarns) const {
     if (length == 0) {
-        return game.classic && state.DealsDone() < game.stockPiles ? _weights.occupiedColumn : -_weights.emptyColumn;
+        return emptyEarns ? -_weights.emptyColumn : _weights.occupiedColumn;
     }
-    const SolverCard* cards = state.Cards(column);
     int score = _weights.occupiedColumn + _weights.faceDown * faceDown;
     int breaks = 0;
     for (int i = 1; i <= faceDown && i < length; ++i) {

@@ -43,6 +43,9 @@ public:
     int StockScore(const SolverState& state, const SolverGame& game) const;
     // On the classic rule an empty column earns nothing while the stock lasts: it must be filled before a deal.
     int ColumnScore(const SolverState& state, int column, const SolverGame& game) const;
+    // The same of a column given by its cards, for a column that a move makes before its position exists.
+    int ColumnScore(const SolverCard* cards, int length, int faceDown, bool emptyEarns) const;
+    static bool EmptyColumnsEarn(const SolverState& state, const SolverGame& game);
 
 private:
     EvaluatorWeights _weights;
