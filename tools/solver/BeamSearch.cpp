@@ -62,11 +62,12 @@ bool BeamSearch::Gather(SolverResult& result) {
                 result.solution = CompoundMove::ExpandAll(_root, path, _game);
                 return true;
             }
-            if (!_seen.Contains(hash)) {
-                _candidates.push_back({score, i, _moves[m], hash});
-            }
+            _seen.Prefetch(hash);
+            _candidates.push_back({score, i, _moves[m], hash});
         }
     }
+    // The table is asked once every lookup is on its way to memory.
+    std::erase_if(_candidates, [this](const Candidate& candidate) { return _seen.Contains(candidate.hash); });
     return false;
 }
 
@@ -75,12 +76,20 @@ void BeamSearch::KeepBest() {
     const auto better = [](const Candidate& a, const Candidate& b) {
         return a.score != b.score ? a.score < b.score : a.hash < b.hash;
     };
-    std::sort(_candidates.begin(), _candidates.end(), better);
+    // Only the best few need an order; the rest are sorted only when positions reached twice leave the row short.
+    const std::size_t sorted = std::min<std::size_t>(_candidates.size(), 2 * _width);
+    const auto middle = _candidates.begin() + static_cast<long>(sorted);
+    std::nth_element(_candidates.begin(), middle, _candidates.end(), better);
+    std::sort(_candidates.begin(), middle, better);
     _next.clear();
-    for (const Candidate& candidate : _candidates) {
+    for (std::size_t c = 0; c < _candidates.size(); ++c) {
         if (_next.size() >= _width || _nodes.Size() >= _budget) {
             break;
         }
+        if (c == sorted) {
+            std::sort(_candidates.begin() + static_cast<long>(c), _candidates.end(), better);
+        }
+        const Candidate& candidate = _candidates[c];
         if (!_seen.Insert(candidate.hash)) {
             continue;
         }
