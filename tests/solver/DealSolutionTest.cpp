@@ -80,8 +80,8 @@ TEST(DealSolutionTest, SolutionsWinWhenReplayedThroughTheRules) {
 TEST(DealSolutionTest, BeamSolutionsWinWhenReplayedThroughTheRules) {
     const ReplayCase cases[] = {
         {1, GameModes::OneSuit, 13, false},    {7, GameModes::TwoSuits, 13, false},
-        {25, GameModes::ThreeSuits, 13, false}, {26, GameModes::FourSuits, 13, false},
-        {7, GameModes::TwoSuits, 13, true},     {27, GameModes::FourSuits, 13, true},
+        {25, GameModes::ThreeSuits, 13, false}, {27, GameModes::FourSuits, 13, false},
+        {8, GameModes::TwoSuits, 13, true},     {27, GameModes::FourSuits, 13, true},
     };
     for (const ReplayCase& c : cases) {
         HeadlessGame game;

@@ -19,7 +19,7 @@ int Evaluator::ColumnScore(const SolverState& state, int column, const SolverGam
 }
 
 bool Evaluator::EmptyColumnsEarn(const SolverState& state, const SolverGame& game) {
-    return !game.classic || state.DealsDone() >= game.stockPiles;
+    return state.DealsDone() >= game.stockPiles;
 }
 
 int Evaluator::ColumnScore(const SolverCard* cards, int length, int faceDown, bool emptyEarns) const {
