@@ -49,6 +49,12 @@ SolverSettings DefaultSettings(GameModes mode, const DealSolveOptions& options) 
         std::swap(settings.attempts[0], settings.attempts[1]);
     }
     settings.nodeBudget = options.budget > 0 ? options.budget : DefaultBudget(mode);
+    if (options.singleSearch) {
+        settings.attempts.resize(1);
+        settings.firstAttempt = settings.nodeBudget;
+        settings.secondsLimit = options.seconds;
+        return settings;
+    }
     // Beams that widen win most deals soonest: most die or win within a few thousand positions, and the wider
     // ones win many of the deals that lead the narrow ones astray.
     const auto beamWeights = BeamWeights();
