@@ -62,9 +62,9 @@ SolverSettings DefaultSettings(GameModes mode, const DealSolveOptions& options) 
         const std::uint32_t width = FirstBeamWidth << i;
         settings.beams.push_back({.width = width, .budget = width * BeamPositionsPerWidth, .weights = beamWeights[i]});
     }
-    // What the beams leave goes to the best-first searches, shared evenly in the first round: on the deals that
-    // need more than a short search, another way of judging wins more of them than a longer search of the same way.
-    // Only a cap of time lets further rounds run.
+    // What the beams leave goes to the best-first searches, each of the first round with at most an even share of
+    // the whole budget: on the deals that need more than a short search, another way of judging wins more of them
+    // than a longer search of the same way. Only a cap of time lets further rounds run.
     settings.firstAttempt = settings.nodeBudget / settings.attempts.size();
     if (options.seconds > 0 && options.budget == 0) {
         settings.nodeBudget = std::numeric_limits<std::uint64_t>::max();
