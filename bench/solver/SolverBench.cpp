@@ -97,7 +97,7 @@ void RunMode(int suits, const Options& options, const DealSolveOptions& solve) {
     RunParallel(options.count, options.threads,
                 [&](int i) { deals[i] = SolveDeal(options.first + i, mode, 13, solve); });
     int won = 0, lost = 0, settledInASecond = 0;
-    double seconds = 0, cpuSeconds = 0, bytesPerNode = 0;
+    double cpuSeconds = 0, bytesPerNode = 0;
     std::uint64_t nodes = 0;
     std::size_t peak = 0;
     std::vector<double> times, cpuTimes;
@@ -106,7 +106,6 @@ void RunMode(int suits, const Options& options, const DealSolveOptions& solve) {
         won += deal.result.outcome == SolverOutcome::Won;
         lost += deal.result.outcome == SolverOutcome::Lost;
         settledInASecond += settled && deal.cpuMilliseconds <= 1000;
-        seconds += deal.milliseconds / 1000;
         cpuSeconds += deal.cpuMilliseconds / 1000;
         nodes += deal.result.nodes;
         peak = std::max(peak, deal.result.peakBytes);
