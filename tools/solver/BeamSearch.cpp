@@ -9,7 +9,7 @@ namespace tenfold::solver {
 
 namespace {
 
-std::size_t TableSlots(std::uint64_t budget) {
+std::size_t BeamTableSlots(std::uint64_t budget) {
     const std::uint64_t wanted = budget + budget / 4;
     return static_cast<std::size_t>(std::min<std::uint64_t>(wanted, std::uint64_t{1} << 24));
 }
@@ -24,7 +24,7 @@ BeamSearch::BeamSearch(const SolverLayout& layout, const EvaluatorWeights& weigh
       _budget(std::max<std::uint64_t>(budget, 1)),
       _deadline(deadline),
       _root(SolverState::FromLayout(layout)),
-      _seen(TableSlots(_budget)) {
+      _seen(BeamTableSlots(_budget)) {
     _row.reserve(_width);
     _next.reserve(_width);
 }
