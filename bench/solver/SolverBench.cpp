@@ -24,6 +24,7 @@ using namespace tenfold::solver;
 
 constexpr const char* Usage =
     "usage: solver-bench [--suits M] [--count N] [--first SEED] [--threads T] [--budget B] [--cap S] [--classic]\n"
+    "                    [--single]\n"
     "  --suits M     one suit count (1 to 4); every one when left out\n"
     "  --count N     deals per suit count (500)\n"
     "  --first SEED  first seed of the sample (900001: away from the seed lists and the tuning runs)\n"
@@ -31,7 +32,9 @@ constexpr const char* Usage =
     "  --budget B    positions a deal may expand at the defaults (the suit count's own default)\n"
     "  --cap S       seconds of a core a deal may take in the second table, with no limit of positions (10; 0 for\n"
     "                no table)\n"
-    "  --classic     the stock may only be dealt with every column filled\n";
+    "  --classic     the stock may only be dealt with every column filled\n"
+    "  --single      one best-first search of the whole budget in the first table, no beams: the rate and the bytes\n"
+    "                a position of a search as it grows\n";
 
 struct Options {
     int suits = 0;
@@ -41,6 +44,7 @@ struct Options {
     long long budget = 0;
     double cap = 10;
     bool classic = false;
+    bool single = false;
 };
 
 template <typename Number>
@@ -53,8 +57,8 @@ std::optional<Options> Parse(int argc, char** argv) {
     Options options;
     for (int i = 1; i < argc; ++i) {
         const std::string_view name = argv[i];
-        if (name == "--classic") {
-            options.classic = true;
+        if (name == "--classic" || name == "--single") {
+            (name == "--classic" ? options.classic : options.single) = true;
             continue;
         }
         if (i + 1 >= argc) {
@@ -93,7 +97,7 @@ void RunMode(int suits, const Options& options, const DealSolveOptions& solve) {
     RunParallel(options.count, options.threads,
                 [&](int i) { deals[i] = SolveDeal(options.first + i, mode, 13, solve); });
     int won = 0, lost = 0, settledInASecond = 0;
-    double seconds = 0, cpuSeconds = 0, bytesPerNode = 0;
+    double cpuSeconds = 0, bytesPerNode = 0;
     std::uint64_t nodes = 0;
     std::size_t peak = 0;
     std::vector<double> times, cpuTimes;
@@ -102,7 +106,6 @@ void RunMode(int suits, const Options& options, const DealSolveOptions& solve) {
         won += deal.result.outcome == SolverOutcome::Won;
         lost += deal.result.outcome == SolverOutcome::Lost;
         settledInASecond += settled && deal.cpuMilliseconds <= 1000;
-        seconds += deal.milliseconds / 1000;
         cpuSeconds += deal.cpuMilliseconds / 1000;
         nodes += deal.result.nodes;
         peak = std::max(peak, deal.result.peakBytes);
@@ -153,7 +156,9 @@ int main(int argc, char** argv) {
     DealSolveOptions defaults;
     defaults.budget = static_cast<std::uint64_t>(options->budget);
     defaults.classic = options->classic;
-    RunTable(*options, defaults, options->budget > 0 ? "Budget " + std::to_string(options->budget) : "Defaults");
+    defaults.singleSearch = options->single;
+    const std::string budget = options->budget > 0 ? "Budget " + std::to_string(options->budget) : "Defaults";
+    RunTable(*options, defaults, options->single ? budget + ", one best-first search" : budget);
     if (options->cap > 0) {
         DealSolveOptions capped;
         capped.seconds = options->cap;

@@ -68,6 +68,8 @@ TEST(DealSolutionTest, SolutionsWinWhenReplayedThroughTheRules) {
         {25, GameModes::ThreeSuits, 13, false}, {26, GameModes::FourSuits, 13, false},
         {1, GameModes::OneSuit, 13, true},      {7, GameModes::TwoSuits, 13, true},
         {25, GameModes::ThreeSuits, 13, true},  {26, GameModes::FourSuits, 13, true},
+        // On the classic rule this one-suit deal was lost in positions rich in empty columns that no deal could follow.
+        {500001, GameModes::OneSuit, 13, true},
     };
     for (const ReplayCase& c : cases) {
         ExpectWinWhenReplayed(c, SolveDeal(c.seed, c.mode, c.values, {.budget = 450'000, .classic = c.classic}).result);
@@ -78,8 +80,8 @@ TEST(DealSolutionTest, SolutionsWinWhenReplayedThroughTheRules) {
 TEST(DealSolutionTest, BeamSolutionsWinWhenReplayedThroughTheRules) {
     const ReplayCase cases[] = {
         {1, GameModes::OneSuit, 13, false},    {7, GameModes::TwoSuits, 13, false},
-        {25, GameModes::ThreeSuits, 13, false}, {26, GameModes::FourSuits, 13, false},
-        {7, GameModes::TwoSuits, 13, true},     {26, GameModes::FourSuits, 13, true},
+        {25, GameModes::ThreeSuits, 13, false}, {27, GameModes::FourSuits, 13, false},
+        {8, GameModes::TwoSuits, 13, true},     {27, GameModes::FourSuits, 13, true},
     };
     for (const ReplayCase& c : cases) {
         HeadlessGame game;

@@ -9,7 +9,7 @@ namespace tenfold::solver {
 
 namespace {
 
-std::size_t TableSlots(std::uint64_t budget) {
+std::size_t BeamTableSlots(std::uint64_t budget) {
     const std::uint64_t wanted = budget + budget / 4;
     return static_cast<std::size_t>(std::min<std::uint64_t>(wanted, std::uint64_t{1} << 24));
 }
@@ -24,7 +24,7 @@ BeamSearch::BeamSearch(const SolverLayout& layout, const EvaluatorWeights& weigh
       _budget(std::max<std::uint64_t>(budget, 1)),
       _deadline(deadline),
       _root(SolverState::FromLayout(layout)),
-      _seen(TableSlots(_budget)) {
+      _seen(BeamTableSlots(_budget)) {
     _row.reserve(_width);
     _next.reserve(_width);
 }
@@ -54,20 +54,20 @@ bool BeamSearch::Gather(SolverResult& result) {
         const PositionTerms terms = PositionTerms::Of(state, _game, _evaluator);
         const int count = MoveGenerator::Generate(state, _game, MoveGenerator::Scope::Focused, _moves);
         for (int m = 0; m < count; ++m) {
-            const SolverState next = state.Apply(_moves[m], _game);
-            if (next.IsWon(_game)) {
+            const auto [hash, score, won] = terms.Next(state, _moves[m], _game, _evaluator);
+            if (won) {
                 result.outcome = SolverOutcome::Won;
                 auto path = _nodes.PathTo(_row[i].node);
                 path.push_back(_moves[m]);
                 result.solution = CompoundMove::ExpandAll(_root, path, _game);
                 return true;
             }
-            const auto [hash, score] = terms.Of(next, _moves[m], _game, _evaluator);
-            if (!_seen.Contains(hash)) {
-                _candidates.push_back({score, i, _moves[m], hash});
-            }
+            _seen.Prefetch(hash);
+            _candidates.push_back({score, i, _moves[m], hash});
         }
     }
+    // The table is asked once every lookup is on its way to memory.
+    std::erase_if(_candidates, [this](const Candidate& candidate) { return _seen.Contains(candidate.hash); });
     return false;
 }
 
@@ -76,12 +76,20 @@ void BeamSearch::KeepBest() {
     const auto better = [](const Candidate& a, const Candidate& b) {
         return a.score != b.score ? a.score < b.score : a.hash < b.hash;
     };
-    std::sort(_candidates.begin(), _candidates.end(), better);
+    // Only the best few need an order; the rest are sorted only when positions reached twice leave the row short.
+    const std::size_t sorted = std::min<std::size_t>(_candidates.size(), 2 * _width);
+    const auto middle = _candidates.begin() + static_cast<long>(sorted);
+    std::nth_element(_candidates.begin(), middle, _candidates.end(), better);
+    std::sort(_candidates.begin(), middle, better);
     _next.clear();
-    for (const Candidate& candidate : _candidates) {
+    for (std::size_t c = 0; c < _candidates.size(); ++c) {
         if (_next.size() >= _width || _nodes.Size() >= _budget) {
             break;
         }
+        if (c == sorted) {
+            std::sort(_candidates.begin() + static_cast<long>(c), _candidates.end(), better);
+        }
+        const Candidate& candidate = _candidates[c];
         if (!_seen.Insert(candidate.hash)) {
             continue;
         }

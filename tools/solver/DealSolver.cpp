@@ -7,13 +7,23 @@
 #include <algorithm>
 #include <chrono>
 #include <limits>
+#include <vector>
 
 namespace tenfold::solver {
 
 namespace {
 
-constexpr std::uint32_t DefaultBeamWidth = 100;
-constexpr std::uint64_t DefaultBeamBudget = 60'000;
+// The first beam is narrow; each one after it twice as wide. A beam that wins keeps to a couple of hundred positions
+// for each place of its width; one that wanders far beyond that seldom wins, so its share stops there.
+constexpr std::uint32_t FirstBeamWidth = 50;
+constexpr int Beams = 4;
+constexpr std::uint64_t BeamPositionsPerWidth = 300;
+
+// The ways of judging that the beams take in turn: a beam led astray by one is often won by the next.
+std::vector<EvaluatorWeights> BeamWeights() {
+    const auto others = EvaluatorWeights::SuitsFirst();
+    return {others[1], EvaluatorWeights{}, others[0], others[1]};
+}
 
 }  // namespace
 
@@ -39,13 +49,23 @@ SolverSettings DefaultSettings(GameModes mode, const DealSolveOptions& options) 
         std::swap(settings.attempts[0], settings.attempts[1]);
     }
     settings.nodeBudget = options.budget > 0 ? options.budget : DefaultBudget(mode);
-    // A narrow beam wins many of the deals on which the best-first searches go astray, and soon: a little of the
-    // budget ahead of them pays.
-    const std::uint64_t beamBudget = std::min<std::uint64_t>(DefaultBeamBudget, settings.nodeBudget / 4);
-    settings.beams = {{.width = DefaultBeamWidth, .budget = beamBudget, .weights = settings.attempts.front()}};
-    // The first round shares the rest evenly: on the deals that need more than a short search, another way of
-    // judging wins more of them than a longer search of the same way. Only a cap of time lets further rounds run.
-    settings.firstAttempt = (settings.nodeBudget - beamBudget) / settings.attempts.size();
+    if (options.singleSearch) {
+        settings.attempts.resize(1);
+        settings.firstAttempt = settings.nodeBudget;
+        settings.secondsLimit = options.seconds;
+        return settings;
+    }
+    // Beams that widen win most deals soonest: most die or win within a few thousand positions, and the wider
+    // ones win many of the deals that lead the narrow ones astray.
+    const auto beamWeights = BeamWeights();
+    for (int i = 0; i < Beams; ++i) {
+        const std::uint32_t width = FirstBeamWidth << i;
+        settings.beams.push_back({.width = width, .budget = width * BeamPositionsPerWidth, .weights = beamWeights[i]});
+    }
+    // What the beams leave goes to the best-first searches, each of the first round with at most an even share of
+    // the whole budget: on the deals that need more than a short search, another way of judging wins more of them
+    // than a longer search of the same way. Only a cap of time lets further rounds run.
+    settings.firstAttempt = settings.nodeBudget / settings.attempts.size();
     if (options.seconds > 0 && options.budget == 0) {
         settings.nodeBudget = std::numeric_limits<std::uint64_t>::max();
     }

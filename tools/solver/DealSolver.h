@@ -21,6 +21,9 @@ struct DealSolveOptions {
     std::uint64_t budget = 0;  // positions expanded; 0 for the mode's default
     double seconds = 0;        // time on the solving thread's core; 0 for none
     bool classic = false;      // a deal needs every column filled
+    // One best-first search spends the whole budget, with no beams and no other ways of judging: how fast a search
+    // goes, and how much it holds, as it grows.
+    bool singleSearch = false;
 };
 
 // Node budget of a search when none is asked for: about a second of one core for the hardest deals the mode wins.

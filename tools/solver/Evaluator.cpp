@@ -5,7 +5,7 @@ namespace tenfold::solver {
 int Evaluator::Score(const SolverState& state, const SolverGame& game) const {
     int score = StockScore(state, game);
     for (int c = 0; c < ColumnCount; ++c) {
-        score += ColumnScore(state, c);
+        score += ColumnScore(state, c, game);
     }
     return score;
 }
@@ -14,13 +14,18 @@ int Evaluator::StockScore(const SolverState& state, const SolverGame& game) cons
     return _weights.stockCard * game.StockCardsFrom(state.DealsDone());
 }
 
-int Evaluator::ColumnScore(const SolverState& state, int column) const {
-    const int length = state.Length(column);
-    const int faceDown = state.FaceDown(column);
+int Evaluator::ColumnScore(const SolverState& state, int column, const SolverGame& game) const {
+    return ColumnScore(state.Cards(column), state.Length(column), state.FaceDown(column), EmptyColumnsEarn(state, game));
+}
+
+bool Evaluator::EmptyColumnsEarn(const SolverState& state, const SolverGame& game) {
+    return state.DealsDone() >= game.stockPiles;
+}
+
+int Evaluator::ColumnScore(const SolverCard* cards, int length, int faceDown, bool emptyEarns) const {
     if (length == 0) {
-        return -_weights.emptyColumn;
+        return emptyEarns ? -_weights.emptyColumn : _weights.occupiedColumn;
     }
-    const SolverCard* cards = state.Cards(column);
     int score = _weights.occupiedColumn + _weights.faceDown * faceDown;
     int breaks = 0;
     for (int i = 1; i <= faceDown && i < length; ++i) {

@@ -8,7 +8,8 @@
 namespace tenfold::solver {
 
 // How far a position looks from a win; lower is better. It charges what stands in the way: face-down cards, every
-// place where a column stops being one run of one suit, the cards still in the stock, and it credits empty columns.
+// place where a column stops being one run of one suit, the cards still in the stock, and once the stock is dealt it
+// credits empty columns.
 struct EvaluatorWeights {
     int faceDown = 2;
     int hiddenBreak = 4;
@@ -41,7 +42,12 @@ public:
     // The sum of the stock's term and one term a column, so that a move's score follows from two columns.
     int Score(const SolverState& state, const SolverGame& game) const;
     int StockScore(const SolverState& state, const SolverGame& game) const;
-    int ColumnScore(const SolverState& state, int column) const;
+    // An empty column earns nothing while the stock lasts: the next deal fills it anyway (on the classic rule it must
+    // even be filled first), and searches that prize it hoard empty columns instead of building runs.
+    int ColumnScore(const SolverState& state, int column, const SolverGame& game) const;
+    // The same of a column given by its cards, for a column that a move makes before its position exists.
+    int ColumnScore(const SolverCard* cards, int length, int faceDown, bool emptyEarns) const;
+    static bool EmptyColumnsEarn(const SolverState& state, const SolverGame& game);
 
 private:
     EvaluatorWeights _weights;

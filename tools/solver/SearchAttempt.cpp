@@ -77,21 +77,25 @@ bool SearchAttempt::Expand(const SolverState& state, const PositionTerms& terms,
     _cache.Store(node, state);
     const int depth = _nodes.Depth(node) + 1;
     const int count = MoveGenerator::Generate(state, _game, _scope, _moves);
+    // Hashes first, then the table: the lookups of all the successors are on their way to memory together.
     for (int i = 0; i < count; ++i) {
-        const SolverState next = state.Apply(_moves[i], _game);
-        if (next.IsWon(_game)) {
+        _successors[i] = terms.Next(state, _moves[i], _game, _evaluator);
+        if (_successors[i].won) {
             result.outcome = SolverOutcome::Won;
             auto path = _nodes.PathTo(node);
             path.push_back(_moves[i]);
             result.solution = CompoundMove::ExpandAll(_root, path, _game);
             return true;
         }
-        const auto [hash, score] = terms.Of(next, _moves[i], _game, _evaluator);
-        if (_expanded.Contains(hash)) {
+        _expanded.Prefetch(_successors[i].hash);
+    }
+    for (int i = 0; i < count; ++i) {
+        const PositionTerms::Successor& next = _successors[i];
+        if (_expanded.Contains(next.hash)) {
             continue;
         }
-        const int jitter = _round == 0 ? 0 : static_cast<int>(std::rotl(hash, 7 * _round) >> 62);
-        _open.Push(score * _scale + depth + jitter, {node, _moves[i]});
+        const int jitter = _round == 0 ? 0 : static_cast<int>(std::rotl(next.hash, 7 * _round) >> 62);
+        _open.Push(next.score * _scale + depth + jitter, {node, _moves[i]});
     }
     return false;
 }
@@ -105,13 +109,14 @@ SolverState SearchAttempt::StateOf(std::uint32_t node) {
     const SolverState* start = nullptr;
     std::uint32_t at = node;
     for (; at != 0 && !(start = _cache.Find(at)); at = _nodes.Parent(at)) {
-        _replay.push_back(_nodes.Move(at));
+        _replay.push_back(at);
     }
     SolverState state = start != nullptr ? *start : _root;
-    for (auto move = _replay.rbegin(); move != _replay.rend(); ++move) {
-        state = state.Apply(*move, _game);
+    // The nodes on the way are kept too: the entries the queue gives next often start from the same line.
+    for (auto step = _replay.rbegin(); step != _replay.rend(); ++step) {
+        state = state.Apply(_nodes.Move(*step), _game);
+        _cache.Store(*step, state);
     }
-    _cache.Store(node, state);
     return state;
 }
 

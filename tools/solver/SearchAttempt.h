@@ -12,6 +12,7 @@
 #include "solver/ThreadClock.h"
 #include "solver/TranspositionTable.h"
 
+#include <array>
 #include <chrono>
 #include <cstdint>
 #include <optional>
@@ -55,7 +56,8 @@ private:
     OpenQueue _open;
     MoveGenerator::Scope _scope;
     MoveGenerator::MoveList _moves;
-    std::vector<SolverMove> _replay;
+    std::array<PositionTerms::Successor, MoveGenerator::MaxMoves> _successors;
+    std::vector<std::uint32_t> _replay;  // the nodes StateOf plays again, deepest first
 };
 
 }  // namespace tenfold::solver

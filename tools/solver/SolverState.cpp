@@ -1,45 +1,11 @@
 #include "solver/SolverState.h"
 
+#include "solver/ColumnHash.h"
+
 #include <algorithm>
-#include <bit>
 #include <cstring>
 
 namespace tenfold::solver {
-
-namespace {
-
-std::uint64_t Mix(std::uint64_t value) {
-    value ^= value >> 33;
-    value *= 0xff51afd7ed558ccdULL;
-    value ^= value >> 33;
-    value *= 0xc4ceb9fe1a85ec53ULL;
-    value ^= value >> 33;
-    return value;
-}
-
-// One multiply and rotate a word, one full mix at the end: the table needs spread, not strength. A column that may
-// not change places with the others has its place in `salt`.
-std::uint64_t HashColumn(const SolverCard* cards, int length, int faceDown, int salt) {
-    constexpr std::uint64_t Multiplier = 0x9E3779B97F4A7C15ULL;
-    // The counts go in through their own multiply: xored straight into the first cards they would mistake one
-    // column for another.
-    std::uint64_t hash = (static_cast<std::uint64_t>(salt) << 16 | static_cast<std::uint64_t>(length) << 8 |
-                          static_cast<std::uint64_t>(faceDown)) * 0xC2B2AE3D27D4EB4FULL + Multiplier;
-    int i = 0;
-    for (; i + 8 <= length; i += 8) {
-        std::uint64_t word;
-        std::memcpy(&word, cards + i, 8);
-        hash = std::rotl((hash ^ word) * Multiplier, 29);
-    }
-    if (i < length) {
-        std::uint64_t word = 0;
-        std::memcpy(&word, cards + i, static_cast<std::size_t>(length - i));
-        hash = std::rotl((hash ^ word) * Multiplier, 29);
-    }
-    return Mix(hash);
-}
-
-}  // namespace
 
 SolverState SolverState::FromLayout(const SolverLayout& layout) {
     SolverState state;
@@ -185,11 +151,12 @@ std::uint64_t SolverState::Hash(bool columnsInterchangeable) const {
 }
 
 std::uint64_t SolverState::ColumnHash(int column, bool columnsInterchangeable) const {
-    return HashColumn(Cards(column), _length[column], _faceDown[column], columnsInterchangeable ? 0 : column + 1);
+    return ColumnHash::Of(ColumnHash::Polynomial(Cards(column), _length[column]), _length[column], _faceDown[column],
+                          columnsInterchangeable ? 0 : column + 1);
 }
 
 std::uint64_t SolverState::CountsHash() const {
-    return Mix(static_cast<std::uint64_t>(_dealsDone) << 8 | _runsLifted);
+    return ColumnHash::Mix(static_cast<std::uint64_t>(_dealsDone) << 8 | _runsLifted);
 }
 
 }  // namespace tenfold::solver

@@ -24,6 +24,8 @@ public:
     // True when the hash was new (and is now stored).
     bool Insert(std::uint64_t hash);
     bool Contains(std::uint64_t hash) const;
+    // Starts loading the hash's bucket, for a Contains or Insert soon after.
+    void Prefetch(std::uint64_t hash) const { __builtin_prefetch(&_buckets[BucketOf(hash == 0 ? 1 : hash)]); }
     std::size_t Size() const { return _size; }
     std::uint64_t Evictions() const { return _evictions; }
     std::size_t MemoryBytes() const { return _buckets.size() * sizeof(Bucket); }
