@@ -61,7 +61,7 @@ protected:
         const float top = view->WorldPosition().y + view->Size().y * view->DefaultScale().y * 0.5f;
         return driver->App().MainScene().MainCamera().WorldToScreenPoint({view->WorldPosition().x, top - 0.15f});
     }
-    // Every hinted move made by hand until all runs are home, then the win's message waited for.
+    // Every hinted move made by hand until all runs are home, then the game-over ceremony watched.
     void WinTheDealByHand() {
         for (int turn = 0; turn < 400 && Game().Cards().GetCountOfCardsInFoundation() < 104; ++turn) {
             const auto hint = Game().Hints().GetNextMoveHint();
@@ -77,11 +77,11 @@ protected:
             StepUntil([this] { return BoardAtRest(); }, 600);
         }
         ASSERT_EQ(Game().Cards().GetCountOfCardsInFoundation(), 104);
-        StepUntil([this] { return driver->App().UI().CurrentState()->Name() == "Popup_Information"; });
+        WatchGameOverCeremony();
     }
-    // Past the win's message to the next deal.
+    // From the game-over screen to the next deal.
     void GoOnToTheNextDeal() {
-        driver->PressBack();
+        StartNextGameFromGameOver();
         SitOutAnyInterstitial();
         StepUntil([this] { return driver->App().UI().CurrentState() == &driver->App().GameState() && BoardAtRest(); });
         driver->Step(30);
@@ -118,10 +118,10 @@ TEST_F(GoalsPlayTest, AWonDealFinishesSlotsWhoseChestsOpenInTurnAndPay) {
     StepUntil([this] { return driver->App().UI().CurrentState() == &driver->App().GameState(); }, 60);
     ASSERT_FALSE(Goals().GoalsPopup().IsShown()) << "with nothing to open the popup closes by the back key";
 
-    const int coins = driver->App().PlayerInventory().Coins().Value();
     WinTheDealByHand();
     EXPECT_EQ(Goals().Manager().CompletedGoalsCount(), 2) << "the win finished both one-win slots";
     GoOnToTheNextDeal();
+    const int coins = driver->App().PlayerInventory().Coins().Value();
     OpenGoalsFromTheTopBar();
     EXPECT_TRUE(Goals().GoalsPopup().IsOpeningChests());
     EXPECT_FALSE(Goals().GoalsPopup().CloseButton().ActiveSelf()) << "no closing while chests are to open";
@@ -150,10 +150,10 @@ TEST_F(GoalsPlayTest, AWonDealFinishesSlotsWhoseChestsOpenInTurnAndPay) {
 // The same at a tall phone's size, the slots finished through the debug popup's win rather than played.
 TEST_F(GoalsPlayTest, TheGoalsPopupMidChestOnATallPhone) {
     Start(1080, 2400);
-    const int coins = driver->App().PlayerInventory().Coins().Value();
     Game().Moves().Debug_CompleteGame();
-    StepUntil([this] { return driver->App().UI().CurrentState()->Name() == "Popup_Information"; });
+    WatchGameOverCeremony();
     GoOnToTheNextDeal();
+    const int coins = driver->App().PlayerInventory().Coins().Value();
     OpenGoalsFromTheTopBar();
     driver->Screenshot(Output("goals_popup_1080x2400.png"));
     WaitForChest("goals_popup_mid_chest_1080x2400.png");
