@@ -120,6 +120,16 @@ GameComposition::GameComposition(Application& application, GameArt& art, const S
     _wildCardsAmountSubscription = _wildCardsAmountConfig.Subscribe([this] { CheckWildCardsAmount(); });
     BuildScreen(assetsFolder);
     Wire();
+    _starChest = std::make_unique<StarChestComposition>(StarChestComposition::Refs{
+        .app = _app,
+        .progression = *_progression,
+        .gameManager = _flow.Game(),
+        .ads = _ads.DisplayHandler(),
+        .analytics = _analytics->Handler(),
+        .debugPopup = _menu->Debug(),
+        .gameOverState = _flow.GameOverPopupState(),
+        .assetsFolder = assetsFolder,
+    });
     StartFirstGame();
 }
 

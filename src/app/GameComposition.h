@@ -12,6 +12,7 @@
 #include "app/MenuComposition.h"
 #include "app/SettingsComposition.h"
 #include "app/ProgressionComposition.h"
+#include "app/StarChestComposition.h"
 #include "app/WinAnimationComposition.h"
 #include "app/TutorialComposition.h"
 #include "board/BackgroundView.h"
@@ -93,6 +94,7 @@ public:
     FoundationHighlightHandler& FoundationHighlights() { return *_foundationHighlightHandler; }
     SettingsComposition& Settings() { return *_settings; }
     ProgressionComposition& Progression() { return *_progression; }
+    StarChestComposition& StarChest() { return *_starChest; }
     AnalyticsEventsHandler& Analytics() { return _analytics->Handler(); }
     WinAnimationComposition& WinAnimation() { return *_winAnimation; }
 
@@ -222,6 +224,7 @@ private:
     std::unique_ptr<BoardAnimationHandler> _boardAnimationHandler;
     std::unique_ptr<SettingsComposition> _settings;
     std::unique_ptr<ProgressionComposition> _progression;
+    std::unique_ptr<StarChestComposition> _starChest;
     std::unique_ptr<WinAnimationComposition> _winAnimation;
     ScopedSubscription _wildCardsAmountSubscription;
     ScopedSubscription _bannerSubscription;

@@ -13,6 +13,7 @@
 #include "art/PlaceholderArt.h"
 #include "art/PngFile.h"
 #include "art/PreviewSheet.h"
+#include "art/StarChestArt.h"
 #include "art/TextRenderer.h"
 #include "art/WinAnimationsArt.h"
 #include "engine/Log.h"
@@ -90,6 +91,9 @@ int main(int argc, char** argv) {
     auto back = DrawAndSave(CardBackArt::Draw, AssetFile(root, "CardBacks/default", ".png"));
     auto foundation = DrawAndSave(PlaceholderArt::Foundation, AssetFile(root, "Board/foundation_placeholder", ".png"));
     auto pile = DrawAndSave(PlaceholderArt::Pile, AssetFile(root, "Board/pile_placeholder", ".png"));
+    auto chestClosed = DrawAndSave(StarChestArt::Closed, AssetFile(root, "Progression/star_chest_closed", ".png"));
+    auto chestOpen = DrawAndSave(StarChestArt::Open, AssetFile(root, "Progression/star_chest_open", ".png"));
+    auto star = DrawAndSave(StarChestArt::Star, AssetFile(root, "Progression/star", ".png"));
     TextRenderer text(options.fonts);
     const AtlasPacker::Result faces = AtlasPacker::Pack(CardFaceSet::Draw(text), kAtlasWidth);
     bool written = text.IsReady() && PngFile::Save(faces.image, AssetFile(root, "CardFaces/default", ".png"));
@@ -97,6 +101,7 @@ int main(int argc, char** argv) {
     const Drawn backArt = back.get(), backgroundArt = background.get(), pileArt = pile.get(),
                 foundationArt = foundation.get();
     written &= backArt.saved && backgroundArt.saved && pileArt.saved && foundationArt.saved;
+    written &= chestClosed.get().saved && chestOpen.get().saved && star.get().saved;
     if (written && !options.preview.empty())
         written = WritePreviews({faces.image, faces.index, backArt.canvas, backgroundArt.canvas, pileArt.canvas,
                                     foundationArt.canvas},

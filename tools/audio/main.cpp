@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "audio/CardSound.h"
+#include "audio/ChestSounds.h"
 #include "audio/DealSounds.h"
 #include "audio/MusicLoop.h"
 #include "audio/SignalSounds.h"
@@ -45,9 +46,11 @@ int main(int argc, char** argv) {
     const SoundBuffer slide = DealSounds::Slide();
     const bool dealWritten =
         WavFile::Save(deal, root / "Audio/deal.wav") && WavFile::Save(slide, root / "Audio/slide.wav");
-    if (!musicWritten || !cardWritten || !chimesWritten || !dealWritten) return 1;
+    const SoundBuffer chest = ChestSounds::StarChestOpen();
+    const bool chestWritten = WavFile::Save(chest, root / "Audio/star_chest_open.wav");
+    if (!musicWritten || !cardWritten || !chimesWritten || !dealWritten || !chestWritten) return 1;
     Log::Info("tenfold-audio", "music " + Levels(loop) + "; card " + Levels(card) + "; hint " + Levels(hint) +
                                    "; autocomplete " + Levels(autocomplete) + "; deal " + Levels(deal) + "; slide " +
-                                   Levels(slide));
+                                   Levels(slide) + "; star chest " + Levels(chest));
     return 0;
 }

@@ -61,6 +61,8 @@ void Popup_Debug::Build(const Refs& refs) {
         buttonTop += kButtonHeight + kGap;
     }
     _buttonsContent = &buttons;
+    _buttonsTop = top + kGap;
+    _buttonsHeight = buttonsHeight;
     _buttonsView = std::make_unique<UI_DebugButtonsView>(*this, buttons, refs.showDebugButtonsVariable);
     scroll.SetContentHeight(top + kGap + buttonsHeight);
 
@@ -82,6 +84,18 @@ float Popup_Debug::AddToggle(const Refs& refs, const std::string& labelKey, Bool
     toggle.Place({1, 0.5f}, {-kSwitchSize / 2 - 10, 0}, {kSwitchSize, kSwitchSize});
     _toggles.push_back(std::make_unique<UI_DebugToggle>(*this, toggle, variable));
     return top + kRowHeight;
+}
+
+UINode& Popup_Debug::AddRow(float height) {
+    auto& row = _buttonsContent->AddChild<UINode>("DebugRow");
+    row.SetAnchors({0, 1}, {1, 1});
+    row.SetPivot({0.5f, 1});
+    row.SetAnchoredPosition({0, -_buttonsHeight});
+    row.SetSizeDelta({0, height});
+    _buttonsHeight += height + kGap;
+    _buttonsContent->SetSizeDelta({0, _buttonsHeight});
+    _scroll->SetContentHeight(_buttonsTop + _buttonsHeight);
+    return row;
 }
 
 void Popup_Debug::OnOpened() {

@@ -55,6 +55,8 @@ public:
     const std::vector<std::unique_ptr<UIButton_MenuAction>>& Buttons() const { return _buttons; }
     UINode& ButtonsContent() const { return *_buttonsContent; }
     ScrollView& Scroll() const { return *_scroll; }
+    // A row of this height under the buttons, shown with them, for a feature's own debug view to fill.
+    UINode& AddRow(float height);
     Button& CloseButton() const { return *_closeButton; }
 
 private:
@@ -66,6 +68,8 @@ private:
     RoutineHandle _scrollToTop;
     ScrollView* _scroll = nullptr;
     UINode* _buttonsContent = nullptr;
+    float _buttonsTop = 0.0f;
+    float _buttonsHeight = 0.0f;
     Button* _closeButton = nullptr;
     std::vector<std::unique_ptr<UI_DebugToggle>> _toggles;
     std::vector<std::unique_ptr<UIButton_MenuAction>> _buttons;
