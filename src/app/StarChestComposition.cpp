@@ -77,11 +77,12 @@ StarChestComposition::~StarChestComposition() {
 void StarChestComposition::LoadPictures() {
     StarChestArt& art = _refs.progression.StarChestPictures();
     const auto load = [this](const char* address, Sprite& slot) {
-        _refs.app.Assets().LoadTextureAsync(address, [&slot](std::shared_ptr<Texture> texture) {
-            if (texture) {
-                slot = Sprite::Whole(std::move(texture));
-            }
-        });
+        _refs.app.Assets().LoadTextureAsync(
+            address, [&slot, alive = std::weak_ptr<bool>(_alive)](std::shared_ptr<Texture> texture) {
+                if (texture && !alive.expired()) {
+                    slot = Sprite::Whole(std::move(texture));
+                }
+            });
     };
     load(kChestClosedAddress, art.chestClosed);
     load(kChestOpenAddress, art.chestOpen);

@@ -44,9 +44,9 @@ public:
     BoolVariable& AdForRewardsActive() { return _adForRewardsActiveConfig; }
     IntVariable& AdForRewardsUnlockLevel() { return _adForRewardsUnlockLevelConfig; }
 
-    static constexpr const char* kChestClosedAddress = "Progression/star_chest_closed";
-    static constexpr const char* kChestOpenAddress = "Progression/star_chest_open";
-    static constexpr const char* kStarAddress = "Progression/star";
+    static constexpr const char* kChestClosedAddress = "Progression/star_chest_closed.png";
+    static constexpr const char* kChestOpenAddress = "Progression/star_chest_open.png";
+    static constexpr const char* kStarAddress = "Progression/star.png";
 
 private:
     // Until the themes exist no theme has a preview.
@@ -69,6 +69,8 @@ private:
     std::unique_ptr<Popup_StarChestOpening> _opening;
     std::unique_ptr<Popup_StarChest> _information;
     std::unique_ptr<UI_Debug_StarsCountView> _debugStarsCount;
+    // A picture that arrives after the game is gone has nowhere to go.
+    std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
 };
 
 }  // namespace tenfold

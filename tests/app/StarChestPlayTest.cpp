@@ -38,7 +38,7 @@ protected:
         driver->Step(frames);
     }
     // Every counter a chest can pay into, by resource id.
-    std::map<std::string, int> Inventory() {
+    std::map<std::string, int> Counters() {
         Inventory& inventory = driver->App().PlayerInventory();
         return {{"coins", inventory.Coins().Value()},
                 {"hints", inventory.Hints().Value()},
@@ -60,13 +60,13 @@ protected:
         Stars().AddStars(Stars().LevelTargetStars(), true);
         ASSERT_TRUE(StepUntil([&] { return Current() == &Progression().StarChestFill().State(); }));
         if (screenshots) {
-            driver->Step(15);
+            driver->Step(30);
             driver->Screenshot(Output("star_chest_fill_720x1280.png"));
         }
         ASSERT_TRUE(StepUntil([&] { return Current() == &Opening().State(); }))
             << "the full chest shakes, the fill popup closes and the chest opens";
         if (screenshots) {
-            driver->Step(54);
+            driver->Step(66);
             driver->Screenshot(Output("star_chest_opening_720x1280.png"));
         }
         ASSERT_TRUE(StepUntil([&] { return Opening().Animation().AreButtonsShown(); }));
@@ -84,7 +84,7 @@ TEST_F(StarChestPlayTest, RewardedStarsFillTheChestWhoseClaimPaysWhatItShows) {
     Start();
     Chest().AdForRewardsActive().SetValue(false);
     ASSERT_EQ(Stars().Level(), 0);
-    const auto before = Inventory();
+    const auto before = Counters();
     FillTheChestByAReward(true);
     EXPECT_TRUE(Opening().ClaimButton().ThisButton().ActiveInHierarchy());
     EXPECT_FALSE(Opening().GiveUpButton().ThisButton().ActiveInHierarchy()) << "without the advert offer";
@@ -95,7 +95,7 @@ TEST_F(StarChestPlayTest, RewardedStarsFillTheChestWhoseClaimPaysWhatItShows) {
     TapOn(Opening().ClaimButton().ThisButton());
     ASSERT_TRUE(StepUntil([&] { return claims == 1; }));
     driver->Step(30);
-    const auto after = Inventory();
+    const auto after = Counters();
     for (const auto& [id, amount] : before) {
         const int paid = shown.contains(id) ? shown.at(id) : 0;
         EXPECT_EQ(after.at(id), amount + paid) << id;
@@ -109,7 +109,7 @@ TEST_F(StarChestPlayTest, RewardedStarsFillTheChestWhoseClaimPaysWhatItShows) {
 TEST_F(StarChestPlayTest, GivingTheChestUpGrantsNothingAndStillTellsTheStars) {
     Start();
     Progression().PlayerLevel().SetValue(3);
-    const auto before = Inventory();
+    const auto before = Counters();
     FillTheChestByAReward();
     ASSERT_TRUE(Opening().GiveUpButton().ThisButton().ActiveInHierarchy()) << "the advert offer from level 3";
     EXPECT_TRUE(Opening().ClaimWithAdButton().ThisButton().ActiveInHierarchy());
@@ -118,9 +118,10 @@ TEST_F(StarChestPlayTest, GivingTheChestUpGrantsNothingAndStillTellsTheStars) {
     TapOn(Opening().GiveUpButton().ThisButton());
     driver->Screenshot(Output("star_chest_given_up_720x1280.png"));
     EXPECT_EQ(claims, 0) << "the crosses show first";
+    EXPECT_FALSE(Opening().ClaimWithAdButton().ThisButton().ActiveInHierarchy()) << "a chest given up stays given up";
     ASSERT_TRUE(StepUntil([&] { return claims == 1; }));
     driver->Step(30);
-    EXPECT_EQ(Inventory(), before);
+    EXPECT_EQ(Counters(), before);
     EXPECT_FALSE(Opening().IsShown());
     EXPECT_EQ(Stars().Level(), 1);
 }
@@ -128,9 +129,10 @@ TEST_F(StarChestPlayTest, GivingTheChestUpGrantsNothingAndStillTellsTheStars) {
 TEST_F(StarChestPlayTest, TheAdvertClaimPaysOnlyAnAdvertWatchedToItsEnd) {
     Start();
     Progression().PlayerLevel().SetValue(3);
-    const auto before = Inventory();
+    const auto before = Counters();
     FillTheChestByAReward();
     const auto shown = Shown();
+    driver->Screenshot(Output("star_chest_advert_claim_720x1280.png"));
     Popup_HouseRewardedAd& advert = Game().Ads().System().Rewarded().View();
     TapOn(Opening().ClaimWithAdButton().ThisButton());
     ASSERT_TRUE(advert.IsShown());
@@ -139,7 +141,7 @@ TEST_F(StarChestPlayTest, TheAdvertClaimPaysOnlyAnAdvertWatchedToItsEnd) {
     TapOn(advert.CloseButton());
     driver->Step(30);
     EXPECT_EQ(Current(), &Opening().State()) << "an advert closed early leaves the chest open";
-    EXPECT_EQ(Inventory(), before);
+    EXPECT_EQ(Counters(), before);
     EXPECT_EQ(claims, 0);
 
     TapOn(Opening().ClaimWithAdButton().ThisButton());
@@ -149,7 +151,7 @@ TEST_F(StarChestPlayTest, TheAdvertClaimPaysOnlyAnAdvertWatchedToItsEnd) {
     ASSERT_TRUE(StepUntil([&] { return claims == 1; }));
     driver->Step(30);
     for (const auto& [id, amount] : before) {
-        EXPECT_EQ(Inventory().at(id), amount + (shown.contains(id) ? shown.at(id) : 0)) << id;
+        EXPECT_EQ(Counters().at(id), amount + (shown.contains(id) ? shown.at(id) : 0)) << id;
     }
     EXPECT_FALSE(Opening().IsShown());
 }
@@ -173,8 +175,13 @@ TEST_F(StarChestPlayTest, AWinAddsAStarAndTheFullLevelsChestIsTheOneOfTheLevelRe
     EXPECT_TRUE(Stars().IsNewLevelReached());
     EXPECT_FALSE(Progression().StarChestFill().IsShown()) << "a win's chest opens on the game-over screen";
 
-    // As the game-over screen does: its star view, over it, shakes the chest open. Odd levels hold a magic wand.
-    SitOutAnyInterstitial();
+    // As the game-over screen does, once the win is told: its star view, over it, shakes the chest open. Odd levels
+    // hold a magic wand.
+    const std::string won = driver->App().Localization().Localize("game_won_title");
+    ASSERT_TRUE(StepUntil([&] {
+        return Current() == &driver->App().InformationPopupView().State() &&
+               driver->App().InformationPopupView().TitleView().GetText() == won;
+    }));
     UIStatePopup gameOver(driver->App().UI(), "GameOverStandIn");
     gameOver.Activate();
     Opening().SetGameOverState(&gameOver);
@@ -191,7 +198,8 @@ TEST_F(StarChestPlayTest, AWinAddsAStarAndTheFullLevelsChestIsTheOneOfTheLevelRe
     ASSERT_TRUE(StepUntil([&] { return claims == 1; }));
     driver->Step(30);
     EXPECT_EQ(driver->App().PlayerInventory().MagicWands().Value(), wands + shown.at("magic_wand"));
-    EXPECT_EQ(Current(), &gameOver) << "back to the game-over screen, through the popup the chest opened over";
+    EXPECT_EQ(Current(), &gameOver) << "back to the game-over screen, through the popup the chest opened over, not "
+                                    << Current()->Name();
     EXPECT_EQ(Stars().Level(), 1) << "the won level's chest rolls nothing over";
     Opening().SetGameOverState(&Game().Flow().GameOverPopupState());
     driver->App().UI().OnBackAll();

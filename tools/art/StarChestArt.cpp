@@ -102,7 +102,7 @@ Canvas StarChestArt::Open() {
     canvas.Fill(Mask(lidInside).Dilated(4), kOutline);
     canvas.Fill(lidInside, LinearGradient({0, 30}, {0, 160}, {{0.0f, kWoodDark}, {1.0f, kWoodLight}}));
     canvas.Fill(Mask(lidInside).Intersect(Rect(0, 26, W, 20, 0)), kGoldDark);
-    canvas.Fill(Shape(Path().AddEllipse({W / 2.0f, 150}, 200, 120)).Blurred(30), Rgba::Hex(0xFFF1A8, 0.85f));
+    canvas.Fill(Shape(Path().AddEllipse({W / 2.0f, 165}, 170, 70)).Blurred(26), Rgba::Hex(0xFFF1A8, 0.7f));
     Body(canvas);
     const Mask mouth = Rect(56, 160, W - 112, 34, 12);
     canvas.Fill(mouth, kInside);

@@ -14,6 +14,7 @@ constexpr float kChestY = 230.0f;
 constexpr float kRewardsY = -200.0f;
 constexpr float kButtonsY = 130.0f;
 constexpr float kButtonsSpread = 235.0f;
+constexpr float kAdMarkWidth = 60.0f;
 // More often than that the same popup is never open above the game-over screen; a longer way back is a loop.
 constexpr int kMostStatesBack = 32;
 
@@ -99,7 +100,13 @@ void Popup_StarChestOpening::Build(const Refs& refs) {
     Button& claim = AddButton(panel, "Claim", {0, kButtonsY}, refs.art.acceptButton, StarChestArt::kAcceptColor,
                               "claim");
     Button& claimWithAd = AddButton(panel, "ClaimWithAd", {kButtonsSpread, kButtonsY}, refs.art.acceptButton,
-                                    StarChestArt::kAcceptColor, "claim");
+                                    StarChestArt::kAcceptColor, "claim", kAdMarkWidth);
+    // The advert's play mark, so the player knows this claim shows a video first.
+    auto& adMark = claimWithAd.AddChild<Text>(refs.fonts, "AdMark");
+    adMark.Place({0, 0.5f}, {kAdMarkWidth / 2 + 20, 4}, {kAdMarkWidth, 90});
+    adMark.SetFontSize(48);
+    adMark.SetText("\u25B6");
+    adMark.SetShadow(Color{0, 0, 0, 0.3f}, {0, -4});
     Button& giveUp = AddButton(panel, "GiveUp", {-kButtonsSpread, kButtonsY}, refs.art.declineButton,
                                StarChestArt::kDeclineColor, "no_thanks");
     const auto collectRefs = [&](Button& button, bool shouldWatchAds) {
@@ -116,6 +123,10 @@ void Popup_StarChestOpening::Build(const Refs& refs) {
     _claimWithAd = std::make_unique<UIButton_CollectRewardResources>(collectRefs(claimWithAd, true));
     _giveUp = std::make_unique<UIButton_GiveUpRewardResources>(
         UIButton_GiveUpRewardResources::Refs{.button = giveUp, .slots = slots, .routines = refs.routines});
+    // Once the rewards set off, or are crossed out, the choice is made: no other button may grant or refuse them.
+    _claim->_onWaitForRewards.push_back([this] { _animation->HideButtons(); });
+    _claimWithAd->_onWaitForRewards.push_back([this] { _animation->HideButtons(); });
+    giveUp.onClick.AddListener([this] { _animation->HideButtons(); });
     _claim->_onAllRewardsCollected.push_back([this] { OnRewardsDealtWith(); });
     _claimWithAd->_onAllRewardsCollected.push_back([this] { OnRewardsDealtWith(); });
     _giveUp->_onAllRewardsCollected.push_back([this] { OnRewardsDealtWith(); });
@@ -137,14 +148,14 @@ void Popup_StarChestOpening::Build(const Refs& refs) {
 }
 
 Button& Popup_StarChestOpening::AddButton(UINode& panel, const char* name, Vector2 position, const Sprite& sprite,
-                                          const Color& color, const char* key) {
+                                          const Color& color, const char* key, float leftInset) {
     auto& button = panel.AddChild<Button>(name);
     button.Place({0.5f, 0}, position, kButtonSize);
     button.SetSprite(sprite);
     button.SetType(ImageType::Sliced);
     button.SetColor(sprite.IsValid() ? Color::White() : color);
     auto& caption = button.AddChild<Text>(_refs.fonts, "Caption");
-    caption.Stretch(24, 12, 24, 0);
+    caption.Stretch(24 + leftInset, 12, 24, 0);
     caption.SetFontSize(52);
     caption.SetFace(FontFace::SansBold);
     caption.SetWrap(false);
@@ -176,6 +187,7 @@ void Popup_StarChestOpening::OnChestRewards(const ResourceRewards& resources, co
 }
 
 void Popup_StarChestOpening::Fill(const ResourceRewards& resources, const std::vector<ThemeReward>& themes) {
+    _dealtWith = false;
     for (std::size_t i = 0; i < _resourceSlots.size(); ++i) {
         if (i < resources.size()) {
             resources[i]->ResetMultiplier();
@@ -234,6 +246,11 @@ void Popup_StarChestOpening::ActivateContent() {
 }
 
 void Popup_StarChestOpening::OnRewardsDealtWith() {
+    // One chest is claimed once, however its buttons were pressed.
+    if (_dealtWith) {
+        return;
+    }
+    _dealtWith = true;
     _refs.onStarChestRewardsClaimedEvent.Invoke();
     BackToGameOverState();
 }

@@ -77,7 +77,7 @@ protected:
 private:
     void Build(const Refs& refs);
     Button& AddButton(UINode& panel, const char* name, Vector2 position, const Sprite& sprite, const Color& color,
-                      const char* key);
+                      const char* key, float leftInset = 0.0f);
     void OnChestRewards(const ResourceRewards& resources, const std::vector<ThemeReward>& themes);
     void Fill(const ResourceRewards& resources, const std::vector<ThemeReward>& themes);
     void LayOutSlots();
@@ -86,6 +86,7 @@ private:
     Refs _refs;
     LocalizedTexts _texts;
     const UIStateBase* _gameOverState = nullptr;
+    bool _dealtWith = false;
     Image* _fader = nullptr;
     Image* _glow = nullptr;
     Image* _chestClosed = nullptr;

@@ -12,7 +12,7 @@ constexpr Vector2 kStarSize{96, 96};
 constexpr float kBarY = -130.0f;
 constexpr float kCountFontSize = 40.0f;
 
-std::string CountText(int count, int target) { return std::to_string(count) + "/" + std::to_string(target); }
+std::string StarsText(int count, int target) { return std::to_string(count) + "/" + std::to_string(target); }
 
 Image& AddImage(UINode& parent, const char* name, const Sprite& sprite, const Color& fallback) {
     auto& image = parent.AddChild<Image>(name);
@@ -62,13 +62,13 @@ bool StarsProgressView::IsAnimating() const {
 }
 
 void StarsProgressView::Show(int count, int target) {
-    _count->SetText(CountText(count, target));
+    _count->SetText(StarsText(count, target));
     _barFill->SetFillAmount(target > 0 ? std::clamp(static_cast<float>(count) / static_cast<float>(target), 0.0f, 1.0f)
                                        : 0.0f);
 }
 
 void StarsProgressView::ShowFull(int target) {
-    _count->SetText(CountText(target, target));
+    _count->SetText(StarsText(target, target));
     _barFill->SetFillAmount(1.0f);
 }
 
@@ -113,7 +113,7 @@ Routine StarsProgressView::Progress() {
         ->SetId(_barFill);
     co_await WaitSeconds{kTextDelay};
     const int previousTarget = stars.PreviousState_LevelTargetStars;
-    _count->SetText(full ? CountText(previousTarget, previousTarget) : CountText(stars.StarsCount(), previousTarget));
+    _count->SetText(full ? StarsText(previousTarget, previousTarget) : StarsText(stars.StarsCount(), previousTarget));
     if (full) {
         AnimateAndGiveRewards(true);
         co_return;

@@ -38,6 +38,7 @@ public:
     void Deactivated() override;
 
     bool AreButtonsShown() const;
+    void HideButtons();
     const std::string& AnimationState() const { return _animator.CurrentState(); }
     bool IsPlaying() const { return _animator.IsPlaying(); }
 
@@ -57,7 +58,6 @@ private:
     std::shared_ptr<Tween> OpeningClip(TweenManager& tweens);
     std::shared_ptr<Tween> EmptyClip(TweenManager& tweens);
     void ShowButtons();
-    void HideButtons();
     void StopRoutines();
 
     Refs _refs;
