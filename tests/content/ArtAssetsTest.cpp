@@ -211,7 +211,7 @@ TEST_F(ArtAssetsTest, TheStarChestIsAWoodenChestOnClearGroundThatGlowsWhenOpen) 
     const Coverage middle = Measure(star, 54, 58, 20, 20);
     EXPECT_GT(middle.opaque, 0.95);
     EXPECT_GT(middle.mean.r, 0.9f) << "a golden star";
-    EXPECT_LT(middle.mean.b, 0.5f);
+    EXPECT_LT(middle.mean.b, middle.mean.g - 0.3f);
 }
 
 TEST_F(ArtAssetsTest, AComposedFaceShowsItsIndexAndSuit) {

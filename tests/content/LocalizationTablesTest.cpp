@@ -159,6 +159,10 @@ std::map<std::string, std::vector<std::string>> FamilyMembers() {
     for (int stat : {1, 2, 3, 5, 6, 7, 8, 9}) {
         members["stat_"].push_back("stat_" + std::to_string(stat));
     }
+    // The star chest's missing stars: full, one, and up to five or more.
+    for (int missing = 0; missing <= 5; ++missing) {
+        members["stars_to_chest_"].push_back("stars_to_chest_" + std::to_string(missing));
+    }
     // The words of the rules' slides, one for each slide the slides file holds.
     std::ifstream slidesFile(std::filesystem::path(TENFOLD_SOURCE_DIR) / "data" / "tutorial" / "slides.json");
     const auto slides = nlohmann::json::parse(slidesFile, nullptr, false);
