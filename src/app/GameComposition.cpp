@@ -125,7 +125,7 @@ GameComposition::GameComposition(Application& application, GameArt& art, const S
         .progression = *_progression,
         .gameManager = _flow.Game(),
         .ads = _ads.DisplayHandler(),
-        .analytics = _analytics->Handler(),
+        .rewards = *_rewards,
         .debugPopup = _menu->Debug(),
         .gameOverState = _flow.GameOverPopupState(),
         .assetsFolder = assetsFolder,
@@ -139,6 +139,8 @@ GameComposition::~GameComposition() {
     _app.Frames().RemoveHook(_frameHook);
     _app.Storage().SaveDirty();
     _settings.reset();
+    _starChest.reset();
+    _rewards.reset();
     _progression.reset();
     _boardAnimationHandler->OnDisable();
     _board->OnDisable();
@@ -239,6 +241,8 @@ void GameComposition::BuildScreen(const std::filesystem::path& assetsFolder) {
         .openRules = [this] { _tutorial->RulesPopup().Open(); },
         .debugSwitches = {{"debug_auto_no_moves_popup", _autoNoMovesPopupConfig}},
         .logAdminPanelOpen = [this] { _analytics->Handler().SendAdminPanelOpenEvent(); },
+        .debugRows = RewardsComposition::DebugRows(_app),
+        .debugButtons = {{"debug_rewards_popup", [this] { _rewards->ShowSampleRewards(); }}},
     });
     _settings = std::make_unique<SettingsComposition>(SettingsComposition::Refs{
         .app = _app,
@@ -411,6 +415,16 @@ void GameComposition::Wire() {
         .onGameCompletedEvent = _onGameCompletedEvent,
     });
     _analytics->OnEnable();
+    _rewards = std::make_unique<RewardsComposition>(RewardsComposition::Refs{
+        .app = _app,
+        .rewardsManager = _progression->Rewards(),
+        .starsManager = _progression->Stars(),
+        .gameManager = _flow.Game(),
+        .analytics = _analytics->Handler(),
+        .ads = _ads.DisplayHandler(),
+        .screenLock = _screenLock,
+        .coinsShownWith = {&_menu->MainMenu().State()},
+    });
     _tutorial = std::make_unique<TutorialComposition>(TutorialComposition::Refs{
         .app = _app,
         .barArt = _art.Bars(_app.MainWindow().IsOpen() ? &_app.MainWindow().Backend() : nullptr),

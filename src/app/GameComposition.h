@@ -13,6 +13,7 @@
 #include "app/SettingsComposition.h"
 #include "app/ProgressionComposition.h"
 #include "app/StarChestComposition.h"
+#include "app/RewardsComposition.h"
 #include "app/WinAnimationComposition.h"
 #include "app/TutorialComposition.h"
 #include "board/BackgroundView.h"
@@ -95,6 +96,7 @@ public:
     SettingsComposition& Settings() { return *_settings; }
     ProgressionComposition& Progression() { return *_progression; }
     StarChestComposition& StarChest() { return *_starChest; }
+    RewardsComposition& Rewards() { return *_rewards; }
     AnalyticsEventsHandler& Analytics() { return _analytics->Handler(); }
     WinAnimationComposition& WinAnimation() { return *_winAnimation; }
 
@@ -234,6 +236,7 @@ private:
     FrameLoop::HookId _frameHook{};
     // Last, so it goes first and no report is made from a half torn-down game.
     std::unique_ptr<AnalyticsComposition> _analytics;
+    std::unique_ptr<RewardsComposition> _rewards;
 };
 
 }  // namespace tenfold

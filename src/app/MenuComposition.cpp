@@ -22,6 +22,11 @@ MenuComposition::MenuComposition(const Refs& refs)
     _mainMenuOldLayoutConfig.Enable();
     _qaDeviceConfig.Enable();
     Application& app = refs.app;
+    std::vector<Popup_Debug::Action> debugButtons{{"debug_complete_game", [this] {
+                                                       _refs.app.UI().OnBackAll();
+                                                       _refs.movesManager.Debug_CompleteGame();
+                                                   }}};
+    debugButtons.insert(debugButtons.end(), refs.debugButtons.begin(), refs.debugButtons.end());
     _debugPopup = std::make_unique<Popup_Debug>(Popup_Debug::Refs{
         .uiSystem = app.UI(),
         .tweens = app.Tweens(),
@@ -32,11 +37,8 @@ MenuComposition::MenuComposition(const Refs& refs)
         .routines = app.Routines(),
         .showDebugButtonsVariable = _showDebugButtonsVariable,
         .switches = refs.debugSwitches,
-        .buttons = {{"debug_complete_game",
-                     [this] {
-                         _refs.app.UI().OnBackAll();
-                         _refs.movesManager.Debug_CompleteGame();
-                     }}},
+        .buttons = debugButtons,
+        .rows = refs.debugRows,
     });
     _mainMenu = std::make_unique<Popup_MainMenu>(Popup_MainMenu::Refs{
         .uiSystem = app.UI(),

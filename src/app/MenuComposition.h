@@ -48,6 +48,9 @@ public:
         std::vector<Popup_Debug::Switch> debugSwitches;
         // Reports the opening of the debug popup.
         std::function<void()> logAdminPanelOpen;
+        // The features' own rows and buttons of the debug popup.
+        std::vector<Popup_Debug::Row> debugRows = {};
+        std::vector<Popup_Debug::Action> debugButtons = {};
     };
 
     explicit MenuComposition(const Refs& refs);

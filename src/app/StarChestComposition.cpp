@@ -7,7 +7,6 @@ StarChestComposition::StarChestComposition(const Refs& refs)
       _adForRewardsActiveConfig(refs.app.RemoteConfig(), refs.app.MainThread(), "star_chest_ad_for_rewards", true),
       _adForRewardsUnlockLevelConfig(refs.app.RemoteConfig(), refs.app.MainThread(), "star_chest_ad_unlock_level", 3),
       _openChestSound(refs.app.Audio(), refs.app.Routines(), refs.assetsFolder / "Audio" / "star_chest_open.wav", 0.9f),
-      _icons(refs.app.MainWindow().IsOpen() ? RewardIcons::Make(refs.app.MainWindow().Backend()) : RewardIcons{}),
       _newThemeCategoriesVariable(refs.app.MainThread(), "new_theme_categories") {
     _adForRewardsActiveConfig.Enable();
     _adForRewardsUnlockLevelConfig.Enable();
@@ -21,18 +20,14 @@ StarChestComposition::StarChestComposition(const Refs& refs)
         .art = progression.StarChestPictures(),
         .layer = app.PopupsLayer(),
         .localizationSystem = app.Localization(),
-        .icons = _icons,
+        .icons = refs.rewards.Icons(),
         .themesManager = progression.ThemeUnlocks(),
         .previews = _previews,
         .newThemeCategoriesVariable = _newThemeCategoriesVariable,
         .onPlayThemesAnimation = _onPlayThemesAnimation,
         .ads = refs.ads,
         .starsManager = progression.Stars(),
-        .reportSourceEvent =
-            [&analytics = refs.analytics](const ResourceReward& reward) {
-                analytics.SendResourceSourceEvent(*reward.resourceItem, reward.amount, reward.Multiplier(),
-                                                  reward.source);
-            },
+        .reportSourceEvent = refs.rewards.ReportSourceEvent(),
         .gameManager = refs.gameManager,
         .starChestRewardsEvent = progression.StarChestRewardsGiven(),
         .onStarChestRewardsClaimedEvent = progression.StarChestRewardsClaimed(),
@@ -56,7 +51,7 @@ StarChestComposition::StarChestComposition(const Refs& refs)
         .gameManager = refs.gameManager,
     });
     _debugStarsCount = std::make_unique<UI_Debug_StarsCountView>(
-        refs.debugPopup, UI_Debug_StarsCountView::Refs{.row = refs.debugPopup.AddRow(UI_Debug_StarsCountView::kRowHeight),
+        refs.debugPopup, UI_Debug_StarsCountView::Refs{.row = refs.debugPopup.AppendRow(UI_Debug_StarsCountView::kRowHeight),
                                                        .fonts = app.Fonts(),
                                                        .localizationSystem = app.Localization(),
                                                        .starsManager = progression.Stars()});

@@ -4,10 +4,9 @@
 
 #include "app/Application.h"
 #include "app/ProgressionComposition.h"
+#include "app/RewardsComposition.h"
 #include "engine/AudioData.h"
-#include "flow/analytics/AnalyticsEventsHandler.h"
 #include "framework/ConfigurableVariables.h"
-#include "progression/rewards/RewardIcons.h"
 #include "progression/starchest/Popup_StarChest.h"
 #include "progression/starchest/Popup_StarChestOpening.h"
 #include "progression/starchest/UI_Debug_StarsCountView.h"
@@ -26,7 +25,8 @@ public:
         ProgressionComposition& progression;
         GameManager& gameManager;
         IRewardedAds& ads;
-        AnalyticsEventsHandler& analytics;
+        // The reward icons and the analytics report of a collected reward.
+        RewardsComposition& rewards;
         Popup_Debug& debugPopup;
         // Where a claimed chest goes back to.
         const UIStateBase& gameOverState;
@@ -62,7 +62,6 @@ private:
     BoolVariable_Configurable _adForRewardsActiveConfig;
     IntVariable_Configurable _adForRewardsUnlockLevelConfig;
     AudioData _openChestSound;
-    RewardIcons _icons;
     NoThemePreviews _previews;
     IntArrayVariable _newThemeCategoriesVariable;
     ThemeRewardAnimationEvent _onPlayThemesAnimation;

@@ -99,7 +99,8 @@ void RewardsManager::GiveStarChestReward() {
                 *_refs.resources.at(reward.id), _refs.random.Range(reward.min, reward.max + 1), "star_chest",
                 collection == _refs.rewardCollectionEvents.end() ? nullptr : collection->second));
         } else {
-            themeRewards.push_back(ThemeReward{.themeCategory = reward.Category()});
+            themeRewards.push_back(
+                ThemeReward{.themeCategory = reward.Category(), .rewardCollectionBase = _themesCollectionEvent});
         }
     }
     _refs.starChestRewardsEvent.Invoke(resourceRewards, themeRewards);

@@ -32,6 +32,12 @@ public:
 
     explicit RewardsManager(Refs refs) : _refs(std::move(refs)) {}
 
+    // What animates the collection of a resource, and of the themes; given once the reward views exist.
+    void SetRewardCollection(const std::string& id, UI_RewardCollectionBase* collection) {
+        _refs.rewardCollectionEvents[id] = collection;
+    }
+    void SetThemesCollection(UI_RewardThemesCollection* collection) { _themesCollectionEvent = collection; }
+
     // Up to three rewards: the level's own, a theme only while its category has one to unlock, topped up from the
     // pool and trimmed by weight. The configured list itself keeps the changes until the configuration is loaded
     // again, so a later chest of the same entry starts from it.
@@ -47,6 +53,7 @@ private:
     void Trim(std::vector<StarChestRewards::Reward>& rewards);
 
     Refs _refs;
+    UI_RewardThemesCollection* _themesCollectionEvent = nullptr;
 };
 
 }  // namespace tenfold

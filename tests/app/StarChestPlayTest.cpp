@@ -250,6 +250,11 @@ TEST_F(StarChestPlayTest, TheTestersTypeTheStarCountOnTheDebugPopup) {
     Popup_Debug& debug = Game().Menu().Debug();
     ASSERT_EQ(Current(), &debug.State());
     TapOn(debug.Toggles()[0]->ThisToggle());
+    // The star count sits at the foot of the list: the tester scrolls down to it.
+    const Vector2 middle = driver->PointOf(debug.Scroll());
+    driver->Drag({middle.x, middle.y + 300}, {middle.x, middle.y - 300}, 12);
+    driver->Step(60);
+    driver->Screenshot(Output("star_chest_debug_720x1280.png"));
     UI_Debug_StarsCountView& view = Chest().DebugStarsCount();
     EXPECT_EQ(view.Field().GetText(), "Stars: 0");
     TapOn(*view.Keys()[1]);

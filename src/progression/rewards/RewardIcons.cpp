@@ -87,6 +87,14 @@ RewardIcons RewardIcons::Make(RenderBackend& backend) {
         Badge(Color::FromRgb(0xFF8A80), Color::FromRgb(0xD8342A), Color::FromRgb(0xFFFFFF), 0.46f, 0.12f));
     add("icon_spins", Badge(Color::FromRgb(0x8BE38B), Color::FromRgb(0x2E9D48), Color::FromRgb(0xFFFFFF), 0.2f, 0.5f));
     add("cross", ShapeArt::Cross(kSize, 22.0f, Color::FromRgb(0xD8342A)));
+    PixelImage plus = ShapeArt::Circle(96, {Color::FromRgb(0x7ED957), Color::FromRgb(0x3FA535)}, 4.0f,
+                                       Color::FromRgb(0x2A7A24));
+    ShapeArt::Compose(plus, ShapeArt::RoundedRect(52, 14, 7.0f, {Color::White(), Color::White()}), 22, 41);
+    ShapeArt::Compose(plus, ShapeArt::RoundedRect(14, 52, 7.0f, {Color::White(), Color::White()}), 41, 22);
+    add("plus", plus);
+    icons._sprites["chip"] = Sprite::Whole(
+        backend.CreateTexture(ShapeArt::RoundedRect(120, 84, 42.0f, {Color{0, 0, 0, 0.38f}, Color{0, 0, 0, 0.3f}})),
+        ShapeArt::BorderFor(42.0f));
     icons._sprites["slot_tile"] = Sprite::Whole(
         backend.CreateTexture(ShapeArt::RoundedRect(120, 120, 30.0f, {Color::FromRgb(0xE9EEFB), Color::FromRgb(0xD5DDF3)},
                                                     4.0f, Color::FromRgb(0xC3CDEA))),

@@ -24,6 +24,7 @@ Popup_Debug::~Popup_Debug() {
     _routines.Kill(_scrollToTop);
     Disable();
     _buttonsView.reset();
+    _rows.clear();
     _buttons.clear();
     _toggles.clear();
 }
@@ -40,6 +41,9 @@ void Popup_Debug::Build(const Refs& refs) {
     float top = AddToggle(refs, "debug_show_buttons", refs.showDebugButtonsVariable, 0.0f);
     for (const Switch& entry : refs.switches) {
         top = AddToggle(refs, entry.labelKey, entry.variable, top);
+    }
+    for (const Row& entry : refs.rows) {
+        top = AddRow(entry, top);
     }
 
     auto& buttons = content.AddChild<UINode>("DebugButtons");
@@ -86,7 +90,17 @@ float Popup_Debug::AddToggle(const Refs& refs, const std::string& labelKey, Bool
     return top + kRowHeight;
 }
 
-UINode& Popup_Debug::AddRow(float height) {
+float Popup_Debug::AddRow(const Row& entry, float top) {
+    auto& row = _scroll->Content().AddChild<UINode>("Row_" + std::to_string(_rows.size()));
+    row.SetAnchors({0, 1}, {1, 1});
+    row.SetPivot({0.5f, 1});
+    row.SetAnchoredPosition({0, -top});
+    row.SetSizeDelta({0, entry.height});
+    _rows.push_back(entry.build(*this, row));
+    return top + entry.height;
+}
+
+UINode& Popup_Debug::AppendRow(float height) {
     auto& row = _buttonsContent->AddChild<UINode>("DebugRow");
     row.SetAnchors({0, 1}, {1, 1});
     row.SetPivot({0.5f, 1});

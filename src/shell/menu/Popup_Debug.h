@@ -29,6 +29,12 @@ public:
         std::string labelKey;
         std::function<void()> action;
     };
+    // A testers' row of a feature's own (a counter with its buttons), built into its row under the switches and
+    // shown with the popup.
+    struct Row {
+        float height;
+        std::function<std::unique_ptr<UIBehaviour_Component>(UIBehaviour& owner, UINode& row)> build;
+    };
     struct Refs {
         UISystem& uiSystem;
         TweenManager& tweens;
@@ -41,6 +47,7 @@ public:
         BoolVariable& showDebugButtonsVariable;
         std::vector<Switch> switches;
         std::vector<Action> buttons;
+        std::vector<Row> rows = {};
     };
 
     static constexpr Vector2 kPanelSize{920, 1300};
@@ -55,13 +62,15 @@ public:
     const std::vector<std::unique_ptr<UIButton_MenuAction>>& Buttons() const { return _buttons; }
     UINode& ButtonsContent() const { return *_buttonsContent; }
     ScrollView& Scroll() const { return *_scroll; }
-    // A row of this height under the buttons, shown with them, for a feature's own debug view to fill.
-    UINode& AddRow(float height);
+    // A row of this height under the buttons, shown with them, for the debug view of a feature composed after the
+    // menu to fill; the feature keeps its view.
+    UINode& AppendRow(float height);
     Button& CloseButton() const { return *_closeButton; }
 
 private:
     void Build(const Refs& refs);
     float AddToggle(const Refs& refs, const std::string& labelKey, BoolVariable& variable, float top);
+    float AddRow(const Row& entry, float top);
 
     RoutineRunner& _routines;
     LocalizedTexts _texts;
@@ -73,6 +82,7 @@ private:
     Button* _closeButton = nullptr;
     std::vector<std::unique_ptr<UI_DebugToggle>> _toggles;
     std::vector<std::unique_ptr<UIButton_MenuAction>> _buttons;
+    std::vector<std::unique_ptr<UIBehaviour_Component>> _rows;
     std::unique_ptr<UI_DebugButtonsView> _buttonsView;
 };
 
