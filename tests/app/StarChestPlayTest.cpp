@@ -65,6 +65,8 @@ protected:
         }
         ASSERT_TRUE(StepUntil([&] { return Current() == &Opening().State(); }))
             << "the full chest shakes, the fill popup closes and the chest opens";
+        driver->Step(2);
+        EXPECT_EQ(Opening().Animation().AnimationState(), UI_StarChestOpeningAnimation::kOpeningClip);
         if (screenshots) {
             driver->Step(66);
             driver->Screenshot(Output("star_chest_opening_720x1280.png"));
@@ -85,7 +87,9 @@ TEST_F(StarChestPlayTest, RewardedStarsFillTheChestWhoseClaimPaysWhatItShows) {
     Chest().AdForRewardsActive().SetValue(false);
     ASSERT_EQ(Stars().Level(), 0);
     const auto before = Counters();
+    const SoundRecorder& sounds = driver->App().Audio().StartRecording();
     FillTheChestByAReward(true);
+    EXPECT_EQ(sounds.TimesPlayed("star_chest_open"), 1) << "the lid flies open with its sound";
     EXPECT_TRUE(Opening().ClaimButton().ThisButton().ActiveInHierarchy());
     EXPECT_FALSE(Opening().GiveUpButton().ThisButton().ActiveInHierarchy()) << "without the advert offer";
     const auto shown = Shown();
@@ -101,6 +105,8 @@ TEST_F(StarChestPlayTest, RewardedStarsFillTheChestWhoseClaimPaysWhatItShows) {
         EXPECT_EQ(after.at(id), amount + paid) << id;
     }
     EXPECT_FALSE(Opening().IsShown());
+    EXPECT_EQ(Opening().Animation().AnimationState(), UI_StarChestOpeningAnimation::kEmptyClip)
+        << "the chest is shut again for the next opening";
     EXPECT_EQ(Stars().Level(), 1) << "the claim rolls the level over";
     EXPECT_EQ(Stars().StarsCount(), 0);
     EXPECT_EQ(Current(), &driver->App().GameState()) << "no popup is left, and the way back stops there";

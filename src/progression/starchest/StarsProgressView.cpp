@@ -9,7 +9,7 @@ namespace {
 constexpr Vector2 kChestSize{300, 240};
 constexpr Vector2 kBarSize{560, 56};
 constexpr Vector2 kStarSize{96, 96};
-constexpr float kBarY = -130.0f;
+constexpr float kBarGap = 30.0f;
 constexpr float kCountFontSize = 40.0f;
 
 std::string StarsText(int count, int target) { return std::to_string(count) + "/" + std::to_string(target); }
@@ -30,8 +30,9 @@ StarsProgressView::StarsProgressView(const Refs& refs, UINode& parent, bool show
     _chest = &AddImage(_root, "Chest", refs.art.chestClosed, StarChestArt::kChestColor);
     _chest->Place({0.5f, 1}, {0, -kChestSize.y / 2}, kChestSize);
 
+    // The star overlaps the bar's left end, so the bar sits a little to the right for the pair to look centred.
     auto& track = AddImage(_root, "BarTrack", {}, StarChestArt::kBarTrackColor);
-    track.Place({0.5f, 1}, {kStarSize.x / 4, kBarY - kChestSize.y + 80}, kBarSize);
+    track.Place({0.5f, 1}, {kStarSize.x / 4, -(kChestSize.y + kBarGap + kBarSize.y / 2)}, kBarSize);
     _barFill = &AddImage(track, "BarFill", {}, StarChestArt::kBarFillColor);
     _barFill->Stretch(6, 6, 6, 6);
     _barFill->SetType(ImageType::Filled);
@@ -55,10 +56,6 @@ void StarsProgressView::StopAnimations() {
     _refs.routines.Kill(_progress);
     _refs.tweens.Kill(_chest);
     _refs.tweens.Kill(_barFill);
-}
-
-bool StarsProgressView::IsAnimating() const {
-    return _refs.routines.IsRunning(_progress) || _refs.tweens.IsTweening(_chest);
 }
 
 void StarsProgressView::Show(int count, int target) {

@@ -42,7 +42,6 @@ public:
     void AnimateProgress();
     // Shakes the chest; once still, goes back one UI state if asked to, gives the chest and hides it.
     void AnimateAndGiveRewards(bool goBack);
-    bool IsAnimating() const;
 
     UINode& Root() const { return _root; }
     Image& Chest() const { return *_chest; }

@@ -40,7 +40,6 @@ public:
     bool AreButtonsShown() const;
     void HideButtons();
     const std::string& AnimationState() const { return _animator.CurrentState(); }
-    bool IsPlaying() const { return _animator.IsPlaying(); }
 
     static constexpr const char* kOpeningClip = "ChestAnimation";
     static constexpr const char* kEmptyClip = "Empty";
