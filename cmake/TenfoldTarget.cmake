@@ -49,6 +49,14 @@ function(tenfold_library name)
   target_link_libraries(tenfold_${name} PUBLIC ${ARG_DEPS})
   target_compile_definitions(tenfold_${name} PUBLIC TENFOLD_SOURCE_DATA_DIR="${CMAKE_SOURCE_DIR}/data")
   tenfold_target_settings(tenfold_${name})
+  # Compiling each source alone reads the same heavy headers (the standard library, SDL, the JSON library) again
+  # and again, which took half of a two-core CI run: a unity build reads them once for several files, so the
+  # helpers and constants of a file's anonymous namespace need names of their own within its library. GCC takes a
+  # file of the unity build for a header and then warns of coroutine frames holding its local types.
+  set_target_properties(tenfold_${name} PROPERTIES UNITY_BUILD ON)
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    target_compile_options(tenfold_${name} PRIVATE -Wno-subobject-linkage)
+  endif()
 endfunction()
 
 # tenfold_test(NAME SOURCES ... DEPS ...): one GoogleTest executable run through CTest.

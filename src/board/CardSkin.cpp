@@ -11,7 +11,6 @@
 namespace tenfold {
 namespace {
 
-constexpr const char* kOwner = "CardSkin";
 
 const PixelImage& PlainBack() {
     static const PixelImage back =
@@ -41,7 +40,7 @@ CardSkin::CardSkin(Refs refs)
                 return;
             }
             if (!image) {
-                Log::Error(kOwner,
+                Log::Error("CardSkin",
                            std::string("board picture missing or unreadable: ") + address + "; a plain slot stands in");
                 return;
             }

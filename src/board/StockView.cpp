@@ -3,14 +3,6 @@
 #include <algorithm>
 
 namespace tenfold {
-namespace {
-
-Routine NextFrameThen(std::function<void()> action) {
-    co_await NextFrame{};
-    action();
-}
-
-}  // namespace
 
 StockView::StockView(Refs refs, std::vector<SpriteRenderer*> containers)
     : _refs(refs), _containersViews(std::move(containers)) {

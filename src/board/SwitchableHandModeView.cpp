@@ -5,15 +5,6 @@
 #include "engine/UINode.h"
 
 namespace tenfold {
-namespace {
-
-Routine NextFrameThen(std::function<void()> action) {
-    co_await NextFrame{};
-    action();
-}
-
-}  // namespace
-
 SwitchableHandModeView::SwitchableHandModeView(Refs refs, bool setAnchorPosition, Align align)
     : _refs(refs), _setAnchorPosition(setAnchorPosition), _align(align) {
     _activeListener = _refs.target.AddActiveListener([this](bool active) { active ? OnEnable() : OnDisable(); });

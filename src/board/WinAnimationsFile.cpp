@@ -10,7 +10,6 @@
 namespace tenfold {
 namespace {
 
-constexpr const char* kOwner = "WinAnimationsFile";
 
 // Why the text cannot be used, or nothing when it can.
 using Problem = std::optional<std::string>;
@@ -107,7 +106,7 @@ Problem ReadCatalogue(const Json& json, WinAnimationsCatalogue& catalogue) {
 WinAnimationsCatalogue WinAnimationsFile::Load(const std::filesystem::path& file) {
     std::ifstream stream(file);
     if (!stream) {
-        Log::Warning(kOwner, file.string() + " cannot be read; the built-in circle serves every win animation");
+        Log::Warning("WinAnimationsFile", file.string() + " cannot be read; the built-in circle serves every win animation");
         return WinAnimationsCatalogue::BuiltInCircle();
     }
     return Parse(stream, file.string());
@@ -118,13 +117,13 @@ WinAnimationsCatalogue WinAnimationsFile::Parse(std::istream& text, const std::s
     WinAnimationsCatalogue catalogue;
     Problem problem = json.is_discarded() ? Problem{"not JSON"} : ReadCatalogue(json, catalogue);
     if (problem) {
-        Log::Warning(kOwner, source + ": " + *problem + "; the built-in circle serves every win animation");
+        Log::Warning("WinAnimationsFile", source + ": " + *problem + "; the built-in circle serves every win animation");
         return WinAnimationsCatalogue::BuiltInCircle();
     }
     const WinAnimationsCatalogue circle = WinAnimationsCatalogue::BuiltInCircle();
     for (const WinAnimationShapeDefinition& fallback : circle.shapes) {
         if (!catalogue.HasShape(fallback.id) && !catalogue.HasClip(fallback.id)) {
-            Log::Warning(kOwner, source + " has no win animation " + fallback.id + "; the built-in circle serves it");
+            Log::Warning("WinAnimationsFile", source + " has no win animation " + fallback.id + "; the built-in circle serves it");
             catalogue.shapes.push_back(fallback);
         }
     }

@@ -12,7 +12,6 @@
 namespace tenfold {
 namespace {
 
-constexpr const char* kOwner = "AssetStore";
 
 std::optional<std::vector<std::uint8_t>> ReadFile(const std::filesystem::path& file) {
     std::ifstream stream(file, std::ios::binary);
@@ -158,7 +157,7 @@ void AssetStore::ReadBytes(const std::string& address, BytesCallback callback) {
                 --_pending;
             }
             if (!bytes) {
-                Log::Warning(kOwner, "cannot read " + address);
+                Log::Warning("AssetStore", "cannot read " + address);
             }
             callback(bytes);
         });
@@ -199,7 +198,7 @@ void AssetStore::DecodeTexture(const std::string& address) {
             }
             std::shared_ptr<Texture> texture;
             if (!surface) {
-                Log::Warning(kOwner, "cannot load " + address + ": " + error);
+                Log::Warning("AssetStore", "cannot load " + address + ": " + error);
             } else if (_backend) {
                 texture = _backend->CreateTexture(surface.get());
                 if (texture) {
@@ -269,7 +268,7 @@ void AssetStore::DecodeImage(const std::string& address) {
             if (image) {
                 _images[address] = image;
             } else {
-                Log::Warning(kOwner, "cannot load " + address + ": " + error);
+                Log::Warning("AssetStore", "cannot load " + address + ": " + error);
             }
             std::vector<ImageCallback> waiters;
             if (auto node = _imageWaiters.extract(address)) {

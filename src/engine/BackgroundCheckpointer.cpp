@@ -5,12 +5,6 @@
 #include "engine/Log.h"
 
 namespace tenfold {
-namespace {
-
-constexpr const char* kOwner = "BackgroundCheckpointer";
-
-}  // namespace
-
 BackgroundCheckpointer::BackgroundCheckpointer(std::filesystem::path databaseFile)
     : _databaseFile(std::move(databaseFile)), _thread([this](std::stop_token stop) { Run(stop); }) {}
 
@@ -60,7 +54,7 @@ bool BackgroundCheckpointer::CheckpointOnce() {
                    frames >= 0 && copied >= frames;
     } else if (!_openFailureSaid) {
         _openFailureSaid = true;
-        Log::Warning(kOwner, std::string("cannot open the database for a checkpoint: ") +
+        Log::Warning("BackgroundCheckpointer", std::string("cannot open the database for a checkpoint: ") +
                                  (database ? sqlite3_errmsg(database) : "out of memory"));
     }
     sqlite3_close_v2(database);

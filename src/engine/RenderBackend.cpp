@@ -12,7 +12,6 @@
 namespace tenfold {
 namespace {
 
-constexpr const char* kOwner = "RenderBackend";
 // A cached picture unused for this many frames is let go.
 constexpr std::uint64_t kKeepFrames = 90;
 // About 64 MB of kept pictures at most: a few screens' worth.
@@ -76,7 +75,7 @@ std::shared_ptr<Texture> RenderBackend::CreateTexture(SDL_Surface* surface) cons
     }
     SDL_Texture* handle = SDL_CreateTextureFromSurface(_renderer, surface);
     if (!handle) {
-        Log::Warning(kOwner, std::string("cannot make a texture: ") + SDL_GetError());
+        Log::Warning("RenderBackend", std::string("cannot make a texture: ") + SDL_GetError());
         return nullptr;
     }
     SDL_SetTextureBlendMode(handle, SDL_BLENDMODE_BLEND);
@@ -96,7 +95,7 @@ std::shared_ptr<Texture> RenderBackend::CreateRenderTarget(int width, int height
     SDL_Texture* handle =
         SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
     if (!handle) {
-        Log::Warning(kOwner, std::string("cannot make a render target: ") + SDL_GetError());
+        Log::Warning("RenderBackend", std::string("cannot make a render target: ") + SDL_GetError());
         return nullptr;
     }
     SDL_SetTextureBlendMode(handle, SDL_BLENDMODE_BLEND);
@@ -474,7 +473,7 @@ PixelImage RenderBackend::ReadPixels() const {
         return {};
     }
     if (SDL_RenderReadPixels(_renderer, nullptr, SDL_PIXELFORMAT_RGBA32, surface->pixels, surface->pitch) != 0) {
-        Log::Warning(kOwner, std::string("cannot read the screen: ") + SDL_GetError());
+        Log::Warning("RenderBackend", std::string("cannot read the screen: ") + SDL_GetError());
         SDL_FreeSurface(surface);
         return {};
     }

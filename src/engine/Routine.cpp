@@ -17,6 +17,11 @@ void Routine::promise_type::unhandled_exception() noexcept {
     }
 }
 
+Routine NextFrameThen(std::function<void()> action) {
+    co_await NextFrame{};
+    action();
+}
+
 Routine& Routine::operator=(Routine&& other) noexcept {
     if (this != &other) {
         if (_handle) {

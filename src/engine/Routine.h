@@ -70,6 +70,9 @@ private:
     Handle _handle;
 };
 
+// A routine that runs the action on the next frame, once what this frame set up has been drawn or laid out.
+Routine NextFrameThen(std::function<void()> action);
+
 // Identifies a started routine; 0 is no routine.
 struct RoutineHandle {
     std::uint64_t id = 0;

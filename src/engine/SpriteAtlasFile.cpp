@@ -11,7 +11,6 @@ namespace tenfold {
 
 namespace {
 
-constexpr std::string_view kOwner = "SpriteAtlasFile";
 // Far beyond any texture a renderer accepts; larger numbers can only come from a damaged file.
 constexpr long long kLargestCoordinate = 1 << 16;
 
@@ -41,7 +40,7 @@ bool ReadSprite(const nlohmann::json& entry, AtlasSprite& sprite) {
 SpriteAtlasFile SpriteAtlasFile::Load(const std::filesystem::path& file) {
     std::ifstream stream(file, std::ios::binary);
     if (!stream) {
-        Log::Error(kOwner, "missing atlas index " + file.string() + ", the atlas is empty");
+        Log::Error("SpriteAtlasFile", "missing atlas index " + file.string() + ", the atlas is empty");
         return {};
     }
     std::stringstream text;
@@ -52,7 +51,7 @@ SpriteAtlasFile SpriteAtlasFile::Load(const std::filesystem::path& file) {
 SpriteAtlasFile SpriteAtlasFile::Parse(std::string_view text, std::string_view source) {
     const nlohmann::json root = nlohmann::json::parse(text, nullptr, false);
     if (root.is_discarded() || !root.is_object() || !root.contains("sprites") || !root["sprites"].is_array()) {
-        Log::Error(kOwner, "damaged atlas index " + std::string(source) + " (no sprite list), the atlas is empty");
+        Log::Error("SpriteAtlasFile", "damaged atlas index " + std::string(source) + " (no sprite list), the atlas is empty");
         return {};
     }
     SpriteAtlasFile atlas;
@@ -62,7 +61,7 @@ SpriteAtlasFile SpriteAtlasFile::Parse(std::string_view text, std::string_view s
         if (!ReadSprite(entry, sprite) || !atlas.Add(sprite)) ++skipped;
     }
     if (skipped > 0)
-        Log::Warning(kOwner, "skipped " + std::to_string(skipped) + " damaged or repeated sprites in " + std::string(source));
+        Log::Warning("SpriteAtlasFile", "skipped " + std::to_string(skipped) + " damaged or repeated sprites in " + std::string(source));
     return atlas;
 }
 
@@ -75,7 +74,7 @@ bool SpriteAtlasFile::Save(const std::filesystem::path& file) const {
     if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), error);
     std::ofstream stream(file, std::ios::binary | std::ios::trunc);
     stream << nlohmann::ordered_json{{"sprites", sprites}}.dump() << '\n';
-    if (!stream) Log::Error(kOwner, "cannot write atlas index " + file.string());
+    if (!stream) Log::Error("SpriteAtlasFile", "cannot write atlas index " + file.string());
     return bool(stream);
 }
 

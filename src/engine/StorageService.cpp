@@ -11,7 +11,6 @@
 namespace tenfold {
 namespace {
 
-constexpr const char* kOwner = "StorageService";
 // A write-ahead journal holds a 32-byte header before its first frame.
 constexpr std::uintmax_t kJournalHeaderBytes = 32;
 
@@ -58,7 +57,7 @@ bool StorageService::Open() {
     const std::uintmax_t journalBytes = FileBytes(WithSuffix(_databaseFile, "-wal"));
     if (sqlite3_open_v2(_databaseFile.c_str(), &_database, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) !=
         SQLITE_OK) {
-        Log::Warning(kOwner, "cannot open the database: " + ErrorText(_database));
+        Log::Warning("StorageService", "cannot open the database: " + ErrorText(_database));
         Close();
         return false;
     }
@@ -82,13 +81,13 @@ bool StorageService::LoadAll() {
                    std::string(reinterpret_cast<const char*>(sqlite3_column_text(check, 0))) == "ok";
     sqlite3_finalize(check);
     if (!healthy) {
-        Log::Warning(kOwner, "the database failed its integrity check");
+        Log::Warning("StorageService", "the database failed its integrity check");
         Close();
         return false;
     }
     sqlite3_stmt* select = nullptr;
     if (sqlite3_prepare_v2(_database, "SELECT key, value FROM variables", -1, &select, nullptr) != SQLITE_OK) {
-        Log::Warning(kOwner, "cannot read the stored values: " + ErrorText(_database));
+        Log::Warning("StorageService", "cannot read the stored values: " + ErrorText(_database));
         Close();
         return false;
     }
@@ -102,7 +101,7 @@ bool StorageService::LoadAll() {
     }
     sqlite3_finalize(select);
     if (step != SQLITE_DONE) {
-        Log::Warning(kOwner, "reading the stored values stopped: " + ErrorText(_database));
+        Log::Warning("StorageService", "reading the stored values stopped: " + ErrorText(_database));
         _stored.clear();
         Close();
         return false;
@@ -122,7 +121,7 @@ bool StorageService::SetAside(const std::string& reason) {
     auto setAside = WithSuffix(_databaseFile, (".damaged-" + std::to_string(UnixSeconds())).c_str());
     std::filesystem::rename(_databaseFile, setAside, error);
     if (error) {
-        Log::Error(kOwner, "the database could not be read and could not be moved aside (" + error.message() +
+        Log::Error("StorageService", "the database could not be read and could not be moved aside (" + error.message() +
                                "); it is left untouched and nothing is saved in this run");
         return false;
     }
@@ -132,12 +131,12 @@ bool StorageService::SetAside(const std::string& reason) {
         if (std::filesystem::exists(from, error)) {
             std::filesystem::rename(from, WithSuffix(_setAsideFile, suffix), error);
             if (error) {
-                Log::Warning(kOwner, std::string("the database's ") + suffix + " file could not be moved aside (" +
+                Log::Warning("StorageService", std::string("the database's ") + suffix + " file could not be moved aside (" +
                                          error.message() + ")");
             }
         }
     }
-    Log::Warning(kOwner, "the database was kept aside as " + _setAsideFile.filename().string() + " because " + reason +
+    Log::Warning("StorageService", "the database was kept aside as " + _setAsideFile.filename().string() + " because " + reason +
                              "; a new one is started");
     return true;
 }
@@ -145,7 +144,7 @@ bool StorageService::SetAside(const std::string& reason) {
 void StorageService::RecoverRowsFrom(const std::filesystem::path& damagedFile) {
     const auto rows = DamagedDatabaseReader::ReadableRows(damagedFile);
     if (rows.empty()) {
-        Log::Warning(kOwner, "no stored value of the damaged database could be read");
+        Log::Warning("StorageService", "no stored value of the damaged database could be read");
         return;
     }
     sqlite3_stmt* insert = nullptr;
@@ -164,10 +163,10 @@ void StorageService::RecoverRowsFrom(const std::filesystem::path& damagedFile) {
     sqlite3_finalize(insert);
     if (!written || !Execute("COMMIT")) {
         Execute("ROLLBACK");
-        Log::Warning(kOwner, "the values read from the damaged database could not be written into the new one");
+        Log::Warning("StorageService", "the values read from the damaged database could not be written into the new one");
     }
     _stored.insert(rows.begin(), rows.end());
-    Log::Info(kOwner, std::to_string(rows.size()) + " stored values were recovered from the damaged database");
+    Log::Info("StorageService", std::to_string(rows.size()) + " stored values were recovered from the damaged database");
 }
 
 void StorageService::ReportUnusableJournal(std::uintmax_t journalBytesBefore) {
@@ -178,7 +177,7 @@ void StorageService::ReportUnusableJournal(std::uintmax_t journalBytesBefore) {
     int copied = 0;
     if (sqlite3_wal_checkpoint_v2(_database, nullptr, SQLITE_CHECKPOINT_PASSIVE, &frames, &copied) == SQLITE_OK &&
         frames == 0) {
-        Log::Warning(kOwner, "the journal beside the database (" + std::to_string(journalBytesBefore) +
+        Log::Warning("StorageService", "the journal beside the database (" + std::to_string(journalBytesBefore) +
                                  " bytes) could not be used; the changes it held since the last checkpoint are lost");
     }
 }
@@ -200,7 +199,7 @@ bool StorageService::Execute(const char* sql, std::string* error) {
         if (error) {
             *error = text;
         } else {
-            Log::Warning(kOwner, "statement failed: " + text);
+            Log::Warning("StorageService", "statement failed: " + text);
         }
         return false;
     }
@@ -216,7 +215,7 @@ void StorageService::Untrack(IStoredValue& value) {
         _batch.assign(1, &value);
         std::string error;
         if (WriteBatch(error) < 0) {
-            Log::Warning(kOwner, "the last change of " + value.Key() + " could not be kept: " + error);
+            Log::Warning("StorageService", "the last change of " + value.Key() + " could not be kept: " + error);
         }
     }
     std::erase(_tracked, &value);
@@ -257,9 +256,9 @@ void StorageService::KeepText(const std::string& key, const std::string& text, c
         sqlite3_bind_int64(insert, 3, UnixSeconds()) == SQLITE_OK && sqlite3_step(insert) == SQLITE_DONE;
     sqlite3_finalize(insert);
     if (kept) {
-        Log::Warning(kOwner, "the stored value of " + key + " " + why + "; its text is kept in damaged_values");
+        Log::Warning("StorageService", "the stored value of " + key + " " + why + "; its text is kept in damaged_values");
     } else {
-        Log::Warning(kOwner, "the stored value of " + key + " " + why +
+        Log::Warning("StorageService", "the stored value of " + key + " " + why +
                                  " and could not be kept aside: " + (error.empty() ? ErrorText(_database) : error));
     }
 }
@@ -287,7 +286,7 @@ int StorageService::SaveDirty() {
     }
     if (_savingFails) {
         _savingFails = false;
-        Log::Info(kOwner, "saving works again");
+        Log::Info("StorageService", "saving works again");
     }
     _unsaved.clear();
     return written;
@@ -330,7 +329,7 @@ void StorageService::OnSaveFailed(const std::string& reason) {
     _savingFails = true;
     if (!_savingFailureReported) {
         _savingFailureReported = true;
-        Log::Error(kOwner, "saving failed (" + reason + "); progress will not be kept while this lasts");
+        Log::Error("StorageService", "saving failed (" + reason + "); progress will not be kept while this lasts");
     }
     if (_onSavingFailed) {
         _onSavingFailed();

@@ -7,12 +7,6 @@
 #include "engine/Log.h"
 
 namespace tenfold {
-namespace {
-
-constexpr const char* kOwner = "Window";
-
-}  // namespace
-
 std::vector<Rect> Window::UsableScreens() {
     std::vector<Rect> screens;
     for (int i = 0; i < SDL_GetNumVideoDisplays(); ++i) {
@@ -36,7 +30,7 @@ Window::Window(const WindowSettings& settings) {
     }
     _window = SDL_CreateWindow(settings.title.c_str(), place.x, place.y, place.width, place.height, flags);
     if (!_window) {
-        Log::Error(kOwner, std::string("cannot open the window: ") + SDL_GetError());
+        Log::Error("Window", std::string("cannot open the window: ") + SDL_GetError());
         return;
     }
     _windowed = place;
@@ -47,16 +41,16 @@ Window::Window(const WindowSettings& settings) {
     Uint32 rendererFlags = settings.vsync ? SDL_RENDERER_PRESENTVSYNC : 0;
     SDL_Renderer* renderer = SDL_CreateRenderer(_window, -1, rendererFlags);
     if (!renderer) {
-        Log::Warning(kOwner, std::string("no accelerated renderer, drawing in software: ") + SDL_GetError());
+        Log::Warning("Window", std::string("no accelerated renderer, drawing in software: ") + SDL_GetError());
         renderer = SDL_CreateRenderer(_window, -1, SDL_RENDERER_SOFTWARE);
     }
     if (!renderer) {
-        Log::Error(kOwner, std::string("cannot make a renderer: ") + SDL_GetError());
+        Log::Error("Window", std::string("cannot make a renderer: ") + SDL_GetError());
         return;
     }
     SDL_RendererInfo info;
     if (SDL_GetRendererInfo(renderer, &info) == 0) {
-        Log::Info(kOwner, std::string("drawing with the ") + info.name + " renderer");
+        Log::Info("Window", std::string("drawing with the ") + info.name + " renderer");
     }
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
     _backend = std::make_unique<RenderBackend>(renderer);
@@ -104,7 +98,7 @@ void Window::SetFullScreen(bool fullScreen) {
         Placement();
     }
     if (SDL_SetWindowFullscreen(_window, fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
-        Log::Warning(kOwner, std::string("cannot change to or from full screen: ") + SDL_GetError());
+        Log::Warning("Window", std::string("cannot change to or from full screen: ") + SDL_GetError());
         return;
     }
     if (!fullScreen) {

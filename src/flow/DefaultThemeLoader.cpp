@@ -7,7 +7,6 @@
 namespace tenfold {
 namespace {
 
-constexpr const char* kOwner = "DefaultThemeLoader";
 
 // A face set comes in two files, read side by side; the set is made once both have answered.
 struct FaceSetLoad {
@@ -129,7 +128,7 @@ void DefaultThemeLoader::OnFaceSetLoaded(const std::string& assetName, std::shar
         return;
     }
     if (missing > 0) {
-        Log::Warning(kOwner, address + " lacks " + std::to_string(missing) +
+        Log::Warning("DefaultThemeLoader", address + " lacks " + std::to_string(missing) +
                                  " of its face pictures; the built-in faces stand in for those cards");
     }
     if (intoDefault) {
@@ -143,7 +142,7 @@ void DefaultThemeLoader::OnFaceSetLoaded(const std::string& assetName, std::shar
 }
 
 void DefaultThemeLoader::Failed(const std::string& address, bool startup) {
-    Log::Error(kOwner, "download theme failed for " + address +
+    Log::Error("DefaultThemeLoader", "download theme failed for " + address +
                            (startup ? "; the plain look stands in" : "; the previous picture stays"));
 }
 

@@ -13,7 +13,6 @@
 namespace tenfold {
 namespace {
 
-constexpr const char* kOwner = "LocalizationSystem";
 
 std::string TwoDigits(int value) {
     char text[16];
@@ -84,7 +83,7 @@ void LocalizationSystem::ReadTables() {
         std::ifstream stream(entry.path());
         const auto json = nlohmann::json::parse(stream, nullptr, false);
         if (!json.is_object()) {
-            Log::Error(kOwner, "the table " + entry.path().string() + " is not a JSON object; " + language +
+            Log::Error("LocalizationSystem", "the table " + entry.path().string() + " is not a JSON object; " + language +
                                    " is not offered");
             continue;
         }
@@ -93,12 +92,12 @@ void LocalizationSystem::ReadTables() {
             if (value.is_string()) {
                 table[key] = value.get<std::string>();
             } else {
-                Log::Warning(kOwner, "text of " + key + " in " + language + " is not a string; skipped");
+                Log::Warning("LocalizationSystem", "text of " + key + " in " + language + " is not a string; skipped");
             }
         }
     }
     if (error) {
-        Log::Error(kOwner, "the tables folder " + _folder.string() + " cannot be read: " + error.message());
+        Log::Error("LocalizationSystem", "the tables folder " + _folder.string() + " cannot be read: " + error.message());
     }
     for (const auto& [language, table] : _tables) {
         _available.push_back(language);
@@ -108,7 +107,7 @@ void LocalizationSystem::ReadTables() {
     if (auto english = _tables.find(kFallbackLanguage); english != _tables.end()) {
         _fallback = &english->second;
     } else {
-        Log::Error(kOwner, "no readable English table in " + _folder.string() + "; texts show their keys");
+        Log::Error("LocalizationSystem", "no readable English table in " + _folder.string() + "; texts show their keys");
     }
 }
 
@@ -122,7 +121,7 @@ void LocalizationSystem::ChooseFirstLanguage(const std::vector<std::string>& sys
             break;
         }
     }
-    Log::Info(kOwner, "first start: the texts are in " + chosen);
+    Log::Info("LocalizationSystem", "first start: the texts are in " + chosen);
     _languageVariable.SetValue(chosen);
 }
 
@@ -133,14 +132,14 @@ void LocalizationSystem::ShowChosenLanguage() {
         _shownLanguage = chosen;
         return;
     }
-    Log::Warning(kOwner, "no readable table for the language \"" + chosen + "\"; English is shown");
+    Log::Warning("LocalizationSystem", "no readable table for the language \"" + chosen + "\"; English is shown");
     _current = _fallback;
     _shownLanguage = kFallbackLanguage;
 }
 
 void LocalizationSystem::SetLanguage(const std::string& language) {
     if (!IsAvailable(language)) {
-        Log::Warning(kOwner, "no table for the language \"" + language + "\"; the language stays " + _shownLanguage);
+        Log::Warning("LocalizationSystem", "no table for the language \"" + language + "\"; the language stays " + _shownLanguage);
         return;
     }
     _languageVariable.SetValue(language);
@@ -161,13 +160,13 @@ std::string LocalizationSystem::Localize(const std::string& key, TextCase textCa
     } else if (auto fallback = _fallback->find(key); fallback != _fallback->end()) {
         text = fallback->second;
         if (_reportedMissing.insert(_shownLanguage + ":" + key).second) {
-            Log::Warning(kOwner, "the " + _shownLanguage + " table has no text for \"" + key +
+            Log::Warning("LocalizationSystem", "the " + _shownLanguage + " table has no text for \"" + key +
                                      "\"; the English one is shown");
         }
     } else {
         text = key;
         if (_reportedMissing.insert(key).second) {
-            Log::Warning(kOwner, "no text for key \"" + key + "\"; the key is shown");
+            Log::Warning("LocalizationSystem", "no text for key \"" + key + "\"; the key is shown");
         }
     }
     text = FormatText(text, args);

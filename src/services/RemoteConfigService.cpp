@@ -10,7 +10,6 @@
 namespace tenfold {
 namespace {
 
-constexpr const char* kOwner = "RemoteConfigService";
 
 // A configured value is text; numbers, booleans and records written as JSON are kept as their JSON text.
 std::optional<std::string> ValueText(const nlohmann::ordered_json& value) {
@@ -46,7 +45,7 @@ void RemoteConfigService::LoadFile(const std::filesystem::path& file, bool requi
     std::ifstream stream(file);
     if (!stream) {
         if (required) {
-            Log::Warning(kOwner, "no configuration file at " + file.string() + "; built-in defaults are used");
+            Log::Warning("RemoteConfigService", "no configuration file at " + file.string() + "; built-in defaults are used");
         }
         return;
     }
@@ -56,18 +55,18 @@ void RemoteConfigService::LoadFile(const std::filesystem::path& file, bool requi
     try {
         root = nlohmann::ordered_json::parse(text.str());
     } catch (const nlohmann::json::exception& error) {
-        Log::Warning(kOwner, file.filename().string() + " is not valid JSON and is ignored: " + error.what());
+        Log::Warning("RemoteConfigService", file.filename().string() + " is not valid JSON and is ignored: " + error.what());
         return;
     }
     if (!root.is_object()) {
-        Log::Warning(kOwner, file.filename().string() + " is not a JSON object and is ignored");
+        Log::Warning("RemoteConfigService", file.filename().string() + " is not a JSON object and is ignored");
         return;
     }
     for (const auto& [name, value] : root.items()) {
         if (auto valueText = ValueText(value)) {
             _values[name] = *valueText;
         } else {
-            Log::Warning(kOwner, "value of " + name + " in " + file.filename().string() + " is ignored");
+            Log::Warning("RemoteConfigService", "value of " + name + " in " + file.filename().string() + " is ignored");
         }
     }
 }

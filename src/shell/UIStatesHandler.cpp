@@ -13,11 +13,6 @@ int Read(const std::function<int()>& source, const char* what) {
     return source();
 }
 
-Routine NextFrameThen(std::function<void()> action) {
-    co_await NextFrame{};
-    action();
-}
-
 }  // namespace
 
 void UIStatesHandler::OnEnable() {

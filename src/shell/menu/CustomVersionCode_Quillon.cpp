@@ -9,7 +9,6 @@
 namespace tenfold {
 namespace {
 
-constexpr const char* kOwner = "CustomVersionCode_Quillon";
 
 bool IsNumber(const std::string& piece) {
     return !piece.empty() && piece.find_first_not_of("0123456789") == std::string::npos;
@@ -39,7 +38,7 @@ int CustomVersionCode_Quillon::GetVersionCode(const std::string& version) {
     std::string code;
     for (std::size_t index = 0; index < pieces.size(); ++index) {
         if (!IsNumber(pieces[index])) {
-            Log::Error(kOwner, "version '" + version + "' is not dotted numbers; its code is 0");
+            Log::Error("CustomVersionCode_Quillon", "version '" + version + "' is not dotted numbers; its code is 0");
             return 0;
         }
         code += index + 1 < pieces.size() ? pieces[index] : ThreeDigits(pieces[index]);
@@ -47,10 +46,10 @@ int CustomVersionCode_Quillon::GetVersionCode(const std::string& version) {
     int value = 0;
     const auto [end, error] = std::from_chars(code.data(), code.data() + code.size(), value);
     if (error != std::errc{} || end != code.data() + code.size()) {
-        Log::Error(kOwner, "version '" + version + "' gives a code too large to keep; its code is 0");
+        Log::Error("CustomVersionCode_Quillon", "version '" + version + "' gives a code too large to keep; its code is 0");
         return 0;
     }
-    Log::Info(kOwner, "version code " + std::to_string(value));
+    Log::Info("CustomVersionCode_Quillon", "version code " + std::to_string(value));
     return value;
 }
 

@@ -9,7 +9,7 @@ constexpr float kRowHeight = 130.0f;
 constexpr float kSwitchSize = 96.0f;
 constexpr float kButtonHeight = 130.0f;
 constexpr float kGap = 24.0f;
-constexpr float kSideInset = 50.0f;
+constexpr float kDebugSideInset = 50.0f;
 
 }  // namespace
 
@@ -34,7 +34,7 @@ void Popup_Debug::Build(const Refs& refs) {
     _texts.Bind(*frame.title, "debug_title");
 
     auto& scroll = frame.panel->AddChild<ScrollView>("List");
-    scroll.Stretch(kSideInset, 60, kSideInset, PopupFrame::TitleBandHeight + 30);
+    scroll.Stretch(kDebugSideInset, 60, kDebugSideInset, PopupFrame::TitleBandHeight + 30);
     _scroll = &scroll;
     UINode& content = scroll.Content();
 

@@ -9,7 +9,7 @@ namespace {
 
 constexpr float kListTop = 190.0f;
 constexpr float kListBottom = 260.0f;
-constexpr float kSideInset = 50.0f;
+constexpr float kLanguagesSideInset = 50.0f;
 constexpr float kFlagWidth = 120.0f;
 constexpr float kRowInset = 40.0f;
 constexpr float kTitleLeftAfterFlag = kRowInset + kFlagWidth + 30.0f;
@@ -32,8 +32,8 @@ Popup_Languages::Popup_Languages(const Refs& refs)
 
     _scrollRect = &_panel->AddChild<ScrollView>("Languages");
     _scrollRect->SetAnchors({0, 0}, {1, 1});
-    _scrollRect->SetOffsetMin({kSideInset, kListBottom});
-    _scrollRect->SetOffsetMax({-kSideInset, -kListTop});
+    _scrollRect->SetOffsetMin({kLanguagesSideInset, kListBottom});
+    _scrollRect->SetOffsetMax({-kLanguagesSideInset, -kListTop});
 
     auto ok = SettingsLook::MakeCaptionButton(*_panel, refs.fonts, refs.art, true, "Ok");
     ok.button->Place({0.5f, 0}, {0, 70 + 75}, {420, 150});

@@ -7,7 +7,7 @@
 namespace tenfold {
 namespace {
 
-constexpr float kSideInset = 60.0f;
+constexpr float kSettingsSideInset = 60.0f;
 constexpr float kSuitsLabelTop = 190.0f;
 constexpr float kSuitsTop = 270.0f;
 constexpr float kSuitHeight = 120.0f;
@@ -95,17 +95,17 @@ void Popup_Settings::BuildSuits(const Refs& refs, UINode& panel) {
     label.SetAnchors({0, 1}, {1, 1});
     label.SetPivot({0.5f, 1});
     label.SetAnchoredPosition({0, -kSuitsLabelTop});
-    label.SetSizeDelta({-2 * kSideInset, 64});
+    label.SetSizeDelta({-2 * kSettingsSideInset, 64});
     label.SetFace(FontFace::SansBold);
     _texts.Bind(label, "number_of_suits");
 
     _suitGroup = std::make_unique<ToggleGroup>();
     const GameModes modes[] = {GameModes::OneSuit, GameModes::TwoSuits, GameModes::ThreeSuits, GameModes::FourSuits};
-    const float width = (kPanelSize.x - 2 * kSideInset - 3 * kSuitGap) / 4.0f;
+    const float width = (kPanelSize.x - 2 * kSettingsSideInset - 3 * kSuitGap) / 4.0f;
     for (int i = 0; i < 4; ++i) {
         Text* caption = nullptr;
         Toggle& toggle = MakeChoice(panel, _fonts, "Suit" + std::to_string(i + 1), &caption);
-        const float x = -kPanelSize.x / 2 + kSideInset + width / 2 + float(i) * (width + kSuitGap);
+        const float x = -kPanelSize.x / 2 + kSettingsSideInset + width / 2 + float(i) * (width + kSuitGap);
         toggle.Place({0.5f, 1}, {x, -kSuitsTop - kSuitHeight / 2}, {width, kSuitHeight});
         _texts.Bind(*caption, SuitKey(modes[i]));
         _suitGroup->Add(toggle);
@@ -128,7 +128,7 @@ UINode& Popup_Settings::AddRow(UINode& panel, const char* name, int index) {
     row.SetAnchors({0, 1}, {1, 1});
     row.SetPivot({0.5f, 1});
     row.SetAnchoredPosition({0, -kRowsTop - float(index) * kRowHeight});
-    row.SetSizeDelta({-2 * kSideInset, kRowHeight});
+    row.SetSizeDelta({-2 * kSettingsSideInset, kRowHeight});
     if (index > 0) {
         auto& separator = row.AddChild<Image>("Separator");
         separator.SetAnchors({0, 1}, {1, 1});

@@ -11,8 +11,7 @@
 namespace tenfold {
 namespace {
 
-constexpr const char* kOwner = "TutorialSlidesFile";
-using Json = nlohmann::json;
+using SlidesJson = nlohmann::json;
 using Slide = TutorialSlideData;
 
 // What went wrong while reading one slide; empty while all is well.
@@ -56,7 +55,7 @@ std::optional<CardLocation> LocationNamed(const std::string& name) {
     return std::nullopt;
 }
 
-bool ReadFlag(const Json& json, const char* member, bool& field) {
+bool ReadFlag(const SlidesJson& json, const char* member, bool& field) {
     const auto it = json.find(member);
     if (it == json.end()) {
         return true;
@@ -68,7 +67,7 @@ bool ReadFlag(const Json& json, const char* member, bool& field) {
     return true;
 }
 
-bool ReadIndex(const Json& json, const char* member, int& field) {
+bool ReadIndex(const SlidesJson& json, const char* member, int& field) {
     const auto it = json.find(member);
     if (it == json.end()) {
         return true;
@@ -80,7 +79,7 @@ bool ReadIndex(const Json& json, const char* member, int& field) {
     return true;
 }
 
-std::optional<Slide::TutorialCard> ReadCard(const Json& json) {
+std::optional<Slide::TutorialCard> ReadCard(const SlidesJson& json) {
     Slide::TutorialCard card;
     if (!json.is_object() || !ReadFlag(json, "IsOpened", card.IsOpened) ||
         !ReadFlag(json, "IsInteractable", card.IsInteractable)) {
@@ -102,7 +101,7 @@ std::optional<Slide::TutorialCard> ReadCard(const Json& json) {
     return card;
 }
 
-Problem ReadStacks(const Json& slide, const char* member, CardLocation kind, int available,
+Problem ReadStacks(const SlidesJson& slide, const char* member, CardLocation kind, int available,
                    std::vector<Slide::CardsStack>& stacks) {
     const auto it = slide.find(member);
     if (it == slide.end()) {
@@ -115,13 +114,13 @@ Problem ReadStacks(const Json& slide, const char* member, CardLocation kind, int
         return {"it has " + std::to_string(it->size()) + " of " + member + ", and the board " +
                 std::to_string(available)};
     }
-    for (const Json& stackJson : *it) {
+    for (const SlidesJson& stackJson : *it) {
         const auto cards = stackJson.is_object() ? stackJson.find("Cards") : stackJson.end();
         if (cards == stackJson.end() || !cards->is_array()) {
             return {std::string(KindName(kind)) + " " + std::to_string(stacks.size()) + " has no \"Cards\" list"};
         }
         Slide::CardsStack stack;
-        for (const Json& cardJson : *cards) {
+        for (const SlidesJson& cardJson : *cards) {
             const auto card = ReadCard(cardJson);
             if (!card) {
                 return {"card " + std::to_string(stack.Cards.size()) + " of " + KindName(kind) + " " +
@@ -134,7 +133,7 @@ Problem ReadStacks(const Json& slide, const char* member, CardLocation kind, int
     return {};
 }
 
-std::optional<Slide::TutorialMove> ReadMove(const Json& json) {
+std::optional<Slide::TutorialMove> ReadMove(const SlidesJson& json) {
     Slide::TutorialMove move;
     if (!json.is_object() || !ReadIndex(json, "FromLocationId", move.FromLocationId) ||
         !ReadIndex(json, "StartCardIndex", move.StartCardIndex) || !ReadIndex(json, "ToLocationId", move.ToLocationId)) {
@@ -229,7 +228,7 @@ private:
     std::vector<int> _foundations;
 };
 
-Problem ReadSlide(const Json& json, const TutorialBoardShape& shape, Slide& slide) {
+Problem ReadSlide(const SlidesJson& json, const TutorialBoardShape& shape, Slide& slide) {
     if (!json.is_object()) {
         return {"it is no object"};
     }
@@ -250,7 +249,7 @@ Problem ReadSlide(const Json& json, const TutorialBoardShape& shape, Slide& slid
         return {"Moves is no list"};
     }
     MovesCheck check(slide, shape);
-    for (const Json& moveJson : *moves) {
+    for (const SlidesJson& moveJson : *moves) {
         const auto move = ReadMove(moveJson);
         if (!move) {
             return {"move " + std::to_string(slide.Moves.size()) + " is no move: " + moveJson.dump()};
@@ -276,20 +275,20 @@ std::string TutorialSlidesFile::DescriptionKey(int index) {
 std::vector<TutorialSlideData> TutorialSlidesFile::Read(std::istream& text, const std::string& name,
                                                         const TutorialBoardShape& shape) {
     if (!text) {
-        Log::Error(kOwner, "Cannot open " + name + ": the rules show no slides");
+        Log::Error("TutorialSlidesFile", "Cannot open " + name + ": the rules show no slides");
         return {};
     }
-    const Json json = Json::parse(text, nullptr, false);
+    const SlidesJson json = SlidesJson::parse(text, nullptr, false);
     const auto slides = json.is_object() ? json.find("Slides") : json.end();
     if (slides == json.end() || !slides->is_array()) {
-        Log::Error(kOwner, "Cannot read " + name + ": no \"Slides\" list; the rules show no slides");
+        Log::Error("TutorialSlidesFile", "Cannot read " + name + ": no \"Slides\" list; the rules show no slides");
         return {};
     }
     std::vector<TutorialSlideData> result;
     for (std::size_t i = 0; i < slides->size(); ++i) {
         TutorialSlideData slide;
         if (const Problem problem = ReadSlide((*slides)[i], shape, slide)) {
-            Log::Warning(kOwner, "Slide " + std::to_string(i) + " of " + name + " is left out: " + problem.why);
+            Log::Warning("TutorialSlidesFile", "Slide " + std::to_string(i) + " of " + name + " is left out: " + problem.why);
             continue;
         }
         slide.Description = DescriptionKey(static_cast<int>(i));
