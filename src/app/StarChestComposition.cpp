@@ -51,10 +51,11 @@ StarChestComposition::StarChestComposition(const Refs& refs)
         .gameManager = refs.gameManager,
     });
     _debugStarsCount = std::make_unique<UI_Debug_StarsCountView>(
-        refs.debugPopup, UI_Debug_StarsCountView::Refs{.row = refs.debugPopup.AppendRow(UI_Debug_StarsCountView::kRowHeight),
-                                                       .fonts = app.Fonts(),
-                                                       .localizationSystem = app.Localization(),
-                                                       .starsManager = progression.Stars()});
+        refs.debugPopup,
+        UI_Debug_StarsCountView::Refs{.row = refs.debugPopup.AppendRow(UI_Debug_StarsCountView::kRowHeight),
+                                      .fonts = app.Fonts(),
+                                      .localizationSystem = app.Localization(),
+                                      .starsManager = progression.Stars()});
     _opening->Enable();
     _information->Enable();
     LoadPictures();

@@ -66,7 +66,8 @@ Canvas StarPicture(int size) {
     const Point centre{size / 2.0f, size / 2.0f + size * 0.04f};
     const Mask star = Shape(Path().AddPolygon(StarPoints(centre, size * 0.46f, size * 0.2f)), size, size);
     canvas.Fill(Mask(star).Dilated(size * 0.035f), Rgba::Hex(0xA36A0C));
-    canvas.Fill(star, LinearGradient({0, 0}, {0, float(size)}, {{0.0f, Rgba::Hex(0xFFF08A)}, {1.0f, Rgba::Hex(0xF4A712)}}));
+    const ColourStops gold = {{0.0f, Rgba::Hex(0xFFF08A)}, {1.0f, Rgba::Hex(0xF4A712)}};
+    canvas.Fill(star, LinearGradient({0, 0}, {0, float(size)}, gold));
     const Mask shine = Shape(Path().AddPolygon(StarPoints({centre.x - size * 0.05f, centre.y - size * 0.07f},
                                                    size * 0.22f, size * 0.1f)),
         size, size);
@@ -84,7 +85,8 @@ Canvas StarChestArt::Closed() {
     const float top = 52, bottom = 178;
     const Mask lid = Rect(34, top, W - 68, bottom - top, 58);
     Wood(canvas, lid, top, bottom, false);
-    for (float x : {96.0f, W - 126.0f}) Gold(canvas, Mask(lid).Intersect(Rect(x, top, 30, bottom - top, 0)), top, bottom);
+    for (float x : {96.0f, W - 126.0f})
+        Gold(canvas, Mask(lid).Intersect(Rect(x, top, 30, bottom - top, 0)), top, bottom);
     canvas.Fill(Mask(lid).Intersect(Rect(34, top + 10, W - 68, 16, 8)), Rgba::Hex(0xFFFFFF, 0.18f));
     Gold(canvas, Rect(30, bottom - 18, W - 60, 22, 10), bottom - 18, bottom + 4);
     // The lock over the lid's rim.

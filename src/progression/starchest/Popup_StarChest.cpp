@@ -11,15 +11,14 @@ Popup_StarChest::Popup_StarChest(const Refs& refs)
 
     auto& area = frame.panel->AddChild<UINode>("Content");
     area.Stretch(0, 200, 0, PopupFrame::TitleBandHeight);
-    _progress = std::make_unique<StarsProgressView>(
-        StarsProgressView::Refs{.starsManager = refs.starsManager,
-                                .rewardsManager = refs.rewardsManager,
-                                .uiSystem = refs.uiSystem,
-                                .tweens = refs.tweens,
-                                .routines = refs.routines,
-                                .fonts = refs.fonts,
-                                .art = refs.art},
-        area, false);
+    _progress = std::make_unique<StarsProgressView>(StarsProgressView::Refs{.starsManager = refs.starsManager,
+                                                                            .rewardsManager = refs.rewardsManager,
+                                                                            .uiSystem = refs.uiSystem,
+                                                                            .tweens = refs.tweens,
+                                                                            .routines = refs.routines,
+                                                                            .fonts = refs.fonts,
+                                                                            .art = refs.art},
+                                                    area, false);
 
     auto& description = frame.panel->AddChild<Text>(refs.fonts, "Description");
     description.Place({0.5f, 0}, {0, 130}, {780, 140});
@@ -43,7 +42,9 @@ Popup_StarChest::~Popup_StarChest() {
     _progress.reset();
 }
 
-void Popup_StarChest::ActivateContent() { _progress->ReloadView(); }
+void Popup_StarChest::ActivateContent() {
+    _progress->ReloadView();
+}
 
 void Popup_StarChest::CloseAll() {
     if (!IsOnTop()) {

@@ -7,16 +7,16 @@
 namespace tenfold {
 namespace {
 
-constexpr Vector2 kChestSize{460, 368};
-constexpr Vector2 kGlowSize{900, 900};
-constexpr Vector2 kButtonSize{420, 140};
-constexpr float kChestY = 230.0f;
-constexpr float kRewardsY = -200.0f;
-constexpr float kButtonsY = 130.0f;
-constexpr float kButtonsSpread = 235.0f;
-constexpr float kAdMarkWidth = 60.0f;
+constexpr Vector2 kOpeningChestSize{460, 368};
+constexpr Vector2 kOpeningGlowSize{900, 900};
+constexpr Vector2 kOpeningButtonSize{420, 140};
+constexpr float kOpeningChestY = 230.0f;
+constexpr float kOpeningRewardsY = -200.0f;
+constexpr float kOpeningButtonsY = 130.0f;
+constexpr float kOpeningButtonsSpread = 235.0f;
+constexpr float kOpeningAdMarkWidth = 60.0f;
 // More often than that the same popup is never open above the game-over screen; a longer way back is a loop.
-constexpr int kMostStatesBack = 32;
+constexpr int kOpeningMostStatesBack = 32;
 
 }  // namespace
 
@@ -47,13 +47,13 @@ void Popup_StarChestOpening::Build(const Refs& refs) {
     UINode& panel = *frame.panel;
 
     auto& glow = panel.AddChild<Image>("Glow");
-    glow.Place({0.5f, 0.5f}, {0, kChestY}, kGlowSize);
+    glow.Place({0.5f, 0.5f}, {0, kOpeningChestY}, kOpeningGlowSize);
     glow.SetSprite(refs.art.glow);
     glow.SetColor(refs.art.glow.IsValid() ? Color::White() : StarChestArt::kStarColor);
     glow.SetRaycastTarget(false);
     const auto addChest = [&](const char* name, const Sprite& sprite) -> Image& {
         auto& chest = panel.AddChild<Image>(name);
-        chest.Place({0.5f, 0.5f}, {0, kChestY}, kChestSize);
+        chest.Place({0.5f, 0.5f}, {0, kOpeningChestY}, kOpeningChestSize);
         chest.SetSprite(sprite);
         chest.SetColor(sprite.IsValid() ? Color::White() : StarChestArt::kChestColor);
         chest.SetRaycastTarget(false);
@@ -66,7 +66,7 @@ void Popup_StarChestOpening::Build(const Refs& refs) {
     _chestOpen = &open;
 
     auto& rewards = panel.AddChild<UINode>("Rewards");
-    rewards.Place({0.5f, 0.5f}, {0, kRewardsY}, {kSlotSpacing * kSlots, UI_ResourceReward::kSize.y});
+    rewards.Place({0.5f, 0.5f}, {0, kOpeningRewardsY}, {kSlotSpacing * kSlots, UI_ResourceReward::kSize.y});
     _rewards = &rewards;
     RewardSlots slots;
     for (std::size_t i = 0; i < kSlots; ++i) {
@@ -97,17 +97,17 @@ void Popup_StarChestOpening::Build(const Refs& refs) {
         slots.themes.push_back(_themeSlots.back().get());
     }
 
-    Button& claim = AddButton(panel, "Claim", {0, kButtonsY}, refs.art.acceptButton, StarChestArt::kAcceptColor,
-                              "claim");
-    Button& claimWithAd = AddButton(panel, "ClaimWithAd", {kButtonsSpread, kButtonsY}, refs.art.acceptButton,
-                                    StarChestArt::kAcceptColor, "claim", kAdMarkWidth);
+    Button& claim =
+        AddButton(panel, "Claim", {0, kOpeningButtonsY}, refs.art.acceptButton, StarChestArt::kAcceptColor, "claim");
+    Button& claimWithAd = AddButton(panel, "ClaimWithAd", {kOpeningButtonsSpread, kOpeningButtonsY},
+                                    refs.art.acceptButton, StarChestArt::kAcceptColor, "claim", kOpeningAdMarkWidth);
     // The advert's play mark, so the player knows this claim shows a video first.
     auto& adMark = claimWithAd.AddChild<Text>(refs.fonts, "AdMark");
-    adMark.Place({0, 0.5f}, {kAdMarkWidth / 2 + 20, 4}, {kAdMarkWidth, 90});
+    adMark.Place({0, 0.5f}, {kOpeningAdMarkWidth / 2 + 20, 4}, {kOpeningAdMarkWidth, 90});
     adMark.SetFontSize(48);
     adMark.SetText("\u25B6");
     adMark.SetShadow(Color{0, 0, 0, 0.3f}, {0, -4});
-    Button& giveUp = AddButton(panel, "GiveUp", {-kButtonsSpread, kButtonsY}, refs.art.declineButton,
+    Button& giveUp = AddButton(panel, "GiveUp", {-kOpeningButtonsSpread, kOpeningButtonsY}, refs.art.declineButton,
                                StarChestArt::kDeclineColor, "no_thanks");
     const auto collectRefs = [&](Button& button, bool shouldWatchAds) {
         return UIButton_CollectRewardResources::Refs{.button = button,
@@ -150,7 +150,7 @@ void Popup_StarChestOpening::Build(const Refs& refs) {
 Button& Popup_StarChestOpening::AddButton(UINode& panel, const char* name, Vector2 position, const Sprite& sprite,
                                           const Color& color, const char* key, float leftInset) {
     auto& button = panel.AddChild<Button>(name);
-    button.Place({0.5f, 0}, position, kButtonSize);
+    button.Place({0.5f, 0}, position, kOpeningButtonSize);
     button.SetSprite(sprite);
     button.SetType(ImageType::Sliced);
     button.SetColor(sprite.IsValid() ? Color::White() : color);
@@ -172,7 +172,9 @@ void Popup_StarChestOpening::OnEnabled() {
         });
 }
 
-void Popup_StarChestOpening::OnDisabled() { _rewardsSubscription.Reset(); }
+void Popup_StarChestOpening::OnDisabled() {
+    _rewardsSubscription.Reset();
+}
 
 void Popup_StarChestOpening::OnChestRewards(const ResourceRewards& resources, const std::vector<ThemeReward>& themes) {
     if (resources.size() > kSlots || themes.size() > kSlots) {
@@ -256,7 +258,7 @@ void Popup_StarChestOpening::OnRewardsDealtWith() {
 }
 
 void Popup_StarChestOpening::BackToGameOverState() {
-    for (int step = 0; step < kMostStatesBack; ++step) {
+    for (int step = 0; step < kOpeningMostStatesBack; ++step) {
         const UIStateBase* current = uiSystem.CurrentState();
         if (current == _gameOverState || uiSystem.GetLastPopup() == &uiSystem.GetEmptyPopup()) {
             return;

@@ -6,15 +6,17 @@
 namespace tenfold {
 namespace {
 
-constexpr Vector2 kChestSize{300, 240};
-constexpr Vector2 kBarSize{560, 56};
-constexpr Vector2 kStarSize{96, 96};
-constexpr float kBarGap = 30.0f;
-constexpr float kCountFontSize = 40.0f;
+constexpr Vector2 kProgressChestSize{300, 240};
+constexpr Vector2 kProgressBarSize{560, 56};
+constexpr Vector2 kProgressStarSize{96, 96};
+constexpr float kProgressBarGap = 30.0f;
+constexpr float kProgressCountFontSize = 40.0f;
 
-std::string StarsText(int count, int target) { return std::to_string(count) + "/" + std::to_string(target); }
+std::string ProgressStarsText(int count, int target) {
+    return std::to_string(count) + "/" + std::to_string(target);
+}
 
-Image& AddImage(UINode& parent, const char* name, const Sprite& sprite, const Color& fallback) {
+Image& AddProgressImage(UINode& parent, const char* name, const Sprite& sprite, const Color& fallback) {
     auto& image = parent.AddChild<Image>(name);
     image.SetSprite(sprite);
     image.SetColor(sprite.IsValid() ? Color::White() : fallback);
@@ -27,25 +29,27 @@ Image& AddImage(UINode& parent, const char* name, const Sprite& sprite, const Co
 StarsProgressView::StarsProgressView(const Refs& refs, UINode& parent, bool showPreviousState)
     : _refs(refs), _root(parent.AddChild<UINode>("StarsProgressView")), _showPreviousState(showPreviousState) {
     _root.Place({0.5f, 0.5f}, {0, 0}, kSize);
-    _chest = &AddImage(_root, "Chest", refs.art.chestClosed, StarChestArt::kChestColor);
-    _chest->Place({0.5f, 1}, {0, -kChestSize.y / 2}, kChestSize);
+    _chest = &AddProgressImage(_root, "Chest", refs.art.chestClosed, StarChestArt::kChestColor);
+    _chest->Place({0.5f, 1}, {0, -kProgressChestSize.y / 2}, kProgressChestSize);
 
     // The star overlaps the bar's left end, so the bar sits a little to the right for the pair to look centred.
-    auto& track = AddImage(_root, "BarTrack", {}, StarChestArt::kBarTrackColor);
-    track.Place({0.5f, 1}, {kStarSize.x / 4, -(kChestSize.y + kBarGap + kBarSize.y / 2)}, kBarSize);
-    _barFill = &AddImage(track, "BarFill", {}, StarChestArt::kBarFillColor);
+    auto& track = AddProgressImage(_root, "BarTrack", {}, StarChestArt::kBarTrackColor);
+    track.Place({0.5f, 1},
+                {kProgressStarSize.x / 4, -(kProgressChestSize.y + kProgressBarGap + kProgressBarSize.y / 2)},
+                kProgressBarSize);
+    _barFill = &AddProgressImage(track, "BarFill", {}, StarChestArt::kBarFillColor);
     _barFill->Stretch(6, 6, 6, 6);
     _barFill->SetType(ImageType::Filled);
     _barFill->SetFillMethod(FillMethod::Horizontal);
     _count = &track.AddChild<Text>(refs.fonts, "Count");
     _count->Stretch();
-    _count->SetFontSize(kCountFontSize);
+    _count->SetFontSize(kProgressCountFontSize);
     _count->SetFace(FontFace::SansBold);
     _count->SetColor(Color::White());
     _count->SetShadow(Color{0, 0, 0, 0.45f}, {0, -3});
     _count->SetWrap(false);
-    _star = &AddImage(track, "Star", refs.art.star, StarChestArt::kStarColor);
-    _star->Place({0, 0.5f}, {0, 0}, kStarSize);
+    _star = &AddProgressImage(track, "Star", refs.art.star, StarChestArt::kStarColor);
+    _star->Place({0, 0.5f}, {0, 0}, kProgressStarSize);
 }
 
 StarsProgressView::~StarsProgressView() {
@@ -59,13 +63,13 @@ void StarsProgressView::StopAnimations() {
 }
 
 void StarsProgressView::Show(int count, int target) {
-    _count->SetText(StarsText(count, target));
+    _count->SetText(ProgressStarsText(count, target));
     _barFill->SetFillAmount(target > 0 ? std::clamp(static_cast<float>(count) / static_cast<float>(target), 0.0f, 1.0f)
                                        : 0.0f);
 }
 
 void StarsProgressView::ShowFull(int target) {
-    _count->SetText(StarsText(target, target));
+    _count->SetText(ProgressStarsText(target, target));
     _barFill->SetFillAmount(1.0f);
 }
 
@@ -105,12 +109,14 @@ Routine StarsProgressView::Progress() {
     const bool full = stars.IsNewLevelReached();
     const float fill = full ? 1.0f : std::min(stars.Completion(), 1.0f);
     _refs.tweens.Kill(_barFill);
-    _refs.tweens.To<float>([this] { return _barFill->FillAmount(); },
-                           [this](const float& amount) { _barFill->SetFillAmount(amount); }, fill, kFillDuration)
+    _refs.tweens
+        .To<float>([this] { return _barFill->FillAmount(); },
+                   [this](const float& amount) { _barFill->SetFillAmount(amount); }, fill, kFillDuration)
         ->SetId(_barFill);
     co_await WaitSeconds{kTextDelay};
     const int previousTarget = stars.PreviousState_LevelTargetStars;
-    _count->SetText(full ? StarsText(previousTarget, previousTarget) : StarsText(stars.StarsCount(), previousTarget));
+    _count->SetText(full ? ProgressStarsText(previousTarget, previousTarget)
+                         : ProgressStarsText(stars.StarsCount(), previousTarget));
     if (full) {
         AnimateAndGiveRewards(true);
         co_return;

@@ -3,16 +3,16 @@
 namespace tenfold {
 namespace {
 
-constexpr float kFieldHeight = 110.0f;
-constexpr float kKeyGap = 8.0f;
-constexpr float kKeyHeight = 100.0f;
-constexpr float kSetWidth = 220.0f;
-const Color kFieldColor = Color::FromRgb(0xEEF1F7);
-const Color kKeyColor = Color::FromRgb(0x2F66C4);
-const Color kTypedColor = Color::FromRgb(0x1F1B2E);
-const Color kPlaceholderColor = Color::FromRgb(0x8C8C99);
+constexpr float kDebugStarsFieldHeight = 110.0f;
+constexpr float kDebugStarsKeyGap = 8.0f;
+constexpr float kDebugStarsKeyHeight = 100.0f;
+constexpr float kDebugStarsSetWidth = 220.0f;
+const Color kDebugStarsFieldColor = Color::FromRgb(0xEEF1F7);
+const Color kDebugStarsKeyColor = Color::FromRgb(0x2F66C4);
+const Color kDebugStarsTypedColor = Color::FromRgb(0x1F1B2E);
+const Color kDebugStarsPlaceholderColor = Color::FromRgb(0x8C8C99);
 
-Text& AddCaption(Button& button, FontLibrary& fonts, float size) {
+Text& AddDebugStarsCaption(Button& button, FontLibrary& fonts, float size) {
     auto& caption = button.AddChild<Text>(fonts, "Caption");
     caption.Stretch();
     caption.SetFontSize(size);
@@ -32,8 +32,8 @@ UI_Debug_StarsCountView::UI_Debug_StarsCountView(UIBehaviour& owner, const Refs&
     field.SetAnchors({0, 1}, {1, 1});
     field.SetPivot({0, 1});
     field.SetAnchoredPosition({0, 0});
-    field.SetSizeDelta({-(kSetWidth + kKeyGap), kFieldHeight});
-    field.SetColor(kFieldColor);
+    field.SetSizeDelta({-(kDebugStarsSetWidth + kDebugStarsKeyGap), kDebugStarsFieldHeight});
+    field.SetColor(kDebugStarsFieldColor);
     auto& text = field.AddChild<Text>(refs.fonts, "Text");
     text.Stretch(24, 0, 24, 0);
     text.SetFontSize(46);
@@ -45,9 +45,9 @@ UI_Debug_StarsCountView::UI_Debug_StarsCountView(UIBehaviour& owner, const Refs&
     set.SetAnchor({1, 1});
     set.SetPivot({1, 1});
     set.SetAnchoredPosition({0, 0});
-    set.SetSizeDelta({kSetWidth, kFieldHeight});
-    set.SetColor(kKeyColor);
-    _texts.Bind(AddCaption(set, refs.fonts, 44), "debug_set");
+    set.SetSizeDelta({kDebugStarsSetWidth, kDebugStarsFieldHeight});
+    set.SetColor(kDebugStarsKeyColor);
+    _texts.Bind(AddDebugStarsCaption(set, refs.fonts, 44), "debug_set");
     set.onClick.AddListener([this] { Set(); });
     _set = &set;
 
@@ -58,15 +58,15 @@ UI_Debug_StarsCountView::UI_Debug_StarsCountView(UIBehaviour& owner, const Refs&
         const float share = 1.0f / kKeys;
         key.SetAnchors({share * static_cast<float>(index), 1}, {share * static_cast<float>(index + 1), 1});
         key.SetPivot({0.5f, 1});
-        key.SetAnchoredPosition({0, -(kFieldHeight + kKeyGap)});
-        key.SetSizeDelta({-kKeyGap, kKeyHeight});
-        key.SetColor(kKeyColor);
+        key.SetAnchoredPosition({0, -(kDebugStarsFieldHeight + kDebugStarsKeyGap)});
+        key.SetSizeDelta({-kDebugStarsKeyGap, kDebugStarsKeyHeight});
+        key.SetColor(kDebugStarsKeyColor);
         if (index < 10) {
             const char digit = static_cast<char>('0' + index);
-            AddCaption(key, refs.fonts, 44).SetText(std::string(1, digit));
+            AddDebugStarsCaption(key, refs.fonts, 44).SetText(std::string(1, digit));
             key.onClick.AddListener([this, digit] { Type(digit); });
         } else {
-            AddCaption(key, refs.fonts, 44).SetText("<");
+            AddDebugStarsCaption(key, refs.fonts, 44).SetText("<");
             key.onClick.AddListener([this] { Erase(); });
         }
         _keys.push_back(&key);
@@ -102,10 +102,10 @@ void UI_Debug_StarsCountView::Refresh() {
     if (_typed.empty()) {
         _field->SetText(_refs.localizationSystem.Localize("debug_stars_count", TextCase::AsIs,
                                                           {std::to_string(_refs.starsManager.StarsCount())}));
-        _field->SetColor(kPlaceholderColor);
+        _field->SetColor(kDebugStarsPlaceholderColor);
     } else {
         _field->SetText(_typed);
-        _field->SetColor(kTypedColor);
+        _field->SetColor(kDebugStarsTypedColor);
     }
 }
 

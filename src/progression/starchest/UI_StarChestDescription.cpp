@@ -21,7 +21,7 @@ void UI_StarChestDescription::Refresh() {
     const int remaining = std::max(_refs.starsManager.LevelTargetStars() - _refs.starsManager.StarsCount(), 0);
     const int form = std::min(remaining, kMostForms);
     _refs.text.SetText(_refs.localizationSystem.Localize("stars_to_chest_" + std::to_string(form), TextCase::AsIs,
-                                                          {std::to_string(remaining)}));
+                                                         {std::to_string(remaining)}));
 }
 
 }  // namespace tenfold

@@ -14,15 +14,14 @@ UI_StarChestFillAnimation::UI_StarChestFillAnimation(const Refs& refs)
 
     auto& area = frame.panel->AddChild<UINode>("Content");
     area.Stretch(0, 200, 0, PopupFrame::TitleBandHeight);
-    _progress = std::make_unique<StarsProgressView>(
-        StarsProgressView::Refs{.starsManager = refs.starsManager,
-                                .rewardsManager = refs.rewardsManager,
-                                .uiSystem = refs.uiSystem,
-                                .tweens = refs.tweens,
-                                .routines = refs.routines,
-                                .fonts = refs.fonts,
-                                .art = refs.art},
-        area, true);
+    _progress = std::make_unique<StarsProgressView>(StarsProgressView::Refs{.starsManager = refs.starsManager,
+                                                                            .rewardsManager = refs.rewardsManager,
+                                                                            .uiSystem = refs.uiSystem,
+                                                                            .tweens = refs.tweens,
+                                                                            .routines = refs.routines,
+                                                                            .fonts = refs.fonts,
+                                                                            .art = refs.art},
+                                                    area, true);
 
     auto& description = frame.panel->AddChild<Text>(refs.fonts, "Description");
     description.Place({0.5f, 0}, {0, 130}, {780, 140});

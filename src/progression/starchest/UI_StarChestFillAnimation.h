@@ -3,10 +3,10 @@
 #include <memory>
 
 #include "flow/GameManager.h"
-#include "services/LocalizedTexts.h"
-#include "services/Popup.h"
 #include "progression/starchest/StarsProgressView.h"
 #include "progression/starchest/UI_StarChestDescription.h"
+#include "services/LocalizedTexts.h"
+#include "services/Popup.h"
 
 namespace tenfold {
 

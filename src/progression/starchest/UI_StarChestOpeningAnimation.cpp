@@ -3,10 +3,10 @@
 namespace tenfold {
 namespace {
 
-constexpr float kJumpScale = 0.55f;
-constexpr float kShakeDegrees = 8.0f;
-constexpr float kLidPunch = 0.18f;
-constexpr float kGlowAlpha = 0.85f;
+constexpr float kChestJumpScale = 0.55f;
+constexpr float kChestShakeDegrees = 8.0f;
+constexpr float kChestLidPunch = 0.18f;
+constexpr float kChestGlowAlpha = 0.85f;
 
 }  // namespace
 
@@ -16,7 +16,9 @@ UI_StarChestOpeningAnimation::UI_StarChestOpeningAnimation(UIBehaviour& owner, c
     _animator.Play(kEmptyClip);
 }
 
-UI_StarChestOpeningAnimation::~UI_StarChestOpeningAnimation() { StopRoutines(); }
+UI_StarChestOpeningAnimation::~UI_StarChestOpeningAnimation() {
+    StopRoutines();
+}
 
 void UI_StarChestOpeningAnimation::AddClips() {
     _animator.AddClip(kOpeningClip, [this](TweenManager& tweens) { return OpeningClip(tweens); });
@@ -44,16 +46,16 @@ std::shared_ptr<Tween> UI_StarChestOpeningAnimation::EmptyClip(TweenManager& twe
 
 std::shared_ptr<Tween> UI_StarChestOpeningAnimation::OpeningClip(TweenManager& tweens) {
     EmptyClip(tweens);
-    _refs.chestClosed.SetLocalScale({kJumpScale, kJumpScale});
+    _refs.chestClosed.SetLocalScale({kChestJumpScale, kChestJumpScale});
     auto opening = tweens.NewSequence();
     opening->Append(tweens.Scale(_refs.chestClosed, 1.0f, kJumpDuration));
-    opening->Append(tweens.PunchRotation(_refs.chestClosed, kShakeDegrees, kShakeDuration, 10, 1.0f));
+    opening->Append(tweens.PunchRotation(_refs.chestClosed, kChestShakeDegrees, kShakeDuration, 10, 1.0f));
     opening->AppendCallback([this] {
         _refs.chestClosed.SetActive(false);
         _refs.chestOpen.SetActive(true);
     });
-    opening->Append(tweens.PunchScale(_refs.chestOpen, {kLidPunch, kLidPunch}, 0.3f, 6, 0.8f));
-    opening->Join(tweens.Fade(_refs.glow, kGlowAlpha, 0.3f));
+    opening->Append(tweens.PunchScale(_refs.chestOpen, {kChestLidPunch, kChestLidPunch}, 0.3f, 6, 0.8f));
+    opening->Join(tweens.Fade(_refs.glow, kChestGlowAlpha, 0.3f));
     opening->Join(tweens.Rotate(_refs.glow, kGlowTurnDegrees, kRewardsDuration + 0.3f));
     opening->Insert(kJumpDuration + kShakeDuration + 0.15f, tweens.Scale(_refs.rewards, 1.0f, kRewardsDuration));
     opening->OnComplete([this] { ShowButtons(); });
