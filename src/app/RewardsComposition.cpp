@@ -137,8 +137,9 @@ std::vector<Popup_Debug::Row> RewardsComposition::DebugRows(Application& app) {
     Inventory& inventory = app.PlayerInventory();
     const std::pair<Resource*, int> counters[] = {
         {&inventory.Coins(), 100}, {&inventory.Hints(), 1}, {&inventory.MagicWands(), 1}, {&inventory.WildCards(), 1}};
-    for (const auto& [resource, step] : counters) {
-        rows.push_back({kRowHeight, [&app, resource, step](UIBehaviour& owner, UINode& row) {
+    for (const auto& counter : counters) {
+        rows.push_back({kRowHeight, [&app, resource = counter.first, step = counter.second](UIBehaviour& owner,
+                                                                                           UINode& row) {
                             return std::unique_ptr<UIBehaviour_Component>(
                                 std::make_unique<UI_Debug_ResourceView>(UI_Debug_ResourceView::Refs{
                                     .owner = owner,

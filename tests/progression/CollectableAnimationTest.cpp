@@ -42,13 +42,14 @@ protected:
     BoolVariable screenLocked{dispatcher, "screen_locked", false};
     ScreenLock lock{screenLocked};
     IntVariable award{dispatcher, "award", 40};
+    const UI_CollectableParticles::Look look{.sprite = Sprite{}, .color = Color::White(), .size = 64.0f};
     UI_CollectableAnimation animation{{
         .random = random,
         .onPlayAnimation = onPlay,
         .field = field,
         .screenLock = lock,
         .awardVariable = award,
-        .look = {},
+        .look = look,
     }};
 };
 

@@ -4,8 +4,8 @@ namespace tenfold {
 namespace {
 
 const Color kTextColor = Color::FromRgb(0x4A4458);
-const Color kButtonColor = Color::FromRgb(0x3FA535);
-constexpr Vector2 kButtonSize{560, 150};
+const Color kWatchButtonColor = Color::FromRgb(0x3FA535);
+constexpr Vector2 kWatchButtonSize{560, 150};
 constexpr float kCoinSize = 260.0f;
 
 }  // namespace
@@ -37,10 +37,10 @@ Popup_FreeCoins::Popup_FreeCoins(const Refs& refs)
     _amount->SetColor(kTextColor);
 
     auto& watch = panel.AddChild<Button>("WatchVideoButton");
-    watch.Place({0.5f, 0}, {0, kButtonSize.y * 0.5f + 70}, kButtonSize);
+    watch.Place({0.5f, 0}, {0, kWatchButtonSize.y * 0.5f + 70}, kWatchButtonSize);
     watch.SetSprite(refs.buttonSprite);
     watch.SetType(ImageType::Sliced);
-    watch.SetColor(refs.buttonSprite.IsValid() ? Color::White() : kButtonColor);
+    watch.SetColor(refs.buttonSprite.IsValid() ? Color::White() : kWatchButtonColor);
     Text& caption = watch.AddChild<Text>(refs.fonts, "Caption");
     caption.Stretch(30, 12, 30, 0);
     caption.SetFontSize(56.0f);

@@ -3,22 +3,22 @@
 namespace tenfold {
 namespace {
 
-constexpr float kButtonSize = 96.0f;
+constexpr float kStepButtonSize = 96.0f;
 const Color kLabelColor = Color::FromRgb(0x3B2F5C);
-const Color kButtonColor = Color::FromRgb(0x2F66C4);
+const Color kStepButtonColor = Color::FromRgb(0x2F66C4);
 
 }  // namespace
 
 UI_Debug_ResourceView::UI_Debug_ResourceView(const Refs& refs)
     : UIBehaviour_Component(refs.owner), _localization(refs.localization), _resource(refs.resource), _step(refs.step) {
     _label = &refs.row.AddChild<Text>(refs.fonts, "Label");
-    _label->Stretch(10, 0, 2 * kButtonSize + 50, 0);
+    _label->Stretch(10, 0, 2 * kStepButtonSize + 50, 0);
     _label->SetAlignment(TextAlignment::Left);
     _label->SetFontSize(46.0f);
     _label->SetColor(kLabelColor);
     _label->SetAutoShrink(true);
-    _remove = &MakeButton(refs.row, refs.fonts, "RemoveButton", "-" + std::to_string(_step), -kButtonSize * 1.5f - 30);
-    _add = &MakeButton(refs.row, refs.fonts, "AddButton", "+" + std::to_string(_step), -kButtonSize * 0.5f - 10);
+    _remove = &MakeButton(refs.row, refs.fonts, "RemoveButton", "-" + std::to_string(_step), -kStepButtonSize * 1.5f - 30);
+    _add = &MakeButton(refs.row, refs.fonts, "AddButton", "+" + std::to_string(_step), -kStepButtonSize * 0.5f - 10);
     _add->onClick.AddListener([this] { _resource.Award(_step, "debug"); });
     _remove->onClick.AddListener([this] { _resource.SetValue(_resource.Value() - _step); });
 }
@@ -26,8 +26,8 @@ UI_Debug_ResourceView::UI_Debug_ResourceView(const Refs& refs)
 Button& UI_Debug_ResourceView::MakeButton(UINode& row, FontLibrary& fonts, const std::string& name,
                                           const std::string& caption, float x) {
     auto& button = row.AddChild<Button>(name);
-    button.Place({1, 0.5f}, {x, 0}, {kButtonSize, kButtonSize});
-    button.SetColor(kButtonColor);
+    button.Place({1, 0.5f}, {x, 0}, {kStepButtonSize, kStepButtonSize});
+    button.SetColor(kStepButtonColor);
     Text& text = button.AddChild<Text>(fonts, "Caption");
     text.Stretch(4, 0, 4, 0);
     text.SetFontSize(36.0f);

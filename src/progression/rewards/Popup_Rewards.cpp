@@ -8,7 +8,7 @@ namespace tenfold {
 namespace {
 
 constexpr float kSlotSpacing = 290.0f;
-constexpr Vector2 kButtonSize{400, 150};
+constexpr Vector2 kClaimButtonSize{400, 150};
 const Color kClaimColor = Color::FromRgb(0xF0772E);
 const Color kClaimDoubleColor = Color::FromRgb(0x3FA535);
 
@@ -100,7 +100,7 @@ Popup_Rewards::~Popup_Rewards() {
 Button& Popup_Rewards::AddButton(UINode& panel, FontLibrary& fonts, const std::string& name, const Sprite& sprite,
                                  Color color, const std::string& key, float x) {
     auto& button = panel.AddChild<Button>(name);
-    button.Place({0.5f, 0}, {x, kButtonSize.y * 0.5f + 60}, kButtonSize);
+    button.Place({0.5f, 0}, {x, kClaimButtonSize.y * 0.5f + 60}, kClaimButtonSize);
     button.SetSprite(sprite);
     button.SetType(ImageType::Sliced);
     button.SetColor(sprite.IsValid() ? Color::White() : color);
