@@ -69,6 +69,8 @@ function(tenfold_test name)
   # instantiates once for several files. Helpers in a test's anonymous namespace therefore need names of their own
   # across the files of one test executable.
   set_target_properties(test_${name} PROPERTIES UNITY_BUILD ON)
+  separate_arguments(test_options UNIX_COMMAND "${TENFOLD_TEST_COMPILE_OPTIONS}")
+  target_compile_options(test_${name} PRIVATE ${test_options})
   gtest_discover_tests(test_${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300)
 endfunction()
 

@@ -6,6 +6,8 @@
 #include <random>
 #include <vector>
 
+#include <time.h>
+
 #include "app/HeadlessDriver.h"
 
 namespace tenfold {
@@ -22,23 +24,37 @@ double Milliseconds(std::chrono::steady_clock::duration duration) {
     return std::chrono::duration<double, std::milli>(duration).count();
 }
 
+// The main thread's own processor time, which the other programs of a busy machine do not lengthen.
+double MainThreadMilliseconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return double(now.tv_sec) * 1000.0 + double(now.tv_nsec) / 1e6;
+}
+
 // One frame as the real loop runs it, which never waits for the threads behind the game: the headless wait for
-// them, which keeps the frame a result arrives on fixed, is timed apart. Returns the frame's milliseconds.
-double TimedFrame(HeadlessDriver& driver, double& longestWait) {
+// them, which keeps the frame a result arrives on fixed, is timed apart. Returns the frame's milliseconds; with
+// `processor`, also the main thread's processor time in it.
+double TimedFrame(HeadlessDriver& driver, double& longestWait, double* processor = nullptr) {
     const auto waitStart = std::chrono::steady_clock::now();
     driver.WaitForBackgroundWork();
     const auto start = std::chrono::steady_clock::now();
     longestWait = std::max(longestWait, Milliseconds(start - waitStart));
+    const double processorStart = MainThreadMilliseconds();
     driver.App().Step(HeadlessDriver::kFrameTime);
+    if (processor) {
+        *processor = MainThreadMilliseconds() - processorStart;
+    }
     return Milliseconds(std::chrono::steady_clock::now() - start);
 }
 
 // Frame time while the deal animates, software renderer, 720 by 1280: 600 frames from a fresh start, each stepping
 // the whole loop. The deal itself runs for about three seconds of them; later deals start again from the stock tap
 // every 120 frames, so the cards keep flying. Argument 1: the left hand's mirrored table. Also the longest wait for
-// the worker (a theme's faces composing there, say), which the real loop spends drawing frames instead.
+// the worker (a theme's faces composing there, say), which the real loop spends drawing frames instead; and the
+// main thread's processor time per frame, which a busy machine does not lengthen as it does the wall time.
 void DealFrame(benchmark::State& state) {
     std::vector<double> frames;
+    std::vector<double> processorFrames;
     double longestWait = 0.0;
     for (auto _ : state) {
         HeadlessDriver driver(GameOptions());
@@ -46,16 +62,22 @@ void DealFrame(benchmark::State& state) {
         // The deal is timed, not the rules that open over a new player's first one.
         driver.Game().Tutorial().TutorialOpenedByItself().SetValue(true);
         frames.clear();
+        processorFrames.clear();
         for (int i = 0; i < 600; ++i) {
             if (i > 200 && i % 120 == 0) {
                 driver.Game().Moves().UseCardsFromStock();
             }
-            frames.push_back(TimedFrame(driver, longestWait));
+            double processor = 0.0;
+            frames.push_back(TimedFrame(driver, longestWait, &processor));
+            processorFrames.push_back(processor);
         }
     }
     std::sort(frames.begin(), frames.end());
     state.counters["median_ms"] = frames[frames.size() / 2];
     state.counters["worst_ms"] = frames.back();
+    std::sort(processorFrames.begin(), processorFrames.end());
+    state.counters["cpu_median_ms"] = processorFrames[processorFrames.size() / 2];
+    state.counters["cpu_worst_ms"] = processorFrames.back();
     state.counters["longest_wait_ms"] = longestWait;
 }
 BENCHMARK(DealFrame)->Arg(0)->Arg(1)->Iterations(1)->Unit(benchmark::kMillisecond);

@@ -140,6 +140,7 @@ GameComposition::~GameComposition() {
     _app.Storage().SaveDirty();
     _settings.reset();
     _starChest.reset();
+    _goals.reset();
     _rewards.reset();
     _progression.reset();
     _boardAnimationHandler->OnDisable();
@@ -394,6 +395,18 @@ void GameComposition::Wire() {
                                      .onNewGameStartedEvent = _onNewGameStartedEvent,
                                      .onGameCompletedEvent = _onGameCompletedEvent,
                                      .onGameInitializedEvent = _onGameInitializedEvent});
+    _goals = std::make_unique<GoalsComposition>(GoalsComposition::Refs{
+        .app = _app,
+        .gameManager = _flow.Game(),
+        .screenLock = _screenLock,
+        .ads = _ads.DisplayHandler(),
+        .topBar = _bars->Top(),
+        .menu = *_menu,
+        .onGameCompletedEvent = _onGameCompletedEvent,
+        .onDailyChallengeGameCompletedEvent = _progression->DailyChallengeGameCompleted(),
+        .onRewardedVideoWatchedEvent = _ads.RewardedVideoWatched(),
+        .openDailyChallenge = [this] { _progression->DailyChallenges().StartChallenge(); },
+    });
     _winAnimation = std::make_unique<WinAnimationComposition>(WinAnimationComposition::Refs{
         .app = _app,
         .winAnimationState = _flow.WinAnimationState(),

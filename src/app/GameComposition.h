@@ -9,6 +9,7 @@
 #include "app/BarsComposition.h"
 #include "app/GameArt.h"
 #include "app/GameFlowComposition.h"
+#include "app/GoalsComposition.h"
 #include "app/MenuComposition.h"
 #include "app/SettingsComposition.h"
 #include "app/ProgressionComposition.h"
@@ -99,6 +100,7 @@ public:
     RewardsComposition& Rewards() { return *_rewards; }
     AnalyticsEventsHandler& Analytics() { return _analytics->Handler(); }
     WinAnimationComposition& WinAnimation() { return *_winAnimation; }
+    GoalsComposition& Goals() { return *_goals; }
 
 private:
     void BuildScreen(const std::filesystem::path& assetsFolder);
@@ -228,15 +230,16 @@ private:
     std::unique_ptr<ProgressionComposition> _progression;
     std::unique_ptr<StarChestComposition> _starChest;
     std::unique_ptr<WinAnimationComposition> _winAnimation;
+    std::unique_ptr<GoalsComposition> _goals;
     ScopedSubscription _wildCardsAmountSubscription;
     ScopedSubscription _bannerSubscription;
     Vector2 _lastScreen;
     // The camera's half-height and height, to refit the columns when it moves.
     Vector2 _lastCameraView;
     FrameLoop::HookId _frameHook{};
+    std::unique_ptr<RewardsComposition> _rewards;
     // Last, so it goes first and no report is made from a half torn-down game.
     std::unique_ptr<AnalyticsComposition> _analytics;
-    std::unique_ptr<RewardsComposition> _rewards;
 };
 
 }  // namespace tenfold

@@ -208,6 +208,10 @@ PixelImage HeadlessDriver::Capture() {
     // business (a GPU swaps it away).
     RenderBackend& backend = _application->MainWindow().Backend();
     _application->MainScene().UI().LayoutAll();
+    // Through a fingerprint first, as a frame is drawn, so what lies beneath a popup comes from its kept picture.
+    backend.BeginFingerprint();
+    _application->MainScene().Render(backend);
+    backend.EndFingerprint();
     _application->MainScene().Render(backend);
     return backend.ReadPixels();
 }

@@ -15,6 +15,7 @@
 #include "services/IInterstitialAds.h"
 #include "shell/menu/FeatureNotAvailable.h"
 #include "shell/menu/GamesManagerCommands.h"
+#include "shell/menu/MenuPanelFeatureSlot.h"
 #include "shell/menu/Popup_Debug.h"
 #include "shell/menu/Popup_MainMenu.h"
 #include "shell/menu/StringArrayVariable.h"
@@ -64,6 +65,9 @@ public:
     StringArrayVariable_Configurable& FeatureButtonsOrder() { return _featureButtonsOrderConfig; }
     BoolVariable_Configurable& MainMenuOldLayout() { return _mainMenuOldLayoutConfig; }
     const GamesManagerCommands& GamesManager() const { return _gamesManager; }
+    // The daily goals come after the menu: their panel shows once they are given.
+    void SetDailyGoals(IMenuPanelFeature& dailyGoals) { _dailyGoals.Give(dailyGoals); }
+    UINode& DailyGoalsPanel() { return _mainMenu->DailyGoalsPanel(); }
 
 private:
     void EndGame();
@@ -78,7 +82,7 @@ private:
     FeatureNotAvailable _jigsaw;
     FeatureNotAvailable _journeys;
     FeatureNotAvailable _checkIn;
-    FeatureNotAvailable _dailyGoals;
+    MenuPanelFeatureSlot _dailyGoals;
     FeatureNotAvailable _experience;
     FeatureNotAvailable _banner;
     SimpleEvent _onPlayThemeAnimationEvent;

@@ -83,6 +83,10 @@ public:
     // and order instead, as the world does: world sprites carried into the UI keep their stacking.
     bool IsSortingGroup() const { return _sortingGroup; }
     void SetSortingGroup(bool group) { _sortingGroup = group; }
+    // In the UI: everything drawn before this node (the world, the UI beneath) may be shown from one kept picture
+    // for as long as it would come out the same, as beneath an open popup.
+    bool KeepsWhatIsBeneath() const { return _keepsWhatIsBeneath; }
+    void SetKeepsWhatIsBeneath(bool keeps) { _keepsWhatIsBeneath = keeps; }
 
     CanvasGroup* Group() { return _group ? &*_group : nullptr; }
     const CanvasGroup* Group() const { return _group ? &*_group : nullptr; }
@@ -123,6 +127,7 @@ private:
     int _sortingLayer = 0;
     int _sortingOrder = 0;
     bool _sortingGroup = false;
+    bool _keepsWhatIsBeneath = false;
     std::optional<CanvasGroup> _group;
     std::optional<Collider> _collider;
     PointerHandler* _pointerHandler = nullptr;

@@ -92,14 +92,56 @@ std::shared_ptr<Texture> RenderBackend::CreateTexture(const PixelImage& image) c
 }
 
 std::shared_ptr<Texture> RenderBackend::CreateRenderTarget(int width, int height) const {
-    SDL_Texture* handle =
-        SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
+    return CreateRenderTarget(width, height, SDL_PIXELFORMAT_ARGB8888);
+}
+
+std::shared_ptr<Texture> RenderBackend::CreateRenderTarget(int width, int height, std::uint32_t pixelFormat) const {
+    SDL_Texture* handle = SDL_CreateTexture(_renderer, pixelFormat, SDL_TEXTUREACCESS_TARGET, width, height);
     if (!handle) {
         Log::Warning("RenderBackend", std::string("cannot make a render target: ") + SDL_GetError());
         return nullptr;
     }
     SDL_SetTextureBlendMode(handle, SDL_BLENDMODE_BLEND);
     return std::make_shared<Texture>(handle, width, height);
+}
+
+std::shared_ptr<Texture> RenderBackend::CreateScreenTarget() const {
+    const Vector2 size = OutputSize();
+    SDL_Window* window = SDL_RenderGetWindow(_renderer);
+    Uint32 format = window ? SDL_GetWindowPixelFormat(window) : Uint32(SDL_PIXELFORMAT_UNKNOWN);
+    if (format == SDL_PIXELFORMAT_UNKNOWN) {
+        format = SDL_PIXELFORMAT_ARGB8888;
+    }
+    auto target = CreateRenderTarget(int(size.x), int(size.y), format);
+    if (target) {
+        target->SetOpaque(true);
+    }
+    return target;
+}
+
+void RenderBackend::CopyWhole(const Texture& texture) {
+    ++_drawCalls;
+    SDL_RenderSetClipRect(_renderer, nullptr);
+    ApplyTint(texture, Color::White());
+    SDL_SetTextureBlendMode(texture.Handle(), SDL_BLENDMODE_NONE);
+    const SDL_Rect at{0, 0, texture.Width(), texture.Height()};
+    SDL_RenderCopy(_renderer, texture.Handle(), nullptr, &at);
+    ApplyClip();
+}
+
+void RenderBackend::BeginHeldPictures() {
+    _held.clear();
+    _collectingHeld = true;
+}
+
+void RenderBackend::EndHeldPictures() { _collectingHeld = false; }
+
+void RenderBackend::HoldPictures() {
+    for (const CacheKey& key : _held) {
+        if (auto it = _cache.find(key); it != _cache.end()) {
+            it->second.lastFrame = _frame;
+        }
+    }
 }
 
 void RenderBackend::SetRenderTarget(Texture* target) {
@@ -202,7 +244,12 @@ std::shared_ptr<Texture> RenderBackend::Bake(const Texture& texture, const Cache
     const int margin = key.centiDegrees == 0 ? 0 : 2;
     const int boxWidth = static_cast<int>(std::ceil(key.width * cosine + key.height * sine)) + margin;
     const int boxHeight = static_cast<int>(std::ceil(key.width * sine + key.height * cosine)) + margin;
-    auto baked = CreateRenderTarget(boxWidth, boxHeight);
+    // An opaque picture kept unturned keeps its own format; anything with see-through parts needs the alpha.
+    Uint32 format = SDL_PIXELFORMAT_ARGB8888;
+    if (margin == 0 && texture.Opaque()) {
+        SDL_QueryTexture(texture.Handle(), &format, nullptr, nullptr, nullptr);
+    }
+    auto baked = CreateRenderTarget(boxWidth, boxHeight, format);
     if (!baked) {
         return nullptr;
     }
@@ -217,8 +264,13 @@ std::shared_ptr<Texture> RenderBackend::Bake(const Texture& texture, const Cache
     const SDL_Rect src{key.sourceX, key.sourceY, key.sourceWidth, key.sourceHeight};
     const SDL_FRect dst{(boxWidth - key.width) * 0.5f, (boxHeight - key.height) * 0.5f, float(key.width),
                         float(key.height)};
-    SDL_RenderCopyExF(_renderer, texture.Handle(), &src, &dst, key.centiDegrees / 100.0, nullptr,
-                      key.mirrored ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
+    if (key.centiDegrees == 0 && !key.mirrored) {
+        // The plain copy scales as a direct draw does, and several times faster than the turning one.
+        SDL_RenderCopyF(_renderer, texture.Handle(), &src, &dst);
+    } else {
+        SDL_RenderCopyExF(_renderer, texture.Handle(), &src, &dst, key.centiDegrees / 100.0, nullptr,
+                          key.mirrored ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
+    }
     SDL_SetTextureBlendMode(texture.Handle(), SDL_BLENDMODE_BLEND);
     SDL_SetRenderTarget(_renderer, previous);
     ApplyClip();
@@ -248,36 +300,14 @@ void RenderBackend::DrawQuad(const Texture& texture, const Rect& source, Vector2
     if (width <= 0.0f || height <= 0.0f) {
         return;
     }
+    const bool axisAligned = std::abs(across.y) < 1e-3f && std::abs(down.x) < 1e-3f;
+    if (axisAligned && across.x > 0 && down.y > 0) {
+        DrawAxisAligned(texture, source, topLeft, {width, height}, tint, kFramesBeforeBaking);
+        return;
+    }
     const SDL_Rect src{static_cast<int>(std::lround(source.x)), static_cast<int>(std::lround(source.y)),
                        static_cast<int>(std::lround(source.width)), static_cast<int>(std::lround(source.height))};
     ++_drawCalls;
-    const bool axisAligned = std::abs(across.y) < 1e-3f && std::abs(down.x) < 1e-3f;
-    if (axisAligned && across.x > 0 && down.y > 0) {
-        // Whole pixels, rounded edge by edge, so pieces drawn side by side (a nine-sliced panel) meet exactly.
-        const float left = std::round(topLeft.x);
-        const float top = std::round(topLeft.y);
-        const SDL_FRect dst{left, top, std::round(topLeft.x + width) - left, std::round(topLeft.y + height) - top};
-        if (dst.w <= 0 || dst.h <= 0) {
-            return;
-        }
-        if (&texture == _white.get()) {
-            DrawSolid({dst.x, dst.y, dst.w, dst.h}, tint);
-            return;
-        }
-        const bool unscaled = int(dst.w) == src.w && int(dst.h) == src.h;
-        if (!unscaled && _cacheTransforms) {
-            const CacheKey key{texture.Serial(), src.x, src.y, src.w, src.h, int(dst.w), int(dst.h), 0, false};
-            if (auto baked = Cached(texture, key)) {
-                ApplyTint(*baked, tint);
-                const SDL_FRect at{dst.x, dst.y, float(baked->Width()), float(baked->Height())};
-                SDL_RenderCopyF(_renderer, baked->Handle(), nullptr, &at);
-                return;
-            }
-        }
-        ApplyTint(texture, tint);
-        SDL_RenderCopyF(_renderer, texture.Handle(), &src, &dst);
-        return;
-    }
     // A mirror shows as the corners turning the other way round; SDL mirrors the picture before rotating it.
     const bool mirrored = across.x * down.y - across.y * down.x < 0.0f;
     const float angle = std::atan2(across.y, across.x) * 180.0f / std::numbers::pi_v<float>;
@@ -292,7 +322,7 @@ void RenderBackend::DrawQuad(const Texture& texture, const Rect& source, Vector2
                            static_cast<int>(std::lround(height)),
                            static_cast<int>(std::lround(angle * 100.0f)),
                            mirrored};
-        if (auto baked = Cached(texture, key)) {
+        if (auto baked = Cached(texture, key, kFramesBeforeBaking)) {
             ApplyTint(*baked, tint);
             const SDL_FRect at{std::round(center.x - baked->Width() * 0.5f), std::round(center.y - baked->Height() * 0.5f),
                                float(baked->Width()), float(baked->Height())};
@@ -304,6 +334,54 @@ void RenderBackend::DrawQuad(const Texture& texture, const Rect& source, Vector2
     const SDL_FRect dst{center.x - width * 0.5f, center.y - height * 0.5f, width, height};
     SDL_RenderCopyExF(_renderer, texture.Handle(), &src, &dst, angle, nullptr,
                       mirrored ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
+}
+
+void RenderBackend::DrawStill(const Texture& texture, const Rect& source, const Rect& destination,
+                              const Color& tint) {
+    if (tint.a <= 0.0f) {
+        return;
+    }
+    if (_fingerprinting) {
+        Mix(texture.Serial());
+        Mix(source);
+        Mix(destination);
+        Mix(tint);
+        return;
+    }
+    if (destination.width > 0.0f && destination.height > 0.0f) {
+        DrawAxisAligned(texture, source, {destination.x, destination.y}, {destination.width, destination.height}, tint,
+                        1);
+    }
+}
+
+void RenderBackend::DrawAxisAligned(const Texture& texture, const Rect& source, Vector2 topLeft, Vector2 size,
+                                    const Color& tint, int framesBeforeBaking) {
+    const SDL_Rect src{static_cast<int>(std::lround(source.x)), static_cast<int>(std::lround(source.y)),
+                       static_cast<int>(std::lround(source.width)), static_cast<int>(std::lround(source.height))};
+    ++_drawCalls;
+    // Whole pixels, rounded edge by edge, so pieces drawn side by side (a nine-sliced panel) meet exactly.
+    const float left = std::round(topLeft.x);
+    const float top = std::round(topLeft.y);
+    const SDL_FRect dst{left, top, std::round(topLeft.x + size.x) - left, std::round(topLeft.y + size.y) - top};
+    if (dst.w <= 0 || dst.h <= 0) {
+        return;
+    }
+    if (&texture == _white.get()) {
+        DrawSolid({dst.x, dst.y, dst.w, dst.h}, tint);
+        return;
+    }
+    const bool unscaled = int(dst.w) == src.w && int(dst.h) == src.h;
+    if (!unscaled && _cacheTransforms) {
+        const CacheKey key{texture.Serial(), src.x, src.y, src.w, src.h, int(dst.w), int(dst.h), 0, false};
+        if (auto baked = Cached(texture, key, framesBeforeBaking)) {
+            ApplyTint(*baked, tint);
+            const SDL_FRect at{dst.x, dst.y, float(baked->Width()), float(baked->Height())};
+            SDL_RenderCopyF(_renderer, baked->Handle(), nullptr, &at);
+            return;
+        }
+    }
+    ApplyTint(texture, tint);
+    SDL_RenderCopyF(_renderer, texture.Handle(), &src, &dst);
 }
 
 std::shared_ptr<Texture> RenderBackend::BakeSolid(const CacheKey& key) {
@@ -344,7 +422,7 @@ void RenderBackend::DrawSolid(const Rect& rect, const Color& color) {
                                      (std::uint32_t(Color::ToByte(color.g)) << 16) |
                                      (std::uint32_t(Color::ToByte(color.b)) << 8) | 1u;
         const CacheKey key{_white->Serial(), 0, 0, 0, 0, int(rect.width), int(rect.height), 0, false, packed};
-        if (auto baked = Cached(*_white, key)) {
+        if (auto baked = Cached(*_white, key, kFramesBeforeBaking)) {
             ApplyTint(*baked, Color::White().WithAlpha(color.a));
             const SDL_FRect at{rect.x, rect.y, float(baked->Width()), float(baked->Height())};
             SDL_RenderCopyF(_renderer, baked->Handle(), nullptr, &at);
@@ -354,7 +432,10 @@ void RenderBackend::DrawSolid(const Rect& rect, const Color& color) {
     FillRect(rect, color);
 }
 
-std::shared_ptr<Texture> RenderBackend::Cached(const Texture& texture, const CacheKey& key) {
+std::shared_ptr<Texture> RenderBackend::Cached(const Texture& texture, const CacheKey& key, int framesBeforeBaking) {
+    if (_collectingHeld) {
+        _held.push_back(key);
+    }
     CacheEntry& entry = _cache[key];
     if (entry.baked) {
         entry.lastFrame = _frame;
@@ -362,7 +443,7 @@ std::shared_ptr<Texture> RenderBackend::Cached(const Texture& texture, const Cac
     }
     entry.streak = entry.lastFrame + 1 >= _frame ? entry.streak + (entry.lastFrame != _frame) : 1;
     entry.lastFrame = _frame;
-    if (entry.streak >= kFramesBeforeBaking) {
+    if (entry.streak >= framesBeforeBaking) {
         entry.baked = Bake(texture, key);
         _cachedPixels += PixelsOf(entry.baked);
         // The entry just baked is the newest, so it is never the one evicted.

@@ -42,6 +42,9 @@ public:
     std::shared_ptr<Texture> CreateTexture(SDL_Surface* surface) const;
     std::shared_ptr<Texture> CreateTexture(const PixelImage& image) const;
     std::shared_ptr<Texture> CreateRenderTarget(int width, int height) const;
+    // One in the given SDL pixel format: copies between pictures of one format take the software renderer's
+    // quickest paths.
+    std::shared_ptr<Texture> CreateRenderTarget(int width, int height, std::uint32_t pixelFormat) const;
     // Draws into the texture until called again with nullptr (the window).
     void SetRenderTarget(Texture* target);
 
@@ -52,6 +55,9 @@ public:
     // bottom-left are given; rotation and mirroring follow from them.
     void DrawQuad(const Texture& texture, const Rect& source, Vector2 topLeft, Vector2 topRight, Vector2 bottomLeft,
                   const Color& tint);
+    // A picture that stays put for many frames (the table under the cards): on the software renderer it is kept
+    // at its size from its first draw, rather than scaled anew on the few frames that prove it still.
+    void DrawStill(const Texture& texture, const Rect& source, const Rect& destination, const Color& tint);
     void DrawGeometry(const Texture* texture, const std::vector<GeometryVertex>& vertices, const Color& tint);
     void FillRect(const Rect& rect, const Color& color);
     // A plain white texture, for shapes drawn in a colour alone.
@@ -66,6 +72,21 @@ public:
     // second need not be drawn.
     void BeginFingerprint();
     std::uint64_t EndFingerprint();
+    bool IsFingerprinting() const { return _fingerprinting; }
+    // The fingerprint of the draw calls so far in this one.
+    std::uint64_t RunningFingerprint() const { return _fingerprint; }
+
+    // Whether pictures are kept at their drawn size (the software renderer), where keeping pays.
+    bool KeepsPictures() const { return _cacheTransforms; }
+    // A target of the window's size and pixel format, whose copy onto the window is a plain copy of its pixels.
+    std::shared_ptr<Texture> CreateScreenTarget() const;
+    // Copies a whole picture onto the target at its top-left corner as it is, whatever clip is set.
+    void CopyWhole(const Texture& texture);
+    // The kept pictures drawn between Begin and End stay kept while HoldPictures is called each frame, although
+    // they are not drawn: they show through a picture made of them.
+    void BeginHeldPictures();
+    void EndHeldPictures();
+    void HoldPictures();
 
     PixelImage ReadPixels() const;
     bool SaveScreenshot(const std::filesystem::path& file) const;
@@ -98,10 +119,12 @@ private:
     void Mix(const Rect& rect);
     void ApplyClip();
     std::shared_ptr<Texture> Bake(const Texture& texture, const CacheKey& key);
-    std::shared_ptr<Texture> Cached(const Texture& texture, const CacheKey& key);
+    std::shared_ptr<Texture> Cached(const Texture& texture, const CacheKey& key, int framesBeforeBaking);
     void DrawSolid(const Rect& rect, const Color& color);
     std::shared_ptr<Texture> BakeSolid(const CacheKey& key);
     bool IsTargetOpaque(const Texture& target);
+    void DrawAxisAligned(const Texture& texture, const Rect& source, Vector2 topLeft, Vector2 size, const Color& tint,
+                         int framesBeforeBaking);
     void EvictUnused();
     void EvictOverBudget();
 
@@ -112,6 +135,8 @@ private:
     std::shared_ptr<Texture> _white;
     bool _cacheTransforms = false;
     std::map<CacheKey, CacheEntry> _cache;
+    bool _collectingHeld = false;
+    std::vector<CacheKey> _held;
     std::size_t _cachedPixels = 0;
     std::uint64_t _frame = 2;
     int _drawCalls = 0;

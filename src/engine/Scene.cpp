@@ -87,8 +87,40 @@ void DrawSortingGroup(const Node& node, const Affine2D& parent, float alpha, flo
     }
 }
 
-void DrawUI(const Node& node, const Affine2D& parent, float alpha, float pixelsPerUnit, RenderBackend& backend) {
+// Which part of the UI a pass draws: all of it, only what comes before the cut (into the kept picture), or only
+// the cut and what follows it (over the kept picture). A fingerprint pass also notes where the cuts lie.
+struct UIPass {
+    enum class Part { All, BeforeCut, FromCut };
+    Part part = Part::All;
+    const Node* cut = nullptr;
+    bool cutReached = false;
+    BackdropCache* recorder = nullptr;
+};
+
+bool IsAncestorOf(const Node& node, const Node& descendant) {
+    for (const Node* up = descendant.Parent(); up; up = up->Parent()) {
+        if (up == &node) {
+            return true;
+        }
+    }
+    return false;
+}
+
+void DrawUI(const Node& node, const Affine2D& parent, float alpha, float pixelsPerUnit, RenderBackend& backend,
+            UIPass& pass) {
     if (!node.ActiveSelf()) {
+        return;
+    }
+    const bool beforeCut = pass.part != UIPass::Part::All && !pass.cutReached;
+    if (&node == pass.cut) {
+        pass.cutReached = true;
+        if (pass.part == UIPass::Part::BeforeCut) {
+            return;
+        }
+    } else if (pass.part == UIPass::Part::BeforeCut && pass.cutReached) {
+        return;
+    } else if (pass.part == UIPass::Part::FromCut && beforeCut && !IsAncestorOf(node, *pass.cut)) {
+        // Wholly beneath the cut, so in the kept picture.
         return;
     }
     if (node.IsSortingGroup()) {
@@ -99,18 +131,46 @@ void DrawUI(const Node& node, const Affine2D& parent, float alpha, float pixelsP
     if (nodeAlpha <= 0.0f) {
         return;
     }
+    if (pass.recorder && node.KeepsWhatIsBeneath()) {
+        pass.recorder->Record(node, backend.RunningFingerprint());
+    }
     const Affine2D matrix = DrawnMatrix(node, parent);
-    node.Draw(backend, DrawState{matrix, nodeAlpha, pixelsPerUnit});
+    // An ancestor of the cut drew itself into the kept picture.
+    if (!(pass.part == UIPass::Part::FromCut && !pass.cutReached)) {
+        node.Draw(backend, DrawState{matrix, nodeAlpha, pixelsPerUnit});
+    }
     const auto* clipper = node.ClipsChildren() ? dynamic_cast<const UINode*>(&node) : nullptr;
     if (clipper) {
         backend.PushClip(ScreenBounds(*clipper, matrix));
     }
     for (const auto& child : node.Children()) {
-        DrawUI(*child, matrix, nodeAlpha, pixelsPerUnit, backend);
+        DrawUI(*child, matrix, nodeAlpha, pixelsPerUnit, backend, pass);
+        if (pass.part == UIPass::Part::BeforeCut && pass.cutReached) {
+            break;
+        }
     }
     if (clipper) {
         backend.PopClip();
     }
+}
+
+void DrawScene(const Node& world, const Camera& camera, const Canvas& canvas, RenderBackend& backend,
+               UIPass& pass) {
+    if (pass.part != UIPass::Part::FromCut) {
+        backend.Clear(Color::Black());
+        std::vector<WorldItem> items;
+        CollectWorld(world, camera.WorldToScreen(), 1.0f, camera.PixelsPerUnit(), items);
+        std::stable_sort(items.begin(), items.end(), DrawnBefore);
+        for (const auto& item : items) {
+            item.node->Draw(backend, item.state);
+        }
+    }
+    // Beside the reference shape lies only the world's background: what the layer keeps out of sight past its
+    // edges (a button waiting to slide in) stays out of sight there too.
+    backend.PushClip(canvas.AreaPixels());
+    DrawUI(canvas, canvas.CanvasToScreen() * canvas.LocalMatrix().Inverse(), 1.0f, canvas.ScaleFactor(), backend,
+           pass);
+    backend.PopClip();
 }
 
 // Topmost first: children after their parent and later siblings over earlier ones.
@@ -154,25 +214,45 @@ void Scene::SetScreen(Vector2 pixelSize, Rect safeAreaPixels) {
 }
 
 void Scene::Update(float deltaTime) {
+    _backdrop.Forget();
     UpdateTree(_world, deltaTime);
     UpdateTree(_canvas, deltaTime);
     _canvas.LayoutAll();
 }
 
 void Scene::Render(RenderBackend& backend) {
-    backend.Clear(Color::Black());
-    std::vector<WorldItem> items;
-    CollectWorld(_world, _camera.WorldToScreen(), 1.0f, _camera.PixelsPerUnit(), items);
-    std::stable_sort(items.begin(), items.end(), DrawnBefore);
-    for (const auto& item : items) {
-        item.node->Draw(backend, item.state);
+    const Vector2 screen = backend.OutputSize();
+    if (backend.IsFingerprinting()) {
+        UIPass pass{.recorder = &_backdrop};
+        _backdrop.BeginRecording();
+        DrawScene(_world, _camera, _canvas, backend, pass);
+        _backdrop.EndRecording(screen);
+        return;
     }
-    // Beside the reference shape lies only the world's background: what the layer keeps out of sight past its
-    // edges (a button waiting to slide in) stays out of sight there too.
-    backend.PushClip(_canvas.AreaPixels());
-    DrawUI(_canvas, _canvas.CanvasToScreen() * _canvas.LocalMatrix().Inverse(), 1.0f, _canvas.ScaleFactor(),
-           backend);
-    backend.PopClip();
+    const BackdropCache::Choice choice =
+        backend.KeepsPictures() ? _backdrop.Choose(screen) : BackdropCache::Choice{};
+    _drewFromKeptBackdrop = false;
+    Texture* target = choice.use == BackdropCache::Use::Remake ? _backdrop.Target(backend, screen) : nullptr;
+    if (choice.use == BackdropCache::Use::DrawAll || (choice.use == BackdropCache::Use::Remake && !target)) {
+        UIPass pass;
+        DrawScene(_world, _camera, _canvas, backend, pass);
+        return;
+    }
+    if (target) {
+        UIPass beneath{.part = UIPass::Part::BeforeCut, .cut = choice.cut};
+        backend.SetRenderTarget(target);
+        backend.BeginHeldPictures();
+        DrawScene(_world, _camera, _canvas, backend, beneath);
+        backend.EndHeldPictures();
+        backend.SetRenderTarget(nullptr);
+        _backdrop.Made(choice.fingerprint);
+    } else {
+        backend.HoldPictures();
+    }
+    backend.CopyWhole(*_backdrop.Picture());
+    UIPass over{.part = UIPass::Part::FromCut, .cut = choice.cut};
+    DrawScene(_world, _camera, _canvas, backend, over);
+    _drewFromKeptBackdrop = true;
 }
 
 Node* Scene::PickUI(Vector2 screen) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/BackdropCache.h"
 #include "engine/Camera.h"
 #include "engine/Canvas.h"
 #include "engine/Color.h"
@@ -27,7 +28,11 @@ public:
 
     // Runs every active node's per-frame update, then lays the UI out.
     void Update(float deltaTime);
+    // Draws everything; or, during a fingerprint, adds everything to it. A drawing pass right after a fingerprint
+    // pass may show what lies beneath an open popup from the picture kept of it (BackdropCache).
     void Render(RenderBackend& backend);
+    // Whether the last drawing pass showed part of the screen from the kept picture.
+    bool DrewFromKeptBackdrop() const { return _drewFromKeptBackdrop; }
 
     // The topmost node a pointer at this window pixel hits, or nullptr.
     Node* PickUI(Vector2 screen) const;
@@ -46,6 +51,8 @@ private:
     Node _world{"World"};
     Canvas _canvas;
     Camera _camera;
+    BackdropCache _backdrop;
+    bool _drewFromKeptBackdrop = false;
 };
 
 }  // namespace tenfold

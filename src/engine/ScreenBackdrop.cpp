@@ -24,7 +24,7 @@ void ScreenBackdrop::Draw(RenderBackend& backend, const DrawState& state) const 
         source.y += (source.height - height) * 0.5f;
         source.height = height;
     }
-    backend.DrawQuad(*_sprite.texture, source, {0, 0}, {screen.x, 0}, {0, screen.y}, tint);
+    backend.DrawStill(*_sprite.texture, source, {0, 0, screen.x, screen.y}, tint);
 }
 
 }  // namespace tenfold

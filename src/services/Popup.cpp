@@ -9,6 +9,8 @@ UINode& Popup::MakeRoot(UINode& layer, const std::string& name) {
     root.Stretch();
     // Taps anywhere on the screen stop at the popup, so what lies beneath never answers them.
     root.SetRaycastTarget(true);
+    // Nor does it change while the popup is open, as a rule: the screen draws it from a kept picture then.
+    root.SetKeepsWhatIsBeneath(true);
     return root;
 }
 

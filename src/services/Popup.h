@@ -70,7 +70,11 @@ protected:
     // The frame's cross, which closes the popup; made after the content so it lies on top.
     Button& AddCloseButton(const PopupFrameArt& art);
     // The part that pops in on opening, and the dimmed background that fades in behind it.
-    void SetPanel(UINode& panel) { _panel = &panel; }
+    // The dimmed background is kept with what lies beneath once it has faded in.
+    void SetPanel(UINode& panel) {
+        _panel = &panel;
+        panel.SetKeepsWhatIsBeneath(true);
+    }
     void SetFader(Image& fader) {
         _fader = &fader;
         _faderAlpha = fader.GetColor().a;

@@ -85,6 +85,18 @@ const std::map<std::string, std::string> kChanges{
     {"tutorial_shown_amount", "3"},
     // Set when the first deal opened the rules: the change is back to unset.
     {"tutorial_opened_by_itself", "false"},
+    // Groups no preset holds, so each differs from the day's draw.
+    {"daily_goals_slot_0", R"({"Goals":[{"GoalType":0,"TargetCompletion":4}]})"},
+    {"daily_goals_slot_1", R"({"Goals":[{"GoalType":2,"TargetCompletion":3}]})"},
+    {"daily_goals_slot_2", R"({"Goals":[{"GoalType":1,"TargetCompletion":3},{"GoalType":0,"TargetCompletion":6}]})"},
+    // Later on the same day, so the next start finds the goals' day unchanged.
+    {"daily_goals_last_play_day", "2026-06-15T08:00:00"},
+    {"daily_goals_games_won", "2"},
+    {"daily_goals_daily_challenges_won", "1"},
+    {"daily_goals_videos_watched", "1"},
+    // A first day starts with news; every start of the same day clears it.
+    {"daily_goals_new_notifications", "false"},
+    {"daily_goals_collected", "[1,0]"},
 };
 
 // Changed by playing a move rather than by a written text.

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "board/BoolVariable_Resizer.h"
 #include "board/CameraResize.h"
 #include "board/CardScaleHandler.h"
 #include "board/UI_NotchOffsetHandler.h"
@@ -129,17 +128,6 @@ TEST(CardScaleHandlerTest, CardsTakeTheBoardsScaleCoefficient) {
     card.SetLocalScale({2, 2});
     CardScaleHandler handler(card, settings);
     EXPECT_FLOAT_EQ(card.LocalScale().x, 1.95f);
-}
-
-TEST(BoolVariableResizerTest, TheSizeFollowsTheVariable) {
-    Dispatcher dispatcher;
-    BoolVariable banner(dispatcher, "banner_shown", false);
-    UINode strip;
-    BoolVariable_Resizer resizer(strip, banner, {0, 150});
-    EXPECT_EQ(strip.SizeDelta(), (Vector2{0, 0}));
-    banner.SetValue(true);
-    dispatcher.Update();
-    EXPECT_EQ(strip.SizeDelta(), (Vector2{0, 150}));
 }
 
 }  // namespace

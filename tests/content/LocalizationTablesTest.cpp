@@ -163,6 +163,10 @@ std::map<std::string, std::vector<std::string>> FamilyMembers() {
     for (int missing = 0; missing <= 5; ++missing) {
         members["stars_to_chest_"].push_back("stars_to_chest_" + std::to_string(missing));
     }
+    // The daily goals' chests, by their metal.
+    for (const char* metal : {"bronze", "silver", "golden"}) {
+        members["chest_"].push_back(std::string("chest_") + metal);
+    }
     // The words of the rules' slides, one for each slide the slides file holds.
     std::ifstream slidesFile(std::filesystem::path(TENFOLD_SOURCE_DIR) / "data" / "tutorial" / "slides.json");
     const auto slides = nlohmann::json::parse(slidesFile, nullptr, false);

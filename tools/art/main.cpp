@@ -5,11 +5,14 @@
 #include <future>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "art/AtlasPacker.h"
 #include "art/BackgroundArt.h"
 #include "art/CardBackArt.h"
 #include "art/CardFaceSet.h"
+#include "art/ChestArt.h"
 #include "art/PlaceholderArt.h"
 #include "art/PngFile.h"
 #include "art/PreviewSheet.h"
@@ -94,6 +97,14 @@ int main(int argc, char** argv) {
     auto chestClosed = DrawAndSave(StarChestArt::Closed, AssetFile(root, "Progression/star_chest_closed", ".png"));
     auto chestOpen = DrawAndSave(StarChestArt::Open, AssetFile(root, "Progression/star_chest_open", ".png"));
     auto star = DrawAndSave(StarChestArt::Star, AssetFile(root, "Progression/star", ".png"));
+    std::vector<std::future<Drawn>> chests;
+    for (const auto& [draw, address] : {std::pair{&ChestArt::BronzeClosed, "Goals/chest_bronze"},
+                                        std::pair{&ChestArt::BronzeOpen, "Goals/chest_bronze_open"},
+                                        std::pair{&ChestArt::SilverClosed, "Goals/chest_silver"},
+                                        std::pair{&ChestArt::SilverOpen, "Goals/chest_silver_open"},
+                                        std::pair{&ChestArt::GoldenClosed, "Goals/chest_golden"},
+                                        std::pair{&ChestArt::GoldenOpen, "Goals/chest_golden_open"}})
+        chests.push_back(DrawAndSave(draw, AssetFile(root, address, ".png")));
     TextRenderer text(options.fonts);
     const AtlasPacker::Result faces = AtlasPacker::Pack(CardFaceSet::Draw(text), kAtlasWidth);
     bool written = text.IsReady() && PngFile::Save(faces.image, AssetFile(root, "CardFaces/default", ".png"));
@@ -102,6 +113,7 @@ int main(int argc, char** argv) {
                 foundationArt = foundation.get();
     written &= backArt.saved && backgroundArt.saved && pileArt.saved && foundationArt.saved;
     written &= chestClosed.get().saved && chestOpen.get().saved && star.get().saved;
+    for (auto& chest : chests) written &= chest.get().saved;
     if (written && !options.preview.empty())
         written = WritePreviews({faces.image, faces.index, backArt.canvas, backgroundArt.canvas, pileArt.canvas,
                                     foundationArt.canvas},

@@ -2,6 +2,8 @@
 
 #include "board/BarsLayout.h"
 
+#include <algorithm>
+
 namespace tenfold {
 namespace {
 
@@ -17,6 +19,7 @@ constexpr float kRingLeft = kMargin + UIButton_Menu::kSize + 18.0f;
 constexpr float kRingSize = kChipHeight;
 constexpr float kChipGlyph = 76.0f;
 const Color kCaptionColor = Color::FromRgb(0xA9C3E6);
+constexpr float kReferenceWidth = 1080.0f;
 
 }  // namespace
 
@@ -99,12 +102,38 @@ TopBar::~TopBar() {
     _refs.parent.DetachChild(*_root);
 }
 
+// The chips stand at the right edge, each `width` wide.
+void TopBar::PlaceChips(float width) {
+    const int count = static_cast<int>(_chips.size());
+    for (int index = 0; index < count; ++index) {
+        _chips[index]->SetAnchoredPosition({-kMargin - float(count - 1 - index) * (width + kChipSpacing), 0});
+        _chips[index]->SetSizeDelta({width, kChipHeight});
+    }
+}
+
+UINode& TopBar::AddFeatureSlot(float width) {
+    float left = kRingLeft + kRingSize + kChipSpacing;
+    for (const UINode* slot : _featureSlots) {
+        left += slot->SizeDelta().x + kChipSpacing;
+    }
+    auto& slot = _content->AddChild<UINode>("FeatureSlot" + std::to_string(_featureSlots.size()));
+    slot.SetAnchor({0, 0.5f});
+    slot.SetPivot({0, 0.5f});
+    slot.SetAnchoredPosition({left, 0});
+    slot.SetSizeDelta({width, kChipHeight});
+    _featureSlots.push_back(&slot);
+    const float chipsLeft = left + width + kChipSpacing;
+    const float count = static_cast<float>(_chips.size());
+    PlaceChips(std::min(kChipWidth, (kReferenceWidth - kMargin - chipsLeft - (count - 1) * kChipSpacing) / count));
+    return slot;
+}
+
 Text& TopBar::AddChip(int index, const Sprite& glyph, const std::string& captionKey) {
     auto& chip = _content->AddChild<Image>("Chip" + std::to_string(index));
     chip.SetAnchor({1, 0.5f});
     chip.SetPivot({1, 0.5f});
-    chip.SetAnchoredPosition({-kMargin - float(2 - index) * (kChipWidth + kChipSpacing), 0});
-    chip.SetSizeDelta({kChipWidth, kChipHeight});
+    _chips.push_back(&chip);
+    PlaceChips(kChipWidth);
     chip.SetSprite(_refs.art.statChip);
     chip.SetType(ImageType::Sliced);
     chip.SetColor(_refs.art.statChip.IsValid() ? Color::White() : Color{0, 0, 0, 0.35f});

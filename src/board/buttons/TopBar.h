@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "board/buttons/BarArt.h"
 #include "board/buttons/MovesView.h"
@@ -49,10 +50,13 @@ public:
     Text& TimeText() const { return _time->ValueTextView(); }
     Image& CompletionFill() const { return *_completionFill; }
     Text& CompletionText() const { return *_completionText; }
+    // Room for a feature's button (the daily goals, ...) after the completion ring; the chips narrow to leave it.
+    UINode& AddFeatureSlot(float width);
 
 private:
     Text& AddChip(int index, const Sprite& glyph, const std::string& captionKey);
     void AddCompletionRing();
+    void PlaceChips(float width);
 
     Refs _refs;
     LocalizedTexts _texts;
@@ -67,6 +71,8 @@ private:
     Image* _completionFill = nullptr;
     Text* _completionText = nullptr;
     std::unique_ptr<UIProgress_LevelCompletion> _completion;
+    std::vector<Image*> _chips;
+    std::vector<UINode*> _featureSlots;
     std::uint64_t _completionActiveListener = 0;
 };
 

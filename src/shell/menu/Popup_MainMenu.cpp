@@ -184,6 +184,7 @@ void Popup_MainMenu::BuildPanels(const Refs& refs, UINode& content) {
     newJigsawContent.Stretch();
     UINode& checkIn = AddPanel(content, "CheckInPanel", kPanelSize);
     UINode& dailyGoals = AddPanel(content, "DailyGoalsPanel", kPanelSize);
+    _dailyGoalsPanel = &dailyGoals;
     _layout = std::make_unique<UI_Menu_LayoutGameModes>(UI_Menu_LayoutGameModes::Refs{
         .owner = *this,
         .mainMenuOldLayoutConfig = refs.mainMenuOldLayoutConfig,

@@ -121,6 +121,7 @@ public:
     UINode& GameModes() const { return *_gameModes; }
     UINode& BottomBar() const { return *_bottomBar; }
     UI_VersionView& Version() const { return *_versionView; }
+    UINode& DailyGoalsPanel() const { return *_dailyGoalsPanel; }
 
 private:
     void BuildHeader(const Refs& refs);
@@ -148,6 +149,7 @@ private:
     UINode* _gameModes = nullptr;
     UINode* _entriesRow = nullptr;
     UINode* _bottomBar = nullptr;
+    UINode* _dailyGoalsPanel = nullptr;
     Text* _regularGameText = nullptr;
     Text* _handCaption = nullptr;
     Button* _closeButton = nullptr;
