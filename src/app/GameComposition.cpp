@@ -119,6 +119,17 @@ GameComposition::GameComposition(Application& application, GameArt& art, const S
     _wildCardsAmountSubscription = _wildCardsAmountConfig.Subscribe([this] { CheckWildCardsAmount(); });
     BuildScreen(assetsFolder);
     Wire(assetsFolder);
+    _starChest = std::make_unique<StarChestComposition>(StarChestComposition::Refs{
+        .app = _app,
+        .progression = *_progression,
+        .gameManager = _flow.Game(),
+        .ads = _ads.DisplayHandler(),
+        .rewards = *_rewards,
+        .debugPopup = _menu->Debug(),
+        .gameOverState = _gameOver->PopupState(),
+        .assetsFolder = assetsFolder,
+    });
+    _gameOver->Ceremony().SetStarChest(_starChest->EmbedInGameOver(_gameOver->Popup().StarChestArea()));
     StartFirstGame();
 }
 
@@ -127,6 +138,8 @@ GameComposition::~GameComposition() {
     _bannerSubscription.Reset();
     _app.Frames().RemoveHook(_frameHook);
     _app.Storage().SaveDirty();
+    // The stars' bar that the chest keeps in the game-over screen goes first.
+    _starChest.reset();
     // Before the progression and the adverts, which its ceremony holds.
     _gameOver.reset();
     _settings.reset();
@@ -458,6 +471,7 @@ void GameComposition::Wire(const std::filesystem::path& assetsFolder) {
         .onDailyChallengeGameStartedEvent = _onDailyChallengeGameStartedEvent,
         .onRetryGameEvent = _onRetryGameEvent,
         .assetsFolder = assetsFolder,
+        .openGoalsToCollect = [this] { return _goals->OpenGoalsToCollect(); },
     });
     _gameOver->OnEnable();
     _tutorial = std::make_unique<TutorialComposition>(TutorialComposition::Refs{

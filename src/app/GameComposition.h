@@ -15,6 +15,7 @@
 #include "app/SettingsComposition.h"
 #include "app/ProgressionComposition.h"
 #include "app/ProgressionViewsComposition.h"
+#include "app/StarChestComposition.h"
 #include "app/RewardsComposition.h"
 #include "app/WinAnimationComposition.h"
 #include "app/TutorialComposition.h"
@@ -98,6 +99,7 @@ public:
     SettingsComposition& Settings() { return *_settings; }
     ProgressionComposition& Progression() { return *_progression; }
     ProgressionViewsComposition& ProgressionViews() { return *_progressionViews; }
+    StarChestComposition& StarChest() { return *_starChest; }
     RewardsComposition& Rewards() { return *_rewards; }
     AnalyticsEventsHandler& Analytics() { return _analytics->Handler(); }
     WinAnimationComposition& WinAnimation() { return *_winAnimation; }
@@ -231,6 +233,7 @@ private:
     std::unique_ptr<SettingsComposition> _settings;
     std::unique_ptr<ProgressionComposition> _progression;
     std::unique_ptr<ProgressionViewsComposition> _progressionViews;
+    std::unique_ptr<StarChestComposition> _starChest;
     std::unique_ptr<WinAnimationComposition> _winAnimation;
     std::unique_ptr<GoalsComposition> _goals;
     std::unique_ptr<GameOverComposition> _gameOver;

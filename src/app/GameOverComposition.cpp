@@ -60,7 +60,7 @@ GameOverComposition::GameOverComposition(const Refs& refs)
               .mainMenuHeaderBarState = nullptr,
               .openDailyChallengeScreen = {},
               .starChest = {},
-              .openGoalsToCollect = {},
+              .openGoalsToCollect = refs.openGoalsToCollect,
           },
           _popup->AnimatedViews())),
       _gameOverHandler(GameOverHandler::Refs{.screenLock = refs.screenLock,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 
 #include "app/AnalyticsComposition.h"
@@ -45,6 +46,8 @@ public:
         SimpleEvent& onDailyChallengeGameStartedEvent;
         SimpleEvent& onRetryGameEvent;
         std::filesystem::path assetsFolder;
+        // Opens the daily goals when some are to be collected, and says whether it did.
+        std::function<bool()> openGoalsToCollect;
     };
 
     explicit GameOverComposition(const Refs& refs);

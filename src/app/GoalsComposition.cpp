@@ -144,4 +144,13 @@ void GoalsComposition::LoadChests() {
     }
 }
 
+bool GoalsComposition::OpenGoalsToCollect() {
+    if (!_goalsManager.HasGoalsToCollect()) {
+        return false;
+    }
+    _automaticallyHideDailyGoalsVariable.SetValue(true);
+    _goalsPopup->Open();
+    return true;
+}
+
 }  // namespace tenfold

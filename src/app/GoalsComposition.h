@@ -46,6 +46,8 @@ public:
 
     GoalsManager& Manager() { return _goalsManager; }
     Popup_DailyGoals& GoalsPopup() { return *_goalsPopup; }
+    // At the end of a game: goals to collect open the popup, which closes by itself once their chests are paid.
+    bool OpenGoalsToCollect();
     Popup_DailyGoalChestOpening& ChestPopup() { return *_chestPopup; }
     UIButton_Goals_Game& GameButton() { return *_gameButton; }
     UI_Menu_Goals& MenuEntry() { return *_menuEntry; }

@@ -14,7 +14,26 @@ ProgressionComposition::ProgressionComposition(Refs refs)
       _isFastestWinOfDayCondition(&refs.flow.FastestWinToday(), &refs.flow.Time()),
       _isWinWithinSecondsCondition(&_xpWinWithinSecondsConfig, &refs.flow.Time()),
       _isWinWithinMovesCondition(&_xpWinWithinMovesConfig, &refs.flow.Moves()),
-      _starChestFillState(refs.app.UI(), "StarChestFill"),
+      _starChestArt{.frame = refs.app.Art().FrameArt(),
+                    .chestClosed = {},
+                    .chestOpen = {},
+                    .star = {},
+                    .glow = refs.app.Art().glow,
+                    .acceptButton = refs.app.Art().acceptButton,
+                    .declineButton = refs.app.Art().declineButton},
+      _starChestFill(std::make_unique<UI_StarChestFillAnimation>(UI_StarChestFillAnimation::Refs{
+          .uiSystem = refs.app.UI(),
+          .tweens = refs.app.Tweens(),
+          .routines = refs.app.Routines(),
+          .fonts = refs.app.Fonts(),
+          .art = _starChestArt,
+          .layer = refs.app.PopupsLayer(),
+          .localizationSystem = refs.app.Localization(),
+          .starsManager = _starsManager,
+          .rewardsManager = _rewardsManager,
+          .currentStarsVariable = refs.app.PlayerInventory().Stars(),
+          .gameManager = refs.flow.Game(),
+      })),
       _dailyChallengesManager(DailyChallengesManager::Refs{
           .dailyChallengeVariable = _dailyChallengeVariable,
           .calendarSelectedDateVariable = _calendarSelectedDateVariable,
@@ -55,7 +74,7 @@ ProgressionComposition::ProgressionComposition(Refs refs)
           .currentLevelVariable = _starsLevelVariable,
           .levelTargetStarsVariable = _starsLevelTargetVariable,
           .starsLevelsVariable = _starsLevelsVariable,
-          .starChestFillState = _starChestFillState,
+          .starChestFillState = _starChestFill->State(),
           .emptyPopupState = refs.app.UI().GetEmptyPopup(),
           .uiSystem = refs.app.UI(),
           .gameManager = refs.flow.Game(),
@@ -87,9 +106,11 @@ ProgressionComposition::ProgressionComposition(Refs refs)
     _dailyChallengesManager.OnEnable();
     _xpManager.OnEnable();
     _starsManager.OnEnable();
+    _starChestFill->Enable();
 }
 
 ProgressionComposition::~ProgressionComposition() {
+    _starChestFill.reset();
     _starsManager.OnDisable();
     _xpManager.OnDisable();
     _dailyChallengesManager.OnDisable();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <climits>
+#include <memory>
 #include <vector>
 
 #include "app/Application.h"
@@ -15,6 +16,8 @@
 #include "progression/RewardsManager.h"
 #include "progression/StarsManager.h"
 #include "progression/XpManager.h"
+#include "progression/starchest/StarChestArt.h"
+#include "progression/starchest/UI_StarChestFillAnimation.h"
 #include "services/UIStatePopup.h"
 
 namespace tenfold {
@@ -42,6 +45,9 @@ public:
     RewardsManager& Rewards() { return _rewardsManager; }
     IntVariable& PlayerLevel() { return _playerLevelVariable; }
     StarChestRewardsEvent& StarChestRewardsGiven() { return _starChestRewardsEvent; }
+    StarChestArt& StarChestPictures() { return _starChestArt; }
+    IThemeUnlocks& ThemeUnlocks() { return _noThemesToUnlock; }
+    UI_StarChestFillAnimation& StarChestFill() { return *_starChestFill; }
     SimpleEvent& StarChestRewardsClaimed() { return _onStarChestRewardsClaimedEvent; }
     SimpleEvent& DailyChallengeGameCompleted() { return _onDailyChallengeGameCompletedEvent; }
     DateTimeEvent& DateChanged() { return _onDateChangedEvent; }
@@ -97,8 +103,9 @@ private:
     IntArrayVariable_Configurable _starsLevelsVariable{_remote, _dispatcher, "stars_levels",
                                                        std::vector<std::int32_t>{3, 5, 5, 7, 10}};
     StarChestRewardsVariable_Configurable _starChestRewardsVariable{_remote, _dispatcher, "star_chest_rewards"};
-    // The chest's fill popup comes with the chest's views; until then nothing fills it by animation.
-    UIStatePopup _starChestFillState;
+    // Made before the stars manager, which opens it; it asks the managers only once shown.
+    StarChestArt _starChestArt;
+    std::unique_ptr<UI_StarChestFillAnimation> _starChestFill;
 
     SimpleEvent _onDailyChallengeGameCompletedEvent;
     DateTimeEvent _onDateChangedEvent;

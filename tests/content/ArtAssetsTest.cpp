@@ -188,6 +188,32 @@ TEST_F(ArtAssetsTest, PlaceholdersAreFaintMarksOfTheCardsSize) {
     }
 }
 
+TEST_F(ArtAssetsTest, TheStarChestIsAWoodenChestOnClearGroundThatGlowsWhenOpen) {
+    const Canvas closed = LoadPicture("Progression/star_chest_closed");
+    const Canvas open = LoadPicture("Progression/star_chest_open");
+    for (const Canvas* chest : {&closed, &open}) {
+        ASSERT_EQ(chest->Width(), 460);
+        ASSERT_EQ(chest->Height(), 368);
+        EXPECT_LT(chest->At(2, 2).a, 0.05f) << "the corners are clear";
+        // The box between its bands: warm brown wood, red over green over blue.
+        const Coverage box = Measure(*chest, 140, 250, 60, 40);
+        EXPECT_GT(box.opaque, 0.95);
+        EXPECT_GT(box.mean.r, box.mean.g);
+        EXPECT_GT(box.mean.g, box.mean.b);
+    }
+    // Where the shut chest shows its lid, the open one pours out light.
+    const Coverage lid = Measure(closed, 160, 80, 140, 50);
+    const Coverage light = Measure(open, 160, 80, 140, 50);
+    EXPECT_GT(light.mean.r + light.mean.g + light.mean.b, lid.mean.r + lid.mean.g + lid.mean.b + 0.3f);
+    const Canvas star = LoadPicture("Progression/star");
+    ASSERT_EQ(star.Width(), 128);
+    EXPECT_LT(star.At(2, 2).a, 0.05f);
+    const Coverage middle = Measure(star, 54, 58, 20, 20);
+    EXPECT_GT(middle.opaque, 0.95);
+    EXPECT_GT(middle.mean.r, 0.9f) << "a golden star";
+    EXPECT_LT(middle.mean.b, middle.mean.g - 0.3f);
+}
+
 TEST_F(ArtAssetsTest, AComposedFaceShowsItsIndexAndSuit) {
     const Canvas none(1, 1);
     const PreviewSheet::Art art{*_atlas, *_index, none, none, none, none};

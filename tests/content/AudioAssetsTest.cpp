@@ -121,6 +121,19 @@ TEST(AudioAssetsTest, TheDealAndTheSlideSitUnderTheCardSnapAndTheDealOutlastsThe
     EXPECT_LE(deal.Seconds(), 1.5);
 }
 
+TEST(AudioAssetsTest, TheStarChestOpensWithASoundOfAboutASecondUnderTheCardSnap) {
+    const SoundBuffer card = LoadSound("Audio/card");
+    const SoundBuffer chest = LoadSound("Audio/star_chest_open");
+    ASSERT_FALSE(chest.channels.empty());
+    EXPECT_GE(chest.Seconds(), 0.6);
+    EXPECT_LE(chest.Seconds(), 1.5);
+    EXPECT_LT(chest.Peak(), card.Peak()) << "louder than the card snap";
+    EXPECT_GT(Decibels(chest.Peak()), -18.0) << "too faint to notice";
+    const std::vector<float>& samples = chest.channels[0];
+    EXPECT_LT(std::abs(samples.front()), 0.01f);
+    EXPECT_LT(std::abs(samples.back()), 0.01f);
+}
+
 TEST(AudioAssetsTest, WavFilesRoundTripAndDamagedOnesAreRefused) {
     const std::filesystem::path file = std::filesystem::temp_directory_path() / "tenfold-content-roundtrip.wav";
     SoundBuffer tone(22050, 2, 500);

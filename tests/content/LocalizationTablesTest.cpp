@@ -159,6 +159,10 @@ std::map<std::string, std::vector<std::string>> FamilyMembers() {
     for (int stat : {1, 2, 3, 5, 6, 7, 8, 9}) {
         members["stat_"].push_back("stat_" + std::to_string(stat));
     }
+    // The star chest's missing stars: full, one, and up to five or more.
+    for (int missing = 0; missing <= 5; ++missing) {
+        members["stars_to_chest_"].push_back("stars_to_chest_" + std::to_string(missing));
+    }
     // The daily goals' chests, by their metal.
     for (const char* metal : {"bronze", "silver", "golden"}) {
         members["chest_"].push_back(std::string("chest_") + metal);

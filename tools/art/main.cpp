@@ -17,6 +17,7 @@
 #include "art/PlaceholderArt.h"
 #include "art/PngFile.h"
 #include "art/PreviewSheet.h"
+#include "art/StarChestArt.h"
 #include "art/TextRenderer.h"
 #include "art/WinAnimationsArt.h"
 #include "engine/Log.h"
@@ -94,6 +95,9 @@ int main(int argc, char** argv) {
     auto back = DrawAndSave(CardBackArt::Draw, AssetFile(root, "CardBacks/default", ".png"));
     auto foundation = DrawAndSave(PlaceholderArt::Foundation, AssetFile(root, "Board/foundation_placeholder", ".png"));
     auto pile = DrawAndSave(PlaceholderArt::Pile, AssetFile(root, "Board/pile_placeholder", ".png"));
+    auto chestClosed = DrawAndSave(StarChestArt::Closed, AssetFile(root, "Progression/star_chest_closed", ".png"));
+    auto chestOpen = DrawAndSave(StarChestArt::Open, AssetFile(root, "Progression/star_chest_open", ".png"));
+    auto star = DrawAndSave(StarChestArt::Star, AssetFile(root, "Progression/star", ".png"));
     std::vector<std::future<Drawn>> chests;
     for (const auto& [draw, address] : {std::pair{&ChestArt::BronzeClosed, "Goals/chest_bronze"},
                                         std::pair{&ChestArt::BronzeOpen, "Goals/chest_bronze_open"},
@@ -117,6 +121,7 @@ int main(int argc, char** argv) {
     const Drawn backArt = back.get(), backgroundArt = background.get(), pileArt = pile.get(),
                 foundationArt = foundation.get();
     written &= backArt.saved && backgroundArt.saved && pileArt.saved && foundationArt.saved;
+    written &= chestClosed.get().saved && chestOpen.get().saved && star.get().saved;
     for (auto& chest : chests) written &= chest.get().saved;
     for (auto& picture : gameOver) written &= picture.get().saved;
     if (written && !options.preview.empty())

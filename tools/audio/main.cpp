@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "audio/CardSound.h"
+#include "audio/ChestSounds.h"
 #include "audio/DealSounds.h"
 #include "audio/GameOverSounds.h"
 #include "audio/MusicLoop.h"
@@ -50,9 +51,12 @@ int main(int argc, char** argv) {
     const SoundBuffer failed = GameOverSounds::Failed();
     const bool gameOverWritten =
         WavFile::Save(fireworks, root / "Audio/fireworks.wav") && WavFile::Save(failed, root / "Audio/failed.wav");
-    if (!musicWritten || !cardWritten || !chimesWritten || !dealWritten || !gameOverWritten) return 1;
+    const SoundBuffer chest = ChestSounds::StarChestOpen();
+    const bool chestWritten = WavFile::Save(chest, root / "Audio/star_chest_open.wav");
+    if (!musicWritten || !cardWritten || !chimesWritten || !dealWritten || !gameOverWritten || !chestWritten) return 1;
     Log::Info("tenfold-audio", "music " + Levels(loop) + "; card " + Levels(card) + "; hint " + Levels(hint) +
                                    "; autocomplete " + Levels(autocomplete) + "; deal " + Levels(deal) + "; slide " +
-                                   Levels(slide) + "; fireworks " + Levels(fireworks) + "; failed " + Levels(failed));
+                                   Levels(slide) + "; fireworks " + Levels(fireworks) + "; failed " + Levels(failed) +
+                                   "; star chest " + Levels(chest));
     return 0;
 }

@@ -95,6 +95,8 @@ public:
     void Activated() override;
     void Deactivated() override {}
     void InitState();
+    // The chest's views are made after the game-over screen, in its star area.
+    void SetStarChest(GameOverStarChest starChest) { _refs.starChest = std::move(starChest); }
 
     bool IsProcessing() const { return _isProcessing; }
     // The step the ceremony is at, 1 to 13, 0 before it starts; past 13 once it is over.

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <memory>
+
+#include "flow/GameManager.h"
+#include "progression/starchest/StarsProgressView.h"
+#include "progression/starchest/UI_StarChestDescription.h"
+#include "services/LocalizedTexts.h"
+#include "services/Popup.h"
+
+namespace tenfold {
+
+// What the star chest is at: the chest, its stars so far and how many are still missing. Its cross leaves every
+// popup, and with no game in progress deals a new one, so the player never lands on an empty table.
+class Popup_StarChest : public Popup {
+public:
+    struct Refs {
+        UISystem& uiSystem;
+        TweenManager& tweens;
+        RoutineRunner& routines;
+        FontLibrary& fonts;
+        const StarChestArt& art;
+        UINode& layer;
+        LocalizationSystem& localizationSystem;
+        StarsManager& starsManager;
+        RewardsManager& rewardsManager;
+        Resource& currentStarsVariable;
+        GameManager& gameManager;
+    };
+
+    explicit Popup_StarChest(const Refs& refs);
+    ~Popup_StarChest() override;
+
+    void ActivateContent() override;
+    // The cross: every popup closes, and a new game is dealt when none is in progress.
+    void CloseAll();
+
+    StarsProgressView& Progress() const { return *_progress; }
+    Text& Description() const { return *_descriptionText; }
+    Button& CloseButton() const { return *_closeButton; }
+
+    static constexpr Vector2 kPanelSize{920, 860};
+    static constexpr const char* kNewGamePlacement = "close_menu_clicked";
+
+private:
+    Refs _refs;
+    LocalizedTexts _texts;
+    Text* _descriptionText = nullptr;
+    Button* _closeButton = nullptr;
+    std::unique_ptr<StarsProgressView> _progress;
+    std::unique_ptr<UI_StarChestDescription> _description;
+};
+
+}  // namespace tenfold
