@@ -52,7 +52,7 @@ StarChestComposition::StarChestComposition(const Refs& refs)
     });
     _debugStarsCount = std::make_unique<UI_Debug_StarsCountView>(
         refs.debugPopup,
-        UI_Debug_StarsCountView::Refs{.row = refs.debugPopup.AppendRow(UI_Debug_StarsCountView::kRowHeight),
+        UI_Debug_StarsCountView::Refs{.row = refs.debugPopup.AddRow("UI_Debug_StarsCountView", UI_Debug_StarsCountView::kRowHeight),
                                       .fonts = app.Fonts(),
                                       .localizationSystem = app.Localization(),
                                       .starsManager = progression.Stars()});

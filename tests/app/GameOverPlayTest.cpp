@@ -142,7 +142,8 @@ TEST_F(GameOverPlayTest, AWonGameShowsWhatThePlayerSawAndEarnedAndTheNewGameButt
     const std::string line = Screen().PercentText().GetText();
     EXPECT_EQ(line.rfind("You did better than ", 0), 0u) << line;
     EXPECT_NE(line.find("% of automatic players on this deal"), std::string::npos) << line;
-    EXPECT_EQ(driver->App().PlayerInventory().Coins().Value() - coinsBefore, 20);
+    // The first win also finishes the shipped first daily goal, whose bronze chest the ceremony opens: 50 coins.
+    EXPECT_EQ(driver->App().PlayerInventory().Coins().Value() - coinsBefore, 20 + 50);
     EXPECT_EQ(Screen().CoinsText().GetText(), "x20");
     EXPECT_EQ(sounds.TimesPlayed("fireworks"), 1);
     EXPECT_EQ(sounds.TimesPlayed("failed"), 0);

@@ -79,11 +79,15 @@ void GameSessionTest::SitOutAnyInterstitial() {
 
 void GameSessionTest::WatchGameOverCeremony() {
     auto& gameOver = Game().GameOver();
-    auto done = [&] {
+    const bool ended = WatchGameOverCeremonyUntil([&] {
         return driver->App().UI().CurrentState() == &gameOver.PopupState() && Game().Flow().Game().IsGameRewardsClaimed &&
                gameOver.Ceremony().Step() > UI_GameOver_AnimationsHandler::LastStep;
-    };
-    for (int frame = 0; frame < 3000 && !done(); ++frame) {
+    });
+    ASSERT_TRUE(ended) << "the ceremony is at step " << gameOver.Ceremony().Step();
+}
+
+bool GameSessionTest::WatchGameOverCeremonyUntil(const std::function<bool()>& reached) {
+    for (int frame = 0; frame < 3000 && !reached(); ++frame) {
         if (Game().Ads().System().Interstitial().View().IsShown()) {
             SitOutInterstitial();
         }
@@ -92,9 +96,16 @@ void GameSessionTest::WatchGameOverCeremony() {
             driver->Step(20);
             driver->Tap(driver->PointOf(message.AcceptButtons()[0]->ThisButton()));
         }
+        // A chest the game filled is claimed, or given up where only an advert would claim it.
+        Popup_StarChestOpening& chest = Game().StarChest().Opening();
+        if (chest.IsOnTop() && chest.Animation().AreButtonsShown()) {
+            Button& claim = chest.ClaimButton().ThisButton();
+            driver->Tap(driver->PointOf(claim.ActiveInHierarchy() ? claim : chest.GiveUpButton().ThisButton()));
+            driver->Step(20);
+        }
         driver->Step();
     }
-    ASSERT_TRUE(done()) << "the ceremony is at step " << gameOver.Ceremony().Step();
+    return reached();
 }
 
 void GameSessionTest::StartNextGameFromGameOver() {
@@ -107,6 +118,21 @@ void GameSessionTest::StartNextGameFromGameOver() {
     }
     ASSERT_TRUE(Game().BoardInitialized().Value());
     driver->Step(120);
+}
+
+void GameSessionTest::ScrollUntilTappable(ScrollView& list, const std::vector<UINode*>& targets) {
+    auto tappable = [&] {
+        for (UINode* target : targets) {
+            if (driver->App().MainScene().Pick(driver->PointOf(*target)) != target) {
+                return false;
+            }
+        }
+        return true;
+    };
+    for (float offset = 0.0f; offset <= list.MaxOffset() && !tappable(); offset += 40.0f) {
+        list.SetScrollOffset(offset);
+        driver->Step(2);
+    }
 }
 
 std::filesystem::path GameSessionTest::Output(const std::string& fileName) {

@@ -3,12 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "app/HeadlessDriver.h"
+#include "engine/ScrollView.h"
 
 namespace tenfold {
 
@@ -38,8 +41,12 @@ protected:
     // sitting out its interstitial and taking note of a new level; returns once the game-over screen shows its
     // buttons.
     void WatchGameOverCeremony();
+    // Watches the ceremony in the same way only until `reached` holds; says whether it did.
+    bool WatchGameOverCeremonyUntil(const std::function<bool()>& reached);
     // The game-over screen's new game button, and the next deal laid out.
     void StartNextGameFromGameOver();
+    // A list grown past the screen scrolled, as a tester drags it, until every node given takes taps.
+    void ScrollUntilTappable(ScrollView& list, const std::vector<UINode*>& targets);
     // Where a screenshot of this name is kept.
     static std::filesystem::path Output(const std::string& fileName);
 

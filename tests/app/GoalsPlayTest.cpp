@@ -61,7 +61,7 @@ protected:
         const float top = view->WorldPosition().y + view->Size().y * view->DefaultScale().y * 0.5f;
         return driver->App().MainScene().MainCamera().WorldToScreenPoint({view->WorldPosition().x, top - 0.15f});
     }
-    // Every hinted move made by hand until all runs are home, then the game-over ceremony watched.
+    // Every hinted move made by hand until all runs are home.
     void WinTheDealByHand() {
         for (int turn = 0; turn < 400 && Game().Cards().GetCountOfCardsInFoundation() < 104; ++turn) {
             const auto hint = Game().Hints().GetNextMoveHint();
@@ -77,7 +77,13 @@ protected:
             StepUntil([this] { return BoardAtRest(); }, 600);
         }
         ASSERT_EQ(Game().Cards().GetCountOfCardsInFoundation(), 104);
-        WatchGameOverCeremony();
+    }
+    // The game-over ceremony watched until it opens the goals, which then open their chests by themselves.
+    void WatchCeremonyToTheGoals() {
+        ASSERT_TRUE(WatchGameOverCeremonyUntil([this] { return IsOnTop(Goals().GoalsPopup()); }))
+            << "the game-over ceremony opens the goals to collect";
+        EXPECT_TRUE(Goals().GoalsPopup().IsOpeningChests());
+        EXPECT_FALSE(Goals().GoalsPopup().CloseButton().ActiveSelf()) << "no closing while chests are to open";
     }
     // From the game-over screen to the next deal.
     void GoOnToTheNextDeal() {
@@ -100,8 +106,8 @@ protected:
         if (!shot.empty()) {
             driver->Screenshot(Output(shot));
         }
-        StepUntil([this] { return IsOnTop(Goals().GoalsPopup()); }, 600);
-        ASSERT_TRUE(IsOnTop(Goals().GoalsPopup())) << "the chest pays and goes back to the goals";
+        StepUntil([this] { return IsOnTop(Goals().GoalsPopup()) || !Goals().GoalsPopup().IsShown(); }, 600);
+        ASSERT_FALSE(IsOnTop(Goals().ChestPopup())) << "the chest pays and goes back to the goals";
     }
 
     std::shared_ptr<std::vector<ResourceFlow>> flows;
@@ -118,21 +124,22 @@ TEST_F(GoalsPlayTest, AWonDealFinishesSlotsWhoseChestsOpenInTurnAndPay) {
     StepUntil([this] { return driver->App().UI().CurrentState() == &driver->App().GameState(); }, 60);
     ASSERT_FALSE(Goals().GoalsPopup().IsShown()) << "with nothing to open the popup closes by the back key";
 
-    WinTheDealByHand();
-    EXPECT_EQ(Goals().Manager().CompletedGoalsCount(), 2) << "the win finished both one-win slots";
-    GoOnToTheNextDeal();
     const int coins = driver->App().PlayerInventory().Coins().Value();
-    OpenGoalsFromTheTopBar();
-    EXPECT_TRUE(Goals().GoalsPopup().IsOpeningChests());
-    EXPECT_FALSE(Goals().GoalsPopup().CloseButton().ActiveSelf()) << "no closing while chests are to open";
+    WinTheDealByHand();
+    WatchCeremonyToTheGoals();
+    EXPECT_EQ(Goals().Manager().CompletedGoalsCount(), 2) << "the win finished both one-win slots";
     WaitForChest("goals_popup_mid_chest_720x1280.png");
     WaitForChest("");
     StepUntil([this] { return !Goals().GoalsPopup().IsOpeningChests(); }, 300);
+    WatchGameOverCeremony();
+    EXPECT_FALSE(Goals().GoalsPopup().IsShown()) << "goals opened by the ceremony close once their chests are paid";
     EXPECT_EQ(Goals().Manager().CollectedCount(), 2);
     EXPECT_EQ(PaidFrom("daily_goals_bronze_chest"), 50);
     EXPECT_EQ(PaidFrom("daily_goals_silver_chest"), 100);
-    EXPECT_EQ(driver->App().PlayerInventory().Coins().Value(), coins + 150);
+    EXPECT_EQ(driver->App().PlayerInventory().Coins().Value(), coins + 150 + PaidFrom("game_over"));
     EXPECT_FALSE(Game().Lock().IsLockedBy(Popup_DailyGoals::kLockOwner)) << "the screen is given back";
+    GoOnToTheNextDeal();
+    OpenGoalsFromTheTopBar();
     EXPECT_TRUE(Goals().GoalsPopup().CloseButton().ActiveSelf());
     driver->Screenshot(Output("goals_popup_after_chests_720x1280.png"));
 
@@ -144,21 +151,19 @@ TEST_F(GoalsPlayTest, AWonDealFinishesSlotsWhoseChestsOpenInTurnAndPay) {
     OpenGoalsFromTheTopBar();
     driver->Step(120);
     EXPECT_FALSE(Goals().ChestPopup().IsShown()) << "an opened chest never opens again";
-    EXPECT_EQ(driver->App().PlayerInventory().Coins().Value(), coins + 150);
+    EXPECT_EQ(driver->App().PlayerInventory().Coins().Value(), coins + 150 + PaidFrom("game_over"));
 }
 
 // The same at a tall phone's size, the slots finished through the debug popup's win rather than played.
 TEST_F(GoalsPlayTest, TheGoalsPopupMidChestOnATallPhone) {
     Start(1080, 2400);
     Game().Moves().Debug_CompleteGame();
-    WatchGameOverCeremony();
-    GoOnToTheNextDeal();
-    const int coins = driver->App().PlayerInventory().Coins().Value();
-    OpenGoalsFromTheTopBar();
+    WatchCeremonyToTheGoals();
     driver->Screenshot(Output("goals_popup_1080x2400.png"));
     WaitForChest("goals_popup_mid_chest_1080x2400.png");
     WaitForChest("");
-    EXPECT_EQ(driver->App().PlayerInventory().Coins().Value(), coins + 150);
+    WatchGameOverCeremony();
+    EXPECT_EQ(PaidFrom("daily_goals_bronze_chest") + PaidFrom("daily_goals_silver_chest"), 150);
     EXPECT_EQ(Goals().Manager().CollectedCount(), 2);
 }
 

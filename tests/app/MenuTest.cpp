@@ -72,12 +72,6 @@ protected:
     }
 
     // The debug popup's list, dragged up as far as it goes, as a tester reaches its last buttons.
-    void ScrollDebugToEnd() {
-        const Vector2 middle = driver->PointOf(Game().Menu().Debug().Scroll());
-        driver->Drag(middle, {middle.x, middle.y * 0.2f}, 8);
-        driver->Step(120);
-    }
-
     int newGames = 0;
     std::vector<ScopedSubscription> subscriptions;
 };
@@ -178,7 +172,7 @@ TEST_F(MenuTest, FiveQuickTapsOnTheVersionOpenTheDebugPopupOnATestersDeviceOnly)
         driver->Resize(1080, 2400);
         driver->Step(30);
         driver->Screenshot(Output("debug_1080x2400.png"));
-        ScrollDebugToEnd();
+        ScrollUntilTappable(debug.Scroll(), {&debug.Buttons()[0]->ThisButton()});
         TapOn(debug.Buttons()[0]->ThisButton());
         ASSERT_TRUE(StepUntil([&] { return Game().Flow().Game().IsGameCompleted; }));
         EXPECT_EQ(Game().Cards().GetCountOfCardsInFoundation(), 104);
@@ -200,12 +194,12 @@ TEST_F(MenuTest, AnAdFreeDayShowsAsItsRewardAndItsTimeLeftInTheMenuWhileItRuns) 
         if (!Game().Menu().Debug().ButtonsContent().ActiveInHierarchy()) {
             TapOn(Game().Menu().Debug().Toggles()[0]->ThisToggle());
         }
-        ScrollDebugToEnd();
     };
     const auto debugButton = [&](const std::string& key) -> Button& {
         const std::string caption = driver->App().Localization().Localize(key);
         for (const auto& button : Game().Menu().Debug().Buttons()) {
             if (static_cast<Text*>(button->ThisButton().Find("Caption"))->GetText() == caption) {
+                ScrollUntilTappable(Game().Menu().Debug().Scroll(), {&button->ThisButton()});
                 return button->ThisButton();
             }
         }

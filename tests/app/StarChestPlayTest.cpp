@@ -173,6 +173,7 @@ TEST_F(StarChestPlayTest, AWinAddsAStarAndTheFullLevelsChestIsTheOneOfTheLevelRe
     Popup_Debug& debug = Game().Menu().Debug();
     ASSERT_EQ(Current(), &debug.State());
     TapOn(debug.Toggles()[0]->ThisToggle());
+    ScrollUntilTappable(debug.Scroll(), {&debug.Buttons()[0]->ThisButton()});
     TapOn(debug.Buttons()[0]->ThisButton());
     ASSERT_TRUE(StepUntil([&] { return Game().Flow().Game().IsGameCompleted; }));
     EXPECT_EQ(Stars().Level(), 1) << "a win rolls over at once";
@@ -181,20 +182,10 @@ TEST_F(StarChestPlayTest, AWinAddsAStarAndTheFullLevelsChestIsTheOneOfTheLevelRe
     EXPECT_TRUE(Stars().IsNewLevelReached());
     EXPECT_FALSE(Progression().StarChestFill().IsShown()) << "a win's chest opens on the game-over screen";
 
-    // As the game-over screen does, once the win is told: its star view, over it, shakes the chest open. Odd levels
-    // hold a magic wand.
-    const std::string won = driver->App().Localization().Localize("game_won_title");
-    ASSERT_TRUE(StepUntil([&] {
-        return Current() == &driver->App().InformationPopupView().State() &&
-               driver->App().InformationPopupView().TitleView().GetText() == won;
-    }));
-    UIStatePopup gameOver(driver->App().UI(), "GameOverStandIn");
-    gameOver.Activate();
-    Opening().SetGameOverState(&gameOver);
-    Chest().Information().Open();
-    driver->Step(30);
-    Chest().Information().Progress().AnimateAndGiveRewards(false);
-    ASSERT_TRUE(StepUntil([&] { return Current() == &Opening().State(); }));
+    // The game-over ceremony's star view shakes the chest open over the game-over screen. Odd levels hold a magic
+    // wand.
+    ASSERT_TRUE(WatchGameOverCeremonyUntil([&] { return Current() == &Opening().State(); }))
+        << "the ceremony opens the chest the win filled";
     ASSERT_TRUE(StepUntil([&] { return Opening().Animation().AreButtonsShown(); }));
     const auto shown = Shown();
     ASSERT_TRUE(shown.contains("magic_wand"));
@@ -204,11 +195,10 @@ TEST_F(StarChestPlayTest, AWinAddsAStarAndTheFullLevelsChestIsTheOneOfTheLevelRe
     ASSERT_TRUE(StepUntil([&] { return claims == 1; }));
     driver->Step(30);
     EXPECT_EQ(driver->App().PlayerInventory().MagicWands().Value(), wands + shown.at("magic_wand"));
-    EXPECT_EQ(Current(), &gameOver) << "back to the game-over screen, through the popup the chest opened over, not "
-                                    << Current()->Name();
+    EXPECT_EQ(Current(), &Game().GameOver().PopupState())
+        << "back to the game-over screen, through the popup the chest opened over, not " << Current()->Name();
     EXPECT_EQ(Stars().Level(), 1) << "the won level's chest rolls nothing over";
-    Opening().SetGameOverState(&Game().GameOver().PopupState());
-    driver->App().UI().OnBackAll();
+    WatchGameOverCeremony();
 }
 
 TEST_F(StarChestPlayTest, TheChestTellsHowManyStarsAreStillMissing) {
@@ -257,11 +247,10 @@ TEST_F(StarChestPlayTest, TheTestersTypeTheStarCountOnTheDebugPopup) {
     ASSERT_EQ(Current(), &debug.State());
     TapOn(debug.Toggles()[0]->ThisToggle());
     // The star count sits at the foot of the list: the tester scrolls down to it.
-    const Vector2 middle = driver->PointOf(debug.Scroll());
-    driver->Drag({middle.x, middle.y + 300}, {middle.x, middle.y - 300}, 12);
+    UI_Debug_StarsCountView& view = Chest().DebugStarsCount();
+    ScrollUntilTappable(debug.Scroll(), {view.Keys()[1], view.Keys()[2], view.Keys()[10], &view.SetButton()});
     driver->Step(60);
     driver->Screenshot(Output("star_chest_debug_720x1280.png"));
-    UI_Debug_StarsCountView& view = Chest().DebugStarsCount();
     EXPECT_EQ(view.Field().GetText(), "Stars: 0");
     TapOn(*view.Keys()[1]);
     TapOn(*view.Keys()[2]);

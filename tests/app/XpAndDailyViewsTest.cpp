@@ -209,10 +209,9 @@ TEST_F(XpAndDailyViewsTest, TheDebugLinesSetTheLevelAndTheXpAsTyped) {
     Popup_Debug& debug = Game().Menu().Debug();
     debug.Open();
     driver->Step(30);
-    debug.Scroll().SetScrollOffset(debug.Scroll().MaxOffset());
-    driver->Step(2);
     UI_DebugNumberInput& level = Views().DebugLevel().Input();
     UI_DebugNumberInput& xp = Views().DebugXp().Input();
+    ScrollUntilTappable(debug.Scroll(), {&level.DigitButton(1), &level.DigitButton(2), &level.SetButton()});
     EXPECT_EQ(level.FieldText().GetText(), "Level: 1");
     EXPECT_EQ(xp.FieldText().GetText(), "XP: 0");
 
@@ -224,6 +223,7 @@ TEST_F(XpAndDailyViewsTest, TheDebugLinesSetTheLevelAndTheXpAsTyped) {
     EXPECT_EQ(Game().Progression().PlayerLevel().Value(), 12);
     EXPECT_EQ(level.FieldText().GetText(), "Level: 12");
 
+    ScrollUntilTappable(debug.Scroll(), {&xp.DigitButton(0), &xp.DigitButton(7), &xp.DigitButton(5), &xp.SetButton()});
     TapOn(xp.DigitButton(0), 2);
     TapOn(xp.DigitButton(7), 2);
     TapOn(xp.DigitButton(5), 2);

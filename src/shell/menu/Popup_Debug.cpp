@@ -65,8 +65,6 @@ void Popup_Debug::Build(const Refs& refs) {
         buttonTop += kButtonHeight + kGap;
     }
     _buttonsContent = &buttons;
-    _buttonsTop = top + kGap;
-    _buttonsHeight = buttonsHeight;
     _buttonsView = std::make_unique<UI_DebugButtonsView>(*this, buttons, refs.showDebugButtonsVariable);
     _contentHeight = top + kGap + buttonsHeight;
     scroll.SetContentHeight(_contentHeight);
@@ -110,18 +108,6 @@ float Popup_Debug::AddRow(const Row& entry, float top) {
     row.SetSizeDelta({0, entry.height});
     _rows.push_back(entry.build(*this, row));
     return top + entry.height;
-}
-
-UINode& Popup_Debug::AppendRow(float height) {
-    auto& row = _buttonsContent->AddChild<UINode>("DebugRow");
-    row.SetAnchors({0, 1}, {1, 1});
-    row.SetPivot({0.5f, 1});
-    row.SetAnchoredPosition({0, -_buttonsHeight});
-    row.SetSizeDelta({0, height});
-    _buttonsHeight += height + kGap;
-    _buttonsContent->SetSizeDelta({0, _buttonsHeight});
-    _scroll->SetContentHeight(_buttonsTop + _buttonsHeight);
-    return row;
 }
 
 void Popup_Debug::OnOpened() {

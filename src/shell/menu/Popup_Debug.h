@@ -64,9 +64,6 @@ public:
     const std::vector<std::unique_ptr<UIButton_MenuAction>>& Buttons() const { return _buttons; }
     UINode& ButtonsContent() const { return *_buttonsContent; }
     ScrollView& Scroll() const { return *_scroll; }
-    // A row of this height under the buttons, shown with them, for the debug view of a feature composed after the
-    // menu to fill; the feature keeps its view.
-    UINode& AppendRow(float height);
     Button& CloseButton() const { return *_closeButton; }
 
 private:
@@ -80,8 +77,6 @@ private:
     ScrollView* _scroll = nullptr;
     float _contentHeight = 0.0f;
     UINode* _buttonsContent = nullptr;
-    float _buttonsTop = 0.0f;
-    float _buttonsHeight = 0.0f;
     Button* _closeButton = nullptr;
     std::vector<std::unique_ptr<UI_DebugToggle>> _toggles;
     std::vector<std::unique_ptr<UIButton_MenuAction>> _buttons;
