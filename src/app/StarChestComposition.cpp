@@ -97,6 +97,10 @@ GameOverStarChest StarChestComposition::EmbedInGameOver(UINode& starChestArea) {
                                 .art = _refs.progression.StarChestPictures()},
         starChestArea, true);
     StarsProgressView& progress = *_gameOverProgress;
+    // The game-over screen gives the stars one line between the percent line and the coins: the view is scaled down
+    // whole to that line's height.
+    const float fit = starChestArea.SizeDelta().y / StarsProgressView::kSize.y;
+    progress.Root().SetLocalScale({fit, fit});
     StarsManager& stars = _refs.progression.Stars();
     return GameOverStarChest{
         .reloadViewIfFilled = [&progress] { progress.ReloadViewIfFilled(); },
