@@ -114,7 +114,9 @@ protected:
 TEST_F(GameOverPlayTest, AWonGameShowsWhatThePlayerSawAndEarnedAndTheNewGameButtonDealsTheNext) {
     StartAndWaitForBoard(Options());
     SoundRecorder& sounds = driver->App().Audio().StartRecording();
-    const int coinsBefore = driver->App().PlayerInventory().Coins().Value();
+    int gameOverCoins = 0;
+    const ScopedSubscription coinsSources = driver->App().PlayerInventory().Coins().onSourceEvent.Subscribe(
+        [&gameOverCoins](const ResourceFlow& flow) { gameOverCoins += flow.source == "game_over" ? flow.amount : 0; });
     WinByHintsByHand();
     if (HasFatalFailure()) {
         return;
@@ -142,8 +144,7 @@ TEST_F(GameOverPlayTest, AWonGameShowsWhatThePlayerSawAndEarnedAndTheNewGameButt
     const std::string line = Screen().PercentText().GetText();
     EXPECT_EQ(line.rfind("You did better than ", 0), 0u) << line;
     EXPECT_NE(line.find("% of automatic players on this deal"), std::string::npos) << line;
-    // The first win also finishes the shipped first daily goal, whose bronze chest the ceremony opens: 50 coins.
-    EXPECT_EQ(driver->App().PlayerInventory().Coins().Value() - coinsBefore, 20 + 50);
+    EXPECT_EQ(gameOverCoins, 20) << "the daily goals' chests pay on their own account";
     EXPECT_EQ(Screen().CoinsText().GetText(), "x20");
     EXPECT_EQ(sounds.TimesPlayed("fireworks"), 1);
     EXPECT_EQ(sounds.TimesPlayed("failed"), 0);

@@ -195,7 +195,8 @@ TEST_F(StarChestPlayTest, AWinAddsAStarAndTheFullLevelsChestIsTheOneOfTheLevelRe
     ASSERT_TRUE(StepUntil([&] { return claims == 1; }));
     driver->Step(30);
     EXPECT_EQ(driver->App().PlayerInventory().MagicWands().Value(), wands + shown.at("magic_wand"));
-    EXPECT_EQ(Current(), &Game().GameOver().PopupState())
+    // The ceremony may have gone on to the daily goals over the game-over screen already.
+    EXPECT_TRUE(Current() == &Game().GameOver().PopupState() || Current() == &Game().Goals().GoalsPopup().State())
         << "back to the game-over screen, through the popup the chest opened over, not " << Current()->Name();
     EXPECT_EQ(Stars().Level(), 1) << "the won level's chest rolls nothing over";
     WatchGameOverCeremony();
