@@ -29,36 +29,9 @@ protected:
         }
         return done();
     }
-    bool BoardAtRest() {
-        if (Game().Inputs().IsInputsLocked() || !Game().Animations().IsEmpty()) {
-            return false;
-        }
-        const auto& views = Game().Board().CardViews();
-        return std::none_of(views.begin(), views.end(), [](const CardView* view) { return view->IsMoving(); });
-    }
-    // The top strip of a card, which stays in sight under the cards lying over it.
-    Vector2 StripOf(const Card& card) {
-        const CardView* view = Game().Board().ViewOf(card);
-        const float top = view->WorldPosition().y + view->Size().y * view->DefaultScale().y * 0.5f;
-        return driver->App().MainScene().MainCamera().WorldToScreenPoint({view->WorldPosition().x, top - 0.15f});
-    }
     // A new player's first deal is one of the easy ones, which the game's own hints win.
     void WinByHintsByHand() {
-        for (int turn = 0; turn < 400 && Game().Cards().GetCountOfCardsInFoundation() < 104; ++turn) {
-            const auto hint = Game().Hints().GetNextMoveHint();
-            ASSERT_TRUE(hint) << "stuck after " << turn << " moves";
-            if (hint->FromLocation() == CardLocation::Stock) {
-                driver->Tap(StripOf(*Game().Cards().GetNextStackCardsInStock().front()));
-            } else {
-                const Vector2 from = StripOf(*Game().Cards().GetCardWithId(hint->CardIds().front()));
-                const Vector2 column = driver->App().MainScene().MainCamera().WorldToScreenPoint(
-                    Game().Board().ColumnViews()[std::size_t(hint->ToColumnId())]->Position());
-                driver->Drag(from, {column.x, from.y}, 6);
-            }
-            for (int frame = 0; frame < 600 && !BoardAtRest(); ++frame) {
-                driver->Step();
-            }
-        }
+        PlayTheHintsByHand();
         ASSERT_EQ(Game().Cards().GetCountOfCardsInFoundation(), 104);
     }
     std::string AnalyticsText() {

@@ -1,5 +1,6 @@
 #include "GameSessionTest.h"
 
+#include <cmath>
 #include <random>
 
 namespace tenfold {
@@ -132,6 +133,44 @@ void GameSessionTest::ScrollUntilTappable(ScrollView& list, const std::vector<UI
     for (float offset = 0.0f; offset <= list.MaxOffset() && !tappable(); offset += 40.0f) {
         list.SetScrollOffset(offset);
         driver->Step(2);
+    }
+}
+
+bool GameSessionTest::BoardAtRest() {
+    if (Game().Inputs().IsInputsLocked() || !Game().Animations().IsEmpty()) {
+        return false;
+    }
+    for (const Card* card : Game().Cards().GetCardsOnBoard()) {
+        const CardView& view = *Game().Board().ViewOf(*card);
+        const Vector2 at = view.LocalPosition();
+        if (std::abs(at.x - view.PilePosition().x) > 1e-3f || std::abs(at.y - view.PilePosition().y) > 1e-3f) {
+            return false;
+        }
+    }
+    return true;
+}
+
+Vector2 GameSessionTest::StripOf(const Card& card) {
+    const CardView* view = Game().Board().ViewOf(card);
+    const float top = view->WorldPosition().y + view->Size().y * view->DefaultScale().y * 0.5f;
+    return driver->App().MainScene().MainCamera().WorldToScreenPoint({view->WorldPosition().x, top - 0.15f});
+}
+
+void GameSessionTest::PlayTheHintsByHand() {
+    for (int turn = 0; turn < 400 && Game().Cards().GetCountOfCardsInFoundation() < 104; ++turn) {
+        const auto hint = Game().Hints().GetNextMoveHint();
+        ASSERT_TRUE(hint) << "stuck after " << turn << " moves";
+        if (hint->FromLocation() == CardLocation::Stock) {
+            driver->Tap(StripOf(*Game().Cards().GetNextStackCardsInStock().front()));
+        } else {
+            const Vector2 from = StripOf(*Game().Cards().GetCardWithId(hint->CardIds().front()));
+            const Vector2 column = driver->App().MainScene().MainCamera().WorldToScreenPoint(
+                Game().Board().ColumnViews()[std::size_t(hint->ToColumnId())]->Position());
+            driver->Drag(from, {column.x, from.y}, 6);
+        }
+        for (int frame = 0; frame < 600 && !BoardAtRest(); ++frame) {
+            driver->Step();
+        }
     }
 }
 

@@ -47,6 +47,12 @@ protected:
     void StartNextGameFromGameOver();
     // A list grown past the screen scrolled, as a tester drags it, until every node given takes taps.
     void ScrollUntilTappable(ScrollView& list, const std::vector<UINode*>& targets);
+    // The board takes taps again: nothing locks the input or animates, every card view is at its place in its pile.
+    bool BoardAtRest();
+    // The top strip of a card, which stays in sight under the cards lying over it.
+    Vector2 StripOf(const Card& card);
+    // Every hinted move made by hand until all runs are home: the stock tapped, a run dragged to its column.
+    void PlayTheHintsByHand();
     // Where a screenshot of this name is kept.
     static std::filesystem::path Output(const std::string& fileName);
 

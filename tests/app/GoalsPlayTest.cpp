@@ -43,39 +43,9 @@ protected:
         ASSERT_TRUE(IsOnTop(Goals().GoalsPopup())) << "the top bar's goals button opens the goals popup";
         driver->Step(20);
     }
-    bool BoardAtRest() {
-        if (Game().Inputs().IsInputsLocked() || !Game().Animations().IsEmpty()) {
-            return false;
-        }
-        for (const Card* card : Game().Cards().GetCardsOnBoard()) {
-            const CardView& view = *Game().Board().ViewOf(*card);
-            const Vector2 at = view.LocalPosition();
-            if (std::abs(at.x - view.PilePosition().x) > 1e-3f || std::abs(at.y - view.PilePosition().y) > 1e-3f) {
-                return false;
-            }
-        }
-        return true;
-    }
-    Vector2 StripOf(const Card& card) {
-        const CardView* view = Game().Board().ViewOf(card);
-        const float top = view->WorldPosition().y + view->Size().y * view->DefaultScale().y * 0.5f;
-        return driver->App().MainScene().MainCamera().WorldToScreenPoint({view->WorldPosition().x, top - 0.15f});
-    }
     // Every hinted move made by hand until all runs are home.
     void WinTheDealByHand() {
-        for (int turn = 0; turn < 400 && Game().Cards().GetCountOfCardsInFoundation() < 104; ++turn) {
-            const auto hint = Game().Hints().GetNextMoveHint();
-            ASSERT_TRUE(hint) << "stuck after " << turn << " moves";
-            if (hint->FromLocation() == CardLocation::Stock) {
-                driver->Tap(StripOf(*Game().Cards().GetNextStackCardsInStock().front()));
-            } else {
-                const Vector2 from = StripOf(*Game().Cards().GetCardWithId(hint->CardIds().front()));
-                const Vector2 column = driver->App().MainScene().MainCamera().WorldToScreenPoint(
-                    Game().Board().ColumnViews()[std::size_t(hint->ToColumnId())]->Position());
-                driver->Drag(from, {column.x, from.y}, 6);
-            }
-            StepUntil([this] { return BoardAtRest(); }, 600);
-        }
+        PlayTheHintsByHand();
         ASSERT_EQ(Game().Cards().GetCountOfCardsInFoundation(), 104);
     }
     // The game-over ceremony watched until it opens the goals, which then open their chests by themselves.

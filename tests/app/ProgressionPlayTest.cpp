@@ -18,42 +18,9 @@ protected:
         driver->App().CalendarClock().Set(DateTime::FromCivil(2024, 3, 15, 12, 0));
     }
 
-    bool BoardAtRest() {
-        if (Game().Inputs().IsInputsLocked() || !Game().Animations().IsEmpty()) {
-            return false;
-        }
-        for (const Card* card : Game().Cards().GetCardsOnBoard()) {
-            const CardView& view = *Game().Board().ViewOf(*card);
-            const Vector2 at = view.LocalPosition();
-            if (std::abs(at.x - view.PilePosition().x) > 1e-3f || std::abs(at.y - view.PilePosition().y) > 1e-3f) {
-                return false;
-            }
-        }
-        return true;
-    }
-    // The top strip of a card, which stays in sight under the cards lying over it.
-    Vector2 StripOf(const Card& card) {
-        const CardView* view = Game().Board().ViewOf(card);
-        const float top = view->WorldPosition().y + view->Size().y * view->DefaultScale().y * 0.5f;
-        return driver->App().MainScene().MainCamera().WorldToScreenPoint({view->WorldPosition().x, top - 0.15f});
-    }
-    // Every hinted move made by hand until all runs are home: the stock tapped, a run dragged to its column.
+    // The deal won by its hints played by hand, then the game-over ceremony watched.
     void WinByHints() {
-        for (int turn = 0; turn < 400 && Game().Cards().GetCountOfCardsInFoundation() < 104; ++turn) {
-            const auto hint = Game().Hints().GetNextMoveHint();
-            ASSERT_TRUE(hint) << "stuck after " << turn << " moves";
-            if (hint->FromLocation() == CardLocation::Stock) {
-                driver->Tap(StripOf(*Game().Cards().GetNextStackCardsInStock().front()));
-            } else {
-                const Vector2 from = StripOf(*Game().Cards().GetCardWithId(hint->CardIds().front()));
-                const Vector2 column = driver->App().MainScene().MainCamera().WorldToScreenPoint(
-                    Game().Board().ColumnViews()[std::size_t(hint->ToColumnId())]->Position());
-                driver->Drag(from, {column.x, from.y}, 6);
-            }
-            for (int frame = 0; frame < 600 && !BoardAtRest(); ++frame) {
-                driver->Step();
-            }
-        }
+        PlayTheHintsByHand();
         ASSERT_EQ(Game().Cards().GetCountOfCardsInFoundation(), 104);
         // The win animation plays first, then the game-over ceremony flies the win's experience in.
         WatchGameOverCeremony();
