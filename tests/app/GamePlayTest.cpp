@@ -13,45 +13,6 @@ class GamePlayTest : public GameSessionTest {
 protected:
     GamePlayTest() : GameSessionTest("play") { StartAndWaitForBoard(Options()); }
 
-    // A point on the strip of a card that stays in sight when cards lie over it.
-    Vector2 VisibleStripOf(const Card& card) {
-        const CardView* view = Game().Board().ViewOf(card);
-        const float top = view->WorldPosition().y + view->Size().y * view->DefaultScale().y * 0.5f;
-        return driver->App().MainScene().MainCamera().WorldToScreenPoint({view->WorldPosition().x, top - 0.15f});
-    }
-    // Input is free, no animation holds the board, and every card on the table has come to rest at its place.
-    bool Settled() {
-        if (Game().Inputs().IsInputsLocked() || !Game().Animations().IsEmpty()) {
-            return false;
-        }
-        for (const Card* card : Game().Cards().GetCardsOnBoard()) {
-            const CardView& view = *Game().Board().ViewOf(*card);
-            const Vector2 at = view.LocalPosition();
-            if (std::abs(at.x - view.PilePosition().x) > 1e-3f || std::abs(at.y - view.PilePosition().y) > 1e-3f) {
-                return false;
-            }
-        }
-        return true;
-    }
-    // Each hinted move made by hand until the foundations hold this many cards: the stock is tapped, and a run is
-    // dragged to the hinted column.
-    void PlayHintsUntil(int cardsInFoundation) {
-        for (int turn = 0; turn < 400 && Game().Cards().GetCountOfCardsInFoundation() < cardsInFoundation; ++turn) {
-            const auto hint = Game().Hints().GetNextMoveHint();
-            ASSERT_TRUE(hint) << "stuck after " << turn << " moves";
-            if (hint->FromLocation() == CardLocation::Stock) {
-                driver->Tap(VisibleStripOf(*Game().Cards().GetNextStackCardsInStock().front()));
-            } else {
-                const Vector2 from = VisibleStripOf(*Game().Cards().GetCardWithId(hint->CardIds().front()));
-                const Vector2 column = driver->App().MainScene().MainCamera().WorldToScreenPoint(
-                    Game().Board().ColumnViews()[std::size_t(hint->ToColumnId())]->Position());
-                driver->Drag(from, {column.x, from.y}, 6);
-            }
-            for (int frame = 0; frame < 600 && !Settled(); ++frame) {
-                driver->Step();
-            }
-        }
-    }
     std::vector<int> ColumnIds(int column) {
         std::vector<int> ids;
         for (const CardPtr& card : Game().Cards().GetCardsInColumn(column)) {
@@ -136,7 +97,7 @@ TEST_F(GamePlayTest, ACardDragsOnlyPastAShareOfTheScreenSoTheSameMoveIsATapUpAnd
         EXPECT_EQ(card->Column() != from, !c.drags);
         if (card->Column() != from) {
             Game().UndoClicked().Invoke();
-            for (int frame = 0; frame < 300 && !Settled(); ++frame) {
+            for (int frame = 0; frame < 300 && !BoardAtRest(); ++frame) {
                 driver->Step();
             }
         }
@@ -196,7 +157,7 @@ TEST_F(GamePlayTest, RestartRestoresLayoutAndHistory) {
 }
 
 TEST_F(GamePlayTest, AfterARestartTheTopBarShowsWhatItShowedBefore) {
-    PlayHintsUntil(13);
+    PlayTheHintsByHand(13);
     driver->Step(120);
     TopBar& top = Game().Bars().Top();
     const std::string ring = top.CompletionText().GetText();
@@ -213,7 +174,7 @@ TEST_F(GamePlayTest, AfterARestartTheTopBarShowsWhatItShowedBefore) {
 
 TEST_F(GamePlayTest, AWholeGamePlayedByTheHintsEndsOnTheGameOverScreen) {
     // A new player's first deal is one of the easy ones, which the game's own hints win.
-    PlayHintsUntil(104);
+    PlayTheHintsByHand(104);
     ASSERT_EQ(Game().Cards().GetCountOfCardsInFoundation(), 104);
     // The win animation plays first, eight seconds and a little, then the game-over ceremony.
     WatchGameOverCeremony();
@@ -232,9 +193,9 @@ TEST_F(GamePlayTest, TheCardUnderALiftedRunTurnsUpOnceTheRunHasLandedInItsSlot) 
         const auto hint = Game().Hints().GetNextMoveHint();
         ASSERT_TRUE(hint) << "stuck after " << turn << " moves";
         if (hint->FromLocation() == CardLocation::Stock) {
-            driver->Tap(VisibleStripOf(*Game().Cards().GetNextStackCardsInStock().front()));
+            driver->Tap(StripOf(*Game().Cards().GetNextStackCardsInStock().front()));
         } else {
-            const Vector2 from = VisibleStripOf(*Game().Cards().GetCardWithId(hint->CardIds().front()));
+            const Vector2 from = StripOf(*Game().Cards().GetCardWithId(hint->CardIds().front()));
             const Vector2 column = driver->App().MainScene().MainCamera().WorldToScreenPoint(
                 Game().Board().ColumnViews()[std::size_t(hint->ToColumnId())]->Position());
             driver->Drag(from, {column.x, from.y}, 6);
@@ -255,7 +216,7 @@ TEST_F(GamePlayTest, TheCardUnderALiftedRunTurnsUpOnceTheRunHasLandedInItsSlot) 
                 << "the Ace lies hidden under its King";
             return;
         }
-        for (int frame = 0; frame < 600 && !Settled(); ++frame) {
+        for (int frame = 0; frame < 600 && !BoardAtRest(); ++frame) {
             driver->Step();
         }
     }
@@ -282,7 +243,7 @@ TEST_F(GamePlayTest, AHintGlidesGhostCardsToTheHintedColumnSaysItInWordsAndGoesO
 
     Game().Hints().UseNextHint(false);
     ASSERT_TRUE(ghost.IsShowing());
-    driver->Tap(VisibleStripOf(moved));
+    driver->Tap(StripOf(moved));
     EXPECT_FALSE(ghost.IsShowing()) << "touching a card cancels the hint";
     EXPECT_FLOAT_EQ(Game().HintBox().Alpha(), 0.0f);
 }
@@ -290,7 +251,7 @@ TEST_F(GamePlayTest, AHintGlidesGhostCardsToTheHintedColumnSaysItInWordsAndGoesO
 TEST_F(GamePlayTest, UncoveringACardScoresItsRevealPointsUnderARisingLabel) {
     const auto hint = Game().Hints().GetNextMoveHint();
     ASSERT_TRUE(hint && hint->ShouldOpenCard()) << "the first deal's first hint turns up a card";
-    const Vector2 from = VisibleStripOf(*Game().Cards().GetCardWithId(hint->CardIds().front()));
+    const Vector2 from = StripOf(*Game().Cards().GetCardWithId(hint->CardIds().front()));
     const Vector2 column = driver->App().MainScene().MainCamera().WorldToScreenPoint(
         Game().Board().ColumnViews()[std::size_t(hint->ToColumnId())]->Position());
     driver->Drag(from, {column.x, from.y}, 6);
@@ -320,7 +281,7 @@ TEST_F(GamePlayTest, TheWandFromTheBarLiftsARunWhileInputWaitsForItsFlight) {
     driver->Step(3);
     ASSERT_TRUE(Game().Inputs().IsInputsLocked()) << "the wand's flight holds the input";
     const std::size_t history = Game().Moves().CompletedMoves().size();
-    driver->Tap(VisibleStripOf(*legal->first));
+    driver->Tap(StripOf(*legal->first));
     EXPECT_EQ(Game().Moves().CompletedMoves().size(), history) << "a tap during the flight is ignored";
     // The run gathers in the staging column a tenth of a second apart, King on top and each card below the last.
     driver->Step(75);
@@ -334,7 +295,7 @@ TEST_F(GamePlayTest, TheWandFromTheBarLiftsARunWhileInputWaitsForItsFlight) {
         EXPECT_NEAR(laid.x, staging.x, 1e-4f);
         EXPECT_LE(laid.y, i == 0 ? staging.y + 1e-4f : Game().Board().ViewOf(*run[i - 1])->PilePosition().y - 0.05f);
     }
-    for (int frame = 0; frame < 900 && !Settled(); ++frame) {
+    for (int frame = 0; frame < 900 && !BoardAtRest(); ++frame) {
         driver->Step();
     }
     EXPECT_EQ(Game().Cards().GetCountOfCardsInFoundation(), 13);

@@ -156,8 +156,8 @@ Vector2 GameSessionTest::StripOf(const Card& card) {
     return driver->App().MainScene().MainCamera().WorldToScreenPoint({view->WorldPosition().x, top - 0.15f});
 }
 
-void GameSessionTest::PlayTheHintsByHand() {
-    for (int turn = 0; turn < 400 && Game().Cards().GetCountOfCardsInFoundation() < 104; ++turn) {
+void GameSessionTest::PlayTheHintsByHand(int cardsInFoundation) {
+    for (int turn = 0; turn < 400 && Game().Cards().GetCountOfCardsInFoundation() < cardsInFoundation; ++turn) {
         const auto hint = Game().Hints().GetNextMoveHint();
         ASSERT_TRUE(hint) << "stuck after " << turn << " moves";
         if (hint->FromLocation() == CardLocation::Stock) {

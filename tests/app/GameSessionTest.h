@@ -51,8 +51,9 @@ protected:
     bool BoardAtRest();
     // The top strip of a card, which stays in sight under the cards lying over it.
     Vector2 StripOf(const Card& card);
-    // Every hinted move made by hand until all runs are home: the stock tapped, a run dragged to its column.
-    void PlayTheHintsByHand();
+    // Every hinted move made by hand until the foundations hold this many cards (all runs home by default): the
+    // stock tapped, a run dragged to its column.
+    void PlayTheHintsByHand(int cardsInFoundation = 104);
     // Where a screenshot of this name is kept.
     static std::filesystem::path Output(const std::string& fileName);
 
