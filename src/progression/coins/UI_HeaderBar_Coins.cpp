@@ -1,5 +1,6 @@
 #include "progression/coins/UI_HeaderBar_Coins.h"
 
+#include "progression/coins/UI_HeaderBar_CoinsArea.h"
 #include "services/UISystem.h"
 
 namespace tenfold {
@@ -16,9 +17,7 @@ std::vector<UIStateBase*> StatesOf(UIStateBase* own, std::vector<UIStateBase*> s
 }  // namespace
 
 UINode& UI_HeaderBar_Coins::MakeRoot(UINode& layer) {
-    auto& root = layer.AddChild<UINode>("UI_HeaderBar_Coins");
-    root.Stretch();
-    return root;
+    return layer.AddChild<UI_HeaderBar_CoinsArea>("UI_HeaderBar_Coins");
 }
 
 UI_HeaderBar_Coins::UI_HeaderBar_Coins(const Refs& refs)

@@ -48,8 +48,9 @@ public:
     Button& PlusButton() const { return *_plus; }
     Image& CoinIcon() const { return *_icon; }
 
-    // Where the chip lies below the top-right corner of the screen, clear of the menu's title and close cross.
-    static constexpr Vector2 kChipPosition{-274, -100};
+    // Where the chip lies below the top-right corner of the safe area: in the menu header's top row, left of its
+    // close cross (124 wide, 100 in from the edge) with a gap between them.
+    static constexpr Vector2 kChipPosition{-288, -100};
     static constexpr Vector2 kChipSize{220, 84};
 
 protected:

@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "board/buttons/UI_SafeAreaBar.h"
 #include "engine/Button.h"
 #include "engine/LayoutGroup.h"
 #include "engine/Text.h"
@@ -128,10 +129,10 @@ public:
     UINode& NoAdsTimerGroup() const { return *_noAdsTimerGroup; }
 
 private:
-    void BuildHeader(const Refs& refs);
+    UI_SafeAreaBar& BuildHeader(const Refs& refs);
     void BuildModes(const Refs& refs, UINode& content);
     void BuildPanels(const Refs& refs, UINode& content);
-    void BuildBottomBar(const Refs& refs);
+    UI_SafeAreaBar& BuildBottomBar(const Refs& refs);
     void BuildNoAdsTimer(const Refs& refs, UINode& bar);
     MenuLook::CaptionButton AddModeButton(const Refs& refs, const Sprite& sprite, Color fallback,
                                           const std::string& key, std::function<void()> action);

@@ -11,7 +11,8 @@ namespace tenfold {
 
 // Places the menu's feature panels for the old or the new layout (remote "main_menu_old_layout") and for which
 // events run now, when the menu is shown and whenever the jigsaw event changes. A panel shows only while its
-// feature is enabled.
+// feature is enabled. The check-in and daily-goals panels hang from the top of the menu's content, and the game
+// modes take the room below the lowest panel shown, so the panels never cover the modes.
 class UI_Menu_LayoutGameModes : public UIBehaviour_Component {
 public:
     struct Refs {
@@ -22,6 +23,8 @@ public:
         IMenuModeEntry& dailyChallenge;
         IMenuPanelFeature& checkIn;
         IMenuPanelFeature& dailyGoals;
+        // The column of game modes, in the same parent as the check-in and daily-goals panels.
+        UINode& gameModes;
         UINode& oldLayoutViews;
         UINode& newLayoutViews;
         UINode& middleContent;
@@ -40,8 +43,10 @@ public:
     void Apply();
 
 private:
-    static void Put(UINode& panel, Vector2 anchor, Vector2 position, float scale);
+    static void Put(UINode& panel, Vector2 pivot, Vector2 position, float scale);
     void PlaceOldLayoutPanels(bool journeys, bool jigsaw);
+    // How far below the top of the content the lowest shown top panel reaches.
+    float DepthOfTopPanels() const;
 
     Refs _refs;
     ScopedSubscription _jigsawSubscription;
