@@ -6,6 +6,7 @@
 
 #include "GameSessionTest.h"
 #include "engine/Text.h"
+#include "engine/DateTime.h"
 
 namespace tenfold {
 namespace {
@@ -32,17 +33,41 @@ class MenuLayoutTest : public GameSessionTest {
 protected:
     MenuLayoutTest() : GameSessionTest("menu_layout") {}
 
-    void OpenMenuOn(const MenuShape& shape, const std::string& language) {
+    void StartOn(const MenuShape& shape) {
         driver.reset();
         HeadlessOptions options = Options(shape.width, shape.height);
         options.safeAreaTop = shape.notchTop;
         options.safeAreaBottom = shape.notchBottom;
         StartAndWaitForBoard(options);
-        driver->App().Localization().SetLanguage(language);
-        driver->Step(2);
-        driver->Tap(driver->PointOf(Game().Bars().Top().Menu().ThisButton()));
-        driver->Step(40);
+        driver->App().CalendarClock().Set(DateTime::FromCivil(2024, 3, 15, 12, 0));
+    }
+    void TapOn(const UINode& node, int frames = 30) {
+        driver->Tap(driver->PointOf(node));
+        driver->Step(frames);
+    }
+    void OpenMenu() {
+        TapOn(Game().Bars().Top().Menu().ThisButton(), 40);
         ASSERT_EQ(driver->App().UI().CurrentState(), &Menu().State());
+    }
+    // Every language in turn, switched while the menu shows, as a player does from the settings over it.
+    void LookInEveryLanguage(const MenuShape& shape, const std::string& what) {
+        for (const char* language : kMenuLanguages) {
+            driver->App().Localization().SetLanguage(language);
+            driver->Step(4);
+            const std::string where = what + "_" + language + "_" + std::to_string(shape.width) + "x" +
+                                      std::to_string(shape.height) + (shape.notchTop > 0 ? "_notch" : "");
+            LocalizationSystem& texts = driver->App().Localization();
+            EXPECT_EQ(static_cast<Text*>(Menu().LevelChip().Find("Level"))->GetText().rfind(texts.Localize("level"), 0),
+                      0u)
+                << where << ": the level follows the language";
+            EXPECT_EQ(static_cast<Text*>(Menu().DailyGoalsPanel().Find("Title"))->GetText(),
+                      texts.Localize("daily_goals", TextCase::Upper))
+                << where << ": the goals follow the language";
+            const std::vector<Drawn> drawn = WhatTheMenuDraws();
+            EXPECT_GE(drawn.size(), 12u) << where << ": the header, the modes, the goals and the entries";
+            ExpectNothingCovered(drawn, shape, where);
+            EXPECT_TRUE(driver->Screenshot(Output(where + ".png")));
+        }
     }
     Popup_MainMenu& Menu() { return Game().Menu().MainMenu(); }
 
@@ -151,15 +176,34 @@ protected:
 
 TEST_F(MenuLayoutTest, NothingOnTheMenuCoversAnythingElseInAnyLanguageOrSize) {
     for (const MenuShape& shape : kMenuShapes) {
-        for (const char* language : kMenuLanguages) {
-            const std::string where = std::string(language) + "_" + std::to_string(shape.width) + "x" +
-                                      std::to_string(shape.height) + (shape.notchTop > 0 ? "_notch" : "");
-            OpenMenuOn(shape, language);
-            const std::vector<Drawn> drawn = WhatTheMenuDraws();
-            EXPECT_GE(drawn.size(), 12u) << where << ": the header, the modes, the goals and the entries";
-            ExpectNothingCovered(drawn, shape, where);
-            EXPECT_TRUE(driver->Screenshot(Output("menu_layout_" + where + ".png")));
+        StartOn(shape);
+        OpenMenu();
+        LookInEveryLanguage(shape, "menu_layout");
+    }
+}
+
+// The longest header there is: the daily challenge in play under the title, a high level and a full purse.
+TEST_F(MenuLayoutTest, ADailyChallengeInPlayAHighLevelAndAFullPurseStillLeaveEverythingInTheClear) {
+    for (const MenuShape& shape : {kMenuShapes[0], kMenuShapes[2]}) {
+        StartOn(shape);
+        Game().Progression().Xp().SetLevel(12);
+        driver->App().PlayerInventory().Coins().SetValue(99999);
+        driver->Step(2);
+        TapOn(Game().ProgressionViews().DailyChallengeButton().ThisButton());
+        ASSERT_EQ(driver->App().UI().CurrentState(), &Game().ProgressionViews().DailyChallengeDays().State());
+        TapOn(Game().ProgressionViews().DailyChallengeDays().PlayButton());
+        for (const auto& button : driver->App().InformationPopupView().AcceptButtons()) {
+            if (button->ThisButton().ActiveInHierarchy()) {
+                TapOn(button->ThisButton());
+                break;
+            }
         }
+        SitOutAnyInterstitial();
+        driver->Step(240);
+        ASSERT_TRUE(Game().Progression().DailyChallenges().IsActive());
+        OpenMenu();
+        EXPECT_TRUE(Shown(*Menu().LevelChip().Parent()->Find("ChallengeGameView")->Find("Text")));
+        LookInEveryLanguage(shape, "menu_layout_daily");
     }
 }
 

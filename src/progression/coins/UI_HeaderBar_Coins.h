@@ -50,8 +50,9 @@ public:
 
     // Where the chip lies below the top-right corner of the safe area: in the menu header's top row, left of its
     // close cross (124 wide, 100 in from the edge) with a gap between them.
-    static constexpr Vector2 kChipPosition{-288, -100};
-    static constexpr Vector2 kChipSize{220, 84};
+    static constexpr Vector2 kChipPosition{-318, -100};
+    // Wide enough for five digits at full size.
+    static constexpr Vector2 kChipSize{280, 84};
 
 protected:
     void OnEnabled() override;

@@ -8,12 +8,12 @@ namespace tenfold {
 namespace {
 
 // Three rows: the level, the coins and the close cross; the title; the game in play.
-constexpr float kHeaderHeight = 370.0f;
+constexpr float kHeaderHeight = 355.0f;
 constexpr float kHeaderTopRowY = -100.0f;
-constexpr float kTitleY = -235.0f;
+constexpr float kTitleY = -230.0f;
 constexpr Vector2 kTitleSize{900, 110};
 constexpr float kTitleFontSize = 88.0f;
-constexpr float kGameTypeY = -325.0f;
+constexpr float kGameTypeY = -318.0f;
 constexpr Vector2 kGameTypeSize{900, 64};
 constexpr float kModeButtonWidth = 820.0f;
 constexpr float kModeButtonHeight = 176.0f;
@@ -24,7 +24,7 @@ constexpr float kEntrySpacing = 20.0f;
 constexpr int kEntriesPerLine = 3;
 // A pill's round ends leave room right beside a name, so a long one shrinks less.
 constexpr float kEntryCaptionMargin = 16.0f;
-constexpr Vector2 kPanelSize{480, 300};
+constexpr Vector2 kPanelSize{480, 260};
 const Color kBackgroundColor = Color::FromRgb(0x1F7A4F);
 const Color kSubtitleColor = Color{1, 1, 1, 0.85f};
 const Color kVersionColor = Color{1, 1, 1, 0.6f};

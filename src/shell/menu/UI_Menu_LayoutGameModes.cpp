@@ -8,8 +8,8 @@ namespace {
 constexpr float kNewJigsawPanelHeight = 154.0f;
 // Folded away: the panel's content hidden and its room taken back from the panels below it.
 constexpr float kFoldedJigsawPanelHeight = -25.0f;
-// Between the lowest panel and the first line of the game modes.
-constexpr float kGapAboveModes = 24.0f;
+// Between the lowest panel and the first line of the game modes, and between their last line and the bottom bar.
+constexpr float kModesMargin = 24.0f;
 
 }  // namespace
 
@@ -50,7 +50,7 @@ void UI_Menu_LayoutGameModes::Apply() {
     _refs.dailyChallengePanel.SetActive(_refs.dailyChallenge.IsEnabled());
 
     const float depth = DepthOfTopPanels();
-    _refs.gameModes.Stretch(0, 0, 0, depth > 0 ? depth + kGapAboveModes : 0.0f);
+    _refs.gameModes.Stretch(0, kModesMargin, 0, depth + kModesMargin);
 }
 
 float UI_Menu_LayoutGameModes::DepthOfTopPanels() const {
