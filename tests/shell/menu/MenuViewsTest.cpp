@@ -13,6 +13,7 @@
 #include "shell/menu/UIView_NewGameFeatureAvailable.h"
 #include "shell/menu/UI_GameTypeView.h"
 #include "shell/menu/UI_HeaderBar_Menu.h"
+#include "shell/menu/UI_MenuModesColumn.h"
 #include "shell/menu/UI_Menu_LayoutGameModes.h"
 #include "shell/menu/UI_NavigationBar.h"
 
@@ -198,7 +199,8 @@ TEST_F(MenuViewsTest, TheFeaturePanelsTakeTheLayoutOfTheConfigurationAndTheRunni
            &middle = root.AddChild<UINode>("Middle"), &checkInPanel = root.AddChild<UINode>("CheckIn"),
            &goalsPanel = root.AddChild<UINode>("Goals"), &newJigsaw = root.AddChild<UINode>("NewJigsaw"),
            &newJigsawContent = newJigsaw.AddChild<UINode>("Content"),
-           &oldJigsaw = root.AddChild<UINode>("OldJigsaw"), &dailyPanel = root.AddChild<UINode>("Daily");
+           &oldJigsaw = root.AddChild<UINode>("OldJigsaw"), &dailyPanel = root.AddChild<UINode>("Daily"),
+           &modes = root.AddChild<UINode>("Modes");
     UI_Menu_LayoutGameModes layout({.owner = view,
                                     .mainMenuOldLayoutConfig = oldLayout,
                                     .journeys = journeys,
@@ -206,6 +208,7 @@ TEST_F(MenuViewsTest, TheFeaturePanelsTakeTheLayoutOfTheConfigurationAndTheRunni
                                     .dailyChallenge = daily,
                                     .checkIn = checkIn,
                                     .dailyGoals = goals,
+                                    .gameModes = modes,
                                     .oldLayoutViews = oldViews,
                                     .newLayoutViews = newViews,
                                     .middleContent = middle,
@@ -215,20 +218,21 @@ TEST_F(MenuViewsTest, TheFeaturePanelsTakeTheLayoutOfTheConfigurationAndTheRunni
                                     .newLayoutJigsawContent = newJigsawContent,
                                     .oldLayoutJigsawPanel = oldJigsaw,
                                     .dailyChallengePanel = dailyPanel});
+    // The panels are 100 high here; the modes start 24 below the lowest.
     const struct {
         bool old, journeys, jigsaw;
-        Vector2 checkInAnchor, checkIn, goals;
+        Vector2 checkInPivot, checkIn, goals;
         float panelsScale, jigsawHeight;
         Vector2 oldJigsaw, daily;
-        float dailyScale;
+        float dailyScale, modesTop;
     } cases[] = {
-        {false, false, false, {0.5f, 0.5f}, {-261, 380}, {261, 380}, 1.0f, -25, {-263, -150}, {0, -150}, 1.0f},
-        {false, true, true, {0.5f, 0.5f}, {-261, 380}, {261, 380}, 1.0f, 154, {263, 210}, {263, -285}, 0.7f},
-        {false, false, true, {0.5f, 0.5f}, {-261, 380}, {261, 380}, 1.0f, 154, {-263, -150}, {263, -150}, 0.8f},
-        {true, false, false, {0.5f, 0.5f}, {-261, 380}, {261, 380}, 1.0f, -25, {-263, -150}, {0, -150}, 1.0f},
-        {true, true, false, {0.5f, 1.0f}, {-335, -310}, {335, -310}, 0.8f, -25, {263, 210}, {263, -150}, 0.7f},
-        {true, true, true, {0.5f, 1.0f}, {-335, -310}, {335, -310}, 0.8f, -25, {263, 210}, {263, -285}, 0.7f},
-        {true, false, true, {0.5f, 0.5f}, {-261, 380}, {261, 380}, 1.0f, -25, {-263, -150}, {263, -150}, 0.8f},
+        {false, false, false, {0.5f, 1.0f}, {-261, 0}, {261, 0}, 1.0f, -25, {-263, -150}, {0, -150}, 1.0f, -124},
+        {false, true, true, {0.5f, 1.0f}, {-261, 0}, {261, 0}, 1.0f, 154, {263, 210}, {263, -285}, 0.7f, -124},
+        {false, false, true, {0.5f, 1.0f}, {-261, 0}, {261, 0}, 1.0f, 154, {-263, -150}, {263, -150}, 0.8f, -124},
+        {true, false, false, {0.5f, 1.0f}, {-261, 0}, {261, 0}, 1.0f, -25, {-263, -150}, {0, -150}, 1.0f, -124},
+        {true, true, false, {0.5f, 0.5f}, {-335, -310}, {335, -310}, 0.8f, -25, {263, 210}, {263, -150}, 0.7f, -374},
+        {true, true, true, {0.5f, 0.5f}, {-335, -310}, {335, -310}, 0.8f, -25, {263, 210}, {263, -285}, 0.7f, -374},
+        {true, false, true, {0.5f, 1.0f}, {-261, 0}, {261, 0}, 1.0f, -25, {-263, -150}, {263, -150}, 0.8f, -124},
     };
     for (const auto& row : cases) {
         const std::string name = std::string("old ") + (row.old ? "1" : "0") + " journeys " +
@@ -241,7 +245,11 @@ TEST_F(MenuViewsTest, TheFeaturePanelsTakeTheLayoutOfTheConfigurationAndTheRunni
         EXPECT_EQ(oldViews.ActiveSelf(), row.old) << name;
         EXPECT_EQ(newViews.ActiveSelf(), !row.old) << name;
         EXPECT_EQ(middle.LocalScale().x, row.old ? 1.0f : 0.0f) << name;
-        EXPECT_EQ(checkInPanel.AnchorMin(), row.checkInAnchor) << name;
+        EXPECT_EQ(checkInPanel.AnchorMin(), (Vector2{0.5f, 1.0f})) << name << ": hung from the top";
+        EXPECT_EQ(checkInPanel.Pivot(), row.checkInPivot) << name;
+        EXPECT_EQ(goalsPanel.Pivot(), row.checkInPivot) << name;
+        EXPECT_FLOAT_EQ(modes.OffsetMax().y, row.modesTop) << name << ": the modes start below the panels";
+        EXPECT_FLOAT_EQ(modes.OffsetMin().y, 24.0f) << name;
         EXPECT_EQ(checkInPanel.AnchoredPosition(), row.checkIn) << name;
         EXPECT_EQ(goalsPanel.AnchoredPosition(), row.goals) << name;
         EXPECT_EQ(goalsPanel.LocalScale().x, row.panelsScale) << name;
@@ -269,6 +277,36 @@ TEST_F(MenuViewsTest, TheFeaturePanelsTakeTheLayoutOfTheConfigurationAndTheRunni
     EXPECT_FALSE(checkInPanel.ActiveSelf()) << "no check-in, no panel";
     EXPECT_FALSE(dailyPanel.ActiveSelf()) << "no daily challenge, no panel";
     EXPECT_TRUE(goalsPanel.ActiveSelf());
+    Hide();
+    goals.enabled = false;
+    Show();
+    EXPECT_FLOAT_EQ(modes.OffsetMax().y, -24.0f) << "no panel: the modes take the whole content";
+}
+
+// Three modes of 100 with gaps of 10 need 320: at their size while that fits, shrunk as a whole to the room when not,
+// and the hidden ones take no room.
+TEST_F(MenuViewsTest, TheModesColumnShrinksToTheRoomItHasAndNoFurther) {
+    UINode& content = root.AddChild<UINode>("Content");
+    auto& column = content.AddChild<UI_MenuModesColumn>(10.0f, "Modes");
+    column.Stretch();
+    for (int mode = 0; mode < 4; ++mode) {
+        column.AddChild<UINode>("Mode" + std::to_string(mode)).SetSizeDelta({400, 100});
+    }
+    column.Children()[3]->SetActive(false);
+    const struct {
+        Vector2 room;
+        float scale;
+    } cases[] = {{{500, 400}, 1.0f}, {{500, 320}, 1.0f}, {{500, 160}, 0.5f}, {{200, 400}, 0.5f}, {{100, 80}, 0.25f}};
+    for (const auto& row : cases) {
+        content.SetSizeDelta(row.room);
+        content.Layout({0, 0, 0, 0});
+        EXPECT_FLOAT_EQ(column.LocalScale().x, row.scale) << row.room.x << " by " << row.room.y;
+        EXPECT_FLOAT_EQ(column.LocalScale().y, row.scale) << row.room.x << " by " << row.room.y;
+        Vector2 top[4], bottom[4];
+        static_cast<UINode&>(*column.Children()[0]).GetWorldCorners(top);
+        static_cast<UINode&>(*column.Children()[2]).GetWorldCorners(bottom);
+        EXPECT_LE(top[1].y - bottom[0].y, row.room.y + 0.01f) << "the first to the last fit the room";
+    }
 }
 
 }  // namespace
