@@ -207,5 +207,45 @@ TEST_F(MenuLayoutTest, ADailyChallengeInPlayAHighLevelAndAFullPurseStillLeaveEve
     }
 }
 
+// Coins fly to the counter over whatever is in front: beside the menu's cross over the menu (the free coins' offer),
+// and in the corner over the game-over screen, clear of its crown.
+TEST_F(MenuLayoutTest, TheCoinsCounterInFlightKeepsClearOfTheMenuAndOfTheGameOverCrown) {
+    const MenuShape& shape = kMenuShapes[0];
+    StartOn(shape);
+    UI_HeaderBar_Coins& coins = Game().Rewards().HeaderBarCoins();
+    const auto inFlight = [&] {
+        return driver->App().UI().CurrentState() == &coins.State() && Game().Rewards().CoinsAnimation().IsAnyBusy();
+    };
+    OpenMenu();
+    TapOn(coins.PlusButton());
+    Popup_FreeCoins& offer = Game().Rewards().FreeCoins();
+    ASSERT_EQ(driver->App().UI().CurrentState(), &offer.State());
+    TapOn(offer.WatchButton().ThisButton(), 3);
+    Popup_HouseRewardedAd& advert = Game().Ads().System().Rewarded().View();
+    ASSERT_TRUE(advert.IsShown());
+    driver->Step(static_cast<int>(Game().Ads().RewardedSeconds().Value() / HeadlessDriver::kFrameTime) + 10);
+    TapOn(advert.CloseButton(), 3);
+    for (int frame = 0; frame < 120 && !inFlight(); ++frame) {
+        driver->Step();
+    }
+    ASSERT_TRUE(inFlight()) << "the offered coins fly";
+    ExpectNothingCovered(WhatTheMenuDraws(), shape, "free coins over the menu");
+    EXPECT_TRUE(driver->Screenshot(Output("menu_layout_coins_in_flight_over_menu_720x1280.png")));
+    for (int frame = 0; frame < 600 && driver->App().UI().CurrentState() != &Menu().State(); ++frame) {
+        driver->Step();
+    }
+    TapOn(Menu().CloseButton());
+
+    Game().Moves().Debug_CompleteGame();
+    ASSERT_TRUE(WatchGameOverCeremonyUntil(inFlight)) << "the game's coins fly at the end of the ceremony";
+    const Rect counter = Union(OnScreen(coins.Chip()), OnScreen(coins.CoinIcon()));
+    const Rect crown = OnScreen(Game().GameOver().Popup().CrownArea());
+    const Rect shared = counter.Intersection(crown);
+    EXPECT_FALSE(shared.width > 0.5f && shared.height > 0.5f)
+        << "the counter covers " << shared.width << " by " << shared.height << " pixels of the crown";
+    EXPECT_LE(counter.x + counter.width, static_cast<float>(shape.width));
+    EXPECT_TRUE(driver->Screenshot(Output("menu_layout_coins_in_flight_over_game_over_720x1280.png")));
+}
+
 }  // namespace
 }  // namespace tenfold

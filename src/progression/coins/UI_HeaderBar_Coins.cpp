@@ -1,5 +1,7 @@
 #include "progression/coins/UI_HeaderBar_Coins.h"
 
+#include <algorithm>
+
 #include "progression/coins/UI_HeaderBar_CoinsArea.h"
 #include "services/UISystem.h"
 
@@ -74,6 +76,13 @@ void UI_HeaderBar_Coins::Build(const Refs& refs) {
         .routines = refs.routines,
         .transitionTime = refs.transitionTime,
     });
+}
+
+void UI_HeaderBar_Coins::ActivateContent() {
+    const bool besideTheMenu = std::any_of(activeStates.begin(), activeStates.end(), [this](const UIStateBase* state) {
+        return state != &_state && uiSystem.IsShown(state);
+    });
+    _chip->SetAnchoredPosition(besideTheMenu ? kChipPosition : kCornerChipPosition);
 }
 
 void UI_HeaderBar_Coins::OnEnabled() {
