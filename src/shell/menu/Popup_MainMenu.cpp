@@ -2,7 +2,6 @@
 
 #include "services/UISystem.h"
 #include "shell/menu/UI_MenuContentArea.h"
-#include "shell/menu/UI_MenuModesColumn.h"
 
 namespace tenfold {
 namespace {

@@ -33,6 +33,7 @@
 #include "shell/menu/UIView_MenuButtonsOrder.h"
 #include "shell/menu/UI_GameTypeView.h"
 #include "shell/menu/UI_HeaderBar_Menu.h"
+#include "shell/menu/UI_MenuModesColumn.h"
 #include "shell/menu/UI_Menu_LayoutGameModes.h"
 #include "shell/menu/UI_NavigationBar.h"
 #include "shell/menu/UI_VersionView.h"
@@ -120,7 +121,7 @@ public:
     Button& CloseButton() const { return *_closeButton; }
     Button& VersionButton() const { return *_versionButton; }
     Text& VersionText() const { return *_versionText; }
-    UINode& GameModes() const { return *_gameModes; }
+    UI_MenuModesColumn& GameModes() const { return *_gameModes; }
     UINode& BottomBar() const { return *_bottomBar; }
     UI_VersionView& Version() const { return *_versionView; }
     UINode& DailyGoalsPanel() const { return *_dailyGoalsPanel; }
@@ -150,7 +151,7 @@ private:
     LocalizedTexts _texts;
     ScopedSubscription _languageSubscription;
 
-    UINode* _gameModes = nullptr;
+    UI_MenuModesColumn* _gameModes = nullptr;
     UINode* _entriesRow = nullptr;
     UINode* _bottomBar = nullptr;
     UINode* _dailyGoalsPanel = nullptr;

@@ -50,7 +50,7 @@ void UI_Menu_LayoutGameModes::Apply() {
     _refs.dailyChallengePanel.SetActive(_refs.dailyChallenge.IsEnabled());
 
     const float depth = DepthOfTopPanels();
-    _refs.gameModes.Stretch(0, kModesMargin, 0, depth + kModesMargin);
+    _refs.gameModes.SetClearance(depth + kModesMargin, kModesMargin);
 }
 
 float UI_Menu_LayoutGameModes::DepthOfTopPanels() const {

@@ -6,13 +6,14 @@
 #include "services/UIBehaviour_Component.h"
 #include "shell/menu/IMenuModeEntry.h"
 #include "shell/menu/IMenuPanelFeature.h"
+#include "shell/menu/UI_MenuModesColumn.h"
 
 namespace tenfold {
 
 // Places the menu's feature panels for the old or the new layout (remote "main_menu_old_layout") and for which
 // events run now, when the menu is shown and whenever the jigsaw event changes. A panel shows only while its
 // feature is enabled. The check-in and daily-goals panels hang from the top of the menu's content, and the game
-// modes take the room below the lowest panel shown, so the panels never cover the modes.
+// modes keep clear of the lowest panel shown, so the panels never cover the modes.
 class UI_Menu_LayoutGameModes : public UIBehaviour_Component {
 public:
     struct Refs {
@@ -23,8 +24,8 @@ public:
         IMenuModeEntry& dailyChallenge;
         IMenuPanelFeature& checkIn;
         IMenuPanelFeature& dailyGoals;
-        // The column of game modes, in the same parent as the check-in and daily-goals panels.
-        UINode& gameModes;
+        // The column of game modes, over the whole of the parent of the check-in and daily-goals panels.
+        UI_MenuModesColumn& gameModes;
         UINode& oldLayoutViews;
         UINode& newLayoutViews;
         UINode& middleContent;
