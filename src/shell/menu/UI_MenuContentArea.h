@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <utility>
+
 #include "board/buttons/UI_SafeAreaBar.h"
 
 namespace tenfold {
