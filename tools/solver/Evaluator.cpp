@@ -10,8 +10,8 @@ int Evaluator::Score(const SolverState& state, const SolverGame& game) const {
     return score;
 }
 
-int Evaluator::StockScore(const SolverState& state, const SolverGame& game) const {
-    return _weights.stockCard * game.StockCardsFrom(state.DealsDone());
+int Evaluator::StockScore(int dealsDone, const SolverGame& game) const {
+    return _weights.stockCard * game.StockCardsFrom(dealsDone);
 }
 
 int Evaluator::ColumnScore(const SolverState& state, int column, const SolverGame& game) const {

@@ -41,7 +41,8 @@ public:
 
     // The sum of the stock's term and one term a column, so that a move's score follows from two columns.
     int Score(const SolverState& state, const SolverGame& game) const;
-    int StockScore(const SolverState& state, const SolverGame& game) const;
+    int StockScore(const SolverState& state, const SolverGame& game) const { return StockScore(state.DealsDone(), game); }
+    int StockScore(int dealsDone, const SolverGame& game) const;
     // An empty column earns nothing while the stock lasts: the next deal fills it anyway (on the classic rule it must
     // even be filled first), and searches that prize it hoard empty columns instead of building runs.
     int ColumnScore(const SolverState& state, int column, const SolverGame& game) const;

@@ -34,8 +34,11 @@ PositionTerms PositionTerms::Of(const SolverState& state, const SolverGame& game
 
 PositionTerms::Successor PositionTerms::Next(const SolverState& state, SolverMove move, const SolverGame& game,
                                              const Evaluator& evaluator) const {
-    if (move.IsDeal() || !twoColumnsChange) {
+    if (!twoColumnsChange) {
         return Played(state, move, game, evaluator);
+    }
+    if (move.IsDeal()) {
+        return Dealt(state, game, evaluator);
     }
     const int from = move.from, to = move.to, index = move.index;
     const int fromLength = state.Length(from), toLength = state.Length(to);
@@ -61,6 +64,40 @@ PositionTerms::Successor PositionTerms::Next(const SolverState& state, SolverMov
     const int nextScore = score - columnScores[from] - columnScores[to] +
                           evaluator.ColumnScore(source, index, fromFaceDown, emptyColumnsEarn) +
                           evaluator.ColumnScore(joined, toLength + count, state.FaceDown(to), emptyColumnsEarn);
+    return {nextHash, nextScore, false};
+}
+
+// A deal puts one card on the end of each column it reaches. Unless it is the last one, which makes the columns
+// interchangeable, or it completes a run, the new columns follow from the prefixes and the position is never made.
+PositionTerms::Successor PositionTerms::Dealt(const SolverState& state, const SolverGame& game,
+                                              const Evaluator& evaluator) const {
+    const int pile = state.DealsDone();
+    if (pile + 1 >= game.stockPiles) {
+        return Played(state, SolverMove::StockDeal(), game, evaluator);
+    }
+    const SolverCard* dealt = game.stock[pile].data();
+    const int reached = game.stockSizes[pile];
+    for (int c = 0; c < reached; ++c) {
+        const int length = state.Length(c);
+        const bool completes = CardValue(dealt[c]) == 1 && length > 0 && ContinuesRun(state.Last(c), dealt[c]) &&
+                               state.MovableRun(c) + 1 >= game.runLength;
+        // A column of face-down cards only would take the dealt card into the count of its hidden breaks.
+        if (completes || (length > 0 && length == state.FaceDown(c))) {
+            return Played(state, SolverMove::StockDeal(), game, evaluator);
+        }
+    }
+    std::uint64_t nextHash = hash + SolverState::CountsHash(pile + 1, state.RunsLifted());
+    int nextScore = score - evaluator.StockScore(pile, game) + evaluator.StockScore(pile + 1, game);
+    SolverCard column[MaxCards];
+    for (int c = 0; c < reached; ++c) {
+        const int length = state.Length(c);
+        const int faceDown = state.FaceDown(c);
+        std::memcpy(column, state.Cards(c), static_cast<std::size_t>(length));
+        column[length] = dealt[c];
+        const std::uint64_t polynomial = ColumnHash::Extend(prefixes[starts[c] + length], dealt[c]);
+        nextHash += ColumnHash::Of(polynomial, length + 1, faceDown, Salt(c)) - columnHashes[c];
+        nextScore += evaluator.ColumnScore(column, length + 1, faceDown, emptyColumnsEarn) - columnScores[c];
+    }
     return {nextHash, nextScore, false};
 }
 

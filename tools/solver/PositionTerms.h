@@ -39,6 +39,7 @@ struct PositionTerms {
     Successor Next(const SolverState& state, SolverMove move, const SolverGame& game, const Evaluator& evaluator) const;
 
 private:
+    Successor Dealt(const SolverState& state, const SolverGame& game, const Evaluator& evaluator) const;
     static Successor Played(const SolverState& state, SolverMove move, const SolverGame& game,
                             const Evaluator& evaluator);
     int Salt(int column) const { return interchangeable ? 0 : column + 1; }
