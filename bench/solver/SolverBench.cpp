@@ -35,7 +35,8 @@ constexpr const char* Usage =
     "  --classic     the stock may only be dealt with every column filled\n"
     "  --single      one best-first search of the whole budget in the first table, no beams: the rate and the bytes\n"
     "                a position of a search as it grows\n"
-    "  --each        a line on the error stream for each deal not won: seed, outcome, positions expanded and core time\n";
+    "  --each        a line on the error stream for each deal not won: its seed, outcome, positions expanded and\n"
+    "                time of a core\n";
 
 struct Options {
     int suits = 0;
@@ -124,8 +125,8 @@ void RunMode(int suits, const Options& options, const DealSolveOptions& solve) {
             const DealSolution& deal = deals[static_cast<std::size_t>(i)];
             if (deal.result.outcome != SolverOutcome::Won) {
                 std::fprintf(stderr, "seed %d: %s, %llu positions, %.3f s of a core\n", options.first + i,
-                            std::string(OutcomeName(deal.result.outcome)).c_str(),
-                            static_cast<unsigned long long>(deal.result.nodes), deal.cpuMilliseconds / 1000);
+                             std::string(OutcomeName(deal.result.outcome)).c_str(),
+                             static_cast<unsigned long long>(deal.result.nodes), deal.cpuMilliseconds / 1000);
             }
         }
     }

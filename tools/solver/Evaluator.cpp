@@ -39,8 +39,8 @@ int Evaluator::ColumnScore(const ColumnParts& parts, bool emptyEarns) const {
     if (parts.length == 0) {
         return emptyEarns ? -_weights.emptyColumn : _weights.occupiedColumn;
     }
-    int score = _weights.occupiedColumn + _weights.faceDown * parts.faceDown + _weights.hiddenBreak * parts.hiddenBreaks +
-                parts.faceUpWeight;
+    int score = _weights.occupiedColumn + _weights.faceDown * parts.faceDown +
+                _weights.hiddenBreak * parts.hiddenBreaks + parts.faceUpWeight;
     if (parts.faceDown > 0) {
         score += _weights.buriedUnderRuns * (parts.faceUpBreaks + 1);
     }

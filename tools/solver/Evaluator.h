@@ -40,9 +40,9 @@ struct EvaluatorWeights {
 struct ColumnParts {
     int length = 0;
     int faceDown = 0;
-    int hiddenBreaks = 0;   // places among the face-down cards, and where they meet the face-up ones, off a run
-    int faceUpWeight = 0;   // what the places among the face-up cards off a run are charged
-    int faceUpBreaks = 0;   // how many places those are
+    int hiddenBreaks = 0;  // places among the face-down cards, and where they meet the face-up ones, off a run
+    int faceUpWeight = 0;  // what the places among the face-up cards off a run are charged
+    int faceUpBreaks = 0;  // how many places those are
 };
 
 class Evaluator {
@@ -51,7 +51,9 @@ public:
 
     // The sum of the stock's term and one term a column, so that a move's score follows from two columns.
     int Score(const SolverState& state, const SolverGame& game) const;
-    int StockScore(const SolverState& state, const SolverGame& game) const { return StockScore(state.DealsDone(), game); }
+    int StockScore(const SolverState& state, const SolverGame& game) const {
+        return StockScore(state.DealsDone(), game);
+    }
     int StockScore(int dealsDone, const SolverGame& game) const;
     // An empty column earns nothing while the stock lasts: the next deal fills it anyway (on the classic rule it must
     // even be filled first), and searches that prize it hoard empty columns instead of building runs.

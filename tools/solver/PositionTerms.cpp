@@ -6,6 +6,23 @@
 
 namespace tenfold::solver {
 
+namespace {
+
+bool CompletesRun(const SolverState& state, SolverMove move, int runLength) {
+    const int fromLength = state.Length(move.from), toLength = state.Length(move.to);
+    const SolverCard* source = state.Cards(move.from);
+    if (CardValue(source[fromLength - 1]) != 1) {
+        return false;
+    }
+    const int count = fromLength - move.index;
+    SolverCard joined[MaxCards];
+    std::memcpy(joined, state.Cards(move.to), static_cast<std::size_t>(toLength));
+    std::memcpy(joined + toLength, source + move.index, static_cast<std::size_t>(count));
+    return SolverState::RunAtEnd(joined, toLength + count, state.FaceDown(move.to)) >= runLength;
+}
+
+}  // namespace
+
 PositionTerms PositionTerms::Of(const SolverState& state, const SolverGame& game, const Evaluator& evaluator) {
     PositionTerms terms;
     terms.interchangeable = state.DealsDone() >= game.stockPiles;
@@ -38,7 +55,8 @@ PositionTerms PositionTerms::Of(const SolverState& state, const SolverGame& game
             upBreak[i + 1] = static_cast<std::uint8_t>(parts.faceUpBreaks);
         }
         terms.hiddenBreaks[c] = static_cast<std::uint8_t>(parts.hiddenBreaks);
-        terms.lastHiddenBreaks[c] = faceDown > 0 && faceDown < length && !ContinuesRun(cards[faceDown - 1], cards[faceDown]);
+        terms.lastHiddenBreaks[c] =
+            faceDown > 0 && faceDown < length && !ContinuesRun(cards[faceDown - 1], cards[faceDown]);
         terms.starts[c] = static_cast<std::uint8_t>(start);
         start += length + 1;
         terms.columnHashes[c] = ColumnHash::Of(prefix[length], length, faceDown, terms.Salt(c));
@@ -64,18 +82,10 @@ PositionTerms::Successor PositionTerms::Next(const SolverState& state, SolverMov
     // A run is completed on the destination, or uncovered at the source's end (one dealt over it, or in a deck of
     // one value a turned-up Ace): then it lifts, and a third column may change. A destination of face-down cards
     // only would take the moved cards into its hidden breaks.
-    const bool endsInAnAce = CardValue(source[fromLength - 1]) == 1;
+    const bool uncoversAnAce = index > 0 && CardValue(source[index - 1]) == 1;
     const bool hiddenDestination = toLength > 0 && toLength == state.FaceDown(to);
-    if (endsInAnAce || hiddenDestination || (index > 0 && CardValue(source[index - 1]) == 1)) {
-        SolverCard joined[MaxCards];
-        std::memcpy(joined, state.Cards(to), static_cast<std::size_t>(toLength));
-        std::memcpy(joined + toLength, source + index, static_cast<std::size_t>(count));
-        if (endsInAnAce && SolverState::RunAtEnd(joined, toLength + count, state.FaceDown(to)) >= game.runLength) {
-            return Played(state, move, game, evaluator);
-        }
-        if (hiddenDestination || (index > 0 && CardValue(source[index - 1]) == 1)) {
-            return Played(state, move, game, evaluator);
-        }
+    if (uncoversAnAce || hiddenDestination || CompletesRun(state, move, game.runLength)) {
+        return Played(state, move, game, evaluator);
     }
     const int fromFaceDown = state.FaceDown(from) == index && index > 0 ? index - 1 : state.FaceDown(from);
     const std::uint64_t* fromPrefix = prefixes.data() + starts[from];
