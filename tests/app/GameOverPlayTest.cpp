@@ -238,8 +238,9 @@ TEST_F(GameOverPlayTest, TheWonAndFailedScreensAtTwoPhoneShapes) {
         ShowFailedScreen(size);
         Game().Moves().Debug_CompleteGame();
         Popup_DailyGoalChestOpening& chest = Game().Goals().ChestPopup();
-        ASSERT_TRUE(WatchGameOverCeremonyUntil([&] { return chest.IsOnTop(); }));
-        driver->Step(45);
+        ASSERT_TRUE(WatchGameOverCeremonyUntil([&] { return chest.IsOnTop() && chest.RewardSlot().ActiveSelf(); }));
+        driver->Step(15);
+        EXPECT_TRUE(chest.CoinIcon().GetSprite().IsValid()) << "the coin's picture beside what the chest pays";
         driver->Screenshot(Output("game_over_goals_mid_chest_" + size + ".png"));
         WatchGameOverCeremony();
         driver->Step(30);

@@ -141,6 +141,7 @@ Routine UI_GameOver_AnimationsHandler::ProcessAnimation() {
             }
         } else if (chest.fillToCurrent) {
             chest.fillToCurrent();
+            co_await WaitSeconds{StarFillSeconds};
         }
     }
 

@@ -96,6 +96,8 @@ public:
     // Above the screen, where the panel waits to come down.
     static constexpr Vector2 MainAreaStart{0.0f, 1200.0f};
     static constexpr int LastStep = 13;
+    // Long enough to see the game's star arrive in the bar before what comes next covers it.
+    static constexpr float StarFillSeconds = 0.5f;
 
     UI_GameOver_AnimationsHandler(Refs refs, Views views);
     ~UI_GameOver_AnimationsHandler() override;
