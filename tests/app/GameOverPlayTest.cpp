@@ -125,6 +125,17 @@ TEST_F(GameOverPlayTest, AWonGameShowsWhatThePlayerSawAndEarnedAndTheNewGameButt
     ASSERT_TRUE(WatchGameOverCeremonyUntil([&] { return goals.IsOnTop(); })) << "the one-win goal's chest";
     EXPECT_FALSE(IsCurrent(headerBar));
     EXPECT_EQ(Game().GameOver().Ceremony().Step(), 8);
+    // A slot still to finish offers its PLAY, which would leave the popup: not while the chest is to open.
+    driver->Step(10);
+    const Button* play = nullptr;
+    for (int slot = 0; slot < 3 && !play; ++slot) {
+        const Button& action = goals.GoalView(slot).Action().ThisButton();
+        play = action.ActiveInHierarchy() ? &action : nullptr;
+    }
+    ASSERT_NE(play, nullptr) << "two of the day's slots need more wins";
+    driver->Tap(driver->PointOf(*play));
+    driver->Step(5);
+    EXPECT_TRUE(goals.IsOnTop()) << "the goals stay until their chest has opened";
 
     WatchGameOverCeremony();
     EXPECT_FALSE(Game().ScreenLocked().Value()) << "free once the coins are in";
