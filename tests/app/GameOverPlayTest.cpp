@@ -9,6 +9,7 @@
 
 #include "GameSessionTest.h"
 #include "app/NoTimedEvents.h"
+#include "services/Utils.h"
 
 namespace tenfold {
 namespace {
@@ -107,6 +108,11 @@ TEST_F(GameOverPlayTest, AWonGameShowsWhatThePlayerSawAndEarnedAndTheNewGameButt
     }
     ASSERT_TRUE(StepUntil([&] { return driver->App().UI().CurrentState() == &Game().GameOver().PopupState(); }, 900))
         << "after the win animation";
+    // What the player saw last on the board's top bar.
+    const TopBar& top = Game().Bars().Top();
+    const std::string sawScore = top.ScoreText().GetText();
+    const std::string sawMoves = top.MovesText().GetText();
+    const std::string sawTime = top.TimeText().GetText();
     // Board taps do nothing while the ceremony holds the screen.
     EXPECT_TRUE(Game().ScreenLocked().Value());
     const int moves = Game().Flow().Moves().Value();
@@ -139,15 +145,20 @@ TEST_F(GameOverPlayTest, AWonGameShowsWhatThePlayerSawAndEarnedAndTheNewGameButt
 
     WatchGameOverCeremony();
     EXPECT_FALSE(Game().ScreenLocked().Value()) << "free once the coins are in";
-    const TopBar& top = Game().Bars().Top();
     const auto& stats = Screen().Stats();
     ASSERT_EQ(stats.size(), 3u);
-    EXPECT_EQ(stats[0]->CurrentText().GetText(), top.ScoreText().GetText()) << "the score the player saw";
-    EXPECT_EQ(stats[1]->CurrentText().GetText(), std::to_string(Game().Flow().Moves().Value()));
-    EXPECT_EQ(stats[0]->BestText().GetText(), std::to_string(Game().Flow().Statistics().CurrentStats().Value().BestScore));
-    EXPECT_EQ(stats[0]->BestText().GetText(), top.ScoreText().GetText()) << "a first win is the best score";
-    EXPECT_EQ(stats[1]->BestText().GetText(), stats[1]->CurrentText().GetText());
-    EXPECT_EQ(stats[2]->BestText().GetText(), stats[2]->CurrentText().GetText());
+    EXPECT_EQ(stats[0]->CurrentText().GetText(), sawScore) << "the score the player saw";
+    EXPECT_EQ(stats[1]->CurrentText().GetText(), sawMoves);
+    EXPECT_EQ(stats[2]->CurrentText().GetText(), sawTime);
+    // A first win is the best of each, and the statistics store what was shown.
+    const StatsData stored = Game().Flow().Statistics().CurrentStats().Value();
+    EXPECT_EQ(std::to_string(stored.BestScore), sawScore);
+    EXPECT_EQ(std::to_string(stored.FewestMoves), sawMoves);
+    EXPECT_EQ(Utils::FormatTime(stored.ShortestTime), sawTime);
+    EXPECT_EQ(stored.GamesWon, 1);
+    EXPECT_EQ(stats[0]->BestText().GetText(), sawScore);
+    EXPECT_EQ(stats[1]->BestText().GetText(), sawMoves);
+    EXPECT_EQ(stats[2]->BestText().GetText(), sawTime);
     const std::string line = Screen().PercentText().GetText();
     EXPECT_EQ(line.rfind("You did better than ", 0), 0u) << line;
     EXPECT_NE(line.find("% of automatic players on this deal"), std::string::npos) << line;

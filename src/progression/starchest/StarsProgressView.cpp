@@ -90,23 +90,24 @@ void StarsProgressView::ApplyArt() {
     _star->SetColor(_refs.art.star.IsValid() ? Color::White() : StarChestArt::kStarColor);
 }
 
+void StarsProgressView::ShowChestAtRest() {
+    StopAnimations();
+    ApplyArt();
+    _chest->SetActive(true);
+    _chest->SetLocalRotation(0.0f);
+}
+
 void StarsProgressView::ReloadView() {
     if (!_showPreviousState) {
         ShowCurrent();
         return;
     }
-    StopAnimations();
-    ApplyArt();
-    _chest->SetActive(true);
-    _chest->SetLocalRotation(0.0f);
+    ShowChestAtRest();
     Show(_refs.starsManager.PreviousState_StarsCount, _refs.starsManager.PreviousState_LevelTargetStars);
 }
 
 void StarsProgressView::ShowCurrent() {
-    StopAnimations();
-    ApplyArt();
-    _chest->SetActive(true);
-    _chest->SetLocalRotation(0.0f);
+    ShowChestAtRest();
     Show(_refs.starsManager.StarsCount(), _refs.starsManager.LevelTargetStars());
 }
 

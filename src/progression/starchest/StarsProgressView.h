@@ -67,6 +67,8 @@ public:
 
 private:
     void ApplyArt();
+    // Still, whole and in its picture, whatever shook or opened it before.
+    void ShowChestAtRest();
     void Show(int count, int target);
     void ShowFull(int target);
     // Leaving the screen: going back after a fill, or opening a full level's chest.
