@@ -28,7 +28,7 @@ public:
     // Beyond this share of the screen, drawing it all at once is as quick.
     static constexpr float kMostOfTheScreen = 0.6f;
     // Each damaged rectangle costs a pass of the calls over it, so close ones are joined.
-    static constexpr std::size_t kMostRects = 12;
+    static constexpr std::size_t kMostRects = 24;
 
 private:
     struct Call {
