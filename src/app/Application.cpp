@@ -102,13 +102,16 @@ void Application::Render() {
     if (fingerprint == _shownFingerprint && !_redrawNeeded) {
         return;
     }
-    // Only where this frame differs from the one on screen, where the window keeps its pixels; exposed, all of it.
-    if (!_redrawNeeded) {
-        backend.BeginDamagedParts();
+    if (_pixelsDrawn) {
+        // Only where this frame differs from the one on screen, where the window keeps its pixels; exposed, all
+        // of it.
+        if (!_redrawNeeded) {
+            backend.BeginDamagedParts();
+        }
+        _scene.Render(backend);
+        backend.EndDamagedParts();
+        backend.Present();
     }
-    _scene.Render(backend);
-    backend.EndDamagedParts();
-    backend.Present();
     _shownFingerprint = fingerprint;
     _redrawNeeded = false;
     _drewLastFrame = true;

@@ -16,6 +16,11 @@ class DamagedPartsTest : public GameSessionTest {
 protected:
     DamagedPartsTest() : GameSessionTest("damaged-parts") {}
 
+    void Start() {
+        StartAndWaitForBoard(Options());
+        driver->App().SetPixelsDrawn(true);
+    }
+
     RenderBackend& Backend() { return driver->App().MainWindow().Backend(); }
 
     // The whole screen drawn anew into a picture of its own, leaving the window and what it shows alone. It is
@@ -68,7 +73,7 @@ protected:
 };
 
 TEST_F(DamagedPartsTest, CoinsFlyingOverTheBoardTheMenuAndAResizedWindow) {
-    StartAndWaitForBoard(Options());
+    Start();
     FlyCoinsFromThreePlaces();
     StepComparing("coins_over_board", 200, [this] { return CoinsLanded(); });
     EXPECT_GT(framesInParts, 30) << "the flight is drawn in parts";
@@ -86,7 +91,7 @@ TEST_F(DamagedPartsTest, CoinsFlyingOverTheBoardTheMenuAndAResizedWindow) {
 }
 
 TEST_F(DamagedPartsTest, TheWinAnimationAndTheGameOverScreen) {
-    StartAndWaitForBoard(Options());
+    Start();
     Game().Ads().DebugAdsAvailable().SetValue(false);
     Game().Moves().Debug_CompleteGame();
     UIStateBase* winState = &Game().Flow().WinAnimationState();
