@@ -24,6 +24,14 @@ constexpr std::uint64_t kHashStart = 0xcbf29ce484222325ull;
 constexpr float kQuadReach = 3.0f;
 constexpr float kReach = 1.0f;
 
+// A large block (a popup's dimmed background) is kept from its first frame: blending it as a fill costs several
+// times what making its picture and blending that does, and a fading one keeps the same picture.
+constexpr int kLargeSolidPixels = 256 * 256;
+
+int SolidFramesBeforeBaking(int width, int height) {
+    return width * height >= kLargeSolidPixels ? 1 : kFramesBeforeBaking;
+}
+
 Rect Grown(const Rect& rect, float by) {
     return {rect.x - by, rect.y - by, rect.width + 2.0f * by, rect.height + 2.0f * by};
 }
@@ -346,7 +354,8 @@ RenderBackend::Drawn RenderBackend::HowDrawnAxisAligned(const Texture& texture, 
                                      (std::uint32_t(Color::ToByte(tint.g)) << 16) |
                                      (std::uint32_t(Color::ToByte(tint.b)) << 8) | 1u;
         const CacheKey key{_white->Serial(), 0, 0, 0, 0, width, height, 0, false, packed};
-        return _cacheTransforms && WillBeKept(key, kFramesBeforeBaking) ? Drawn::Kept : Drawn::Exactly;
+        return _cacheTransforms && WillBeKept(key, SolidFramesBeforeBaking(width, height)) ? Drawn::Kept
+                                                                                          : Drawn::Exactly;
     }
     const CacheKey key{texture.Serial(),
                        static_cast<int>(std::lround(source.x)),
@@ -629,7 +638,7 @@ void RenderBackend::DrawSolid(const Rect& rect, const Color& color) {
                                      (std::uint32_t(Color::ToByte(color.g)) << 16) |
                                      (std::uint32_t(Color::ToByte(color.b)) << 8) | 1u;
         const CacheKey key{_white->Serial(), 0, 0, 0, 0, int(rect.width), int(rect.height), 0, false, packed};
-        if (auto baked = Cached(*_white, key, kFramesBeforeBaking)) {
+        if (auto baked = Cached(*_white, key, SolidFramesBeforeBaking(int(rect.width), int(rect.height)))) {
             ApplyTint(*baked, Color::White().WithAlpha(color.a));
             const SDL_FRect at{rect.x, rect.y, float(baked->Width()), float(baked->Height())};
             OntoDamagedParts(Grown(rect, kReach), [&] { SDL_RenderCopyF(_renderer, baked->Handle(), nullptr, &at); });
