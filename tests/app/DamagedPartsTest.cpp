@@ -90,6 +90,15 @@ TEST_F(DamagedPartsTest, CoinsFlyingOverTheBoardTheMenuAndAResizedWindow) {
     StepComparing("menu_closing", 30);
 }
 
+TEST_F(DamagedPartsTest, TheFirstFrameDrawnAfterUndrawnOnesShowsTheWholeScreen) {
+    Start();
+    driver->App().SetPixelsDrawn(false);
+    Game().Menu().MainMenu().Open();
+    driver->Step(60);
+    driver->App().SetPixelsDrawn(true);
+    StepComparing("after_undrawn_frames", 3);
+}
+
 TEST_F(DamagedPartsTest, TheWinAnimationAndTheGameOverScreen) {
     Start();
     Game().Ads().DebugAdsAvailable().SetValue(false);
