@@ -1,28 +1,27 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <string>
 
-#include "board/TextReferenceSetter.h"
-#include "engine/Text.h"
+#include "framework/ObjectReferenceSetter.h"
 
 namespace tenfold {
 namespace {
 
-TEST(ReferencesTest, ASetterNamesItsObjectWhileItLivesAndLeavesANewerOwnerAlone) {
-    FontLibrary fonts;
-    Text first(fonts, "First");
-    Text second(fonts, "Second");
-    TextReference reference;
+TEST(ObjectReferenceSetterTest, ASetterNamesItsObjectWhileItLivesAndLeavesANewerOwnerAlone) {
+    std::string first = "First";
+    std::string second = "Second";
+    ObjectReference<std::string> reference;
     EXPECT_EQ(reference.objectReference, nullptr);
     {
-        TextReferenceSetter setter(reference, first);
+        ObjectReferenceSetter<std::string> setter(reference, first);
         EXPECT_EQ(reference.objectReference, &first);
     }
     EXPECT_EQ(reference.objectReference, nullptr) << "cleared with its object";
 
-    std::optional<TextReferenceSetter> older(std::in_place, reference, first);
+    std::optional<ObjectReferenceSetter<std::string>> older(std::in_place, reference, first);
     {
-        TextReferenceSetter newer(reference, second);
+        ObjectReferenceSetter<std::string> newer(reference, second);
         older.reset();
         EXPECT_EQ(reference.objectReference, &second) << "the older one's end does not clear the newer one";
     }
