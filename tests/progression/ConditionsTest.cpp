@@ -3,6 +3,7 @@
 #include "engine/Dispatcher.h"
 #include "progression/Condition_EqualToInt.h"
 #include "progression/Condition_GreaterThanOrEqual.h"
+#include "progression/Condition_GreaterThanOrEqualInt.h"
 
 namespace tenfold {
 namespace {
@@ -21,10 +22,12 @@ TEST(ConditionsTest, ComparisonsOfCountersHoldOnlyWithTheirVariables) {
         first.SetValue(a);
         second.SetValue(b);
         EXPECT_EQ(Condition_EqualToInt(&first, b).IsValid(), equal) << a << " = " << b;
+        EXPECT_EQ(Condition_GreaterThanOrEqualInt(&first, b).IsValid(), atLeast) << a << " >= " << b;
         EXPECT_EQ(Condition_GreaterThanOrEqual(&first, &second).IsValid(), atLeast) << a << " >= " << b;
     }
     first.SetValue(5);
     EXPECT_FALSE(Condition_EqualToInt(nullptr, 0).IsValid());
+    EXPECT_FALSE(Condition_GreaterThanOrEqualInt(nullptr, -100).IsValid());
     EXPECT_FALSE(Condition_GreaterThanOrEqual(&first, nullptr).IsValid());
     EXPECT_FALSE(Condition_GreaterThanOrEqual(nullptr, &first).IsValid());
 }

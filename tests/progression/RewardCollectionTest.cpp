@@ -1,5 +1,6 @@
 #include "RewardSlotsFixture.h"
 #include "progression/rewards/UIButton_CollectMultipliedReward.h"
+#include "progression/rewards/UIButton_CollectResource.h"
 #include "progression/rewards/UIButton_CollectRewardResources.h"
 #include "progression/rewards/UIButton_GiveUpRewardResources.h"
 
@@ -247,6 +248,23 @@ TEST_F(RewardCollectionTest, AThemeWithNothingLeftToUnlockStillCountsAsCollected
     EXPECT_TRUE(themes.unlocked.empty());
     EXPECT_EQ(plainFinished, 1);
     EXPECT_TRUE(newThemeCategories.Value().empty());
+}
+
+TEST_F(RewardCollectionTest, AResourceForAnAdvertComesOnlyWithAWatchedOneAndOnce) {
+    Button button{"CollectHints"};
+    IntVariable rewardValue{dispatcher, "hints_for_advert", 2};
+    UIButton_CollectResource collect{{.button = button, .ads = ads, .resourceVariable = hints, .rewardValueVariable = rewardValue}};
+    int collected = 0;
+    collect._onRewardCollected.push_back([&collected] { ++collected; });
+    button.onClick.Invoke();
+    button.onClick.Invoke();
+    EXPECT_EQ(ads.placements, (std::vector<std::string>{"collect_resource"})) << "one advert at a time";
+    ads.Refuse();
+    EXPECT_EQ(hints.Value(), 3);
+    button.onClick.Invoke();
+    ads.Watch();
+    EXPECT_EQ(hints.Value(), 5);
+    EXPECT_EQ(collected, 1);
 }
 
 }  // namespace

@@ -2,13 +2,23 @@
 #include <vector>
 
 #include "ProgressionFixture.h"
+#include "engine/FontLibrary.h"
 #include "engine/Image.h"
+#include "engine/Text.h"
+#include "engine/tween/TweenManager.h"
 #include "framework/ConfigurableVariables.h"
 #include "progression/xp/UI_RewardXpCollection.h"
+#include "progression/xp/XP_RewardView.h"
 #include "progression/xp/XpProgressView.h"
+#include "progression/xp/XpProgressViewCircled.h"
 
 namespace tenfold {
 namespace {
+
+struct XpViewRule : Condition {
+    bool value = false;
+    bool IsValid() const override { return value; }
+};
 
 struct XpScreen : UIBehaviour {
     XpScreen(UISystem& ui, UINode& root, UIStateBase& state) : UIBehaviour(ui, root, {&state}) {}
@@ -51,6 +61,7 @@ protected:
                       .FastestWinOfDay = 10,
                       .WinWithinSeconds = 10,
                       .WinWithinMoves = 0}};
+    XpViewRule first, withinMoves;
     BoolEvent onGameInitialized;
     XpManager manager{{
         .currentLevelVariable = level,
@@ -62,16 +73,18 @@ protected:
         .xpRewardsDataVariable = rewards,
         .gameManager = gameManager,
         .isDailyChallengeCondition = nullptr,
-        .isFirstWinOfDayCondition = nullptr,
+        .isFirstWinOfDayCondition = &first,
         .isSecondWinOfDayCondition = nullptr,
         .isWinWithinSecondsCondition = nullptr,
-        .isWinWithinMovesCondition = nullptr,
+        .isWinWithinMovesCondition = &withinMoves,
         .isFewestMoveWinOfDayCondition = nullptr,
         .isHighestScoreWinOfDayCondition = nullptr,
         .isFastestWinOfDayCondition = nullptr,
         .onSystemsInitialized = onSystemsInitialized,
         .onGameInitializedEvent = onGameInitialized,
     }};
+    TweenManager tweens;
+    FontLibrary fonts;
     UIStatePopup popup{ui, "Popup_GameOver"};
     UINode root{"Root"};
     XpScreen screen{ui, root, popup};
@@ -97,6 +110,81 @@ TEST_F(XpViewsTest, TheBarFollowsTheXpRunsFullOnALevelUpAndStartsTheNewLevelWhen
     EXPECT_FLOAT_EQ(bar.Fill(), 0.12f + 0.88f * 0.6f) << "hidden, it no longer listens";
     Show();
     EXPECT_FLOAT_EQ(bar.Fill(), 0.8f);
+}
+
+TEST_F(XpViewsTest, TheRingCountsTheLevelAndRunsFullOverTheFinishedTargetOnALevelUp) {
+    Image& fill = root.AddChild<Image>("Ring");
+    Text& count = root.AddChild<Text>(fonts, "Count");
+    XpProgressViewCircled ring({.owner = screen,
+                                .fillView = fill,
+                                .textView = count,
+                                .xpManager = manager,
+                                .tweens = tweens,
+                                .minFillValue = 0.1f,
+                                .maxFillValue = 0.9f});
+    manager.AddXp(4, false);
+    manager.AddXp(0, false);
+    Frames(1);
+    Show();
+    EXPECT_TRUE(count.ActiveSelf());
+    EXPECT_EQ(count.GetText(), "4/10");
+    EXPECT_FLOAT_EQ(fill.FillAmount(), 0.1f + 0.8f * 0.4f);
+
+    AddXp(8);
+    EXPECT_EQ(count.GetText(), "10/10") << "the finished level's target over itself";
+    tweens.Update(XpProgressViewCircled::FillDuration / 2);
+    EXPECT_GT(fill.FillAmount(), 0.42f);
+    EXPECT_LT(fill.FillAmount(), 1.0f);
+    tweens.Update(XpProgressViewCircled::FillDuration);
+    EXPECT_FLOAT_EQ(fill.FillAmount(), 1.0f);
+
+    AddXp(3);
+    EXPECT_EQ(count.GetText(), "5/20");
+    tweens.Update(XpProgressViewCircled::FillDuration);
+    EXPECT_FLOAT_EQ(fill.FillAmount(), 0.1f + 0.8f * 0.25f);
+
+    Hide();
+    AddXp(20);
+    Show();
+    EXPECT_FALSE(count.ActiveSelf()) << "shown over a filled level, the ring waits for the count";
+    EXPECT_FLOAT_EQ(fill.FillAmount(), 0.0f);
+    EXPECT_EQ(count.GetText(), "0/30");
+}
+
+TEST_F(XpViewsTest, ARewardLineShowsOnlyWhileItsRuleHoldsWithThePointsItIsPricedAt) {
+    struct Line {
+        XpRewardType type;
+        std::string contextString;
+        bool shown;
+        std::string text;
+    };
+    first.value = true;
+    withinMoves.value = true;
+    const std::vector<Line> lines = {
+        {XpRewardType::FirstWinOfDay, "+{0}", true, "+50"},
+        {XpRewardType::WinDeal, "+{0}", false, "+20"},
+        {XpRewardType::WinWithinMoves, "+{0}", true, "+0"},
+        {XpRewardType::FirstWinOfDay, "{0} XP", true, "50 XP"},
+    };
+    for (const Line& line : lines) {
+        UINode& view = root.AddChild<UINode>("Line");
+        Text& value = view.AddChild<Text>(fonts, "Value");
+        UINode& icon = view.AddChild<UINode>("Icon");
+        XP_RewardView reward({.owner = screen,
+                              .view = view,
+                              .rewardValueView = value,
+                              .xpIconView = icon,
+                              .xpManager = manager,
+                              .tweens = tweens,
+                              .xpRewardType = line.type,
+                              .contextString = line.contextString});
+        Show();
+        EXPECT_EQ(view.ActiveSelf(), line.shown) << line.text;
+        EXPECT_EQ(reward.IsVisible(), line.shown) << line.text;
+        EXPECT_EQ(value.GetText(), line.text);
+        EXPECT_EQ(&reward.XpIconView(), &icon);
+        Hide();
+    }
 }
 
 TEST_F(XpViewsTest, CollectingXpFliesItAndEndsBeforeTellingTheWholeAmountArrived) {

@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""The unused-header scan on small trees of its own: a header counts as used only through code the game runs.
+"""The unused-header scan on small trees of its own: a header counts as included only through files in use.
 
 Usage: check_headers_test.py PATH_TO_CHECK_HEADERS
 """
@@ -12,11 +12,10 @@ import unittest
 
 SCAN = pathlib.Path(sys.argv.pop(1) if len(sys.argv) > 1 else "scripts/check-headers").resolve()
 
-# Every tree has a main that includes the game's one live header.
+# Every tree has a main that includes the game's one header.
 BASE = {
     "src/app/main.cpp": '#include "app/Game.h"\n',
     "src/app/Game.h": "#pragma once\n",
-    "src/app/HeadlessDriver.h": "#pragma once\n",
 }
 
 # (what a tree holds beyond BASE, the headers the scan must name as unused)
@@ -27,10 +26,13 @@ CASES = [
     ("a header only its own source includes", {"src/rules/Card.h": "#pragma once\n",
                                                 "src/rules/Card.cpp": '#include "rules/Card.h"\n'},
      ["src/rules/Card.h"]),
-    ("a header only a test and a benchmark include", {"src/rules/Card.h": "#pragma once\n",
-                                                       "tests/rules/CardTest.cpp": '#include "rules/Card.h"\n',
-                                                       "bench/rules/CardBench.cpp": '#include "rules/Card.h"\n'},
-     ["src/rules/Card.h"]),
+    ("a header only a test includes", {"src/rules/Card.h": "#pragma once\n",
+                                        "src/rules/Card.cpp": '#include "rules/Card.h"\n',
+                                        "tests/rules/CardTest.cpp": '#include "rules/Card.h"\n'}, []),
+    ("a header only a test's fixture includes", {"src/rules/Card.h": "#pragma once\n",
+                                                  "tests/rules/CardFixture.h": '#include "rules/Card.h"\n'}, []),
+    ("a header only a benchmark includes", {"src/rules/Card.h": "#pragma once\n",
+                                            "bench/rules/CardBench.cpp": '#include "rules/Card.h"\n'}, []),
     ("headers reached only through an unused header and its source",
      {"src/services/Anim.h": '#include "services/Param.h"\n',
       "src/services/Anim.cpp": '#include "services/Anim.h"\n#include "services/Ease.h"\n',
@@ -63,12 +65,12 @@ class CheckHeadersTest(unittest.TestCase):
                 self.assertEqual(named, expected, result.stdout + result.stderr)
                 self.assertEqual(result.returncode, 1 if expected else 0, result.stdout + result.stderr)
 
-    def test_names_who_includes_an_unused_header(self):
-        result = self.scan({"src/rules/Card.h": "#pragma once\n", "src/rules/Card.cpp": '#include "rules/Card.h"\n',
-                            "tests/rules/CardTest.cpp": '#include "rules/Card.h"\n'})
-        self.assertIn("src/rules/Card.h: the game never includes it (included only by tests/rules/CardTest.cpp)",
+    def test_names_the_unused_files_that_include_an_unused_header(self):
+        result = self.scan({"src/services/Anim.h": '#include "services/Param.h"\n',
+                            "src/services/Param.h": "#pragma once\n"})
+        self.assertIn("src/services/Param.h: nothing includes it (only src/services/Anim.h, itself unused, includes it)",
                       result.stdout)
-
+        self.assertIn("src/services/Anim.h: nothing includes it\n", result.stdout)
 
 if __name__ == "__main__":
     unittest.main()

@@ -7,8 +7,8 @@
 #include "engine/PointerInput.h"
 #include "engine/Scene.h"
 #include "services/UIState.h"
-#include "services/UISystem.h"
 #include "shell/Popup_Information.h"
+#include "shell/UIButton_BackAll.h"
 
 namespace tenfold {
 namespace {
@@ -176,6 +176,19 @@ TEST_F(Popup_InformationTest, OpenAndCloseCallbacksRunAfterTheirTransitions) {
     EXPECT_EQ(log, (std::vector<std::string>{"opened"}));
     Settle();
     EXPECT_EQ(log, (std::vector<std::string>{"opened", "closed"}));
+}
+
+TEST_F(Popup_InformationTest, BackAllClosesEveryPopup) {
+    UIStatePopup settings{ui, "Settings"};
+    auto& button = scene.UI().AddChild<Button>("BackAll");
+    button.Place({0.5f, 0}, {0, 100}, {200, 100});
+    UIButton_BackAll backAll(button, ui);
+    settings.Activate();
+    Show("a", "b", true, {});
+    button.SetAsLastSibling();
+    Tap(button);
+    EXPECT_EQ(ui.CurrentState(), &game);
+    EXPECT_EQ(ui.States().size(), 1u);
 }
 
 }  // namespace

@@ -7,12 +7,13 @@
 #include "services/UIBehaviour.h"
 #include "services/UISystem.h"
 #include "shell/settings/ToggleGroup.h"
+#include "shell/settings/UIToggle_Bool.h"
 #include "shell/settings/UIToggle_Setting_Bool.h"
 
 namespace tenfold {
 namespace {
 
-// A view with a setting's switch, shown and hidden by hand, over a value set from elsewhere in between.
+// A view with switches, shown and hidden by hand, over values set from elsewhere in between.
 class SettingsTogglesTest : public ::testing::Test {
 protected:
     void Show() { owner.SetShown(true); }
@@ -24,10 +25,13 @@ protected:
     UISystem ui;
     UINode root{"Settings"};
     UIBehaviour owner{ui, root, {}};
+    BoolVariable plainValue{dispatcher, "plain", true};
     BoolVariable settingValue{dispatcher, "setting", true};
+    Toggle& plainToggle = root.AddChild<Toggle>("Plain");
     Toggle& settingToggle = root.AddChild<Toggle>("Setting");
     Node& onView = root.AddChild<Node>("On");
     Node& offView = root.AddChild<Node>("Off");
+    UIToggle_Bool plain{owner, plainValue, plainToggle};
     UIToggle_Setting_Bool setting{{.owner = owner,
                                    .variable = settingValue,
                                    .toggle = settingToggle,
@@ -35,23 +39,29 @@ protected:
                                    .toggleOffView = offView}};
 };
 
-TEST_F(SettingsTogglesTest, TheSwitchWritesItsChangesWhileShownAndReadsItsValueAtEveryShow) {
+TEST_F(SettingsTogglesTest, BothSwitchesWriteTheirChangesButOnlyTheSettingReadsItsValueAtEveryShow) {
+    EXPECT_FALSE(plainToggle.IsOn()) << "nothing is read before the first show";
     Show();
+    EXPECT_TRUE(plainToggle.IsOn());
     EXPECT_TRUE(settingToggle.IsOn());
     EXPECT_TRUE(onView.ActiveSelf());
     EXPECT_FALSE(offView.ActiveSelf());
 
+    Tap(plainToggle);
     Tap(settingToggle);
+    EXPECT_FALSE(plainValue.Value());
     EXPECT_FALSE(settingValue.Value());
     EXPECT_FALSE(onView.ActiveSelf());
     EXPECT_TRUE(offView.ActiveSelf());
 
     Hide();
+    plainValue.SetValue(true);
     settingValue.SetValue(true);
     Tap(settingToggle);
     EXPECT_TRUE(settingValue.Value()) << "hidden, the setting's switch writes nothing";
     settingToggle.SetIsOn(false);
     Show();
+    EXPECT_FALSE(plainToggle.IsOn()) << "the plain switch took its value once";
     EXPECT_TRUE(settingToggle.IsOn()) << "the setting's switch shows the value it finds";
     EXPECT_TRUE(onView.ActiveSelf());
     EXPECT_TRUE(settingValue.Value()) << "showing the value is not a change";

@@ -3,7 +3,7 @@
 namespace tenfold {
 namespace {
 
-constexpr float kMenuGlyphInset = 16.0f;
+constexpr float kGlyphInset = 16.0f;
 
 }  // namespace
 
@@ -14,7 +14,7 @@ Button& UIButton_Menu::MakeButton(UINode& parent, const BarArt& art) {
     button.SetColor(art.menuFace.IsValid() ? Color::White() : Color::FromRgb(0x3A5580));
     button.SetPressedScale(0.92f);
     auto& glyph = button.AddChild<Image>("Glyph");
-    glyph.Stretch(kMenuGlyphInset, kMenuGlyphInset + 4, kMenuGlyphInset, kMenuGlyphInset - 4);
+    glyph.Stretch(kGlyphInset, kGlyphInset + 4, kGlyphInset, kGlyphInset - 4);
     glyph.SetSprite(art.menuGlyph);
     glyph.SetColor(art.menuGlyph.IsValid() ? Color::White() : Color::Clear());
     return button;

@@ -1,27 +1,28 @@
 #include <gtest/gtest.h>
 
 #include <optional>
-#include <string>
 
-#include "framework/ObjectReferenceSetter.h"
+#include "board/TextReferenceSetter.h"
+#include "engine/Text.h"
 
 namespace tenfold {
 namespace {
 
-TEST(ObjectReferenceSetterTest, ASetterNamesItsObjectWhileItLivesAndLeavesANewerOwnerAlone) {
-    std::string first = "First";
-    std::string second = "Second";
-    ObjectReference<std::string> reference;
+TEST(ReferencesTest, ASetterNamesItsObjectWhileItLivesAndLeavesANewerOwnerAlone) {
+    FontLibrary fonts;
+    Text first(fonts, "First");
+    Text second(fonts, "Second");
+    TextReference reference;
     EXPECT_EQ(reference.objectReference, nullptr);
     {
-        ObjectReferenceSetter<std::string> setter(reference, first);
+        TextReferenceSetter setter(reference, first);
         EXPECT_EQ(reference.objectReference, &first);
     }
     EXPECT_EQ(reference.objectReference, nullptr) << "cleared with its object";
 
-    std::optional<ObjectReferenceSetter<std::string>> older(std::in_place, reference, first);
+    std::optional<TextReferenceSetter> older(std::in_place, reference, first);
     {
-        ObjectReferenceSetter<std::string> newer(reference, second);
+        TextReferenceSetter newer(reference, second);
         older.reset();
         EXPECT_EQ(reference.objectReference, &second) << "the older one's end does not clear the newer one";
     }
