@@ -26,6 +26,8 @@ TEST_F(InformationPopupCaptionsTest, EveryCaptionKeepsItsSizeWhereItFitsAndNoneI
         {{Type::Decline, "ok"}},
     };
     StartAndWaitForBoard(Options());
+    // Whether a caption spilled is known once it is drawn.
+    driver->App().SetPixelsDrawn(true);
     const float scale = driver->App().MainScene().UI().ScaleFactor();
     Popup_Information& popup = driver->App().InformationPopupView();
     for (const std::string language : {"en", "de", "fr"}) {
