@@ -1,10 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <SDL.h>
+
+#include <vector>
+
 #include "engine/FontLibrary.h"
 #include "engine/Image.h"
 #include "engine/ParticleEmitter.h"
 #include "engine/RenderBackend.h"
 #include "engine/Scene.h"
+#include "engine/ScreenBackdrop.h"
 #include "engine/ShapeArt.h"
 #include "engine/SpriteRenderer.h"
 #include "engine/Text.h"
@@ -165,6 +170,73 @@ TEST(ShapeArtTest, RoundedCornersAreTransparentAndTheMiddleIsFilled) {
     EXPECT_EQ(panel.GetPixel(0, 0).a, 0.0f);
     EXPECT_EQ(panel.GetPixel(30, 20).a, 1.0f);
     EXPECT_GT(panel.GetPixel(30, 3).r, panel.GetPixel(30, 36).r);
+}
+
+// A screenful of scaled pictures that all show at once (the bars as the loading screen goes) is kept over a few
+// frames rather than in one, and looks the same while some are still drawn directly.
+TEST_F(RenderTest, PicturesShownAtOnceAreKeptOverSeveralFrames) {
+    RenderBackend& backend = window.Backend();
+    constexpr int kPictures = 6;
+    for (int i = 0; i < kPictures; ++i) {
+        auto& image = Block(Color::White().WithAlpha(0.5f));
+        image.SetSprite(Sprite::Whole(backend.CreateTexture(
+            ShapeArt::Circle(12 + 2 * i, {Color::FromRgb(0x2060C0 + 0x201000 * i), Color::White()}))));
+    }
+    const PixelImage direct = Render();
+    const std::size_t screen = 270 * 480;
+    std::vector<std::size_t> kept;
+    for (int frame = 0; frame < 4; ++frame) {
+        EXPECT_LT(*PixelImage::MeanDifference(Render(), direct), 1.0) << "frame " << frame;
+        backend.Present();
+        kept.push_back(backend.CachedPixels());
+    }
+    EXPECT_EQ(kept[1], 0u);
+    EXPECT_GT(kept[2], 0u);
+    EXPECT_LT(kept[2], kPictures * screen);
+    EXPECT_EQ(kept[3], kPictures * screen);
+}
+
+// A backdrop's screen-sized copy made ahead is the one its first draw copies: that frame makes nothing more.
+TEST_F(RenderTest, ABackdropKeptAheadIsNotMadeAgainWhenItFirstShows) {
+    RenderBackend& backend = window.Backend();
+    const Sprite table = Sprite::Whole(backend.CreateTexture(
+        ShapeArt::RoundedRect(400, 300, 0.0f, {Color::FromRgb(0x1E6B45), Color::FromRgb(0x0E3B25)})));
+    auto& backdrop = scene.World().AddChild<ScreenBackdrop>("Table");
+    backdrop.SetColor(Color::White());
+    const PixelImage plain = Render();
+    backend.Present();
+
+    ScreenBackdrop::KeepAhead(backend, table);
+    const std::size_t kept = backend.CachedPixels();
+    EXPECT_EQ(kept, std::size_t(270 * 480));
+    backdrop.SetSprite(table);
+    EXPECT_GT(*PixelImage::MeanDifference(Render(), plain), 10.0) << "the table shows";
+    EXPECT_EQ(backend.CachedPixels(), kept);
+}
+
+// A texture is copied instead of blended only when every pixel covers what is below: one see-through pixel in the
+// last place, or a colour key, makes it blended.
+TEST_F(RenderTest, ATexturesOpacityIsReadFromEveryPixelAndItsColourKey) {
+    PixelImage picture(5, 3);
+    for (int y = 0; y < picture.Height(); ++y) {
+        for (int x = 0; x < picture.Width(); ++x) {
+            picture.SetPixel(x, y, Color::FromRgb(0x336699));
+        }
+    }
+    EXPECT_TRUE(window.Backend().CreateTexture(picture)->Opaque());
+    picture.SetPixel(4, 2, Color::FromRgb(0x336699, 0.99f));
+    EXPECT_FALSE(window.Backend().CreateTexture(picture)->Opaque());
+
+    for (const bool keyed : {false, true}) {
+        SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 4, 4, 24, SDL_PIXELFORMAT_RGB24);
+        ASSERT_NE(surface, nullptr);
+        SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 10, 20, 30));
+        if (keyed) {
+            SDL_SetColorKey(surface, SDL_TRUE, SDL_MapRGB(surface->format, 10, 20, 30));
+        }
+        EXPECT_EQ(window.Backend().CreateTexture(surface)->Opaque(), !keyed) << "colour key " << keyed;
+        SDL_FreeSurface(surface);
+    }
 }
 
 }  // namespace
