@@ -557,12 +557,15 @@ void RenderBackend::FillRect(const Rect& rect, const Color& color) {
         Mix(color);
         return;
     }
-    SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
-    SDL_SetRenderDrawColor(_renderer, Color::ToByte(color.r), Color::ToByte(color.g), Color::ToByte(color.b),
-                           Color::ToByte(color.a));
+    const std::uint8_t alpha = Color::ToByte(color.a);
+    // An opaque colour replaces what is below, which the software renderer fills many times faster than it blends.
+    SDL_SetRenderDrawBlendMode(_renderer, alpha == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(_renderer, Color::ToByte(color.r), Color::ToByte(color.g), Color::ToByte(color.b), alpha);
     const SDL_FRect area{rect.x, rect.y, rect.width, rect.height};
     ++_drawCalls;
     SDL_RenderFillRectF(_renderer, &area);
+    // Shapes drawn without a texture take the renderer's blend mode too.
+    SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
 }
 
 const Texture& RenderBackend::WhiteTexture() {
