@@ -1,5 +1,6 @@
 #include "board/CardSkin.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -23,6 +24,9 @@ const PixelImage& PlainSlot() {
     static const PixelImage art = ShapeArt::RoundedRect(CardSkin::ArtWidth, CardSkin::ArtHeight, 24.0f, {slot, slot});
     return art;
 }
+
+// Half a face set's textures a frame: taking a set never fills the frame a deal starts in.
+constexpr std::size_t kFacesMadePerFrame = 26;
 
 PixelImage BackPicture(const PictureSprite& back, int width, int height) {
     // A back of any size fills the card.
@@ -135,9 +139,26 @@ void CardSkin::ComposeFacesAsync() {
             if (!*alive || generation != _facesGeneration) {
                 return;
             }
-            TakeFaces(*faces);
-            _onPicturesChanged.Invoke();
+            TakeFacesOverFrames(faces, generation, std::make_shared<std::array<Sprite, 52>>(), 0);
         });
+}
+
+void CardSkin::TakeFacesOverFrames(std::shared_ptr<const std::array<PixelImage, 52>> faces, int generation,
+                                   std::shared_ptr<std::array<Sprite, 52>> made, std::size_t next) {
+    const std::size_t end = std::min(faces->size(), next + kFacesMadePerFrame);
+    for (std::size_t i = next; i < end; ++i) {
+        (*made)[i] = Sprite::Whole(_backend->CreateTexture((*faces)[i]));
+    }
+    if (end < faces->size()) {
+        _refs.mainThread.RunOnMain([this, faces, generation, made, end, alive = _alive] {
+            if (*alive && generation == _facesGeneration) {
+                TakeFacesOverFrames(faces, generation, made, end);
+            }
+        });
+        return;
+    }
+    _faces = *made;
+    _onPicturesChanged.Invoke();
 }
 
 void CardSkin::TakeFaces(const std::array<PixelImage, 52>& faces) {

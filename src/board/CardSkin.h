@@ -21,9 +21,9 @@ namespace tenfold {
 // set's paddings. Every piece is shrunk with an area filter on the card's pixel grid at this screen's card size and
 // the pieces laid over each other there, so a card is then one picture copied pixel for pixel each frame. When a
 // slot's content or the paddings change, the pictures are made again on the asset store's worker, so the frames of
-// a deal that starts as the theme arrives stay short; each is taken in the frame after it is done, the old picture
-// showing until then, and `OnPicturesChanged` tells the views to take them. A new card size makes every picture at
-// once.
+// a deal that starts as the theme arrives stay short; each is taken in the frame after it is done (a face set over
+// two, shown together), the old picture showing until then, and `OnPicturesChanged` tells the views to take them.
+// A new card size makes every picture at once.
 class CardSkin {
 public:
     struct Refs {
@@ -33,6 +33,8 @@ public:
         CardFacesPaddingsVariable& cardFacesPaddingsVariable;
         SimpleEvent& onCardBackLoadedEvent;
         SimpleEvent& onCardFaceLoadedEvent;
+        // A composed face set's pictures are made over a few frames of it.
+        Dispatcher& mainThread;
     };
 
     static constexpr const char* FoundationSlotAddress = "Board/foundation_placeholder.png";
@@ -63,6 +65,8 @@ private:
     void MakeFaces();
     void ComposeFacesAsync();
     void TakeFaces(const std::array<PixelImage, 52>& faces);
+    void TakeFacesOverFrames(std::shared_ptr<const std::array<PixelImage, 52>> faces, int generation,
+                             std::shared_ptr<std::array<Sprite, 52>> made, std::size_t next);
     void MakeSlots();
     void MakeSlotsAsync();
     void TakeSlots(const std::array<PixelImage, 2>& pictures);

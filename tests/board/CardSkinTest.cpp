@@ -55,6 +55,7 @@ protected:
         .cardFacesPaddingsVariable = paddings,
         .onCardBackLoadedEvent = onCardBackLoaded,
         .onCardFaceLoadedEvent = onCardFaceLoaded,
+        .mainThread = dispatcher,
     }};
     int changes = 0;
     std::vector<ScopedSubscription> subscriptions;
@@ -106,7 +107,13 @@ TEST_F(CardSkinTest, AChangedSlotRemakesItsPicturesAndTellsTheViews) {
     EXPECT_EQ(skin.Face(CardValue::Ace, CardSuit::Spade).texture->Serial(), serials[3]);
     store.WaitForWorker();
     dispatcher.Update();
+    // Half the set's pictures are made in that frame, the rest in the next, and the set shows whole.
+    EXPECT_EQ(changes, 1);
+    EXPECT_EQ(skin.Face(CardValue::Ace, CardSuit::Spade).texture->Serial(), serials[3]);
+    EXPECT_EQ(skin.Face(CardValue::King, CardSuit::Diamond).texture->Serial(), serials.back());
+    dispatcher.Update();
     EXPECT_EQ(changes, 2);
+    EXPECT_NE(skin.Face(CardValue::King, CardSuit::Diamond).texture->Serial(), serials.back());
     const std::uint64_t composed = skin.Face(CardValue::Ace, CardSuit::Spade).texture->Serial();
     EXPECT_NE(composed, serials[3]);
     EXPECT_EQ(skin.Face(CardValue::Ace, CardSuit::Spade).texture->Width(), 60);
@@ -116,6 +123,7 @@ TEST_F(CardSkinTest, AChangedSlotRemakesItsPicturesAndTellsTheViews) {
     paddings.SetValue(paddings.Value());
     dispatcher.Update();
     store.WaitForWorker();
+    dispatcher.Update();
     dispatcher.Update();
     EXPECT_EQ(changes, 3);
     EXPECT_NE(skin.Face(CardValue::Ace, CardSuit::Spade).texture->Serial(), composed);
@@ -142,9 +150,20 @@ TEST_F(CardSkinTest, AnOvertakenPictureIsDropped) {
     onCardBackLoaded.Invoke();
     store.WaitForWorker();
     dispatcher.Update();
+    dispatcher.Update();
     EXPECT_EQ(changes, 2);
     EXPECT_EQ(skin.Face(CardValue::King, CardSuit::Heart).texture->Width(), 90);
     EXPECT_EQ(skin.Back().texture->Width(), 90);
+
+    // A set overtaken between the frames it is taken over is dropped too.
+    onCardFaceLoaded.Invoke();
+    store.WaitForWorker();
+    dispatcher.Update();
+    skin.Build(window.Backend(), 120);
+    dispatcher.Update();
+    EXPECT_EQ(changes, 2);
+    EXPECT_EQ(skin.Face(CardValue::King, CardSuit::Heart).texture->Width(), 120);
+    EXPECT_EQ(skin.Face(CardValue::Ace, CardSuit::Spade).texture->Width(), 120);
 }
 
 }  // namespace
