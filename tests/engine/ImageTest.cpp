@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
-#include <SDL.h>
-
+#include <filesystem>
+#include <fstream>
+#include <random>
 #include <vector>
 
+#include "engine/AssetStore.h"
 #include "engine/FontLibrary.h"
 #include "engine/Image.h"
 #include "engine/ParticleEmitter.h"
@@ -227,16 +229,30 @@ TEST_F(RenderTest, ATexturesOpacityIsReadFromEveryPixelAndItsColourKey) {
     picture.SetPixel(4, 2, Color::FromRgb(0x336699, 0.99f));
     EXPECT_FALSE(window.Backend().CreateTexture(picture)->Opaque());
 
-    for (const bool keyed : {false, true}) {
-        SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 4, 4, 24, SDL_PIXELFORMAT_RGB24);
-        ASSERT_NE(surface, nullptr);
-        SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 10, 20, 30));
-        if (keyed) {
-            SDL_SetColorKey(surface, SDL_TRUE, SDL_MapRGB(surface->format, 10, 20, 30));
-        }
-        EXPECT_EQ(window.Backend().CreateTexture(surface)->Opaque(), !keyed) << "colour key " << keyed;
-        SDL_FreeSurface(surface);
+    // A picture of two palette colours, the first see-through, as an image program may save one.
+    static constexpr unsigned char kKeyedPng[] = {
+        0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a, 0x00, 0x00, 0x00, 0x0d, 0x49, 0x48, 0x44, 0x52, 0x00, 0x00,
+        0x00, 0x04, 0x00, 0x00, 0x00, 0x04, 0x08, 0x03, 0x00, 0x00, 0x00, 0x9e, 0x2f, 0x6e, 0x4c, 0x00, 0x00, 0x00,
+        0x06, 0x50, 0x4c, 0x54, 0x45, 0x00, 0x00, 0x00, 0x28, 0x78, 0xc8, 0xe1, 0x60, 0x17, 0xeb, 0x00, 0x00, 0x00,
+        0x01, 0x74, 0x52, 0x4e, 0x53, 0x00, 0x40, 0xe6, 0xd8, 0x66, 0x00, 0x00, 0x00, 0x10, 0x49, 0x44, 0x41, 0x54,
+        0x78, 0x9c, 0x63, 0x60, 0x60, 0x64, 0x64, 0x04, 0x61, 0x24, 0x02, 0x00, 0x00, 0xa1, 0x00, 0x10, 0xf5, 0xd2,
+        0xf7, 0xae, 0x00, 0x00, 0x00, 0x00, 0x49, 0x45, 0x4e, 0x44, 0xae, 0x42, 0x60, 0x82};
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("tenfold-keyed-" + std::to_string(std::random_device{}()));
+    std::filesystem::create_directories(folder);
+    std::ofstream(folder / "keyed.png", std::ios::binary)
+        .write(reinterpret_cast<const char*>(kKeyedPng), sizeof(kKeyedPng));
+    Dispatcher dispatcher;
+    std::shared_ptr<Texture> keyed;
+    {
+        AssetStore store{dispatcher, &window.Backend(), folder};
+        store.LoadTextureAsync("keyed.png", [&keyed](std::shared_ptr<Texture> texture) { keyed = std::move(texture); });
+        store.WaitForWorker();
+        dispatcher.Update();
     }
+    std::filesystem::remove_all(folder);
+    ASSERT_NE(keyed, nullptr);
+    EXPECT_FALSE(keyed->Opaque());
 }
 
 }  // namespace
