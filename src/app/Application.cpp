@@ -102,8 +102,10 @@ void Application::Render() {
     if (fingerprint == _shownFingerprint && !_redrawNeeded) {
         return;
     }
-    _scene.Render(backend);
-    backend.Present();
+    if (_pixelsDrawn) {
+        _scene.Render(backend);
+        backend.Present();
+    }
     _shownFingerprint = fingerprint;
     _redrawNeeded = false;
     _drewLastFrame = true;

@@ -75,6 +75,9 @@ public:
     bool IsCalm() const { return !_drewLastFrame && _tweens.ActiveCount() == 0; }
     float SecondsUntilDue(float atMost) const { return _routines.SecondsUntilDue(atMost); }
     bool DrewLastFrame() const { return _drewLastFrame; }
+    // Off, a frame still lays out and tells whether its picture changed, but leaves the pixels undrawn: headless runs
+    // play long stretches whose pictures nobody looks at, and the software renderer's fill is most of their time.
+    void SetPixelsDrawn(bool drawn) { _pixelsDrawn = drawn; }
     bool QuitRequested() const { return _frameLoop.QuitRequested(); }
     // Writes what is still unsaved; the frame loop's end-of-frame save does the same every frame.
     void Shutdown();
@@ -167,6 +170,7 @@ private:
     bool _drewLastFrame = false;
     std::filesystem::path _dataFolder;
     bool _redrawNeeded = true;
+    bool _pixelsDrawn = true;
 
     UINode* _screensLayer = nullptr;
     UINode* _popupsLayer = nullptr;

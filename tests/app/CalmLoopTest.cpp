@@ -14,6 +14,7 @@ protected:
         // A player past their first games: the pointing hand that shows a new player a move keeps moving.
         std::ofstream(folder / "remote_config_override.json") << R"({"hint_hand_max_games": 0})";
         StartAndWaitForBoard(Options());
+        driver->App().SetPixelsDrawn(true);
     }
 
     // How many of the next frames draw, stepping `frames` frames.

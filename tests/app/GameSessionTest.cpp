@@ -28,6 +28,9 @@ HeadlessOptions GameSessionTest::Options(int width, int height) const {
 
 void GameSessionTest::StartAndWaitForBoard(const HeadlessOptions& options) {
     driver = std::make_unique<HeadlessDriver>(options);
+    // Screenshots draw their own picture, and the frames' pixels are most of a played session's time: they go
+    // undrawn unless a test is about what the frames draw (`SetPixelsDrawn(true)` then).
+    driver->App().SetPixelsDrawn(false);
     for (int i = 0; i < 900 && !Game().BoardInitialized().Value(); ++i) {
         driver->Step();
     }

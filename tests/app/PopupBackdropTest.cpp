@@ -19,6 +19,7 @@ class PopupBackdropTest : public GameSessionTest {
 protected:
     PopupBackdropTest() : GameSessionTest("popup-backdrop") {
         StartAndWaitForBoard(Options());
+        driver->App().SetPixelsDrawn(true);
         // A text of the board screen's own, beneath the popup and changed only by the test.
         Node* screens = MainScene().UI().Find("Screens");
         probe = &screens->AddChild<Text>(driver->App().Fonts(), "Probe");
