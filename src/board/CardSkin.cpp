@@ -81,7 +81,8 @@ void CardSkin::Build(RenderBackend& backend, int cardPixelWidth) {
 
 void CardSkin::MakeBack() {
     ++_backGeneration;
-    _back = Sprite::Whole(_backend->CreateTexture(BackPicture(_refs.themesManager.CardBack(), _builtWidth, _builtHeight)));
+    _back = Sprite::Whole(
+        _backend->CreateTexture(BackPicture(_refs.themesManager.CardBack(), _builtWidth, _builtHeight)));
 }
 
 void CardSkin::MakeBackAsync() {
@@ -169,7 +170,8 @@ void CardSkin::TakeFaces(const std::array<PixelImage, 52>& faces) {
 
 void CardSkin::MakeSlots() {
     ++_slotsGeneration;
-    TakeSlots({SlotPicture(_foundationArt, _builtWidth, _builtHeight), SlotPicture(_pileArt, _builtWidth, _builtHeight)});
+    TakeSlots(
+        {SlotPicture(_foundationArt, _builtWidth, _builtHeight), SlotPicture(_pileArt, _builtWidth, _builtHeight)});
 }
 
 void CardSkin::MakeSlotsAsync() {

@@ -61,8 +61,8 @@ bool IsOpaque(SDL_Surface* surface) {
     }
     const Uint32 alpha = format.Amask;
     for (int y = 0; y < surface->h; ++y) {
-        const auto* row =
-            reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) + std::size_t(y) * surface->pitch);
+        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) +
+                                                          std::size_t(y) * surface->pitch);
         for (int x = 0; x < surface->w; ++x) {
             if ((row[x] & alpha) != alpha) {
                 return false;
