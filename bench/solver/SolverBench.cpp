@@ -24,7 +24,7 @@ using namespace tenfold::solver;
 
 constexpr const char* Usage =
     "usage: solver-bench [--suits M] [--count N] [--first SEED] [--threads T] [--budget B] [--cap S] [--classic]\n"
-    "                    [--single]\n"
+    "                    [--single] [--each]\n"
     "  --suits M     one suit count (1 to 4); every one when left out\n"
     "  --count N     deals per suit count (500)\n"
     "  --first SEED  first seed of the sample (900001: away from the seed lists and the tuning runs)\n"
@@ -34,7 +34,9 @@ constexpr const char* Usage =
     "                no table)\n"
     "  --classic     the stock may only be dealt with every column filled\n"
     "  --single      one best-first search of the whole budget in the first table, no beams: the rate and the bytes\n"
-    "                a position of a search as it grows\n";
+    "                a position of a search as it grows\n"
+    "  --each        a line on the error stream for each deal not won: its seed, outcome, positions expanded and\n"
+    "                time of a core\n";
 
 struct Options {
     int suits = 0;
@@ -45,6 +47,7 @@ struct Options {
     double cap = 10;
     bool classic = false;
     bool single = false;
+    bool each = false;
 };
 
 template <typename Number>
@@ -57,8 +60,8 @@ std::optional<Options> Parse(int argc, char** argv) {
     Options options;
     for (int i = 1; i < argc; ++i) {
         const std::string_view name = argv[i];
-        if (name == "--classic" || name == "--single") {
-            (name == "--classic" ? options.classic : options.single) = true;
+        if (name == "--classic" || name == "--single" || name == "--each") {
+            (name == "--classic" ? options.classic : name == "--single" ? options.single : options.each) = true;
             continue;
         }
         if (i + 1 >= argc) {
@@ -116,6 +119,16 @@ void RunMode(int suits, const Options& options, const DealSolveOptions& solve) {
         }
         times.push_back(deal.milliseconds / 1000);
         cpuTimes.push_back(deal.cpuMilliseconds / 1000);
+    }
+    if (options.each) {
+        for (int i = 0; i < options.count; ++i) {
+            const DealSolution& deal = deals[static_cast<std::size_t>(i)];
+            if (deal.result.outcome != SolverOutcome::Won) {
+                std::fprintf(stderr, "seed %d: %s, %llu positions, %.3f s of a core\n", options.first + i,
+                             std::string(OutcomeName(deal.result.outcome)).c_str(),
+                             static_cast<unsigned long long>(deal.result.nodes), deal.cpuMilliseconds / 1000);
+            }
+        }
     }
     const auto share = [&](int n) { return 100.0 * n / options.count; };
     std::printf("| %d | %d | %.1f%% | %.1f%% | %.1f%% | %.1f%% | %.3f / %.3f | %.3f / %.3f | %.0f | %.1f | %.1f |\n",

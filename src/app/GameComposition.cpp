@@ -473,6 +473,7 @@ void GameComposition::Wire(const std::filesystem::path& assetsFolder) {
         .onRetryGameEvent = _onRetryGameEvent,
         .assetsFolder = assetsFolder,
         .openGoalsToCollect = [this] { return _goals->OpenGoalsToCollect(); },
+        .dailyChallengeDays = _progressionViews->DailyChallengeDays(),
     });
     _gameOver->OnEnable();
     _tutorial = std::make_unique<TutorialComposition>(TutorialComposition::Refs{

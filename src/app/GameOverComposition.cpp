@@ -47,7 +47,7 @@ GameOverComposition::GameOverComposition(const Refs& refs)
               .uiSystem = refs.app.UI(),
               .routines = refs.app.Routines(),
               .tweens = refs.app.Tweens(),
-                  .screenLock = refs.screenLock,
+              .screenLock = refs.screenLock,
               .game = *this,
               .journeysSystem = _journeys,
               .dailyChallengesManager = refs.dailyChallenges,
@@ -57,8 +57,8 @@ GameOverComposition::GameOverComposition(const Refs& refs)
               .coins = _coins,
               .informationPopupEvent = refs.app.InformationPopup(),
               .localizationSystem = refs.app.Localization(),
-              .mainMenuHeaderBarState = nullptr,
-              .openDailyChallengeScreen = {},
+              .mainMenuHeaderBarState = &refs.rewards.HeaderBarCoins().State(),
+              .openDailyChallengeScreen = [this] { return ShowWonDailyChallenge(); },
               .starChest = {},
               .openGoalsToCollect = refs.openGoalsToCollect,
           },
@@ -96,6 +96,8 @@ GameOverComposition::GameOverComposition(const Refs& refs)
 }
 
 GameOverComposition::~GameOverComposition() {
+    _refs.app.Routines().Kill(_wonDayRoutine);
+    _refs.app.Routines().Kill(_wonDayGoBack);
     OnDisable();
     _xpAnimation->OnDisable();
     _refs.rewards.CollectablesLayer().DetachChild(*_xpAnimation);
@@ -122,6 +124,25 @@ void GameOverComposition::OnDisable() {
 void GameOverComposition::OnGameCompleted() {
     const bool won = !_journeys.IsJourneyGame() || _journeys.IsJourneyGameWon();
     _coinsRewardVariable.SetValue(won ? _coinsRewardConfig.Value() : 0);
+}
+
+bool GameOverComposition::ShowWonDailyChallenge() {
+    _refs.dailyChallengeDays.PlayButton().SetActive(false);
+    _refs.dailyChallengeDays.Open();
+    _refs.app.Routines().Kill(_wonDayRoutine);
+    _refs.app.Routines().Kill(_wonDayGoBack);
+    _wonDayRoutine = _refs.app.Routines().Start(WonDayShown());
+    return true;
+}
+
+// The player may close the days sooner by their cross; either way Play is back once they have gone.
+Routine GameOverComposition::WonDayShown() {
+    Popup_DailyChallengeDays& days = _refs.dailyChallengeDays;
+    co_await WaitUntil{[&days] { return days.IsOnTop(); }};
+    _wonDayGoBack = _refs.app.Routines().CallAfter(kWonDayShownSeconds, [&days = days] { days.Close(); });
+    co_await WaitUntil{[&days] { return !days.IsShown(); }};
+    _refs.app.Routines().Kill(_wonDayGoBack);
+    days.PlayButton().SetActive(true);
 }
 
 }  // namespace tenfold

@@ -13,6 +13,7 @@
 #include "engine/AudioData.h"
 #include "flow/GameOverHandler.h"
 #include "framework/ConfigurableVariables.h"
+#include "modes/ui/Popup_DailyChallengeDays.h"
 #include "progression/rewards/UI_CollectableAnimation.h"
 #include "progression/rewards/UI_CollectableTargetPoint.h"
 #include "progression/xp/UI_RewardXpCollection.h"
@@ -26,8 +27,9 @@ namespace tenfold {
 
 // The way from a finished game to the next one: the game-over handler, the game-over screen with its reward
 // ceremony and sounds, and the coins a won game earns ("game_over_coins"). The experience flies into the screen's
-// level bar and the coins into the coins counter; the star chest, the daily challenge's screen and the daily goals
-// come in through the ceremony's references as those features are there, and until then those steps pass.
+// level bar and the coins into the coins counter, with the header's counter in sight; after a won daily challenge
+// the challenge's days show the day won. The star chest and the daily goals come in through the ceremony's
+// references as those features are there.
 class GameOverComposition : private IGameOverGame {
 public:
     struct Refs {
@@ -48,6 +50,8 @@ public:
         std::filesystem::path assetsFolder;
         // Opens the daily goals when some are to be collected, and says whether it did.
         std::function<bool()> openGoalsToCollect;
+        // The daily challenges' days, shown after a won challenge.
+        Popup_DailyChallengeDays& dailyChallengeDays;
     };
 
     explicit GameOverComposition(const Refs& refs);
@@ -64,6 +68,8 @@ public:
     IntVariable& CoinsRewardConfig() { return _coinsRewardConfig; }
     // Particles a flight of experience throws.
     static constexpr int kXpParticles = 20;
+    // How long the days show the won challenge's day before they go back by themselves.
+    static constexpr float kWonDayShownSeconds = 3.0f;
     GameOverCoins& Coins() { return _coins; }
     IGameOverGame& Game() { return *this; }
 
@@ -75,6 +81,9 @@ private:
     void SetGameRewardsClaimed(bool claimed) override { _refs.flow.Game().IsGameRewardsClaimed = claimed; }
     void StartNewGame() override { _refs.flow.Game().StartGame(true, GameTypes::Regular, "new_game_clicked"); }
     void OnGameCompleted();
+    // The days over the game-over screen, without their Play, so no deal can start in the middle of the ceremony.
+    bool ShowWonDailyChallenge();
+    Routine WonDayShown();
 
     Refs _refs;
     IntVariable_Configurable _coinsRewardConfig;
@@ -95,6 +104,8 @@ private:
     UI_CollectableAnimation* _xpAnimation = nullptr;
     GameOverHandler _gameOverHandler;
     ScopedSubscription _gameCompletedSubscription;
+    RoutineHandle _wonDayRoutine;
+    RoutineHandle _wonDayGoBack;
 };
 
 }  // namespace tenfold

@@ -109,7 +109,7 @@ GoalsComposition::GoalsComposition(const Refs& refs)
     });
     refs.menu.SetDailyGoals(*this);
     _goalsManager.OnEnable();
-    LoadChests();
+    LoadPictures();
 }
 
 GoalsComposition::~GoalsComposition() {
@@ -123,8 +123,8 @@ GoalsComposition::~GoalsComposition() {
     _goalsPresetVariable.Disable();
 }
 
-// A chest picture that cannot be read leaves the plain block of its metal's colour.
-void GoalsComposition::LoadChests() {
+// A chest picture that cannot be read leaves the plain block of its metal's colour, a coin the gold block.
+void GoalsComposition::LoadPictures() {
     for (int kind = 0; kind < DailyGoalsArt::kChestKinds; ++kind) {
         for (const bool open : {false, true}) {
             const std::string address = open ? kOpenChestAddresses[kind] : kChestAddresses[kind];
@@ -142,6 +142,17 @@ void GoalsComposition::LoadChests() {
             });
         }
     }
+    _refs.app.Assets().LoadTextureAsync(kCoinAddress, [this, alive = _alive](auto texture) {
+        if (!*alive) {
+            return;
+        }
+        if (!texture) {
+            Log::Error("GoalsComposition",
+                       std::string("coin picture missing or unreadable: ") + kCoinAddress + "; a plain coin stands in");
+            return;
+        }
+        _art.coin = Sprite::Whole(std::move(texture));
+    });
 }
 
 bool GoalsComposition::OpenGoalsToCollect() {

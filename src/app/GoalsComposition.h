@@ -60,11 +60,12 @@ public:
         "Goals/chest_bronze.png", "Goals/chest_silver.png", "Goals/chest_golden.png"};
     static constexpr const char* kOpenChestAddresses[DailyGoalsArt::kChestKinds] = {
         "Goals/chest_bronze_open.png", "Goals/chest_silver_open.png", "Goals/chest_golden_open.png"};
+    static constexpr const char* kCoinAddress = "GameOver/coin.png";
 
 private:
     bool IsEnabled() const override { return true; }
     SimpleEvent& OnChanged() override { return _neverChanges; }
-    void LoadChests();
+    void LoadPictures();
     void OpenGoals() { _goalsPopup->Open(); }
 
     Refs _refs;

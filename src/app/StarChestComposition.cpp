@@ -97,16 +97,16 @@ GameOverStarChest StarChestComposition::EmbedInGameOver(UINode& starChestArea) {
                                 .art = _refs.progression.StarChestPictures()},
         starChestArea, true);
     StarsProgressView& progress = *_gameOverProgress;
-    // The game-over screen gives the stars one line between the percent line and the coins: the view is scaled down
-    // whole to that line's height.
-    const float fit = starChestArea.SizeDelta().y / StarsProgressView::kSize.y;
-    progress.Root().SetLocalScale({fit, fit});
+    // The game-over screen gives the stars one row between the percent line and the coins.
+    progress.LayOutInRow(starChestArea.SizeDelta());
     StarsManager& stars = _refs.progression.Stars();
     return GameOverStarChest{
         .reloadViewIfFilled = [&progress] { progress.ReloadViewIfFilled(); },
         .isNewLevelReached = [&stars] { return stars.IsNewLevelReached(); },
         .animateAndGiveRewards = [&progress] { progress.AnimateAndGiveRewards(false); },
         .reloadView = [&progress] { progress.ReloadView(); },
+        .fillToCurrent = [&progress] { progress.FillToCurrent(); },
+        .showCurrent = [&progress] { progress.ShowCurrent(); },
     };
 }
 

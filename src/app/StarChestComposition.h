@@ -48,6 +48,7 @@ public:
     // The stars' bar in the game-over screen's star area, and the ceremony's hold on it: the bar shows the stars as
     // they were before the game, fills, and opens the chest when the game filled a level.
     GameOverStarChest EmbedInGameOver(UINode& starChestArea);
+    StarsProgressView& GameOverProgress() { return *_gameOverProgress; }
 
     static constexpr const char* kChestClosedAddress = "Progression/star_chest_closed.png";
     static constexpr const char* kChestOpenAddress = "Progression/star_chest_open.png";

@@ -4,13 +4,21 @@
 #include <cmath>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <string>
 
 #include "GameSessionTest.h"
 #include "app/NoTimedEvents.h"
+#include "services/Utils.h"
 
 namespace tenfold {
 namespace {
+
+// The day's goals are drawn at random from the preset, and one win finishes a slot of the shipped preset on only half
+// of the days: a game that must meet the goals' chest has three groups to draw, of which one win finishes one.
+constexpr const char* kGameOverOneWinGoals =
+    R"({"daily_goals_preset": {"Groups": [{"Goals": [{"GoalType": 0, "TargetCompletion": 1}]},)"
+    R"({"Goals": [{"GoalType": 0, "TargetCompletion": 2}]}, {"Goals": [{"GoalType": 0, "TargetCompletion": 3}]}]}})";
 
 // A journey level that was lost, for the failed screen until the journeys exist.
 struct FailedJourneyLevel : NoJourneysEvent {
@@ -39,6 +47,8 @@ protected:
         return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
     }
     Popup_GameOver& Screen() { return Game().GameOver().Popup(); }
+    void GiveTheDayOneWinGoals() { std::ofstream(folder / "remote_config_override.json") << kGameOverOneWinGoals; }
+    bool IsCurrent(const UIStateBase& state) { return driver->App().UI().CurrentState() == &state; }
     // A journey level's failed screen over the game on the table, looked at and closed again.
     void ShowFailedScreen(const std::string& size) {
         FailedJourneyLevel failed;
@@ -85,17 +95,24 @@ protected:
 };
 
 TEST_F(GameOverPlayTest, AWonGameShowsWhatThePlayerSawAndEarnedAndTheNewGameButtonDealsTheNext) {
+    GiveTheDayOneWinGoals();
     StartAndWaitForBoard(Options());
     SoundRecorder& sounds = driver->App().Audio().StartRecording();
-    int gameOverCoins = 0;
+    std::map<std::string, int> paid;
     const ScopedSubscription coinsSources = driver->App().PlayerInventory().Coins().onSourceEvent.Subscribe(
-        [&gameOverCoins](const ResourceFlow& flow) { gameOverCoins += flow.source == "game_over" ? flow.amount : 0; });
+        [&paid](const ResourceFlow& flow) { paid[flow.source] += flow.amount; });
+    const int coinsBefore = driver->App().PlayerInventory().Coins().Value();
     WinByHintsByHand();
     if (HasFatalFailure()) {
         return;
     }
     ASSERT_TRUE(StepUntil([&] { return driver->App().UI().CurrentState() == &Game().GameOver().PopupState(); }, 900))
         << "after the win animation";
+    // What the player saw last on the board's top bar.
+    const TopBar& top = Game().Bars().Top();
+    const std::string sawScore = top.ScoreText().GetText();
+    const std::string sawMoves = top.MovesText().GetText();
+    const std::string sawTime = top.TimeText().GetText();
     // Board taps do nothing while the ceremony holds the screen.
     EXPECT_TRUE(Game().ScreenLocked().Value());
     const int moves = Game().Flow().Moves().Value();
@@ -103,25 +120,60 @@ TEST_F(GameOverPlayTest, AWonGameShowsWhatThePlayerSawAndEarnedAndTheNewGameButt
     driver->Step(5);
     EXPECT_EQ(Game().Flow().Moves().Value(), moves);
 
+    // The coins counter comes up beside the screen while the experience flies, and goes with it.
+    const UIStateBase& headerBar = Game().Rewards().HeaderBarCoins().State();
+    ASSERT_TRUE(WatchGameOverCeremonyUntil([&] { return IsCurrent(headerBar); }));
+    EXPECT_EQ(Game().GameOver().Ceremony().Step(), 4);
+    driver->Step(10);
+    driver->Screenshot(Output("game_over_xp_in_flight_720x1280.png"));
+    // After the experience and the stars, the day's goals open their chest over the screen.
+    Popup_DailyGoals& goals = Game().Goals().GoalsPopup();
+    ASSERT_TRUE(WatchGameOverCeremonyUntil([&] { return goals.IsOnTop(); })) << "the one-win goal's chest";
+    EXPECT_FALSE(IsCurrent(headerBar));
+    EXPECT_EQ(Game().GameOver().Ceremony().Step(), 8);
+    // A slot still to finish offers its PLAY, which would leave the popup: not while the chest is to open.
+    driver->Step(10);
+    const Button* play = nullptr;
+    for (int slot = 0; slot < 3 && !play; ++slot) {
+        const Button& action = goals.GoalView(slot).Action().ThisButton();
+        play = action.ActiveInHierarchy() ? &action : nullptr;
+    }
+    ASSERT_NE(play, nullptr) << "two of the day's slots need more wins";
+    driver->Tap(driver->PointOf(*play));
+    driver->Step(5);
+    EXPECT_TRUE(goals.IsOnTop()) << "the goals stay until their chest has opened";
+
     WatchGameOverCeremony();
     EXPECT_FALSE(Game().ScreenLocked().Value()) << "free once the coins are in";
-    const TopBar& top = Game().Bars().Top();
     const auto& stats = Screen().Stats();
     ASSERT_EQ(stats.size(), 3u);
-    EXPECT_EQ(stats[0]->CurrentText().GetText(), top.ScoreText().GetText()) << "the score the player saw";
-    EXPECT_EQ(stats[1]->CurrentText().GetText(), std::to_string(Game().Flow().Moves().Value()));
-    EXPECT_EQ(stats[0]->BestText().GetText(), std::to_string(Game().Flow().Statistics().CurrentStats().Value().BestScore));
-    EXPECT_EQ(stats[0]->BestText().GetText(), top.ScoreText().GetText()) << "a first win is the best score";
-    EXPECT_EQ(stats[1]->BestText().GetText(), stats[1]->CurrentText().GetText());
-    EXPECT_EQ(stats[2]->BestText().GetText(), stats[2]->CurrentText().GetText());
+    EXPECT_EQ(stats[0]->CurrentText().GetText(), sawScore) << "the score the player saw";
+    EXPECT_EQ(stats[1]->CurrentText().GetText(), sawMoves);
+    EXPECT_EQ(stats[2]->CurrentText().GetText(), sawTime);
+    // A first win is the best of each, and the statistics store what was shown.
+    const StatsData stored = Game().Flow().Statistics().CurrentStats().Value();
+    EXPECT_EQ(std::to_string(stored.BestScore), sawScore);
+    EXPECT_EQ(std::to_string(stored.FewestMoves), sawMoves);
+    EXPECT_EQ(Utils::FormatTime(stored.ShortestTime), sawTime);
+    EXPECT_EQ(stored.GamesWon, 1);
+    EXPECT_EQ(stats[0]->BestText().GetText(), sawScore);
+    EXPECT_EQ(stats[1]->BestText().GetText(), sawMoves);
+    EXPECT_EQ(stats[2]->BestText().GetText(), sawTime);
     const std::string line = Screen().PercentText().GetText();
     EXPECT_EQ(line.rfind("You did better than ", 0), 0u) << line;
     EXPECT_NE(line.find("% of automatic players on this deal"), std::string::npos) << line;
-    EXPECT_EQ(gameOverCoins, 20) << "the daily goals' chests pay on their own account";
+    EXPECT_EQ(paid["game_over"], 20);
+    EXPECT_EQ(paid["daily_goals_bronze_chest"], 50) << "the first slot finished opens the bronze chest";
+    EXPECT_EQ(driver->App().PlayerInventory().Coins().Value() - coinsBefore, 20 + 50);
     EXPECT_EQ(Screen().CoinsText().GetText(), "x20");
     EXPECT_EQ(sounds.TimesPlayed("fireworks"), 1);
     EXPECT_EQ(sounds.TimesPlayed("failed"), 0);
     EXPECT_GT(Game().Progression().Xp().TotalXP(), 0) << "the win's experience is in";
+    // The stars' row shows the chest's picture and the win's star arrived: the first of the first level's three.
+    const StarsProgressView& stars = Game().StarChest().GameOverProgress();
+    EXPECT_TRUE(stars.Chest().GetSprite().IsValid());
+    EXPECT_EQ(stars.CountText().GetText(), "1/3");
+    EXPECT_NEAR(stars.BarFill().FillAmount(), 1.0f / 3.0f, 1e-4f);
     driver->App().Analytics().Flush();
     EXPECT_NE(AnalyticsText().find(R"(["source","text","game_over"])"), std::string::npos);
     EXPECT_TRUE(Screen().NewGameButton().ActiveInHierarchy());
@@ -168,14 +220,50 @@ TEST_F(GameOverPlayTest, DoublingTheCoinsWithARewardedAdvertPaysFortyMoreAndDeal
     EXPECT_LT(plain, doubled);
 }
 
-// The screens looked at: a won game and a failed journey level at two phone shapes.
+// A won daily challenge shows its day won over the ceremony, without the Play that would deal a game in the middle
+// of it; the days go back by themselves and the ceremony goes on.
+TEST_F(GameOverPlayTest, AWonDailyChallengeShowsItsDayWonWithoutPlayAndTheCeremonyGoesOn) {
+    StartAndWaitForBoard(Options());
+    Game().Progression().DailyChallenges().StartChallenge();
+    driver->Step(30);
+    ASSERT_EQ(driver->App().UI().CurrentState()->Name(), "Popup_Information") << "the deal in play is given up first";
+    driver->Tap(driver->PointOf(driver->App().InformationPopupView().AcceptButtons()[0]->ThisButton()));
+    SitOutAnyInterstitial();
+    driver->Step(120);
+    ASSERT_TRUE(Game().Progression().DailyChallenges().IsActive());
+    Game().Moves().Debug_CompleteGame();
+
+    Popup_DailyChallengeDays& days = Game().ProgressionViews().DailyChallengeDays();
+    ASSERT_TRUE(WatchGameOverCeremonyUntil([&] { return days.IsOnTop(); })) << "after the experience";
+    EXPECT_EQ(Game().GameOver().Ceremony().Step(), 6);
+    driver->Step(15);
+    EXPECT_TRUE(days.IsMarkedCompleted(driver->App().CalendarClock().LocalNow().Date()));
+    EXPECT_FALSE(days.PlayButton().ActiveInHierarchy()) << "no deal starts in the middle of the ceremony";
+    driver->Screenshot(Output("game_over_daily_won_720x1280.png"));
+    driver->Tap(driver->PointOf(days.PlayButton()));
+    driver->Step(5);
+    EXPECT_TRUE(Game().Flow().Game().IsGameCompleted) << "a tap where Play was deals nothing";
+
+    WatchGameOverCeremony();
+    EXPECT_FALSE(days.IsShown()) << "the days went back by themselves";
+    EXPECT_TRUE(days.PlayButton().ActiveSelf()) << "and have their Play again";
+}
+
+// The screens looked at: a won game, its goals' chest opening over it, and a failed journey level at two phone
+// shapes.
 TEST_F(GameOverPlayTest, TheWonAndFailedScreensAtTwoPhoneShapes) {
     for (auto [width, height] : {std::pair{720, 1280}, std::pair{1080, 2400}}) {
         const std::string size = std::to_string(width) + "x" + std::to_string(height);
+        GiveTheDayOneWinGoals();
         StartAndWaitForBoard(Options(width, height));
         // The failed level's screen, as the journeys will open it over the game on the table.
         ShowFailedScreen(size);
         Game().Moves().Debug_CompleteGame();
+        Popup_DailyGoalChestOpening& chest = Game().Goals().ChestPopup();
+        ASSERT_TRUE(WatchGameOverCeremonyUntil([&] { return chest.IsOnTop() && chest.RewardSlot().ActiveSelf(); }));
+        driver->Step(15);
+        EXPECT_TRUE(chest.CoinIcon().GetSprite().IsValid()) << "the coin's picture beside what the chest pays";
+        driver->Screenshot(Output("game_over_goals_mid_chest_" + size + ".png"));
         WatchGameOverCeremony();
         driver->Step(30);
         driver->Screenshot(Output("game_over_won_" + size + ".png"));

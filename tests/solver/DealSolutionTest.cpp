@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <limits>
+
 namespace tenfold::solver {
 namespace {
 
@@ -92,6 +95,48 @@ TEST(DealSolutionTest, BeamSolutionsWinWhenReplayedThroughTheRules) {
         settings.beams = {{.width = 100, .budget = settings.nodeBudget, .weights = EvaluatorWeights::SuitsFirst()[0]}};
         ExpectWinWhenReplayed(c, Solver(settings).Solve(layout));
     }
+}
+
+// The beams widen from a narrow first one and together spend no more than their share of the budget, leaving too
+// little for another beam; with one suit half the budget stays with the best-first searches.
+TEST(DealSolutionTest, BeamsWidenWithinTheirShareOfTheBudget) {
+    struct BudgetCase {
+        GameModes mode;
+        std::uint64_t budget;
+        std::uint64_t beamShare;
+    };
+    const BudgetCase cases[] = {
+        {GameModes::FourSuits, 0, 550'000},        {GameModes::ThreeSuits, 0, 550'000},
+        {GameModes::TwoSuits, 0, 550'000},         {GameModes::OneSuit, 0, 150'000},
+        {GameModes::FourSuits, 20'000, 20'000},    {GameModes::FourSuits, 100'000, 100'000},
+        {GameModes::FourSuits, 4'000'000, 4'000'000},
+    };
+    for (const BudgetCase& c : cases) {
+        const SolverSettings settings = DefaultSettings(c.mode, {.budget = c.budget});
+        std::uint64_t spent = 0;
+        std::uint64_t smallest = ~std::uint64_t{0};
+        for (std::size_t i = 0; i < settings.beams.size(); ++i) {
+            const BeamSettings& beam = settings.beams[i];
+            spent += beam.budget;
+            smallest = std::min(smallest, beam.budget);
+            if (i == 0) {
+                EXPECT_EQ(beam.width, 100u) << c.budget;
+            } else if (i + 1 < settings.beams.size()) {
+                EXPECT_EQ(beam.width, 2 * settings.beams[i - 1].width) << c.budget;
+            } else {
+                EXPECT_LE(beam.width, 2 * settings.beams[i - 1].width) << c.budget;
+            }
+        }
+        EXPECT_LE(spent, c.beamShare) << c.budget;
+        if (!settings.beams.empty()) {
+            EXPECT_LT(c.beamShare - spent, smallest) << c.budget;
+        }
+        EXPECT_EQ(settings.beams.empty(), c.beamShare < 25'000) << c.budget;
+    }
+    // A cap of time with no budget lays the beams out as the defaults do, and lets the searches run until it ends.
+    const SolverSettings capped = DefaultSettings(GameModes::FourSuits, {.seconds = 10});
+    EXPECT_EQ(capped.beams.size(), DefaultSettings(GameModes::FourSuits, {}).beams.size());
+    EXPECT_EQ(capped.nodeBudget, std::numeric_limits<std::uint64_t>::max());
 }
 
 TEST(DealSolutionTest, ReplayStopsAtAnIllegalMoveAndReportsAnUnfinishedGameAsStuck) {

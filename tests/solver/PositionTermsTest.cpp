@@ -28,6 +28,12 @@ TEST(PositionTermsTest, ASuccessorsHashAndScoreAreThoseOfThePositionItself) {
         {"a deck of one value, an Ace turned up", Layout(1, {"1s | 4h", "1h | 5s", "2c", "", "6d"})},
         {"the stock empty, columns interchangeable", Layout(13, {"4c | 9s 8h 7c 6d", "10d", "", "", "8s 7s"})},
         {"the classic rule", classic},
+        {"a deal with more to come, on a run, a break and an empty column",
+         Layout(13, {"9h 4d | 7s 6s", "3c | 8h", "", "5d", "2h 6c"}, {"5s 2c 4h 4d", "1h 2h"})},
+        {"a deal with more to come on a column of face-down cards only",
+         Layout(13, {"9h 4d | 7s 6s", "2h 6c |"}, {"5s 7d", "1h 2h"})},
+        {"a deal with more to come that completes a run",
+         Layout(13, {"2s | 13s 12s 11s 10s 9s 8s 7s 6s 5s 4s 3s 2s", "4d"}, {"1s 3d", "5h 6h"})},
     };
     for (const Case& c : cases) {
         const SolverGame game = SolverGame::FromLayout(c.layout);

@@ -13,16 +13,32 @@ namespace tenfold::solver {
 
 namespace {
 
-// The first beam is narrow; each one after it twice as wide. A beam that wins keeps to a couple of hundred positions
-// for each place of its width; one that wanders far beyond that seldom wins, so its share stops there.
-constexpr std::uint32_t FirstBeamWidth = 50;
-constexpr int Beams = 4;
-constexpr std::uint64_t BeamPositionsPerWidth = 300;
+// The first beam is narrow; each one after it twice as wide, as far as the budget goes, and the last as wide as what
+// is left allows. A beam that wins keeps to a couple of hundred positions for each place of its width; one that
+// wanders far beyond that seldom wins, so its share stops there.
+constexpr std::uint32_t FirstBeamWidth = 100;
+constexpr std::uint64_t BeamPositionsPerWidth = 250;
 
 // The ways of judging that the beams take in turn: a beam led astray by one is often won by the next.
 std::vector<EvaluatorWeights> BeamWeights() {
     const auto others = EvaluatorWeights::SuitsFirst();
     return {others[1], EvaluatorWeights{}, others[0], others[1]};
+}
+
+// Widening beams that share `budget` between them: a deal needs a wide beam only when the narrow ones failed, and
+// the narrow ones cost little beside it.
+std::vector<BeamSettings> WideningBeams(std::uint64_t budget) {
+    const auto weights = BeamWeights();
+    std::vector<BeamSettings> beams;
+    std::uint64_t width = FirstBeamWidth;
+    for (std::uint64_t left = budget; left >= FirstBeamWidth * BeamPositionsPerWidth; width *= 2) {
+        const std::uint64_t fitting = std::min(width, left / BeamPositionsPerWidth);
+        beams.push_back({.width = static_cast<std::uint32_t>(fitting),
+                         .budget = fitting * BeamPositionsPerWidth,
+                         .weights = weights[beams.size() % weights.size()]});
+        left -= fitting * BeamPositionsPerWidth;
+    }
+    return beams;
 }
 
 }  // namespace
@@ -34,7 +50,7 @@ std::uint64_t DefaultBudget(GameModes mode) {
         default:
             break;
     }
-    return 450'000;
+    return 550'000;
 }
 
 SolverSettings DefaultSettings(GameModes mode, const DealSolveOptions& options) {
@@ -56,12 +72,10 @@ SolverSettings DefaultSettings(GameModes mode, const DealSolveOptions& options) 
         return settings;
     }
     // Beams that widen win most deals soonest: most die or win within a few thousand positions, and the wider
-    // ones win many of the deals that lead the narrow ones astray.
-    const auto beamWeights = BeamWeights();
-    for (int i = 0; i < Beams; ++i) {
-        const std::uint32_t width = FirstBeamWidth << i;
-        settings.beams.push_back({.width = width, .budget = width * BeamPositionsPerWidth, .weights = beamWeights[i]});
-    }
+    // ones win many of the deals that lead the narrow ones astray. On the hardest deals of two suits or more they
+    // take the whole budget; with one suit the best-first searches win the few deals the beams miss, so they keep
+    // half of it.
+    settings.beams = WideningBeams(mode == GameModes::OneSuit ? settings.nodeBudget / 2 : settings.nodeBudget);
     // What the beams leave goes to the best-first searches, each of the first round with at most an even share of
     // the whole budget: on the deals that need more than a short search, another way of judging wins more of them
     // than a longer search of the same way. Only a cap of time lets further rounds run.

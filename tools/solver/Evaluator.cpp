@@ -10,8 +10,8 @@ int Evaluator::Score(const SolverState& state, const SolverGame& game) const {
     return score;
 }
 
-int Evaluator::StockScore(const SolverState& state, const SolverGame& game) const {
-    return _weights.stockCard * game.StockCardsFrom(state.DealsDone());
+int Evaluator::StockScore(int dealsDone, const SolverGame& game) const {
+    return _weights.stockCard * game.StockCardsFrom(dealsDone);
 }
 
 int Evaluator::ColumnScore(const SolverState& state, int column, const SolverGame& game) const {
@@ -23,25 +23,26 @@ bool Evaluator::EmptyColumnsEarn(const SolverState& state, const SolverGame& gam
 }
 
 int Evaluator::ColumnScore(const SolverCard* cards, int length, int faceDown, bool emptyEarns) const {
-    if (length == 0) {
-        return emptyEarns ? -_weights.emptyColumn : _weights.occupiedColumn;
-    }
-    int score = _weights.occupiedColumn + _weights.faceDown * faceDown;
-    int breaks = 0;
+    ColumnParts parts{.length = length, .faceDown = faceDown};
     for (int i = 1; i <= faceDown && i < length; ++i) {
-        if (!ContinuesRun(cards[i - 1], cards[i])) {
-            score += _weights.hiddenBreak;
-        }
+        parts.hiddenBreaks += ContinuesRun(cards[i - 1], cards[i]) ? 0 : 1;
     }
     for (int i = faceDown + 1; i < length; ++i) {
-        if (ContinuesRun(cards[i - 1], cards[i])) {
-            continue;
-        }
-        ++breaks;
-        score += FitsOn(cards[i - 1], cards[i]) ? _weights.offSuitStep : _weights.outOfOrder;
+        const int weight = PlaceWeight(cards[i - 1], cards[i]);
+        parts.faceUpWeight += weight;
+        parts.faceUpBreaks += ContinuesRun(cards[i - 1], cards[i]) ? 0 : 1;
     }
-    if (faceDown > 0) {
-        score += _weights.buriedUnderRuns * (breaks + 1);
+    return ColumnScore(parts, emptyEarns);
+}
+
+int Evaluator::ColumnScore(const ColumnParts& parts, bool emptyEarns) const {
+    if (parts.length == 0) {
+        return emptyEarns ? -_weights.emptyColumn : _weights.occupiedColumn;
+    }
+    int score = _weights.occupiedColumn + _weights.faceDown * parts.faceDown +
+                _weights.hiddenBreak * parts.hiddenBreaks + parts.faceUpWeight;
+    if (parts.faceDown > 0) {
+        score += _weights.buriedUnderRuns * (parts.faceUpBreaks + 1);
     }
     return score;
 }

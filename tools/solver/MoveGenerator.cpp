@@ -1,5 +1,7 @@
 #include "solver/MoveGenerator.h"
 
+#include <bit>
+
 namespace tenfold::solver {
 
 namespace {
@@ -20,6 +22,10 @@ struct Board {
     bool liftPending;  // any move lifts a waiting run, so even moving a whole column into an empty one counts
     int firstEmpty = -1;
     int emptyColumns = 0;
+    // The columns, one bit each, whose last card has the value, and those that are empty: a run's destinations are
+    // read from a few of these instead of asking every column.
+    std::uint16_t endingIn[16] = {};
+    std::uint16_t empty = 0;
 };
 
 SolverMove MakeMove(int from, int index, int to) {
@@ -36,16 +42,19 @@ int AddSingleMoves(const Board& board, int from, MoveGenerator::MoveList& moves,
     const int lastValue = CardValue(source.last);
     const int base = length - run;
     const bool sitsOnFittingCard = base > source.faceDown && FitsOn(source.cards[base - 1], source.cards[base]);
-    for (int to = 0; to < ColumnCount; ++to) {
-        if (to == from) {
-            continue;
-        }
+    unsigned destinations = 0;
+    for (int value = lastValue + 1; value <= lastValue + run && value < 16; ++value) {
+        destinations |= board.endingIn[value];
+    }
+    // With the stock empty the empty columns are alike, and a whole column moved into one is no move.
+    const bool oneEmptyColumn = board.stockEmpty || board.focused;
+    destinations |= oneEmptyColumn ? (board.firstEmpty >= 0 ? 1u << board.firstEmpty : 0u) : board.empty;
+    destinations &= ~(1u << from);
+    for (; destinations != 0; destinations &= destinations - 1) {
+        const int to = std::countr_zero(destinations);
         const Column& destination = board.columns[to];
         if (destination.length > 0) {
             const int k = CardValue(destination.last) - lastValue;
-            if (k < 1 || k > run) {
-                continue;
-            }
             const bool joins = ContinuesRun(destination.last, source.cards[length - k]);
             // Focused play splits a run of one suit only to join its end to a run of the same suit, and carries a
             // run from a card it fits on only to one where it fits better.
@@ -53,10 +62,6 @@ int AddSingleMoves(const Board& board, int from, MoveGenerator::MoveList& moves,
             if (!forNothing) {
                 moves[count++] = MakeMove(from, length - k, to);
             }
-            continue;
-        }
-        // With the stock empty the empty columns are alike, and a whole column moved into one is no move.
-        if ((board.stockEmpty || board.focused) && to != board.firstEmpty) {
             continue;
         }
         const bool wholeColumnIsOneRun = run == length && !board.liftPending;
@@ -114,9 +119,11 @@ int MoveGenerator::Generate(const SolverState& state, const SolverGame& game, Sc
         if (column.length == 0) {
             ++board.emptyColumns;
             board.firstEmpty = board.firstEmpty < 0 ? c : board.firstEmpty;
+            board.empty |= static_cast<std::uint16_t>(1u << c);
         } else {
             column.run = SolverState::RunAtEnd(cards, column.length, column.faceDown);
             column.last = cards[column.length - 1];
+            board.endingIn[CardValue(column.last)] |= static_cast<std::uint16_t>(1u << c);
         }
         cards += column.length;
     }

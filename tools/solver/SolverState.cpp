@@ -155,8 +155,8 @@ std::uint64_t SolverState::ColumnHash(int column, bool columnsInterchangeable) c
                           columnsInterchangeable ? 0 : column + 1);
 }
 
-std::uint64_t SolverState::CountsHash() const {
-    return ColumnHash::Mix(static_cast<std::uint64_t>(_dealsDone) << 8 | _runsLifted);
+std::uint64_t SolverState::CountsHash(int dealsDone, int runsLifted) {
+    return ColumnHash::Mix(static_cast<std::uint64_t>(dealsDone) << 8 | static_cast<std::uint64_t>(runsLifted));
 }
 
 }  // namespace tenfold::solver

@@ -43,7 +43,8 @@ public:
     // the terms of the position it starts from.
     std::uint64_t Hash(bool columnsInterchangeable) const;
     std::uint64_t ColumnHash(int column, bool columnsInterchangeable) const;
-    std::uint64_t CountsHash() const;
+    std::uint64_t CountsHash() const { return CountsHash(_dealsDone, _runsLifted); }
+    static std::uint64_t CountsHash(int dealsDone, int runsLifted);
 
     friend bool operator==(const SolverState&, const SolverState&) = default;
 

@@ -8,7 +8,8 @@
 
 namespace tenfold {
 
-// The pictures of the daily goals: the popups' frame and the chests, closed and opened, bronze, silver and golden.
+// The pictures of the daily goals: the popups' frame, the chests, closed and opened, bronze, silver and golden, and
+// the coin they pay.
 // The chests arrive from the asset store after the game has started; until then (and in unit tests) a chest is a
 // plain block of its metal's colour.
 struct DailyGoalsArt {
@@ -17,6 +18,8 @@ struct DailyGoalsArt {
     PopupFrameArt frame;
     std::array<Sprite, kChestKinds> closedChests;
     std::array<Sprite, kChestKinds> openChests;
+    // Beside what a chest pays; a plain gold block until it arrives.
+    Sprite coin;
 
     // A chest past the golden one looks golden.
     const Sprite& Chest(int chestId, bool open) const {

@@ -40,9 +40,9 @@ Popup_DailyGoalChestOpening::Popup_DailyGoalChestOpening(const Refs& refs)
 
     _rewardSlot = &content.AddChild<UINode>("RewardSlot");
     _rewardSlot->Place({0.5f, 0.5f}, {0, -240}, {700, 160});
-    auto& coin = _rewardSlot->AddChild<Image>("Icon");
-    coin.Place({0.5f, 0.5f}, {-170, 0}, {120, 120});
-    coin.SetColor(kRewardColor);
+    _coinIcon = &_rewardSlot->AddChild<Image>("Icon");
+    _coinIcon->Place({0.5f, 0.5f}, {-170, 0}, {120, 120});
+    _coinIcon->SetColor(kRewardColor);
     _rewardText = &_rewardSlot->AddChild<Text>(refs.fonts, "Amount");
     _rewardText->Place({0.5f, 0.5f}, {80, 0}, {420, 150});
     _rewardText->SetFontSize(110);
@@ -133,6 +133,8 @@ void Popup_DailyGoalChestOpening::ShowRewards() {
         coins += reward ? reward->TotalAmount() : 0;
     }
     _rewardText->SetText("+" + std::to_string(coins));
+    _coinIcon->SetSprite(_refs.art.coin);
+    _coinIcon->SetColor(_refs.art.coin.IsValid() ? Color::White() : kRewardColor);
 }
 
 void Popup_DailyGoalChestOpening::Collect() {

@@ -45,6 +45,7 @@ public:
     Text& TitleText() const { return *_title; }
     Text& RewardText() const { return *_rewardText; }
     UINode& RewardSlot() const { return *_rewardSlot; }
+    Image& CoinIcon() const { return *_coinIcon; }
     bool IsCollected() const { return _collected; }
     int ChestId() const { return _chestId; }
 
@@ -65,6 +66,7 @@ private:
     Image* _chest = nullptr;
     Text* _title = nullptr;
     UINode* _rewardSlot = nullptr;
+    Image* _coinIcon = nullptr;
     Text* _rewardText = nullptr;
     std::unique_ptr<UI_DailyGoalChestOpeningAnimation> _animation;
     int _chestId = 0;

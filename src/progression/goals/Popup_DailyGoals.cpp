@@ -138,10 +138,15 @@ Routine Popup_DailyGoals::OpenChests(int chests) {
     }
 }
 
+// A slot's action leads away from the popup too: taken while chests open, it would leave a shown slot's chest
+// unopened, or deal a game in the middle of the game-over ceremony.
 void Popup_DailyGoals::SetClosable(bool closable) {
     SetClosesOnBackKey(closable);
     _closeButton->SetActive(closable);
     _fader->SetInteractable(closable);
+    for (auto& view : _goalViews) {
+        view->Action().ThisButton().SetInteractable(closable);
+    }
 }
 
 }  // namespace tenfold

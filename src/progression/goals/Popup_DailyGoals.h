@@ -19,7 +19,8 @@ namespace tenfold {
 
 // The day's goals: the time left, the chests bar and one row per slot. Slots finished since the popup was last seen
 // fill their bars one after another and open their chests; until the last has opened the screen stays locked and
-// the popup cannot be closed. Opened by the game-over screen, it goes back by itself when told to.
+// the popup cannot be closed, nor left by a slot's action. Opened by the game-over screen, it goes back by itself
+// when told to.
 class Popup_DailyGoals : public Popup {
 public:
     struct Refs {

@@ -11,6 +11,7 @@ constexpr Vector2 kProgressBarSize{560, 56};
 constexpr Vector2 kProgressStarSize{96, 96};
 constexpr float kProgressBarGap = 30.0f;
 constexpr float kProgressCountFontSize = 40.0f;
+constexpr float kProgressRowGap = 24.0f;
 
 std::string ProgressStarsText(int count, int target) {
     return std::to_string(count) + "/" + std::to_string(target);
@@ -37,6 +38,7 @@ StarsProgressView::StarsProgressView(const Refs& refs, UINode& parent, bool show
     track.Place({0.5f, 1},
                 {kProgressStarSize.x / 4, -(kProgressChestSize.y + kProgressBarGap + kProgressBarSize.y / 2)},
                 kProgressBarSize);
+    _barTrack = &track;
     _barFill = &AddProgressImage(track, "BarFill", {}, StarChestArt::kBarFillColor);
     _barFill->Stretch(6, 6, 6, 6);
     _barFill->SetType(ImageType::Filled);
@@ -54,6 +56,14 @@ StarsProgressView::StarsProgressView(const Refs& refs, UINode& parent, bool show
 
 StarsProgressView::~StarsProgressView() {
     StopAnimations();
+}
+
+void StarsProgressView::LayOutInRow(Vector2 size) {
+    _root.SetSizeDelta(size);
+    const Vector2 chest{size.y * kProgressChestSize.x / kProgressChestSize.y, size.y};
+    _chest->Place({0, 0.5f}, {chest.x / 2, 0}, chest);
+    const float barWidth = size.x - chest.x - kProgressStarSize.x / 2 - kProgressRowGap;
+    _barTrack->Place({1, 0.5f}, {-barWidth / 2, 0}, {barWidth, kProgressBarSize.y});
 }
 
 void StarsProgressView::StopAnimations() {
@@ -80,17 +90,25 @@ void StarsProgressView::ApplyArt() {
     _star->SetColor(_refs.art.star.IsValid() ? Color::White() : StarChestArt::kStarColor);
 }
 
-void StarsProgressView::ReloadView() {
+void StarsProgressView::ShowChestAtRest() {
     StopAnimations();
     ApplyArt();
     _chest->SetActive(true);
     _chest->SetLocalRotation(0.0f);
-    const StarsManager& stars = _refs.starsManager;
-    if (_showPreviousState) {
-        Show(stars.PreviousState_StarsCount, stars.PreviousState_LevelTargetStars);
-    } else {
-        Show(stars.StarsCount(), stars.LevelTargetStars());
+}
+
+void StarsProgressView::ReloadView() {
+    if (!_showPreviousState) {
+        ShowCurrent();
+        return;
     }
+    ShowChestAtRest();
+    Show(_refs.starsManager.PreviousState_StarsCount, _refs.starsManager.PreviousState_LevelTargetStars);
+}
+
+void StarsProgressView::ShowCurrent() {
+    ShowChestAtRest();
+    Show(_refs.starsManager.StarsCount(), _refs.starsManager.LevelTargetStars());
 }
 
 void StarsProgressView::ReloadViewIfFilled() {
@@ -101,10 +119,15 @@ void StarsProgressView::ReloadViewIfFilled() {
 
 void StarsProgressView::AnimateProgress() {
     _refs.routines.Kill(_progress);
-    _progress = _refs.routines.Start(Progress());
+    _progress = _refs.routines.Start(Progress(true));
 }
 
-Routine StarsProgressView::Progress() {
+void StarsProgressView::FillToCurrent() {
+    _refs.routines.Kill(_progress);
+    _progress = _refs.routines.Start(Progress(false));
+}
+
+Routine StarsProgressView::Progress(bool leave) {
     const StarsManager& stars = _refs.starsManager;
     const bool full = stars.IsNewLevelReached();
     const float fill = full ? 1.0f : std::min(stars.Completion(), 1.0f);
@@ -117,6 +140,9 @@ Routine StarsProgressView::Progress() {
     const int previousTarget = stars.PreviousState_LevelTargetStars;
     _count->SetText(full ? ProgressStarsText(previousTarget, previousTarget)
                          : ProgressStarsText(stars.StarsCount(), previousTarget));
+    if (!leave) {
+        co_return;
+    }
     if (full) {
         AnimateAndGiveRewards(true);
         co_return;

@@ -40,8 +40,16 @@ public:
     // Fills the bar from where it stands; a full level then shakes the chest and opens it, anything else goes back
     // one UI state a second later.
     void AnimateProgress();
+    // The stars as they are, with the chest's picture, whichever state the view was made to show.
+    void ShowCurrent();
+    // Fills the bar from where it stands to the stars as they are, and stays: a screen that shows the stars before
+    // a game shows the game's star arrive.
+    void FillToCurrent();
     // Shakes the chest; once still, goes back one UI state if asked to, gives the chest and hides it.
     void AnimateAndGiveRewards(bool goBack);
+    // For a screen that gives the view one row rather than its own square: the chest at the row's left end, as tall
+    // as the row, and the bar with its star and count filling the rest.
+    void LayOutInRow(Vector2 size);
 
     UINode& Root() const { return _root; }
     Image& Chest() const { return *_chest; }
@@ -59,15 +67,19 @@ public:
 
 private:
     void ApplyArt();
+    // Still, whole and in its picture, whatever shook or opened it before.
+    void ShowChestAtRest();
     void Show(int count, int target);
     void ShowFull(int target);
-    Routine Progress();
+    // Leaving the screen: going back after a fill, or opening a full level's chest.
+    Routine Progress(bool leave);
     void StopAnimations();
 
     Refs _refs;
     UINode& _root;
     bool _showPreviousState;
     Image* _chest = nullptr;
+    Image* _barTrack = nullptr;
     Image* _barFill = nullptr;
     Image* _star = nullptr;
     Text* _count = nullptr;

@@ -239,10 +239,10 @@ void Popup_GameOver::BuildBottom() {
     _percentText->SetShadow(Color{0, 0, 0, 0.5f}, {0, -3});
 
     _starChestArea = &RootNode().AddChild<UINode>("StarChestArea");
-    _starChestArea->Place({0.5f, 0.5f}, {0.0f, -215.0f}, {900.0f, 90.0f});
+    _starChestArea->Place({0.5f, 0.5f}, {0.0f, StarChestRowY}, StarChestAreaSize);
 
     _coinsArea = &RootNode().AddChild<UINode>("CoinsArea");
-    _coinsArea->Place({0.5f, 0.5f}, {0.0f, -320.0f}, {420.0f, 120.0f});
+    _coinsArea->Place({0.5f, 0.5f}, {0.0f, CoinsRowY}, {420.0f, 120.0f});
     _coinsIcon = &AddPicture(*_coinsArea, "CoinIcon", "GameOver/coin.png", {-80.0f, 0.0f}, {100.0f, 100.0f}, kGameOverGold);
     _coinsText = &AddText(*_coinsArea, "Amount", 64.0f, Color::White());
     _coinsText->Place({0.5f, 0.5f}, {70.0f, 0.0f}, {200.0f, 90.0f});
@@ -286,7 +286,7 @@ Button& Popup_GameOver::AddButton(UINode& parent, const char* name, Vector2 posi
 
 void Popup_GameOver::BuildButtons() {
     _buttonsArea = &RootNode().AddChild<UINode>("ButtonsArea");
-    _buttonsArea->Place({0.5f, 0.5f}, {0.0f, -600.0f}, {900.0f, 480.0f});
+    _buttonsArea->Place({0.5f, 0.5f}, {0.0f, ButtonsY}, {900.0f, 520.0f});
     const Vector2 primary{0.0f, -10.0f};
     const Vector2 primarySize{600.0f, 160.0f};
     _newGameButton = &AddButton(*_buttonsArea, "NewGame", primary, primarySize, true, "new_game");
@@ -301,8 +301,9 @@ void Popup_GameOver::BuildButtons() {
         &AddButton(*_buttonsArea, "JourneyMap", {0.0f, -175.0f}, {520.0f, 130.0f}, false, "journey_map");
     _backToJourneyMapButton->onClick.AddListener([this] { BackToJourneyMapClicked(); });
     Text* multiplyCaption = nullptr;
-    _multiplyCoinsButton =
-        &AddButton(*_buttonsArea, "MultiplyCoins", {0.0f, 160.0f}, {420.0f, 130.0f}, false, nullptr, &multiplyCaption);
+    // Beside the coins it doubles, on their row.
+    _multiplyCoinsButton = &AddButton(*_buttonsArea, "MultiplyCoins", {MultiplyX, CoinsRowY - ButtonsY},
+                                      {360.0f, 130.0f}, false, nullptr, &multiplyCaption);
     multiplyCaption->SetText("x" + std::to_string(CoinsMultiplier));
     _multiplyCoinsButton->onClick.AddListener([this] { MultiplyCoins(); });
     _buttonsAreaAnimationController = std::make_unique<AnimationController>(
@@ -372,6 +373,7 @@ void Popup_GameOver::ApplyShownWhenTable() {
     _winTextView->SetActive(journeyWon || !journey);
     _loseTextView->SetActive(journey && !journeyWon);
     _coinsArea->SetActive(journeyWon || !journey);
+    _coinsArea->SetAnchoredPosition({_multiplyCoinsButton->ActiveSelf() ? CoinsBesideMultiplyX : 0.0f, CoinsRowY});
     _xpArea->SetActive(journeyWon || !journey);
 }
 

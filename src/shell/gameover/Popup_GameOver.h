@@ -69,6 +69,14 @@ public:
     static constexpr float StatsHeight = 330.0f;
     static constexpr float XpAreaHeight = 150.0f;
     static constexpr Vector2 MainAreaTop{0.0f, 430.0f};
+    // The rows below the panel, top down: the percent line, the stars' chest and bar, the coins (with the doubling
+    // beside them when an advert is ready), the button that leads on.
+    static constexpr float StarChestRowY = -262.0f;
+    static constexpr Vector2 StarChestAreaSize{880.0f, 170.0f};
+    static constexpr float CoinsRowY = -430.0f;
+    static constexpr float CoinsBesideMultiplyX = -190.0f;
+    static constexpr float MultiplyX = 250.0f;
+    static constexpr float ButtonsY = -610.0f;
 
     explicit Popup_GameOver(const Refs& refs);
     ~Popup_GameOver() override;

@@ -49,7 +49,20 @@ void UI_GameOver_AnimationsHandler::InitState() {
         confetti->Stop(true);
     }
     _views.mainArea.SetAnchoredPosition(MainAreaStart);
+    ShowStarsBeforeTheGame();
     _step = 0;
+}
+
+void UI_GameOver_AnimationsHandler::ShowStarsBeforeTheGame() {
+    if (_refs.starChest.reloadView) {
+        _refs.starChest.reloadView();
+    }
+}
+
+void UI_GameOver_AnimationsHandler::CloseHeaderBar() {
+    if (_refs.mainMenuHeaderBarState && _refs.uiSystem.CurrentState() == _refs.mainMenuHeaderBarState) {
+        _refs.uiSystem.OnBack();
+    }
 }
 
 Routine UI_GameOver_AnimationsHandler::ProcessAnimation() {
@@ -91,9 +104,7 @@ Routine UI_GameOver_AnimationsHandler::ProcessAnimation() {
         } else if (_refs.journeysSystem.IsJourneyGameWon()) {
             FlyExperience(_refs.journeysSystem.GetXpReward(), xpDone);
         } else {
-            if (_refs.mainMenuHeaderBarState) {
-                _refs.uiSystem.OnBack();
-            }
+            CloseHeaderBar();
             *xpDone = true;
         }
         co_await CeremonyFlagSet(xpDone);
@@ -128,6 +139,9 @@ Routine UI_GameOver_AnimationsHandler::ProcessAnimation() {
             if (chest.reloadView) {
                 chest.reloadView();
             }
+        } else if (chest.fillToCurrent) {
+            chest.fillToCurrent();
+            co_await WaitSeconds{StarFillSeconds};
         }
     }
 
@@ -175,9 +189,7 @@ void UI_GameOver_AnimationsHandler::FlyExperience(int amount, std::shared_ptr<bo
         _views.xpIcon.WorldPosition(),
         [this, done] {
             _refs.routines.CallAfter(0.5f, [this, done] {
-                if (_refs.mainMenuHeaderBarState) {
-                    _refs.uiSystem.OnBack();
-                }
+                CloseHeaderBar();
                 *done = true;
             });
         },
@@ -204,6 +216,9 @@ void UI_GameOver_AnimationsHandler::ShowEndState() {
     }
     _views.ribbon.SetLocalScale({1.0f, 1.0f});
     _views.mainArea.SetAnchoredPosition(_mainAreaRest);
+    if (_refs.starChest.showCurrent) {
+        _refs.starChest.showCurrent();
+    }
     RevealButtons(false);
     _step = LastStep + 1;
 }

@@ -31,7 +31,13 @@ struct GameOverStarChest {
     std::function<bool()> isNewLevelReached;
     // Opens the chest over the game-over screen and grants what is in it.
     std::function<void()> animateAndGiveRewards;
+    // The stars as they stood before the game (or after its chest), with the chest's picture: when the ceremony
+    // starts, and once the chest is claimed.
     std::function<void()> reloadView;
+    // A game that fills no level: the bar fills on from the stars before the game to those after it.
+    std::function<void()> fillToCurrent;
+    // The stars as they are, for the screen shown again after its ceremony.
+    std::function<void()> showCurrent;
 };
 
 // The reward ceremony of the game-over screen, once per game, in a fixed order: the banner, an interstitial
@@ -76,8 +82,10 @@ public:
         GameOverCoins& coins;
         InformationPopupEvent& informationPopupEvent;
         const LocalizationSystem& localizationSystem;
-        // The screens of features still to come; a missing one is skipped. Those that open a screen say so.
+        // The screens of other features; a missing one is skipped. Those that open a screen say so.
+        // The header with the coins counter, shown beside this screen while the experience flies.
         UIStateBase* mainMenuHeaderBarState;
+        // The won daily challenge's screen.
         std::function<bool()> openDailyChallengeScreen;
         GameOverStarChest starChest;
         std::function<bool()> openGoalsToCollect;
@@ -88,6 +96,8 @@ public:
     // Above the screen, where the panel waits to come down.
     static constexpr Vector2 MainAreaStart{0.0f, 1200.0f};
     static constexpr int LastStep = 13;
+    // Long enough to see the game's star arrive in the bar before what comes next covers it.
+    static constexpr float StarFillSeconds = 0.5f;
 
     UI_GameOver_AnimationsHandler(Refs refs, Views views);
     ~UI_GameOver_AnimationsHandler() override;
@@ -109,6 +119,9 @@ private:
     bool IsScreenBack() const { return _refs.uiSystem.CurrentState() == &_refs.ownState; }
     void FlyExperience(int amount, std::shared_ptr<bool> done);
     void ShowNewLevel();
+    void ShowStarsBeforeTheGame();
+    // Takes the header bar away again, unless the player has opened something over it meanwhile.
+    void CloseHeaderBar();
     void ShowEndState();
     void RevealButtons(bool animate);
 

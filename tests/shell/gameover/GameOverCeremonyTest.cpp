@@ -58,6 +58,7 @@ TEST_P(GameOverCeremonyTest, RunsItsStepsInOrderOnceAndLeavesTheButtonsOfItsKind
     EXPECT_EQ(popup->LoseText().ActiveInHierarchy(), !ending.crownAndWinText);
     EXPECT_TRUE(game.claimed);
     EXPECT_FALSE(ceremony->IsProcessing());
+    EXPECT_EQ(ui.CurrentState(), &popup->State()) << "the header bar that came up with the experience has gone";
     for (int step = 1; step <= UI_GameOver_AnimationsHandler::LastStep; ++step) {
         const int locked = lockedAtStep.size() > std::size_t(step) ? lockedAtStep[std::size_t(step)] : -1;
         if (locked >= 0) {
@@ -72,7 +73,8 @@ INSTANTIATE_TEST_SUITE_P(
     Endings, GameOverCeremonyTest,
     ::testing::Values(
         Ending{.name = "WonRegularGameWithAnAdReady",
-               .calls = {"ad:game_won", "chest:reload_if_filled", "coins:game_overx1", "journey:new_event?"},
+               .calls = {"chest:reload", "ad:game_won", "header_bar", "chest:reload_if_filled", "chest:fill",
+                         "coins:game_overx1", "journey:new_event?"},
                .buttons = {"NewGame", "MultiplyCoins"},
                .xpAdded = 20,
                .coinsAdded = 20},
@@ -82,33 +84,36 @@ INSTANTIATE_TEST_SUITE_P(
                .xpShortOfLevel = 30,
                .starChestFills = true,
                .goalsToCollect = true,
-               .calls = {"ad:game_won", "new_level:New level! You have reached level 2.", "daily_screen",
-                         "chest:reload_if_filled", "chest:open", "chest:reload", "goals", "coins:game_overx1",
-                         "journey:new_event?"},
+               .calls = {"chest:reload", "ad:game_won", "header_bar", "new_level:New level! You have reached level 2.",
+                         "daily_screen", "chest:reload_if_filled", "chest:open", "chest:reload", "goals",
+                         "coins:game_overx1", "journey:new_event?"},
                .buttons = {"NewGame"},
                .xpAdded = 40,
                .coinsAdded = 20},
         Ending{.name = "FailedJourneyLevel",
                .journey = true,
-               .calls = {"ad:game_failed", "journey:new_event?"},
+               .calls = {"chest:reload", "ad:game_failed", "journey:new_event?"},
                .buttons = {"ReplayJourney", "JourneyMap"},
                .crownAndWinText = false},
         Ending{.name = "WonJourneyLevel",
                .journey = true,
                .journeyWon = true,
-               .calls = {"ad:game_won", "chest:reload_if_filled", "coins:game_overx1", "journey:new_event?"},
+               .calls = {"chest:reload", "ad:game_won", "header_bar", "chest:reload_if_filled", "chest:fill",
+                         "coins:game_overx1", "journey:new_event?"},
                .buttons = {"ContinueJourney", "JourneyMap", "MultiplyCoins"},
                .xpAdded = 15,
                .coinsAdded = 20},
         Ending{.name = "WonJigsawGame",
                .jigsaw = true,
-               .calls = {"ad:game_won", "chest:reload_if_filled", "coins:game_overx1", "journey:new_event?"},
+               .calls = {"chest:reload", "ad:game_won", "header_bar", "chest:reload_if_filled", "chest:fill",
+                         "coins:game_overx1", "journey:new_event?"},
                .buttons = {"ContinueJigsaw", "MultiplyCoins"},
                .xpAdded = 20,
                .coinsAdded = 20},
         Ending{.name = "WonWithAdsOff",
                .adsOn = false,
-               .calls = {"ad:game_won", "chest:reload_if_filled", "coins:game_overx1", "journey:new_event?"},
+               .calls = {"chest:reload", "ad:game_won", "header_bar", "chest:reload_if_filled", "chest:fill",
+                         "coins:game_overx1", "journey:new_event?"},
                .buttons = {"NewGame"},
                .xpAdded = 20,
                .coinsAdded = 20}),
@@ -119,7 +124,7 @@ TEST_F(GameOverFixture, ReopenedAfterItsCeremonyTheScreenShowsItsEndAtOnceAndGra
     ASSERT_TRUE(RunUntil([&] { return ceremony->Step() > UI_GameOver_AnimationsHandler::LastStep; }));
     const int coinsAfter = coins.Value();
     const int xpAfter = xp.TotalXP();
-    const auto callsAfter = calls;
+    auto callsAfter = calls;
     ui.OnBack();
     Step(30);
     ASSERT_FALSE(popup->IsShown());
@@ -133,7 +138,8 @@ TEST_F(GameOverFixture, ReopenedAfterItsCeremonyTheScreenShowsItsEndAtOnceAndGra
     Step(120);
     EXPECT_EQ(coins.Value(), coinsAfter);
     EXPECT_EQ(xp.TotalXP(), xpAfter);
-    EXPECT_EQ(calls, callsAfter);
+    callsAfter.push_back("chest:show_current");
+    EXPECT_EQ(calls, callsAfter) << "only the stars shown again, as they are";
     EXPECT_FALSE(screenLock.IsLockedBy("game_over"));
 }
 

@@ -56,7 +56,7 @@ GameOverFixture::GameOverFixture() {
             .coins = gameOverCoins,
             .informationPopupEvent = informationPopupEvent,
             .localizationSystem = localization,
-            .mainMenuHeaderBarState = nullptr,
+            .mainMenuHeaderBarState = &headerBar,
             .openDailyChallengeScreen =
                 [this] {
                     calls.push_back("daily_screen");
@@ -73,6 +73,8 @@ GameOverFixture::GameOverFixture() {
                             starChestPopup.Activate();
                         },
                     .reloadView = [this] { calls.push_back("chest:reload"); },
+                    .fillToCurrent = [this] { calls.push_back("chest:fill"); },
+                    .showCurrent = [this] { calls.push_back("chest:show_current"); },
                 },
             .openGoalsToCollect =
                 [this] {
@@ -85,6 +87,11 @@ GameOverFixture::GameOverFixture() {
                 },
         },
         popup->AnimatedViews());
+    headerBarSubscription = ui.onStateChanged.Subscribe([this](UIStateBase* state, bool) {
+        if (state == &headerBar) {
+            calls.push_back("header_bar");
+        }
+    });
     popup->Enable();
     gameScreen.Activate();
 }

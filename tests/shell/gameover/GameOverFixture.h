@@ -20,6 +20,7 @@
 #include "framework/RemoteConfigSource.h"
 #include "services/Resource_HardCurrency.h"
 #include "services/UIState.h"
+#include "services/UIStatePassivePopup.h"
 #include "services/UIStatePopup.h"
 #include "services/UISystem.h"
 #include "shell/gameover/GameOverCoins.h"
@@ -163,6 +164,8 @@ protected:
     UIStatePopup dailyScreen{ui, "DailyChallenge"};
     UIStatePopup starChestPopup{ui, "StarChest"};
     UIStatePopup goalsPopup{ui, "Goals"};
+    UIStatePassivePopup headerBar{ui, "HeaderBar"};
+    ScopedSubscription headerBarSubscription;
     StringVariable language{dispatcher, "language", "en"};
     LocalizationSystem localization{language, std::filesystem::path(TENFOLD_SOURCE_DATA_DIR) / "localization"};
     AssetStore assets{dispatcher, nullptr, std::filesystem::temp_directory_path() / "tenfold_no_game_over_art"};
