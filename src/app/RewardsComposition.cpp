@@ -84,7 +84,14 @@ RewardsComposition::RewardsComposition(Refs refs)
         .onPlayCoinsAnimation = _onPlayCoinsAnimation,
         .coinsField = _coinsField,
         .shownWith = _refs.coinsShownWith,
-        .openFreeCoins = [this] { _freeCoins->Open("header"); },
+        // While a ceremony or a flight holds the screen the chip only shows the count: an offer opened then would
+        // cut into what holds it.
+        .openFreeCoins =
+            [this] {
+                if (!_refs.screenLock.IsLocked()) {
+                    _freeCoins->Open("header");
+                }
+            },
     });
     _headerBarCoins->Enable();
     _rewardsPopup = std::make_unique<Popup_Rewards>(Popup_Rewards::Refs{

@@ -126,6 +126,10 @@ TEST_F(GameOverPlayTest, AWonGameShowsWhatThePlayerSawAndEarnedAndTheNewGameButt
     EXPECT_EQ(Game().GameOver().Ceremony().Step(), 4);
     driver->Step(10);
     driver->Screenshot(Output("game_over_xp_in_flight_720x1280.png"));
+    // Its plus offers no coins while the ceremony holds the screen.
+    driver->Tap(driver->PointOf(Game().Rewards().HeaderBarCoins().PlusButton()));
+    driver->Step(30);
+    EXPECT_FALSE(Game().Rewards().FreeCoins().IsOnTop());
     // After the experience and the stars, the day's goals open their chest over the screen.
     Popup_DailyGoals& goals = Game().Goals().GoalsPopup();
     ASSERT_TRUE(WatchGameOverCeremonyUntil([&] { return goals.IsOnTop(); })) << "the one-win goal's chest";
