@@ -48,6 +48,12 @@ void WinAnimationFrame(benchmark::State& state) {
             driver.Step();
         }
         driver.Step(30);
+        // A new player's first deal opens the rules over the board, which the game cannot be won through: they are
+        // put away first, or their closing would be timed as the animation's first frames.
+        if (driver.Game().Tutorial().RulesPopup().IsOnTop()) {
+            driver.PressBack();
+            driver.Step(30);
+        }
         driver.Game().WinAnimation().ThemeIds().SetValue({id});
         bool completed = false;
         const ScopedSubscription watch =

@@ -103,7 +103,13 @@ void Application::Render() {
         return;
     }
     if (_pixelsDrawn) {
+        // Only where this frame differs from the one on screen, where the window keeps its pixels; exposed, all
+        // of it.
+        if (!_redrawNeeded) {
+            backend.BeginDamagedParts();
+        }
         _scene.Render(backend);
+        backend.EndDamagedParts();
         backend.Present();
     }
     _shownFingerprint = fingerprint;

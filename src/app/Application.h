@@ -77,7 +77,11 @@ public:
     bool DrewLastFrame() const { return _drewLastFrame; }
     // Off, a frame still lays out and tells whether its picture changed, but leaves the pixels undrawn: headless runs
     // play long stretches whose pictures nobody looks at, and the software renderer's fill is most of their time.
-    void SetPixelsDrawn(bool drawn) { _pixelsDrawn = drawn; }
+    // Back on, the next frame is drawn whole: the window holds none of what the undrawn frames changed.
+    void SetPixelsDrawn(bool drawn) {
+        _redrawNeeded = _redrawNeeded || (drawn && !_pixelsDrawn);
+        _pixelsDrawn = drawn;
+    }
     bool QuitRequested() const { return _frameLoop.QuitRequested(); }
     // Writes what is still unsaved; the frame loop's end-of-frame save does the same every frame.
     void Shutdown();

@@ -67,6 +67,7 @@ void ParticleEmitter::Draw(RenderBackend& backend, const DrawState& state) const
     const Texture& texture = _settings.sprite.IsValid() ? *_settings.sprite.texture : backend.WhiteTexture();
     const Rect source = _settings.sprite.IsValid() ? _settings.sprite.region
                                                    : Rect{0, 0, float(texture.Width()), float(texture.Height())};
+    std::vector<GeometryVertex> corners;
     for (const auto& particle : _particles) {
         const float life = particle.age / particle.lifetime;
         const float size = _settings.startSize + (_settings.endSize - _settings.startSize) * life;
@@ -76,8 +77,26 @@ void ParticleEmitter::Draw(RenderBackend& backend, const DrawState& state) const
             continue;
         }
         const Affine2D local = state.toScreen * Affine2D::TRS(particle.position, particle.rotation, {size, size});
-        backend.DrawQuad(texture, source, local.Apply({-0.5f, 0.5f}), local.Apply({0.5f, 0.5f}),
-                         local.Apply({-0.5f, -0.5f}), color);
+        const Vector2 topLeft = local.Apply({-0.5f, 0.5f});
+        const Vector2 topRight = local.Apply({0.5f, 0.5f});
+        const Vector2 bottomLeft = local.Apply({-0.5f, -0.5f});
+        if (particle.rotation == 0.0f) {
+            backend.DrawQuad(texture, source, topLeft, topRight, bottomLeft, color);
+            continue;
+        }
+        // A spinning one is at a new angle every frame: as two triangles it costs the software renderer a small
+        // fraction of a turned copy, which makes a whole turned picture first.
+        const Vector2 bottomRight = topRight + bottomLeft - topLeft;
+        const Vector2 uvMin{source.x / float(texture.Width()), source.y / float(texture.Height())};
+        const Vector2 uvMax{(source.x + source.width) / float(texture.Width()),
+                            (source.y + source.height) / float(texture.Height())};
+        corners.assign({{topLeft, uvMin},
+                        {topRight, {uvMax.x, uvMin.y}},
+                        {bottomLeft, {uvMin.x, uvMax.y}},
+                        {topRight, {uvMax.x, uvMin.y}},
+                        {bottomRight, uvMax},
+                        {bottomLeft, {uvMin.x, uvMax.y}}});
+        backend.DrawGeometry(&texture, corners, color);
     }
 }
 

@@ -19,6 +19,45 @@ constexpr std::size_t kPixelBudget = std::size_t(16) << 20;
 // A picture is kept once it has been drawn at the same size and angle on this many frames in a row, so one in
 // motion (slowing down at the end of an ease) is not kept anew every frame.
 constexpr int kFramesBeforeBaking = 3;
+constexpr std::uint64_t kHashStart = 0xcbf29ce484222325ull;
+// How far past its corners a drawn picture may reach: a turned one kept with a margin and centred to a whole pixel.
+constexpr float kQuadReach = 3.0f;
+constexpr float kReach = 1.0f;
+
+// A large block (a popup's dimmed background) is kept from its first frame: blending it as a fill costs several
+// times what making its picture and blending that does, and a fading one keeps the same picture.
+constexpr int kLargeSolidPixels = 256 * 256;
+
+int SolidFramesBeforeBaking(int width, int height) {
+    return width * height >= kLargeSolidPixels ? 1 : kFramesBeforeBaking;
+}
+
+Rect Grown(const Rect& rect, float by) {
+    return {rect.x - by, rect.y - by, rect.width + 2.0f * by, rect.height + 2.0f * by};
+}
+
+Rect QuadBounds(Vector2 topLeft, Vector2 topRight, Vector2 bottomLeft) {
+    const Vector2 bottomRight = topRight + bottomLeft - topLeft;
+    const float left = std::min({topLeft.x, topRight.x, bottomLeft.x, bottomRight.x});
+    const float top = std::min({topLeft.y, topRight.y, bottomLeft.y, bottomRight.y});
+    const float right = std::max({topLeft.x, topRight.x, bottomLeft.x, bottomRight.x});
+    const float bottom = std::max({topLeft.y, topRight.y, bottomLeft.y, bottomRight.y});
+    return Grown({left, top, right - left, bottom - top}, kQuadReach);
+}
+
+Rect GeometryBounds(const std::vector<GeometryVertex>& vertices) {
+    Vector2 low = vertices.front().position;
+    Vector2 high = low;
+    for (const auto& vertex : vertices) {
+        low = {std::min(low.x, vertex.position.x), std::min(low.y, vertex.position.y)};
+        high = {std::max(high.x, vertex.position.x), std::max(high.y, vertex.position.y)};
+    }
+    return Grown({low.x, low.y, high.x - low.x, high.y - low.y}, kReach);
+}
+
+SDL_Rect ToSdl(const Rect& rect) {
+    return {int(rect.x), int(rect.y), int(rect.width), int(rect.height)};
+}
 
 void ApplyTint(const Texture& texture, const Color& tint) {
     SDL_Texture* handle = texture.Handle();
@@ -124,8 +163,16 @@ void RenderBackend::CopyWhole(const Texture& texture) {
     SDL_RenderSetClipRect(_renderer, nullptr);
     ApplyTint(texture, Color::White());
     SDL_SetTextureBlendMode(texture.Handle(), SDL_BLENDMODE_NONE);
-    const SDL_Rect at{0, 0, texture.Width(), texture.Height()};
-    SDL_RenderCopy(_renderer, texture.Handle(), nullptr, &at);
+    if (_drawingParts && !_target) {
+        for (const Rect& part : _damagedParts) {
+            const SDL_Rect area = ToSdl(part.Intersection({0, 0, float(texture.Width()), float(texture.Height())}));
+            SDL_RenderCopy(_renderer, texture.Handle(), &area, &area);
+        }
+    } else {
+        ScreenDrawnWhole();
+        const SDL_Rect at{0, 0, texture.Width(), texture.Height()};
+        SDL_RenderCopy(_renderer, texture.Handle(), nullptr, &at);
+    }
     ApplyClip();
 }
 
@@ -149,6 +196,7 @@ void RenderBackend::SetRenderTarget(Texture* target) {
         Mix(target ? target->Serial() : 0);
         return;
     }
+    _target = target;
     SDL_SetRenderTarget(_renderer, target ? target->Handle() : nullptr);
     ApplyClip();
 }
@@ -156,10 +204,24 @@ void RenderBackend::SetRenderTarget(Texture* target) {
 void RenderBackend::Clear(const Color& color) {
     if (_fingerprinting) {
         Mix(color);
+        NoteDrawn({0, 0, OutputSize().x, OutputSize().y});
         return;
     }
     SDL_SetRenderDrawColor(_renderer, Color::ToByte(color.r), Color::ToByte(color.g), Color::ToByte(color.b),
                            Color::ToByte(color.a));
+    if (_drawingParts && !_target) {
+        SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
+        SDL_RenderSetClipRect(_renderer, nullptr);
+        for (const Rect& part : _damagedParts) {
+            const SDL_Rect area = ToSdl(part);
+            SDL_RenderFillRect(_renderer, &area);
+        }
+        ApplyClip();
+        return;
+    }
+    if (!_target) {
+        ScreenDrawnWhole();
+    }
     SDL_RenderClear(_renderer);
 }
 
@@ -173,11 +235,14 @@ void RenderBackend::Present() {
 
 void RenderBackend::BeginFingerprint() {
     _fingerprinting = true;
-    _fingerprint = 0xcbf29ce484222325ull;
+    _fingerprint = kHashStart;
+    _call = kHashStart;
+    _damage.BeginRecording();
 }
 
 std::uint64_t RenderBackend::EndFingerprint() {
     _fingerprinting = false;
+    _fingerprintTaken = true;
     Mix(OutputSize().x);
     Mix(OutputSize().y);
     return _fingerprint;
@@ -187,7 +252,151 @@ void RenderBackend::Mix(std::uint64_t value) {
     // FNV-1a over the value's bytes, folded in a word at a time.
     _fingerprint = (_fingerprint ^ value) * 0x100000001b3ull;
     _fingerprint ^= _fingerprint >> 29;
+    _call = (_call ^ value) * 0x100000001b3ull;
+    _call ^= _call >> 29;
 }
+
+void RenderBackend::NoteDrawn(const Rect& bounds, Drawn how) {
+    const Rect touched = ClipOr(bounds).Intersection(bounds);
+    Mix(touched);
+    Mix(std::uint64_t(how));
+    _damage.Record(_call, touched, how == Drawn::Scaled);
+    _call = kHashStart;
+}
+
+Rect RenderBackend::ClipOr(const Rect& whole) const {
+    if (_clips.empty()) {
+        return whole;
+    }
+    // Rounded as the renderer is given it.
+    const Rect& clip = _clips.back();
+    return {std::floor(clip.x), std::floor(clip.y), std::ceil(clip.width), std::ceil(clip.height)};
+}
+
+template <class Draw>
+void RenderBackend::OntoDamagedParts(const Rect& bounds, Draw draw) {
+    if (!_drawingParts || _target) {
+        draw();
+        return;
+    }
+    const Rect clip = ClipOr(bounds);
+    bool clipped = false;
+    for (const Rect& part : _damagedParts) {
+        const Rect area = part.Intersection(clip).Intersection(bounds);
+        if (area.width <= 0.0f || area.height <= 0.0f) {
+            continue;
+        }
+        // The part's own clip, whole pixels already, within the one pushed: the call draws exactly what it would
+        // have drawn there on the whole screen.
+        const SDL_Rect partClip = ToSdl(part.Intersection(clip));
+        SDL_RenderSetClipRect(_renderer, &partClip);
+        clipped = true;
+        draw();
+    }
+    if (clipped) {
+        ApplyClip();
+    }
+}
+
+// The draw pass's choice between a kept picture and drawing anew, made ahead: a picture that starts to be kept
+// looks a little different, so it must then be drawn anew wherever it shows.
+bool RenderBackend::WillBeKept(const CacheKey& key, int framesBeforeBaking) const {
+    const auto it = _cache.find(key);
+    if (it == _cache.end()) {
+        return framesBeforeBaking <= 1;
+    }
+    const CacheEntry& entry = it->second;
+    if (entry.baked) {
+        return true;
+    }
+    const int streak = entry.lastFrame + 1 >= _frame ? entry.streak + (entry.lastFrame != _frame) : 1;
+    return streak >= framesBeforeBaking;
+}
+
+RenderBackend::Drawn RenderBackend::HowDrawn(const Texture& texture, const Rect& source, Vector2 topLeft,
+                                             Vector2 topRight, Vector2 bottomLeft, const Color& tint) const {
+    const Vector2 across = topRight - topLeft;
+    const Vector2 down = bottomLeft - topLeft;
+    const float width = across.Length();
+    const float height = down.Length();
+    if (width <= 0.0f || height <= 0.0f) {
+        return Drawn::Exactly;
+    }
+    if (std::abs(across.y) < 1e-3f && std::abs(down.x) < 1e-3f && across.x > 0 && down.y > 0) {
+        return HowDrawnAxisAligned(texture, source, topLeft, {width, height}, tint, kFramesBeforeBaking);
+    }
+    const bool mirrored = across.x * down.y - across.y * down.x < 0.0f;
+    const float angle = std::atan2(across.y, across.x) * 180.0f / std::numbers::pi_v<float>;
+    const CacheKey key{texture.Serial(),
+                       static_cast<int>(std::lround(source.x)),
+                       static_cast<int>(std::lround(source.y)),
+                       static_cast<int>(std::lround(source.width)),
+                       static_cast<int>(std::lround(source.height)),
+                       static_cast<int>(std::lround(width)),
+                       static_cast<int>(std::lround(height)),
+                       static_cast<int>(std::lround(angle * 100.0f)),
+                       mirrored};
+    return _cacheTransforms && WillBeKept(key, kFramesBeforeBaking) ? Drawn::Kept : Drawn::Scaled;
+}
+
+RenderBackend::Drawn RenderBackend::HowDrawnAxisAligned(const Texture& texture, const Rect& source, Vector2 topLeft,
+                                                        Vector2 size, const Color& tint,
+                                                        int framesBeforeBaking) const {
+    const float left = std::round(topLeft.x);
+    const float top = std::round(topLeft.y);
+    const int width = int(std::round(topLeft.x + size.x) - left);
+    const int height = int(std::round(topLeft.y + size.y) - top);
+    if (width <= 0 || height <= 0) {
+        return Drawn::Exactly;
+    }
+    if (&texture == _white.get()) {
+        const std::uint32_t packed = (std::uint32_t(Color::ToByte(tint.r)) << 24) |
+                                     (std::uint32_t(Color::ToByte(tint.g)) << 16) |
+                                     (std::uint32_t(Color::ToByte(tint.b)) << 8) | 1u;
+        const CacheKey key{_white->Serial(), 0, 0, 0, 0, width, height, 0, false, packed};
+        return _cacheTransforms && WillBeKept(key, SolidFramesBeforeBaking(width, height)) ? Drawn::Kept
+                                                                                          : Drawn::Exactly;
+    }
+    const CacheKey key{texture.Serial(),
+                       static_cast<int>(std::lround(source.x)),
+                       static_cast<int>(std::lround(source.y)),
+                       static_cast<int>(std::lround(source.width)),
+                       static_cast<int>(std::lround(source.height)),
+                       width,
+                       height,
+                       0,
+                       false};
+    if (width == key.sourceWidth && height == key.sourceHeight) {
+        return Drawn::Exactly;
+    }
+    return _cacheTransforms && WillBeKept(key, framesBeforeBaking) ? Drawn::Kept : Drawn::Scaled;
+}
+
+void RenderBackend::ScreenDrawnWhole() {
+    if (_fingerprintTaken) {
+        _damage.Shown();
+        _shownSize = OutputSize();
+        _fingerprintTaken = false;
+    } else {
+        _damage.ForgetShown();
+    }
+}
+
+bool RenderBackend::BeginDamagedParts() {
+    _damagedParts.clear();
+    const Vector2 size = OutputSize();
+    _drawingParts = _cacheTransforms && _fingerprintTaken && size == _shownSize &&
+                    _damage.Damaged(_damagedParts, {0, 0, size.x, size.y});
+    if (!_drawingParts) {
+        _damagedParts.clear();
+        return false;
+    }
+    _damage.Shown();
+    _fingerprintTaken = false;
+    return true;
+}
+
+void RenderBackend::EndDamagedParts() { _drawingParts = false; }
 
 void RenderBackend::Mix(float value) { Mix(static_cast<std::uint64_t>(std::bit_cast<std::uint32_t>(value))); }
 
@@ -291,6 +500,7 @@ void RenderBackend::DrawQuad(const Texture& texture, const Rect& source, Vector2
             Mix(corner.y);
         }
         Mix(tint);
+        NoteDrawn(QuadBounds(topLeft, topRight, bottomLeft), HowDrawn(texture, source, topLeft, topRight, bottomLeft, tint));
         return;
     }
     const Vector2 across = topRight - topLeft;
@@ -326,14 +536,17 @@ void RenderBackend::DrawQuad(const Texture& texture, const Rect& source, Vector2
             ApplyTint(*baked, tint);
             const SDL_FRect at{std::round(center.x - baked->Width() * 0.5f), std::round(center.y - baked->Height() * 0.5f),
                                float(baked->Width()), float(baked->Height())};
-            SDL_RenderCopyF(_renderer, baked->Handle(), nullptr, &at);
+            OntoDamagedParts(QuadBounds(topLeft, topRight, bottomLeft),
+                             [&] { SDL_RenderCopyF(_renderer, baked->Handle(), nullptr, &at); });
             return;
         }
     }
     ApplyTint(texture, tint);
     const SDL_FRect dst{center.x - width * 0.5f, center.y - height * 0.5f, width, height};
-    SDL_RenderCopyExF(_renderer, texture.Handle(), &src, &dst, angle, nullptr,
-                      mirrored ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
+    OntoDamagedParts(QuadBounds(topLeft, topRight, bottomLeft), [&] {
+        SDL_RenderCopyExF(_renderer, texture.Handle(), &src, &dst, angle, nullptr,
+                          mirrored ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
+    });
 }
 
 void RenderBackend::DrawStill(const Texture& texture, const Rect& source, const Rect& destination,
@@ -346,6 +559,8 @@ void RenderBackend::DrawStill(const Texture& texture, const Rect& source, const 
         Mix(source);
         Mix(destination);
         Mix(tint);
+        NoteDrawn(Grown(destination, kReach),
+                  HowDrawnAxisAligned(texture, source, destination.Min(), destination.Size(), tint, 1));
         return;
     }
     if (destination.width > 0.0f && destination.height > 0.0f) {
@@ -370,18 +585,19 @@ void RenderBackend::DrawAxisAligned(const Texture& texture, const Rect& source, 
         DrawSolid({dst.x, dst.y, dst.w, dst.h}, tint);
         return;
     }
+    const Rect bounds = Grown({dst.x, dst.y, dst.w, dst.h}, kReach);
     const bool unscaled = int(dst.w) == src.w && int(dst.h) == src.h;
     if (!unscaled && _cacheTransforms) {
         const CacheKey key{texture.Serial(), src.x, src.y, src.w, src.h, int(dst.w), int(dst.h), 0, false};
         if (auto baked = Cached(texture, key, framesBeforeBaking)) {
             ApplyTint(*baked, tint);
             const SDL_FRect at{dst.x, dst.y, float(baked->Width()), float(baked->Height())};
-            SDL_RenderCopyF(_renderer, baked->Handle(), nullptr, &at);
+            OntoDamagedParts(bounds, [&] { SDL_RenderCopyF(_renderer, baked->Handle(), nullptr, &at); });
             return;
         }
     }
     ApplyTint(texture, tint);
-    SDL_RenderCopyF(_renderer, texture.Handle(), &src, &dst);
+    OntoDamagedParts(bounds, [&] { SDL_RenderCopyF(_renderer, texture.Handle(), &src, &dst); });
 }
 
 std::shared_ptr<Texture> RenderBackend::BakeSolid(const CacheKey& key) {
@@ -422,10 +638,10 @@ void RenderBackend::DrawSolid(const Rect& rect, const Color& color) {
                                      (std::uint32_t(Color::ToByte(color.g)) << 16) |
                                      (std::uint32_t(Color::ToByte(color.b)) << 8) | 1u;
         const CacheKey key{_white->Serial(), 0, 0, 0, 0, int(rect.width), int(rect.height), 0, false, packed};
-        if (auto baked = Cached(*_white, key, kFramesBeforeBaking)) {
+        if (auto baked = Cached(*_white, key, SolidFramesBeforeBaking(int(rect.width), int(rect.height)))) {
             ApplyTint(*baked, Color::White().WithAlpha(color.a));
             const SDL_FRect at{rect.x, rect.y, float(baked->Width()), float(baked->Height())};
-            SDL_RenderCopyF(_renderer, baked->Handle(), nullptr, &at);
+            OntoDamagedParts(Grown(rect, kReach), [&] { SDL_RenderCopyF(_renderer, baked->Handle(), nullptr, &at); });
             return;
         }
     }
@@ -468,6 +684,7 @@ void RenderBackend::DrawGeometry(const Texture* texture, const std::vector<Geome
             Mix(vertex.uv.y);
         }
         Mix(tint);
+        NoteDrawn(GeometryBounds(vertices));
         return;
     }
     std::vector<SDL_Vertex> converted;
@@ -477,8 +694,10 @@ void RenderBackend::DrawGeometry(const Texture* texture, const std::vector<Geome
         converted.push_back(SDL_Vertex{{vertex.position.x, vertex.position.y}, color, {vertex.uv.x, vertex.uv.y}});
     }
     ++_drawCalls;
-    SDL_RenderGeometry(_renderer, texture ? texture->Handle() : nullptr, converted.data(),
-                       static_cast<int>(converted.size()), nullptr, 0);
+    OntoDamagedParts(GeometryBounds(vertices), [&] {
+        SDL_RenderGeometry(_renderer, texture ? texture->Handle() : nullptr, converted.data(),
+                           static_cast<int>(converted.size()), nullptr, 0);
+    });
 }
 
 void RenderBackend::FillRect(const Rect& rect, const Color& color) {
@@ -488,6 +707,7 @@ void RenderBackend::FillRect(const Rect& rect, const Color& color) {
     if (_fingerprinting) {
         Mix(rect);
         Mix(color);
+        NoteDrawn(Grown(rect, kReach));
         return;
     }
     SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
@@ -495,7 +715,7 @@ void RenderBackend::FillRect(const Rect& rect, const Color& color) {
                            Color::ToByte(color.a));
     const SDL_FRect area{rect.x, rect.y, rect.width, rect.height};
     ++_drawCalls;
-    SDL_RenderFillRectF(_renderer, &area);
+    OntoDamagedParts(Grown(rect, kReach), [&] { SDL_RenderFillRectF(_renderer, &area); });
 }
 
 const Texture& RenderBackend::WhiteTexture() {
@@ -512,21 +732,22 @@ const Texture& RenderBackend::WhiteTexture() {
 }
 
 void RenderBackend::PushClip(const Rect& rect) {
+    // Kept through a fingerprint too, for where each call can draw.
+    _clips.push_back(_clips.empty() ? rect : _clips.back().Intersection(rect));
     if (_fingerprinting) {
         Mix(rect);
         return;
     }
-    _clips.push_back(_clips.empty() ? rect : _clips.back().Intersection(rect));
     ApplyClip();
 }
 
 void RenderBackend::PopClip() {
+    if (!_clips.empty()) {
+        _clips.pop_back();
+    }
     if (_fingerprinting) {
         Mix(std::uint64_t{0x9e37});
         return;
-    }
-    if (!_clips.empty()) {
-        _clips.pop_back();
     }
     ApplyClip();
 }
@@ -558,14 +779,15 @@ PixelImage RenderBackend::ReadPixels() const {
         SDL_FreeSurface(surface);
         return {};
     }
-    image = PixelImage::FromSurface(surface);
-    SDL_FreeSurface(surface);
-    // The screen has no transparency; the read-back alpha means nothing.
-    for (int y = 0; y < image.Height(); ++y) {
-        for (int x = 0; x < image.Width(); ++x) {
-            image.SetPixel(x, y, image.GetPixel(x, y).WithAlpha(1.0f));
+    // The screen has no transparency; the read-back alpha means nothing. Bytes in RGBA order, alpha last.
+    for (int y = 0; y < surface->h; ++y) {
+        std::uint8_t* row = static_cast<std::uint8_t*>(surface->pixels) + std::size_t(y) * surface->pitch;
+        for (int x = 0; x < surface->w; ++x) {
+            row[std::size_t(x) * 4 + 3] = 0xFF;
         }
     }
+    image = PixelImage::FromSurface(surface);
+    SDL_FreeSurface(surface);
     return image;
 }
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/Color.h"
+#include "engine/FrameDamage.h"
 #include "engine/PixelImage.h"
 #include "engine/Rect.h"
 #include "engine/Sprite.h"
@@ -88,6 +89,14 @@ public:
     void EndHeldPictures();
     void HoldPictures();
 
+    // On the software renderer, whose window keeps its pixels from frame to frame: right after a fingerprint, the
+    // drawing calls up to EndDamagedParts touch only the pixels where that frame differs from the one on screen.
+    // False, and everything is drawn, when the screen's pixels are not known or most of them changed.
+    bool BeginDamagedParts();
+    void EndDamagedParts();
+    // The parts of the last frame drawn in parts.
+    const std::vector<Rect>& DamagedParts() const { return _damagedParts; }
+
     PixelImage ReadPixels() const;
     bool SaveScreenshot(const std::filesystem::path& file) const;
 
@@ -117,6 +126,21 @@ private:
     void Mix(float value);
     void Mix(const Color& color);
     void Mix(const Rect& rect);
+    // How the drawing pass will draw a picture: a kept picture looks a little different from one scaled anew,
+    // and one scaled anew comes out exactly the same only when it is drawn whole.
+    enum class Drawn : std::uint8_t { Exactly, Scaled, Kept };
+    // Ends one draw call of a fingerprint: what it drew, and where it can touch the window within the clip.
+    void NoteDrawn(const Rect& bounds, Drawn how = Drawn::Exactly);
+    Rect ClipOr(const Rect& whole) const;
+    template <class Draw>
+    void OntoDamagedParts(const Rect& bounds, Draw draw);
+    // A drawing pass is about to cover the whole window.
+    void ScreenDrawnWhole();
+    bool WillBeKept(const CacheKey& key, int framesBeforeBaking) const;
+    Drawn HowDrawn(const Texture& texture, const Rect& source, Vector2 topLeft, Vector2 topRight, Vector2 bottomLeft,
+                   const Color& tint) const;
+    Drawn HowDrawnAxisAligned(const Texture& texture, const Rect& source, Vector2 topLeft, Vector2 size,
+                              const Color& tint, int framesBeforeBaking) const;
     void ApplyClip();
     std::shared_ptr<Texture> Bake(const Texture& texture, const CacheKey& key);
     std::shared_ptr<Texture> Cached(const Texture& texture, const CacheKey& key, int framesBeforeBaking);
@@ -131,6 +155,14 @@ private:
     SDL_Renderer* _renderer;
     bool _fingerprinting = false;
     std::uint64_t _fingerprint = 0;
+    // What the current draw call of a fingerprint draws.
+    std::uint64_t _call = 0;
+    FrameDamage _damage;
+    bool _fingerprintTaken = false;
+    Vector2 _shownSize;
+    bool _drawingParts = false;
+    std::vector<Rect> _damagedParts;
+    Texture* _target = nullptr;
     std::vector<Rect> _clips;
     std::shared_ptr<Texture> _white;
     bool _cacheTransforms = false;
