@@ -27,6 +27,25 @@ TEST(SolverStateTest, MoveTurnsUpTheUncoveredCardAndKeepsOtherColumns) {
     EXPECT_EQ(next.CardsOnBoard(), 7);
 }
 
+// Each column's cards are found from the lengths before it, summed a word at a time: columns past the eighth, an
+// empty one among them and a nearly full board must all be read where they are.
+TEST(SolverStateTest, EveryColumnIsReadFromItsOwnPlace) {
+    const std::vector<std::string_view> columns = {
+        "13s 12s 11s 10s 9s 8s 7s 6s 5s 4s 3s 2s 1s 13h 12h 11h 10h 9h 8h 7h", "6h 5h", "",
+        "4h 3h 2h 1h", "13d 12d 11d 10d 9d 8d 7d 6d 5d 4d 3d 2d 1d 13c 12c 11c 10c", "9c", "8c 7c 6c 5c 4c 3c",
+        "2c 1c 13s 12s 11s 10s 9s 8s 7s 6s 5s 4s 3s 2s 1s", "12c 11c", "13h 12h 11h 10h 9h 8h 7h 6h 5h 4h 3h 2h 1h 13d"};
+    const SolverLayout layout = Layout(13, {columns[0], columns[1], columns[2], columns[3], columns[4], columns[5],
+                                            columns[6], columns[7], columns[8], columns[9]});
+    const SolverState state = SolverState::FromLayout(layout);
+    int cards = 0;
+    for (int c = 0; c < ColumnCount; ++c) {
+        EXPECT_EQ(Column(state, c), Cards(columns[static_cast<std::size_t>(c)])) << "column " << c;
+        cards += state.Length(c);
+    }
+    EXPECT_EQ(cards, 81);
+    EXPECT_EQ(state.CardsOnBoard(), cards);
+}
+
 TEST(SolverStateTest, DealPutsOneCardOnEachColumnEvenAnEmptyOne) {
     const SolverLayout layout = Layout(13, {"9h", "", "3c"}, {"1s 2s 3s", "4h 5h 6h 7h 8h 9h 10h 11h 12h 13h"});
     const SolverGame game = SolverGame::FromLayout(layout);

@@ -16,12 +16,12 @@ struct PositionTerms {
     std::array<std::uint64_t, ColumnCount> columnHashes{};
     std::array<int, ColumnCount> columnScores{};
     // The polynomial (ColumnHash) of each column's first i cards, column c's at prefixes[starts[c] + i].
-    std::array<std::uint64_t, MaxCards + ColumnCount> prefixes{};
+    std::array<std::uint64_t, MaxCards + ColumnCount> prefixes;
     std::array<std::uint8_t, ColumnCount> starts{};
     // Alike for the score: the charge and the count of the face-up places off a run before card i, and each column's
     // hidden breaks, of which the last is where its face-down cards meet its face-up ones.
-    std::array<std::int16_t, MaxCards + ColumnCount> upWeights{};
-    std::array<std::uint8_t, MaxCards + ColumnCount> upBreaks{};
+    std::array<std::int16_t, MaxCards + ColumnCount> upWeights;
+    std::array<std::uint8_t, MaxCards + ColumnCount> upBreaks;
     std::array<std::uint8_t, ColumnCount> hiddenBreaks{};
     std::array<bool, ColumnCount> lastHiddenBreaks{};
     std::uint64_t hash = 0;

@@ -22,9 +22,18 @@ SolverState SolverState::FromLayout(const SolverLayout& layout) {
     return state;
 }
 
+// The lengths summed eight at a time: a multiply gathers a word's bytes into its top one, and no sum of lengths
+// reaches 256, so no byte carries into the next. Every card lookup goes through here.
 int SolverState::Offset(int column) const {
-    int offset = 0;
-    for (int c = 0; c < column; ++c) {
+    constexpr std::uint64_t EveryByte = 0x0101010101010101ULL;
+    std::uint64_t first = 0;
+    std::memcpy(&first, _length.data(), sizeof first);
+    if (column < 8) {
+        const std::uint64_t kept = column == 0 ? 0 : first & (~std::uint64_t{0} >> (64 - 8 * column));
+        return static_cast<int>((kept * EveryByte) >> 56);
+    }
+    int offset = static_cast<int>((first * EveryByte) >> 56);
+    for (int c = 8; c < column; ++c) {
         offset += _length[c];
     }
     return offset;
