@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <iterator>
 #include <filesystem>
 #include <random>
 #include <vector>
@@ -51,7 +52,8 @@ double TimedFrame(HeadlessDriver& driver, double& longestWait, double* processor
 // the whole loop. The deal itself runs for about three seconds of them; later deals start again from the stock tap
 // every 120 frames, so the cards keep flying. Argument 1: the left hand's mirrored table. Also the longest wait for
 // the worker (a theme's faces composing there, say), which the real loop spends drawing frames instead; and the
-// main thread's processor time per frame, which a busy machine does not lengthen as it does the wall time.
+// main thread's processor time per frame, which a busy machine does not lengthen as it does the wall time, and
+// which frame from the start had the most of it (the loading screen goes at about frame 18).
 void DealFrame(benchmark::State& state) {
     std::vector<double> frames;
     std::vector<double> processorFrames;
@@ -75,6 +77,8 @@ void DealFrame(benchmark::State& state) {
     std::sort(frames.begin(), frames.end());
     state.counters["median_ms"] = frames[frames.size() / 2];
     state.counters["worst_ms"] = frames.back();
+    state.counters["cpu_worst_frame"] = double(
+        std::distance(processorFrames.begin(), std::max_element(processorFrames.begin(), processorFrames.end())));
     std::sort(processorFrames.begin(), processorFrames.end());
     state.counters["cpu_median_ms"] = processorFrames[processorFrames.size() / 2];
     state.counters["cpu_worst_ms"] = processorFrames.back();

@@ -113,6 +113,7 @@ GameComposition::GameComposition(Application& application, GameArt& art, const S
           .cardFacesPaddingsVariable = _flow.CardFacesPaddings(),
           .onCardBackLoadedEvent = _flow.CardBackLoaded(),
           .onCardFaceLoadedEvent = _flow.CardFaceLoaded(),
+          .mainThread = application.MainThread(),
       }) {
     _wildCardsAmountConfig.Enable();
     CheckWildCardsAmount();

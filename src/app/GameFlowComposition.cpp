@@ -1,5 +1,6 @@
 #include "app/GameFlowComposition.h"
 
+#include "engine/ScreenBackdrop.h"
 #include "rules/SeedListFile.h"
 
 #include <string>
@@ -160,6 +161,13 @@ GameFlowComposition::~GameFlowComposition() {
 
 void GameFlowComposition::BeginStartup() {
     _startup.Begin([this] { _themeLoader.LoadThemes(); });
+    // The table's screen-sized copy is made on a quiet frame of the loading screen: the frame the themes arrive in
+    // also deals the cards and shows the board.
+    _refs.app.Routines().CallAfter(GameStartup::ThemesLoadDelay * 0.5f, [&app = _refs.app] {
+        if (auto table = app.Assets().CachedTexture(DefaultThemeLoader::BackgroundAddress)) {
+            ScreenBackdrop::KeepAhead(app.MainWindow().Backend(), Sprite::Whole(table));
+        }
+    });
 }
 
 std::map<int, GameSeedsVariable*> GameFlowComposition::QuickGameSeeds() {

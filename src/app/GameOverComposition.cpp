@@ -79,13 +79,15 @@ GameOverComposition::GameOverComposition(const Refs& refs)
         XpProgressView::Refs{.owner = *_popup, .fillView = _popup->XpBar(), .xpManager = refs.progression.Xp()});
     _xpTarget = std::make_unique<UI_CollectableTargetPoint>(UI_CollectableTargetPoint::Refs{
         .point = _popup->XpBar(), .field = _xpField, .routines = refs.app.Routines(), .transitionTime = 0.5f});
+    const UI_CollectableParticles::Look xpLook{
+        .sprite = refs.rewards.Icons().Get("icon_xp"), .color = Color::FromRgb(0x3C7BD9), .size = 44.0f};
     _xpAnimation = &refs.rewards.CollectablesLayer().AddChild<UI_CollectableAnimation>(UI_CollectableAnimation::Refs{
         .random = refs.app.Random(),
         .onPlayAnimation = _onPlayXpAnimation,
         .field = _xpField,
         .screenLock = refs.screenLock,
         .awardVariable = _xpAwardVariable,
-        .look = {.sprite = {}, .color = Color::FromRgb(0x3C7BD9), .size = 44.0f},
+        .look = xpLook,
         .hitSound = nullptr,
         .emitters = 1,
         .duration = UI_CollectableAnimation::kDefaultDuration,

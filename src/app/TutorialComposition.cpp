@@ -18,6 +18,7 @@ TutorialComposition::TutorialComposition(const Refs& refs)
           .cardFacesPaddingsVariable = refs.cardFacesPaddingsVariable,
           .onCardBackLoadedEvent = refs.onCardBackLoadedEvent,
           .onCardFaceLoadedEvent = refs.onCardFaceLoadedEvent,
+          .mainThread = refs.app.MainThread(),
       }) {
     Application& app = refs.app;
     RenderBackend* backend = app.MainWindow().IsOpen() ? &app.MainWindow().Backend() : nullptr;

@@ -324,17 +324,25 @@ Routine BoardView::DealCards(bool isNewGame, bool isGameRestored) {
             }
             co_await WaitSeconds{kDealInterval};
         }
-        co_await WaitSeconds{kDealSettle};
+        // The stock fans out while the last cards fly.
+        ReloadStock();
+        co_await WaitUntil{[this] { return CardsAtRest(); }};
     }
 
     _refs.cardsManager.ReloadAllColumns();
     ReloadAllColumns();
-    ReloadStock();
+    if (isGameRestored) {
+        ReloadStock();
+    }
     ReloadFoundation();
     for (CardView* view : _cards) {
         view->SetAnimatable();
     }
-    co_await WaitSeconds{kDealSettle};
+    // The board is the player's as soon as the last card has settled, not after a fixed pause; when the columns'
+    // new layout moves nothing, that is this very frame.
+    if (!CardsAtRest()) {
+        co_await WaitUntil{[this] { return CardsAtRest(); }};
+    }
     _refs.screenLock.Unlock(ScreenLockOwner_Deal);
     _refs.boardInitializedVariable.SetValue(true);
     if (!isGameRestored) {
@@ -349,6 +357,12 @@ Routine BoardView::DealCards(bool isNewGame, bool isGameRestored) {
     co_await NextFrame{};
     co_await WaitUntil{free};
     _refs.onGameplayStartedEvent.Invoke();
+}
+
+bool BoardView::CardsAtRest() const {
+    return !_stock->IsLayingOut() && std::none_of(_cards.begin(), _cards.end(), [](const CardView* view) {
+        return view->IsMoving() || view->IsAnimating();
+    });
 }
 
 void BoardView::ReloadAllColumns() {

@@ -166,6 +166,8 @@ private:
     Routine WaitSecondsThen(float seconds, std::function<void()> action);
     void BuildTable();
     void ReloadAllColumns();
+    // No card flies, flips or settles.
+    bool CardsAtRest() const;
     void ReloadBoardAfterMove(const Move& move, const MoveConsequences& consequences);
     void ReloadBoardAfterMagicWand(const Move& move, const MoveConsequences& consequences);
     // The run is home and the rules have refreshed the columns it left.

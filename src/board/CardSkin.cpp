@@ -1,5 +1,6 @@
 #include "board/CardSkin.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -10,7 +11,6 @@
 
 namespace tenfold {
 namespace {
-
 
 const PixelImage& PlainBack() {
     static const PixelImage back =
@@ -25,11 +25,24 @@ const PixelImage& PlainSlot() {
     return art;
 }
 
+// Half a face set's textures a frame: taking a set never fills the frame a deal starts in.
+constexpr std::size_t kFacesMadePerFrame = 26;
+
+PixelImage BackPicture(const PictureSprite& back, int width, int height) {
+    // A back of any size fills the card.
+    return back.IsValid() ? AreaFilterPlaced(back, 0, 0, back.width, back.height, width, height).image
+                          : AreaFilter(PlainBack(), width, height);
+}
+
+PixelImage SlotPicture(const std::shared_ptr<const PixelImage>& art, int width, int height) {
+    return AreaFilter(art ? *art : PlainSlot(), width, height);
+}
+
 }  // namespace
 
 CardSkin::CardSkin(Refs refs)
     : _refs(refs),
-      _backSubscription(_refs.onCardBackLoadedEvent.Subscribe([this] { Remake(&CardSkin::MakeBack); })),
+      _backSubscription(_refs.onCardBackLoadedEvent.Subscribe([this] { MakeBackAsync(); })),
       _faceSubscription(_refs.onCardFaceLoadedEvent.Subscribe([this] { ComposeFacesAsync(); })),
       _paddingsSubscription(_refs.cardFacesPaddingsVariable.Subscribe([this] { ComposeFacesAsync(); })) {
     for (const auto& slot :
@@ -45,7 +58,7 @@ CardSkin::CardSkin(Refs refs)
                 return;
             }
             *art = std::move(image);
-            Remake(&CardSkin::MakeSlots);
+            MakeSlotsAsync();
         });
     }
 }
@@ -66,21 +79,29 @@ void CardSkin::Build(RenderBackend& backend, int cardPixelWidth) {
     MakeSlots();
 }
 
-void CardSkin::Remake(void (CardSkin::*make)()) {
+void CardSkin::MakeBack() {
+    ++_backGeneration;
+    _back = Sprite::Whole(
+        _backend->CreateTexture(BackPicture(_refs.themesManager.CardBack(), _builtWidth, _builtHeight)));
+}
+
+void CardSkin::MakeBackAsync() {
     if (_backend == nullptr) {
         return;
     }
-    (this->*make)();
-    _onPicturesChanged.Invoke();
-}
-
-void CardSkin::MakeBack() {
-    const PictureSprite& back = _refs.themesManager.CardBack();
-    // A back of any size fills the card.
-    PixelImage picture = back.IsValid()
-                             ? AreaFilterPlaced(back, 0, 0, back.width, back.height, _builtWidth, _builtHeight).image
-                             : AreaFilter(PlainBack(), _builtWidth, _builtHeight);
-    _back = Sprite::Whole(_backend->CreateTexture(picture));
+    const int generation = ++_backGeneration;
+    auto picture = std::make_shared<PixelImage>();
+    _refs.assetStore.RunAsync(
+        [picture, back = _refs.themesManager.CardBack(), width = _builtWidth, height = _builtHeight] {
+            *picture = BackPicture(back, width, height);
+        },
+        [this, picture, generation, alive = _alive] {
+            if (!*alive || generation != _backGeneration) {
+                return;
+            }
+            _back = Sprite::Whole(_backend->CreateTexture(*picture));
+            _onPicturesChanged.Invoke();
+        });
 }
 
 void CardSkin::MakeFaces() {
@@ -100,9 +121,13 @@ void CardSkin::MakeFaces() {
 void CardSkin::ComposeFacesAsync() {
     const CardFacesData& selected = _refs.themesManager.CardFaces();
     const CardFacesData& builtIn = _refs.themesManager.CardFaces_Default();
-    if (_backend == nullptr || (selected.IsEmpty() && builtIn.IsEmpty())) {
-        // Nothing built yet, or only the plain face, which is quick.
-        Remake(&CardSkin::MakeFaces);
+    if (_backend == nullptr) {
+        return;
+    }
+    if (selected.IsEmpty() && builtIn.IsEmpty()) {
+        // Only the plain face, which is quick.
+        MakeFaces();
+        _onPicturesChanged.Invoke();
         return;
     }
     const int generation = ++_facesGeneration;
@@ -115,9 +140,26 @@ void CardSkin::ComposeFacesAsync() {
             if (!*alive || generation != _facesGeneration) {
                 return;
             }
-            TakeFaces(*faces);
-            _onPicturesChanged.Invoke();
+            TakeFacesOverFrames(faces, generation, std::make_shared<std::array<Sprite, 52>>(), 0);
         });
+}
+
+void CardSkin::TakeFacesOverFrames(std::shared_ptr<const std::array<PixelImage, 52>> faces, int generation,
+                                   std::shared_ptr<std::array<Sprite, 52>> made, std::size_t next) {
+    const std::size_t end = std::min(faces->size(), next + kFacesMadePerFrame);
+    for (std::size_t i = next; i < end; ++i) {
+        (*made)[i] = Sprite::Whole(_backend->CreateTexture((*faces)[i]));
+    }
+    if (end < faces->size()) {
+        _refs.mainThread.RunOnMain([this, faces, generation, made, end, alive = _alive] {
+            if (*alive && generation == _facesGeneration) {
+                TakeFacesOverFrames(faces, generation, made, end);
+            }
+        });
+        return;
+    }
+    _faces = *made;
+    _onPicturesChanged.Invoke();
 }
 
 void CardSkin::TakeFaces(const std::array<PixelImage, 52>& faces) {
@@ -127,11 +169,33 @@ void CardSkin::TakeFaces(const std::array<PixelImage, 52>& faces) {
 }
 
 void CardSkin::MakeSlots() {
-    const auto make = [&](const std::shared_ptr<const PixelImage>& art) {
-        return Sprite::Whole(_backend->CreateTexture(AreaFilter(art ? *art : PlainSlot(), _builtWidth, _builtHeight)));
-    };
-    _foundationSlot = make(_foundationArt);
-    _pileSlot = make(_pileArt);
+    ++_slotsGeneration;
+    TakeSlots(
+        {SlotPicture(_foundationArt, _builtWidth, _builtHeight), SlotPicture(_pileArt, _builtWidth, _builtHeight)});
+}
+
+void CardSkin::MakeSlotsAsync() {
+    if (_backend == nullptr) {
+        return;
+    }
+    const int generation = ++_slotsGeneration;
+    auto pictures = std::make_shared<std::array<PixelImage, 2>>();
+    _refs.assetStore.RunAsync(
+        [pictures, foundation = _foundationArt, pile = _pileArt, width = _builtWidth, height = _builtHeight] {
+            *pictures = {SlotPicture(foundation, width, height), SlotPicture(pile, width, height)};
+        },
+        [this, pictures, generation, alive = _alive] {
+            if (!*alive || generation != _slotsGeneration) {
+                return;
+            }
+            TakeSlots(*pictures);
+            _onPicturesChanged.Invoke();
+        });
+}
+
+void CardSkin::TakeSlots(const std::array<PixelImage, 2>& pictures) {
+    _foundationSlot = Sprite::Whole(_backend->CreateTexture(pictures[0]));
+    _pileSlot = Sprite::Whole(_backend->CreateTexture(pictures[1]));
 }
 
 const Sprite& CardSkin::Face(CardValue value, CardSuit suit) const {

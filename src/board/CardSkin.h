@@ -20,9 +20,10 @@ namespace tenfold {
 // from the face set's blank, its corner number, its small suit and its big suit or court picture, placed by the
 // set's paddings. Every piece is shrunk with an area filter on the card's pixel grid at this screen's card size and
 // the pieces laid over each other there, so a card is then one picture copied pixel for pixel each frame. When a
-// slot's content or the paddings change, the pictures are made again and `OnPicturesChanged` tells the views to take
-// them: the back and the slots at once, the faces (a frame's worth of work) on the asset store's worker, taken in
-// the frame after it is done, the old faces showing until then. A new card size makes every picture at once.
+// slot's content or the paddings change, the pictures are made again on the asset store's worker, so the frames of
+// a deal that starts as the theme arrives stay short; each is taken in the frame after it is done (a face set over
+// two, shown together), the old picture showing until then, and `OnPicturesChanged` tells the views to take them.
+// A new card size makes every picture at once.
 class CardSkin {
 public:
     struct Refs {
@@ -32,6 +33,8 @@ public:
         CardFacesPaddingsVariable& cardFacesPaddingsVariable;
         SimpleEvent& onCardBackLoadedEvent;
         SimpleEvent& onCardFaceLoadedEvent;
+        // A composed face set's pictures are made over a few frames of it.
+        Dispatcher& mainThread;
     };
 
     static constexpr const char* FoundationSlotAddress = "Board/foundation_placeholder.png";
@@ -58,12 +61,15 @@ public:
 
 private:
     void MakeBack();
+    void MakeBackAsync();
     void MakeFaces();
     void ComposeFacesAsync();
     void TakeFaces(const std::array<PixelImage, 52>& faces);
+    void TakeFacesOverFrames(std::shared_ptr<const std::array<PixelImage, 52>> faces, int generation,
+                             std::shared_ptr<std::array<Sprite, 52>> made, std::size_t next);
     void MakeSlots();
-    // Remakes what a changed slot feeds, once the pictures exist, and has the views take it.
-    void Remake(void (CardSkin::*make)());
+    void MakeSlotsAsync();
+    void TakeSlots(const std::array<PixelImage, 2>& pictures);
 
     Refs _refs;
     RenderBackend* _backend = nullptr;
@@ -72,8 +78,10 @@ private:
     std::shared_ptr<const PixelImage> _foundationArt;
     std::shared_ptr<const PixelImage> _pileArt;
     std::array<Sprite, 52> _faces;
-    // Counts the face sets asked for, so a composition that a later one (or a new size) overtook is dropped.
+    // Count the pictures asked for, so one that a later one (or a new size) overtook is dropped.
     int _facesGeneration = 0;
+    int _backGeneration = 0;
+    int _slotsGeneration = 0;
     Sprite _back;
     Sprite _foundationSlot;
     Sprite _pileSlot;

@@ -2,16 +2,12 @@
 
 namespace tenfold {
 
-ScreenOverlayView::ScreenOverlayView(UINode& parent, InputsHandler& inputsHandler)
-    : _parent(parent), _overlay(parent.AddChild<UINode>("ScreenOverlay")), _inputsHandler(inputsHandler) {
+ScreenOverlayView::ScreenOverlayView(UINode& parent, const InputsHandler& inputsHandler)
+    : _parent(parent), _overlay(parent.AddChild<Layer>(inputsHandler)) {
     _overlay.Stretch();
-    _subscription = _inputsHandler.Subscribe([this] { Refresh(); });
-    Refresh();
+    _overlay.SetRaycastTarget(true);
 }
 
-ScreenOverlayView::~ScreenOverlayView() {
-    _subscription = {};
-    _parent.DetachChild(_overlay);
-}
+ScreenOverlayView::~ScreenOverlayView() { _parent.DetachChild(_overlay); }
 
 }  // namespace tenfold

@@ -28,6 +28,8 @@ public:
     StockView(Refs refs, std::vector<SpriteRenderer*> containers);
 
     void ReloadView();
+    // Its cards take their places on the frame after a reload.
+    bool IsLayingOut() const { return _refs.routines.IsRunning(_pending); }
     SpriteRenderer& GetLatestContainer() const { return *_containersViews.back(); }
     void Click() { _refs.onStockClickedEvent.Invoke(); }
 

@@ -19,6 +19,9 @@ constexpr std::size_t kPixelBudget = std::size_t(16) << 20;
 // A picture is kept once it has been drawn at the same size and angle on this many frames in a row, so one in
 // motion (slowing down at the end of an ease) is not kept anew every frame.
 constexpr int kFramesBeforeBaking = 3;
+// Pictures kept in one frame, beyond the first: the rest of a screenful that shows at once (the table and the bars
+// as the loading screen goes) is drawn directly and kept over the next frames, so no one frame makes them all.
+constexpr std::size_t kBakedPixelsPerFrame = std::size_t(1) << 19;
 constexpr std::uint64_t kHashStart = 0xcbf29ce484222325ull;
 // How far past its corners a drawn picture may reach: a turned one kept with a margin and centred to a whole pixel.
 constexpr float kQuadReach = 3.0f;
@@ -71,27 +74,41 @@ std::size_t PixelsOf(const std::shared_ptr<Texture>& texture) {
     return texture ? std::size_t(texture->Width()) * std::size_t(texture->Height()) : 0;
 }
 
-bool IsOpaque(SDL_Surface* surface) {
-    if (!SDL_ISPIXELFORMAT_ALPHA(surface->format->format)) {
-        return true;
-    }
+bool IsOpaque(SDL_Surface* surface);
+
+// Converts the surface to read its alpha: for formats the direct reading below does not cover.
+bool IsOpaqueConverted(SDL_Surface* surface) {
     SDL_Surface* converted = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
     if (!converted) {
         return false;
     }
-    bool opaque = true;
-    for (int y = 0; y < converted->h && opaque; ++y) {
-        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(converted->pixels) +
-                                                          std::size_t(y) * converted->pitch);
-        for (int x = 0; x < converted->w; ++x) {
-            if ((row[x] >> 24) != 0xFF) {
-                opaque = false;
-                break;
+    const bool opaque = IsOpaque(converted);
+    SDL_FreeSurface(converted);
+    return opaque;
+}
+
+// Read in the surface's own format, so nothing is copied: a picture with see-through corners answers at its first
+// pixel, and only a fully opaque one (a background) is read whole.
+bool IsOpaque(SDL_Surface* surface) {
+    const SDL_PixelFormat& format = *surface->format;
+    if (format.Amask == 0) {
+        // A colour key makes its pixels see-through without an alpha channel.
+        return !SDL_HasColorKey(surface) || IsOpaqueConverted(surface);
+    }
+    if (format.BytesPerPixel != 4 || SDL_MUSTLOCK(surface)) {
+        return IsOpaqueConverted(surface);
+    }
+    const Uint32 alpha = format.Amask;
+    for (int y = 0; y < surface->h; ++y) {
+        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) +
+                                                          std::size_t(y) * surface->pitch);
+        for (int x = 0; x < surface->w; ++x) {
+            if ((row[x] & alpha) != alpha) {
+                return false;
             }
         }
     }
-    SDL_FreeSurface(converted);
-    return opaque;
+    return true;
 }
 
 }  // namespace
@@ -124,7 +141,13 @@ std::shared_ptr<Texture> RenderBackend::CreateTexture(SDL_Surface* surface) cons
 }
 
 std::shared_ptr<Texture> RenderBackend::CreateTexture(const PixelImage& image) const {
-    SDL_Surface* surface = image.ToSurface();
+    if (image.IsEmpty()) {
+        return nullptr;
+    }
+    // A view of the image's own pixels: the texture is their only copy.
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(image.Bytes().data()),
+                                                              image.Width(), image.Height(), 32, image.Width() * 4,
+                                                              SDL_PIXELFORMAT_RGBA32);
     auto texture = CreateTexture(surface);
     SDL_FreeSurface(surface);
     return texture;
@@ -229,6 +252,7 @@ void RenderBackend::Present() {
     SDL_RenderPresent(_renderer);
     _drawCallsLastFrame = _drawCalls;
     _drawCalls = 0;
+    _bakedPixelsThisFrame = 0;
     ++_frame;
     EvictUnused();
 }
@@ -238,6 +262,7 @@ void RenderBackend::BeginFingerprint() {
     _fingerprint = kHashStart;
     _call = kHashStart;
     _damage.BeginRecording();
+    _foreseenBakedPixels = _bakedPixelsThisFrame;
 }
 
 std::uint64_t RenderBackend::EndFingerprint() {
@@ -302,15 +327,22 @@ void RenderBackend::OntoDamagedParts(const Rect& bounds, Draw draw) {
 // looks a little different, so it must then be drawn anew wherever it shows.
 bool RenderBackend::WillBeKept(const CacheKey& key, int framesBeforeBaking) const {
     const auto it = _cache.find(key);
-    if (it == _cache.end()) {
-        return framesBeforeBaking <= 1;
-    }
-    const CacheEntry& entry = it->second;
-    if (entry.baked) {
+    if (it != _cache.end() && it->second.baked) {
         return true;
     }
-    const int streak = entry.lastFrame + 1 >= _frame ? entry.streak + (entry.lastFrame != _frame) : 1;
-    return streak >= framesBeforeBaking;
+    const int streak = it == _cache.end() ? 1
+                       : it->second.lastFrame + 1 >= _frame
+                           ? it->second.streak + (it->second.lastFrame != _frame)
+                           : 1;
+    if (streak < framesBeforeBaking || !WithinFrameBudget(_foreseenBakedPixels, key)) {
+        return false;
+    }
+    _foreseenBakedPixels += std::size_t(key.width) * std::size_t(key.height);
+    return true;
+}
+
+bool RenderBackend::WithinFrameBudget(std::size_t bakedSoFar, const CacheKey& key) {
+    return bakedSoFar == 0 || bakedSoFar + std::size_t(key.width) * std::size_t(key.height) <= kBakedPixelsPerFrame;
 }
 
 RenderBackend::Drawn RenderBackend::HowDrawn(const Texture& texture, const Rect& source, Vector2 topLeft,
@@ -465,8 +497,11 @@ std::shared_ptr<Texture> RenderBackend::Bake(const Texture& texture, const Cache
     SDL_Texture* previous = SDL_GetRenderTarget(_renderer);
     SDL_SetRenderTarget(_renderer, baked->Handle());
     SDL_RenderSetClipRect(_renderer, nullptr);
-    SDL_SetRenderDrawColor(_renderer, 0, 0, 0, 0);
-    SDL_RenderClear(_renderer);
+    if (margin != 0) {
+        // An unturned copy fills the whole box and replaces every pixel; a turned one leaves corners to clear.
+        SDL_SetRenderDrawColor(_renderer, 0, 0, 0, 0);
+        SDL_RenderClear(_renderer);
+    }
     // Copied as they are, alpha included, so edges keep their colour when the baked picture is blended later.
     ApplyTint(texture, Color::White());
     SDL_SetTextureBlendMode(texture.Handle(), SDL_BLENDMODE_NONE);
@@ -483,8 +518,29 @@ std::shared_ptr<Texture> RenderBackend::Bake(const Texture& texture, const Cache
     SDL_SetTextureBlendMode(texture.Handle(), SDL_BLENDMODE_BLEND);
     SDL_SetRenderTarget(_renderer, previous);
     ApplyClip();
-    baked->SetOpaque(margin == 0 && (texture.Opaque() || IsTargetOpaque(*baked)));
+    baked->SetOpaque(margin == 0 && (texture.Opaque() || IsScaledCopyOpaque(texture, src, *baked)));
     return baked;
+}
+
+bool RenderBackend::IsScaledCopyOpaque(const Texture& texture, const SDL_Rect& source, const Texture& baked) {
+    if (std::size_t(source.w) * source.h >= std::size_t(baked.Width()) * baked.Height()) {
+        return IsTargetOpaque(baked);
+    }
+    // A stretched picture is read at its source's smaller size: an opaque region scales to opaque pixels, and one
+    // that is not is blended, which is never wrong.
+    auto region = CreateRenderTarget(source.w, source.h);
+    if (!region) {
+        return false;
+    }
+    SDL_Texture* previous = SDL_GetRenderTarget(_renderer);
+    SDL_SetRenderTarget(_renderer, region->Handle());
+    SDL_RenderSetClipRect(_renderer, nullptr);
+    SDL_SetTextureBlendMode(texture.Handle(), SDL_BLENDMODE_NONE);
+    SDL_RenderCopy(_renderer, texture.Handle(), &source, nullptr);
+    SDL_SetTextureBlendMode(texture.Handle(), SDL_BLENDMODE_BLEND);
+    SDL_SetRenderTarget(_renderer, previous);
+    ApplyClip();
+    return IsTargetOpaque(*region);
 }
 
 void RenderBackend::DrawQuad(const Texture& texture, const Rect& source, Vector2 topLeft, Vector2 topRight,
@@ -569,11 +625,20 @@ void RenderBackend::DrawStill(const Texture& texture, const Rect& source, const 
     }
 }
 
+void RenderBackend::KeepStill(const Texture& texture, const Rect& source, const Rect& destination) {
+    if (_cacheTransforms && !_fingerprinting && destination.width > 0.0f && destination.height > 0.0f) {
+        DrawAxisAligned(texture, source, {destination.x, destination.y}, {destination.width, destination.height},
+                        Color::White(), 1, true);
+    }
+}
+
 void RenderBackend::DrawAxisAligned(const Texture& texture, const Rect& source, Vector2 topLeft, Vector2 size,
-                                    const Color& tint, int framesBeforeBaking) {
+                                    const Color& tint, int framesBeforeBaking, bool keepOnly) {
     const SDL_Rect src{static_cast<int>(std::lround(source.x)), static_cast<int>(std::lround(source.y)),
                        static_cast<int>(std::lround(source.width)), static_cast<int>(std::lround(source.height))};
-    ++_drawCalls;
+    if (!keepOnly) {
+        ++_drawCalls;
+    }
     // Whole pixels, rounded edge by edge, so pieces drawn side by side (a nine-sliced panel) meet exactly.
     const float left = std::round(topLeft.x);
     const float top = std::round(topLeft.y);
@@ -581,14 +646,20 @@ void RenderBackend::DrawAxisAligned(const Texture& texture, const Rect& source, 
     if (dst.w <= 0 || dst.h <= 0) {
         return;
     }
+    const bool unscaled = int(dst.w) == src.w && int(dst.h) == src.h;
+    const CacheKey key{texture.Serial(), src.x, src.y, src.w, src.h, int(dst.w), int(dst.h), 0, false};
+    if (keepOnly) {
+        if (!unscaled && &texture != _white.get()) {
+            Cached(texture, key, framesBeforeBaking);
+        }
+        return;
+    }
     if (&texture == _white.get()) {
         DrawSolid({dst.x, dst.y, dst.w, dst.h}, tint);
         return;
     }
     const Rect bounds = Grown({dst.x, dst.y, dst.w, dst.h}, kReach);
-    const bool unscaled = int(dst.w) == src.w && int(dst.h) == src.h;
     if (!unscaled && _cacheTransforms) {
-        const CacheKey key{texture.Serial(), src.x, src.y, src.w, src.h, int(dst.w), int(dst.h), 0, false};
         if (auto baked = Cached(texture, key, framesBeforeBaking)) {
             ApplyTint(*baked, tint);
             const SDL_FRect at{dst.x, dst.y, float(baked->Width()), float(baked->Height())};
@@ -659,8 +730,9 @@ std::shared_ptr<Texture> RenderBackend::Cached(const Texture& texture, const Cac
     }
     entry.streak = entry.lastFrame + 1 >= _frame ? entry.streak + (entry.lastFrame != _frame) : 1;
     entry.lastFrame = _frame;
-    if (entry.streak >= framesBeforeBaking) {
+    if (entry.streak >= framesBeforeBaking && WithinFrameBudget(_bakedPixelsThisFrame, key)) {
         entry.baked = Bake(texture, key);
+        _bakedPixelsThisFrame += std::size_t(key.width) * std::size_t(key.height);
         _cachedPixels += PixelsOf(entry.baked);
         // The entry just baked is the newest, so it is never the one evicted.
         std::shared_ptr<Texture> baked = entry.baked;
@@ -710,12 +782,15 @@ void RenderBackend::FillRect(const Rect& rect, const Color& color) {
         NoteDrawn(Grown(rect, kReach));
         return;
     }
-    SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
-    SDL_SetRenderDrawColor(_renderer, Color::ToByte(color.r), Color::ToByte(color.g), Color::ToByte(color.b),
-                           Color::ToByte(color.a));
+    const std::uint8_t alpha = Color::ToByte(color.a);
+    // An opaque colour replaces what is below, which the software renderer fills many times faster than it blends.
+    SDL_SetRenderDrawBlendMode(_renderer, alpha == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(_renderer, Color::ToByte(color.r), Color::ToByte(color.g), Color::ToByte(color.b), alpha);
     const SDL_FRect area{rect.x, rect.y, rect.width, rect.height};
     ++_drawCalls;
     OntoDamagedParts(Grown(rect, kReach), [&] { SDL_RenderFillRectF(_renderer, &area); });
+    // Shapes drawn without a texture take the renderer's blend mode too.
+    SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
 }
 
 const Texture& RenderBackend::WhiteTexture() {

@@ -14,6 +14,7 @@
 #include "engine/Sprite.h"
 #include "engine/Texture.h"
 
+struct SDL_Rect;
 struct SDL_Renderer;
 struct SDL_Surface;
 
@@ -30,7 +31,7 @@ struct GeometryVertex {
 // The software renderer scales and rotates pictures slowly, every frame anew. So on it, a picture drawn at the same
 // size and angle two frames running is drawn once into a texture of exactly that size, which later frames copy
 // pixel for pixel; pictures unused for a while are dropped, and the least recently used ones go first when they
-// take too much memory.
+// take too much memory. Few are made in any one frame: a screenful that shows at once is kept over the next few.
 class RenderBackend {
 public:
     explicit RenderBackend(SDL_Renderer* renderer);
@@ -59,6 +60,9 @@ public:
     // A picture that stays put for many frames (the table under the cards): on the software renderer it is kept
     // at its size from its first draw, rather than scaled anew on the few frames that prove it still.
     void DrawStill(const Texture& texture, const Rect& source, const Rect& destination, const Color& tint);
+    // Makes the kept copy a DrawStill with these arguments will use, without drawing: on a quiet frame before the
+    // picture first shows, so that frame need not make it.
+    void KeepStill(const Texture& texture, const Rect& source, const Rect& destination);
     void DrawGeometry(const Texture* texture, const std::vector<GeometryVertex>& vertices, const Color& tint);
     void FillRect(const Rect& rect, const Color& color);
     // A plain white texture, for shapes drawn in a colour alone.
@@ -137,6 +141,7 @@ private:
     // A drawing pass is about to cover the whole window.
     void ScreenDrawnWhole();
     bool WillBeKept(const CacheKey& key, int framesBeforeBaking) const;
+    static bool WithinFrameBudget(std::size_t bakedSoFar, const CacheKey& key);
     Drawn HowDrawn(const Texture& texture, const Rect& source, Vector2 topLeft, Vector2 topRight, Vector2 bottomLeft,
                    const Color& tint) const;
     Drawn HowDrawnAxisAligned(const Texture& texture, const Rect& source, Vector2 topLeft, Vector2 size,
@@ -147,8 +152,9 @@ private:
     void DrawSolid(const Rect& rect, const Color& color);
     std::shared_ptr<Texture> BakeSolid(const CacheKey& key);
     bool IsTargetOpaque(const Texture& target);
+    bool IsScaledCopyOpaque(const Texture& texture, const SDL_Rect& source, const Texture& baked);
     void DrawAxisAligned(const Texture& texture, const Rect& source, Vector2 topLeft, Vector2 size, const Color& tint,
-                         int framesBeforeBaking);
+                         int framesBeforeBaking, bool keepOnly = false);
     void EvictUnused();
     void EvictOverBudget();
 
@@ -170,6 +176,9 @@ private:
     bool _collectingHeld = false;
     std::vector<CacheKey> _held;
     std::size_t _cachedPixels = 0;
+    std::size_t _bakedPixelsThisFrame = 0;
+    // The same count as the fingerprint foresees it, call by call in the order the frame will draw them.
+    mutable std::size_t _foreseenBakedPixels = 0;
     std::uint64_t _frame = 2;
     int _drawCalls = 0;
     int _drawCallsLastFrame = 0;

@@ -11,20 +11,30 @@ void ScreenBackdrop::Draw(RenderBackend& backend, const DrawState& state) const 
         backend.FillRect({0, 0, screen.x, screen.y}, tint);
         return;
     }
-    // Cover the screen and crop what sticks out, keeping the picture's shape.
-    Rect source = _sprite.region;
-    const float screenShape = screen.x / screen.y;
-    const float pictureShape = source.width / source.height;
-    if (pictureShape > screenShape) {
-        const float width = source.height * screenShape;
-        source.x += (source.width - width) * 0.5f;
-        source.width = width;
-    } else {
-        const float height = source.width / screenShape;
-        source.y += (source.height - height) * 0.5f;
-        source.height = height;
+    backend.DrawStill(*_sprite.texture, CoverSource(_sprite.region, screen), {0, 0, screen.x, screen.y}, tint);
+}
+
+void ScreenBackdrop::KeepAhead(RenderBackend& backend, const Sprite& sprite) {
+    if (!sprite.IsValid()) {
+        return;
     }
-    backend.DrawStill(*_sprite.texture, source, {0, 0, screen.x, screen.y}, tint);
+    const Vector2 screen = backend.OutputSize();
+    backend.KeepStill(*sprite.texture, CoverSource(sprite.region, screen), {0, 0, screen.x, screen.y});
+}
+
+Rect ScreenBackdrop::CoverSource(Rect region, Vector2 screen) {
+    const float screenShape = screen.x / screen.y;
+    const float pictureShape = region.width / region.height;
+    if (pictureShape > screenShape) {
+        const float width = region.height * screenShape;
+        region.x += (region.width - width) * 0.5f;
+        region.width = width;
+    } else {
+        const float height = region.width / screenShape;
+        region.y += (region.height - height) * 0.5f;
+        region.height = height;
+    }
+    return region;
 }
 
 }  // namespace tenfold

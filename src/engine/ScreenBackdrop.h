@@ -17,7 +17,14 @@ public:
 
     void Draw(RenderBackend& backend, const DrawState& state) const override;
 
+    // Makes the screen-sized copy of a picture that a backdrop is about to show, on a frame with time to spare, so
+    // the frame it first shows in need not scale it.
+    static void KeepAhead(RenderBackend& backend, const Sprite& sprite);
+
 private:
+    // The part of the picture that covers a screen of this size, its shape kept and what sticks out cropped.
+    static Rect CoverSource(Rect region, Vector2 screen);
+
     Sprite _sprite;
     Color _color;
 };

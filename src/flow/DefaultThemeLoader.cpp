@@ -88,6 +88,10 @@ void DefaultThemeLoader::LoadCardBack(const std::string& assetName) {
 }
 
 void DefaultThemeLoader::LoadCardFaces(CardFaceType type, const std::string& assetName) {
+    if (type == CardFaceType::Preview) {
+        Log::Warning("DefaultThemeLoader", "no slot takes the preview face set " + assetName);
+        return;
+    }
     LoadFaceSet(assetName, type == CardFaceType::Default, type == CardFaceType::Active, false);
 }
 

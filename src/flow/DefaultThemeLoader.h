@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "engine/AssetStore.h"
-#include "flow/CardFaceType.h"
 #include "flow/IThemeAssets.h"
 #include "framework/Events.h"
+#include "rules/CardFaceType.h"
 
 namespace tenfold {
 
@@ -51,7 +51,8 @@ public:
     float LoadProgress() const;
     bool IsInitialized() const { return _answered == kStartupLoads; }
 
-    // Puts another back or face set in its slot once it has loaded; the board redraws from it.
+    // Puts another back or face set in its slot once it has loaded; the board redraws from it. The board has no
+    // slot for a preview set: one asked for is refused with a log line.
     void LoadCardBack(const std::string& assetName);
     void LoadCardFaces(CardFaceType type, const std::string& assetName);
 

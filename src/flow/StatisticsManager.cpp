@@ -42,12 +42,13 @@ StatsVariable& StatisticsManager::StatsFor(GameModes gameMode) const {
     return *_refs.statsSuitVariables[static_cast<std::size_t>(index)];
 }
 
-StatsVariable& StatisticsManager::CurrentStats() const {
+GameModes StatisticsManager::CurrentStatsMode() const {
     // Daily challenges are one-suit games and count as such.
     if (_refs.dailyChallengesManager.IsActive()) {
-        return *_refs.statsSuitVariables[0];
+        return GameModes::OneSuit;
     }
-    return StatsFor(_refs.gameModeVariable.Value());
+    const int suits = std::clamp(static_cast<int>(_refs.gameModeVariable.Value()), 1, 4);
+    return static_cast<GameModes>(suits);
 }
 
 void StatisticsManager::OnGameReadyToBeInitialized(bool isGameRestored) {

@@ -55,7 +55,9 @@ public:
     int TotalGamesWon() const;
     int TotalGamesLost() const;
     int TotalGamesStarted() const { return _refs.totalGamesStartedVariable.Value(); }
-    StatsVariable& CurrentStats() const;
+    // The number of suits whose statistics the game in play counts in.
+    GameModes CurrentStatsMode() const;
+    StatsVariable& CurrentStats() const { return StatsFor(CurrentStatsMode()); }
 
 private:
     void OnGameReadyToBeInitialized(bool isGameRestored);

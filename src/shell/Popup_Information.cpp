@@ -131,6 +131,17 @@ void Popup_Information::Fill(const std::string& title, const std::string& descri
     ArrangeButtons();
 }
 
+// Every caption keeps the buttons' letter size where it fits. One too long for a line goes onto two when it has
+// words to break, and only what does not fit even so is drawn smaller, by the caption itself: a short caption
+// never shrinks for a long one beside it.
+void Popup_Information::FitCaption(UIButton_GenericPopup& view, float room) {
+    Text& caption = view.TextView();
+    caption.SetFontSize(view.Style().fontSize);
+    caption.SetWrap(false);
+    const bool tooLong = caption.PreferredSize(1.0f).x > room;
+    caption.SetWrap(tooLong && caption.GetText().find(' ') != std::string::npos);
+}
+
 void Popup_Information::ArrangeButtons() {
     // Declines on the left, accepts on the right, each kind in the order it was given.
     std::vector<UIButton_GenericPopup*> shown;
@@ -154,22 +165,12 @@ void Popup_Information::ArrangeButtons() {
     _description->Stretch(90, kButtonRowBottom + rowHeight + kDescriptionGap, 90, PopupFrame::TitleBandHeight + 40);
     const float count = static_cast<float>(perLine);
     const float fitted = (kButtonRowWidth - kButtonSpacing * (count - 1.0f)) / count;
-    // One caption size for the whole row, small enough for the longest caption, so the buttons read as a set.
-    float captionScale = 1.0f;
     for (auto* view : shown) {
-        Text& caption = view->TextView();
-        caption.SetFontSize(view->Style().fontSize);
-        const float room = std::min(view->Style().size.x, fitted) - 2.0f * UIButton_GenericPopup::kCaptionMargin;
-        const float needed = caption.PreferredSize(1.0f).x;
-        if (needed > room && needed > 0.0f) {
-            captionScale = std::min(captionScale, room / needed);
-        }
-    }
-    for (auto* view : shown) {
+        const float width = std::min(view->Style().size.x, fitted);
         Button& control = view->ThisButton();
         control.SetAsLastSibling();
-        control.SetSizeDelta({std::min(view->Style().size.x, fitted), view->Style().size.y});
-        view->TextView().SetFontSize(view->Style().fontSize * captionScale);
+        control.SetSizeDelta({width, view->Style().size.y});
+        FitCaption(*view, width - 2.0f * UIButton_GenericPopup::kCaptionMargin);
     }
 }
 

@@ -58,6 +58,7 @@ private:
               const std::vector<InformationPopupButton>& buttonsData);
     UIButton_GenericPopup& TakeFromPool(std::vector<std::unique_ptr<UIButton_GenericPopup>>& pool);
     void ArrangeButtons();
+    static void FitCaption(UIButton_GenericPopup& view, float room);
 
     FontLibrary& _fonts;
     InformationPopupEvent& _popupEvent;

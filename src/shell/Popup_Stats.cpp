@@ -39,6 +39,7 @@ std::string RowKey(Stats stat) { return "stat_" + std::to_string(static_cast<int
 
 Popup_Stats::Popup_Stats(const Refs& refs)
     : Popup({.uiSystem = refs.uiSystem, .tweens = refs.tweens, .layer = refs.layer}, "Popup_Stats"),
+      _statisticsManager(refs.statisticsManager),
       _statsSuitVariable(refs.statsSuitVariable),
       _texts(refs.localizationSystem) {
     Build(refs);

@@ -18,8 +18,8 @@
 
 namespace tenfold {
 
-// The statistics popup: a tab per number of suits, one row per statistic, and the reset button. It always opens
-// on the one-suit tab.
+// The statistics popup: a tab per number of suits, one row per statistic, and the reset button. It opens on the
+// tab of the game in play, whose statistics the player most likely wants to see.
 class Popup_Stats : public Popup {
 public:
     struct Refs {
@@ -44,7 +44,7 @@ public:
     explicit Popup_Stats(const Refs& refs);
     ~Popup_Stats() override;
 
-    void ActivateContent() override { _statsSuitVariable.SetValue(GameModes::OneSuit); }
+    void ActivateContent() override { _statsSuitVariable.SetValue(_statisticsManager.CurrentStatsMode()); }
 
     const std::vector<std::unique_ptr<UIButton_StatsSuit>>& Tabs() const { return _tabs; }
     const std::vector<std::unique_ptr<StatView>>& Rows() const { return _rows; }
@@ -56,6 +56,7 @@ private:
     void BuildTabs(const Refs& refs, UINode& panel);
     void BuildRows(const Refs& refs, UINode& panel);
 
+    const StatisticsManager& _statisticsManager;
     GameModeVariable& _statsSuitVariable;
     LocalizedTexts _texts;
     Button* _closeButton = nullptr;

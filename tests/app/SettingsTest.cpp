@@ -190,6 +190,29 @@ TEST_F(SettingsTest, NewDealGivesTheGameUpAndDealsTheChosenSuitsAtOnce) {
     EXPECT_EQ(Game().Flow().SettingsGameMode().Value(), GameModes::FourSuits);
 }
 
+TEST_F(SettingsTest, TheStatisticsOpenOnTheTabOfTheNumberOfSuitsInPlay) {
+    StartAndWaitForBoard(Options());
+    OpenSettings();
+    TapNode(SuitToggle(GameModes::TwoSuits));
+    ASSERT_TRUE(MessageShown("number_of_suits"));
+    Button* deal = MessageButton("new_deal");
+    ASSERT_NE(deal, nullptr);
+    TapNode(*deal);
+    WaitForDeal();
+    ASSERT_EQ(SuitsDealt().size(), 2u);
+
+    TapNode(Game().Bars().Top().Menu().ThisButton());
+    Popup_MainMenu& menu = Game().Menu().MainMenu();
+    ASSERT_EQ(UI().CurrentState(), &menu.State());
+    TapNode(menu.StatisticsButton());
+    ASSERT_EQ(UI().CurrentState(), &Game().StatsState());
+    EXPECT_EQ(Game().Flow().StatsSuit().Value(), GameModes::TwoSuits);
+    const auto& tabs = Game().Stats().Tabs();
+    EXPECT_FALSE(tabs[1]->ThisButton().Interactable()) << "the two-suit tab is the one shown";
+    EXPECT_TRUE(tabs[0]->ThisButton().Interactable());
+    driver->Screenshot(Output("statistics_two_suits_720x1280.png"));
+}
+
 TEST_F(SettingsTest, TheSwitchesChangeTheirSettingsAndKeepThemAcrossARestart) {
     StartAndWaitForBoard(Options());
     const SoundRecorder& sounds = driver->App().Audio().StartRecording();

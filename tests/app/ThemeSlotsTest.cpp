@@ -56,9 +56,12 @@ protected:
         driver->App().Assets().Register(address, folder / "art" / file);
     }
 
-    // Steps frames until the store has answered every load; the frame that takes an answer also draws it.
+    // Steps frames until the store has answered every load and the pictures made from the answers are taken (a face
+    // set's over two frames); the frame that takes them also draws them.
     void StepUntilLoaded() {
-        for (int frame = 0; frame < 600 && driver->App().Assets().PendingCount() > 0; ++frame) {
+        for (int frame = 0; frame < 600 && (driver->App().Assets().PendingCount() > 0 ||
+                                            driver->App().MainThread().HasPending());
+             ++frame) {
             driver->Step();
         }
         ASSERT_EQ(driver->App().Assets().PendingCount(), 0u);

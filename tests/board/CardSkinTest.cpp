@@ -55,6 +55,7 @@ protected:
         .cardFacesPaddingsVariable = paddings,
         .onCardBackLoadedEvent = onCardBackLoaded,
         .onCardFaceLoadedEvent = onCardFaceLoaded,
+        .mainThread = dispatcher,
     }};
     int changes = 0;
     std::vector<ScopedSubscription> subscriptions;
@@ -75,8 +76,8 @@ TEST_F(CardSkinTest, EveryPictureIsMadeAtTheCardsSizeEvenFromEmptySlots) {
     EXPECT_EQ(changes, 0) << "a new size is the board's own doing; it refits its cards itself";
 }
 
-// A changed slot remakes only what it feeds and tells the views: the back at once, a loaded face set once the store's
-// worker has composed it (the old faces showing until then); before the first build nothing is made.
+// A changed slot remakes only what it feeds and tells the views once the store's worker has made it, the old
+// picture showing until then; before the first build nothing is made.
 TEST_F(CardSkinTest, AChangedSlotRemakesItsPicturesAndTellsTheViews) {
     onCardBackLoaded.Invoke();
     onCardFaceLoaded.Invoke();
@@ -91,8 +92,13 @@ TEST_F(CardSkinTest, AChangedSlotRemakesItsPicturesAndTellsTheViews) {
     }
     slots.back = PictureSprite::Whole(std::make_shared<PixelImage>(30, 45));
     onCardBackLoaded.Invoke();
+    EXPECT_EQ(changes, 0);
+    EXPECT_EQ(skin.Back().texture->Serial(), serials[0]);
+    store.WaitForWorker();
+    dispatcher.Update();
     EXPECT_EQ(changes, 1);
     EXPECT_NE(skin.Back().texture->Serial(), serials[0]);
+    EXPECT_EQ(skin.Back().texture->Width(), 60);
     EXPECT_EQ(skin.Face(CardValue::Ace, CardSuit::Spade).texture->Serial(), serials[3]);
 
     slots.faces.Blank = PictureSprite::Whole(std::make_shared<PixelImage>(CardSkin::ArtWidth, CardSkin::ArtHeight));
@@ -101,7 +107,13 @@ TEST_F(CardSkinTest, AChangedSlotRemakesItsPicturesAndTellsTheViews) {
     EXPECT_EQ(skin.Face(CardValue::Ace, CardSuit::Spade).texture->Serial(), serials[3]);
     store.WaitForWorker();
     dispatcher.Update();
+    // Half the set's pictures are made in that frame, the rest in the next, and the set shows whole.
+    EXPECT_EQ(changes, 1);
+    EXPECT_EQ(skin.Face(CardValue::Ace, CardSuit::Spade).texture->Serial(), serials[3]);
+    EXPECT_EQ(skin.Face(CardValue::King, CardSuit::Diamond).texture->Serial(), serials.back());
+    dispatcher.Update();
     EXPECT_EQ(changes, 2);
+    EXPECT_NE(skin.Face(CardValue::King, CardSuit::Diamond).texture->Serial(), serials.back());
     const std::uint64_t composed = skin.Face(CardValue::Ace, CardSuit::Spade).texture->Serial();
     EXPECT_NE(composed, serials[3]);
     EXPECT_EQ(skin.Face(CardValue::Ace, CardSuit::Spade).texture->Width(), 60);
@@ -112,28 +124,46 @@ TEST_F(CardSkinTest, AChangedSlotRemakesItsPicturesAndTellsTheViews) {
     dispatcher.Update();
     store.WaitForWorker();
     dispatcher.Update();
+    dispatcher.Update();
     EXPECT_EQ(changes, 3);
     EXPECT_NE(skin.Face(CardValue::Ace, CardSuit::Spade).texture->Serial(), composed);
 }
 
-// A composition overtaken by a new card size, or by another face set, is dropped: the pictures stay at the size
-// the board asked for last, and the views hear of the last set only.
-TEST_F(CardSkinTest, AnOvertakenCompositionOfTheFacesIsDropped) {
+// A picture made on the worker but overtaken by a new card size, or by another slot content, is dropped: the
+// pictures stay at the size the board asked for last, and the views hear of the last content only.
+TEST_F(CardSkinTest, AnOvertakenPictureIsDropped) {
     skin.Build(window.Backend(), 60);
     slots.faces.Blank = PictureSprite::Whole(std::make_shared<PixelImage>(CardSkin::ArtWidth, CardSkin::ArtHeight));
+    slots.back = PictureSprite::Whole(std::make_shared<PixelImage>(30, 45));
     onCardFaceLoaded.Invoke();
+    onCardBackLoaded.Invoke();
     skin.Build(window.Backend(), 90);
     store.WaitForWorker();
     dispatcher.Update();
     EXPECT_EQ(changes, 0);
     EXPECT_EQ(skin.Face(CardValue::King, CardSuit::Heart).texture->Width(), 90);
+    EXPECT_EQ(skin.Back().texture->Width(), 90);
 
     onCardFaceLoaded.Invoke();
     onCardFaceLoaded.Invoke();
+    onCardBackLoaded.Invoke();
+    onCardBackLoaded.Invoke();
     store.WaitForWorker();
     dispatcher.Update();
-    EXPECT_EQ(changes, 1);
+    dispatcher.Update();
+    EXPECT_EQ(changes, 2);
     EXPECT_EQ(skin.Face(CardValue::King, CardSuit::Heart).texture->Width(), 90);
+    EXPECT_EQ(skin.Back().texture->Width(), 90);
+
+    // A set overtaken between the frames it is taken over is dropped too.
+    onCardFaceLoaded.Invoke();
+    store.WaitForWorker();
+    dispatcher.Update();
+    skin.Build(window.Backend(), 120);
+    dispatcher.Update();
+    EXPECT_EQ(changes, 2);
+    EXPECT_EQ(skin.Face(CardValue::King, CardSuit::Heart).texture->Width(), 120);
+    EXPECT_EQ(skin.Face(CardValue::Ace, CardSuit::Spade).texture->Width(), 120);
 }
 
 }  // namespace

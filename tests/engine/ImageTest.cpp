@@ -1,12 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <functional>
+#include <random>
+#include <vector>
 
+#include "engine/AssetStore.h"
 #include "engine/FontLibrary.h"
 #include "engine/Image.h"
 #include "engine/ParticleEmitter.h"
 #include "engine/RenderBackend.h"
 #include "engine/Scene.h"
+#include "engine/ScreenBackdrop.h"
 #include "engine/ShapeArt.h"
 #include "engine/SpriteRenderer.h"
 #include "engine/Text.h"
@@ -216,6 +222,87 @@ TEST(ShapeArtTest, RoundedCornersAreTransparentAndTheMiddleIsFilled) {
     EXPECT_EQ(panel.GetPixel(0, 0).a, 0.0f);
     EXPECT_EQ(panel.GetPixel(30, 20).a, 1.0f);
     EXPECT_GT(panel.GetPixel(30, 3).r, panel.GetPixel(30, 36).r);
+}
+
+// A screenful of scaled pictures that all show at once (the bars as the loading screen goes) is kept over a few
+// frames rather than in one, and looks the same while some are still drawn directly.
+TEST_F(RenderTest, PicturesShownAtOnceAreKeptOverSeveralFrames) {
+    RenderBackend& backend = window.Backend();
+    constexpr int kPictures = 6;
+    for (int i = 0; i < kPictures; ++i) {
+        auto& image = Block(Color::White().WithAlpha(0.5f));
+        image.SetSprite(Sprite::Whole(backend.CreateTexture(
+            ShapeArt::Circle(12 + 2 * i, {Color::FromRgb(0x2060C0 + 0x201000 * i), Color::White()}))));
+    }
+    const PixelImage direct = Render();
+    const std::size_t screen = 270 * 480;
+    std::vector<std::size_t> kept;
+    for (int frame = 0; frame < 4; ++frame) {
+        EXPECT_LT(*PixelImage::MeanDifference(Render(), direct), 1.0) << "frame " << frame;
+        backend.Present();
+        kept.push_back(backend.CachedPixels());
+    }
+    EXPECT_EQ(kept[1], 0u);
+    EXPECT_GT(kept[2], 0u);
+    EXPECT_LT(kept[2], kPictures * screen);
+    EXPECT_EQ(kept[3], kPictures * screen);
+}
+
+// A backdrop's screen-sized copy made ahead is the one its first draw copies: that frame makes nothing more.
+TEST_F(RenderTest, ABackdropKeptAheadIsNotMadeAgainWhenItFirstShows) {
+    RenderBackend& backend = window.Backend();
+    const Sprite table = Sprite::Whole(backend.CreateTexture(
+        ShapeArt::RoundedRect(400, 300, 0.0f, {Color::FromRgb(0x1E6B45), Color::FromRgb(0x0E3B25)})));
+    auto& backdrop = scene.World().AddChild<ScreenBackdrop>("Table");
+    backdrop.SetColor(Color::White());
+    const PixelImage plain = Render();
+    backend.Present();
+
+    ScreenBackdrop::KeepAhead(backend, table);
+    const std::size_t kept = backend.CachedPixels();
+    EXPECT_EQ(kept, std::size_t(270 * 480));
+    backdrop.SetSprite(table);
+    EXPECT_GT(*PixelImage::MeanDifference(Render(), plain), 10.0) << "the table shows";
+    EXPECT_EQ(backend.CachedPixels(), kept);
+}
+
+// A texture is copied instead of blended only when every pixel covers what is below: one see-through pixel in the
+// last place, or a colour key, makes it blended.
+TEST_F(RenderTest, ATexturesOpacityIsReadFromEveryPixelAndItsColourKey) {
+    PixelImage picture(5, 3);
+    for (int y = 0; y < picture.Height(); ++y) {
+        for (int x = 0; x < picture.Width(); ++x) {
+            picture.SetPixel(x, y, Color::FromRgb(0x336699));
+        }
+    }
+    EXPECT_TRUE(window.Backend().CreateTexture(picture)->Opaque());
+    picture.SetPixel(4, 2, Color::FromRgb(0x336699, 0.99f));
+    EXPECT_FALSE(window.Backend().CreateTexture(picture)->Opaque());
+
+    // A picture of two palette colours, the first see-through, as an image program may save one.
+    static constexpr unsigned char kKeyedPng[] = {
+        0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a, 0x00, 0x00, 0x00, 0x0d, 0x49, 0x48, 0x44, 0x52, 0x00, 0x00,
+        0x00, 0x04, 0x00, 0x00, 0x00, 0x04, 0x08, 0x03, 0x00, 0x00, 0x00, 0x9e, 0x2f, 0x6e, 0x4c, 0x00, 0x00, 0x00,
+        0x06, 0x50, 0x4c, 0x54, 0x45, 0x00, 0x00, 0x00, 0x28, 0x78, 0xc8, 0xe1, 0x60, 0x17, 0xeb, 0x00, 0x00, 0x00,
+        0x01, 0x74, 0x52, 0x4e, 0x53, 0x00, 0x40, 0xe6, 0xd8, 0x66, 0x00, 0x00, 0x00, 0x10, 0x49, 0x44, 0x41, 0x54,
+        0x78, 0x9c, 0x63, 0x60, 0x60, 0x64, 0x64, 0x04, 0x61, 0x24, 0x02, 0x00, 0x00, 0xa1, 0x00, 0x10, 0xf5, 0xd2,
+        0xf7, 0xae, 0x00, 0x00, 0x00, 0x00, 0x49, 0x45, 0x4e, 0x44, 0xae, 0x42, 0x60, 0x82};
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("tenfold-keyed-" + std::to_string(std::random_device{}()));
+    std::filesystem::create_directories(folder);
+    std::ofstream(folder / "keyed.png", std::ios::binary)
+        .write(reinterpret_cast<const char*>(kKeyedPng), sizeof(kKeyedPng));
+    Dispatcher dispatcher;
+    std::shared_ptr<Texture> keyed;
+    {
+        AssetStore store{dispatcher, &window.Backend(), folder};
+        store.LoadTextureAsync("keyed.png", [&keyed](std::shared_ptr<Texture> texture) { keyed = std::move(texture); });
+        store.WaitForWorker();
+        dispatcher.Update();
+    }
+    std::filesystem::remove_all(folder);
+    ASSERT_NE(keyed, nullptr);
+    EXPECT_FALSE(keyed->Opaque());
 }
 
 }  // namespace

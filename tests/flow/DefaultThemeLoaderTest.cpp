@@ -164,6 +164,13 @@ TEST_F(DefaultThemeLoaderTest, ALaterLoadReplacesItsSlotOrLeavesItAsItWas) {
     EXPECT_EQ(loader.CardFaces().Blank.image.get(), blank);
 
     lines.clear();
+    loader.LoadCardFaces(CardFaceType::Preview, "night");
+    RunUntilAnswered();
+    EXPECT_EQ(faces, 2) << "no slot takes a preview set";
+    EXPECT_EQ(loader.CardFaces().Blank.image.get(), blank);
+    EXPECT_EQ(lines.size(), 1u);
+
+    lines.clear();
     loader.LoadCardFaces(CardFaceType::Active, "partial");
     RunUntilAnswered();
     EXPECT_EQ(faces, 3) << "a set lacking some pictures is taken";

@@ -12,25 +12,25 @@ TEST_F(GameManagerTest, AbandoningAGameWithMovesAsksFirstThenBooksTheLossAndClea
     ASSERT_EQ(moves.Value(), 1);
     ASSERT_GT(time.Value(), 0);
 
-    manager.StartGame(true, GameTypes::Regular, "new_game_clicked");
+    gameManager.StartGame(true, GameTypes::Regular, "new_game_clicked");
     ASSERT_EQ(popupTitles, (std::vector<std::string>{"new_game_confirmation_title"}));
     EXPECT_EQ(newGames, 0);
     Press(InformationPopupButton::Type::Accept);
-    EXPECT_EQ(ads.placements, (std::vector<std::string>{"new_game_clicked"}));
+    EXPECT_EQ(interstitials.placements, (std::vector<std::string>{"new_game_clicked"}));
     EXPECT_EQ(newGames, 1);
     EXPECT_EQ(losses, (std::vector<bool>{true}));
     Frames(1);
     EXPECT_EQ(moves.Value(), 0);
     EXPECT_EQ(time.Value(), 0);
     EXPECT_EQ(score.Value(), 0);
-    EXPECT_FALSE(manager.IsTimerRunning());
+    EXPECT_FALSE(gameManager.IsTimerRunning());
     EXPECT_EQ(activeMode.Value(), GameModes::FourSuits) << "a regular game takes the settings' suits";
 }
 
 TEST_F(GameManagerTest, DecliningTheConfirmationKeepsTheGame) {
     PlayOneMove();
     bool backClicked = false;
-    manager.StartGame(true, GameTypes::Regular, "new_game_clicked", [&] { backClicked = true; });
+    gameManager.StartGame(true, GameTypes::Regular, "new_game_clicked", [&] { backClicked = true; });
     Press(InformationPopupButton::Type::Decline);
     EXPECT_TRUE(backClicked);
     EXPECT_EQ(newGames, 0);
@@ -42,15 +42,15 @@ TEST_F(GameManagerTest, AfterAWinTheNextGameStartsWithoutAskingAndBooksNoLoss) {
     game.PlayByHints();
     ASSERT_EQ(game.cardsManager.GetCountOfCardsInFoundation(), 104);
     game.onGameCompletedEvent.Invoke();
-    manager.StartGame(true, GameTypes::Regular, "new_game_clicked");
+    gameManager.StartGame(true, GameTypes::Regular, "new_game_clicked");
     EXPECT_TRUE(popupTitles.empty());
     EXPECT_EQ(newGames, 1);
     EXPECT_TRUE(losses.empty());
 }
 
 TEST_F(GameManagerTest, ARetryWithoutMovesBooksALossWithoutMoves) {
-    manager.IsGameCanceled = true;
-    manager.StartGame(false, GameTypes::Regular, "retry_game_clicked");
+    gameManager.IsGameCanceled = true;
+    gameManager.StartGame(false, GameTypes::Regular, "retry_game_clicked");
     EXPECT_EQ(losses, (std::vector<bool>{false}));
     EXPECT_EQ(journeyFlow.resets, 1);
 }
@@ -71,9 +71,9 @@ TEST_F(GameManagerTest, TheClockStartsWithTheFirstMoveAndHoldsBehindOtherScreens
 }
 
 TEST_F(GameManagerTest, DailyChallengesAndJourneysAreAlwaysOneSuit) {
-    manager.IsGameCanceled = true;
-    manager.StartGame(true, GameTypes::DailyChallenge, "daily_challenge_clicked");
-    EXPECT_EQ(daily.activations, 1);
+    gameManager.IsGameCanceled = true;
+    gameManager.StartGame(true, GameTypes::DailyChallenge, "daily_challenge_clicked");
+    EXPECT_EQ(dailyActivation.activations, 1);
     Frames(1);
     EXPECT_EQ(activeMode.Value(), GameModes::OneSuit);
 }

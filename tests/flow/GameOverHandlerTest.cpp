@@ -23,7 +23,7 @@ protected:
     UIStatePopup gameOverPopupState{ui, "game_over_popup"};
     SimpleEvent onWinAnimationCompleted;
     GameOverHandler handler{{.screenLock = screenLock,
-                             .gameManager = manager,
+                             .gameManager = gameManager,
                              .uiSystem = ui,
                              .routines = game.routines,
                              .winAnimationState = winAnimationState,

@@ -33,7 +33,7 @@ protected:
         .loadingState = loadingState,
         .gameState = gameState,
         .cardsManager = game.cardsManager,
-        .gameManager = manager,
+        .gameManager = gameManager,
         .gameTypeVariable = gameType,
         .boardSettingsVariable = game.boardSettingsVariable,
         .journeysGameplayLogic = game.journey,

@@ -20,11 +20,11 @@ protected:
     Button button{"EndGame"};
     UIButton_EndGame endGame{{
         .button = button,
-        .gameManager = manager,
+        .gameManager = gameManager,
         .movesManager = game.movesManager,
         .uiSystem = ui,
         .mainMenuState = mainMenuState,
-        .ads = ads,
+        .ads = interstitials,
     }};
     int completions = 0;
 };
@@ -33,14 +33,14 @@ TEST_F(UIButton_EndGameTest, ARegularGameIsCanceledAfterTheAdvertAndTheMainMenuO
     PlayOneMove();
     menuPopup.Activate();
     button.onClick.Invoke();
-    EXPECT_EQ(ads.placements, std::vector<std::string>{"end_game_clicked"});
-    EXPECT_TRUE(manager.IsGameCanceled);
-    EXPECT_FALSE(manager.IsGameInProgress());
+    EXPECT_EQ(interstitials.placements, std::vector<std::string>{"end_game_clicked"});
+    EXPECT_TRUE(gameManager.IsGameCanceled);
+    EXPECT_FALSE(gameManager.IsGameInProgress());
     EXPECT_EQ(ui.CurrentState(), &mainMenuState);
     EXPECT_EQ(completions, 0) << "an abandoned regular game is not judged as finished";
 
     // From there the next game starts without asking, and books the one left behind as lost.
-    manager.StartGame(true, GameTypes::Regular, "new_game_clicked");
+    gameManager.StartGame(true, GameTypes::Regular, "new_game_clicked");
     EXPECT_TRUE(popupTitles.empty());
     EXPECT_EQ(losses, std::vector<bool>{true});
 }
@@ -49,10 +49,10 @@ TEST_F(UIButton_EndGameTest, AJourneyLevelGoesBackOneScreenAndIsJudgedAtOnce) {
     gameType.SetValue(GameTypes::JourneysEvent);
     menuPopup.Activate();
     button.onClick.Invoke();
-    EXPECT_TRUE(manager.IsGameCanceled);
+    EXPECT_TRUE(gameManager.IsGameCanceled);
     EXPECT_EQ(ui.CurrentState(), &gameState);
     EXPECT_EQ(completions, 1);
-    EXPECT_TRUE(manager.IsGameCompleted);
+    EXPECT_TRUE(gameManager.IsGameCompleted);
 }
 
 TEST_F(UIButton_EndGameTest, AnInactiveButtonDoesNothing) {
@@ -61,15 +61,15 @@ TEST_F(UIButton_EndGameTest, AnInactiveButtonDoesNothing) {
     Button& hidden = parent.AddChild<Button>("EndGame");
     UIButton_EndGame offMenu{{
         .button = hidden,
-        .gameManager = manager,
+        .gameManager = gameManager,
         .movesManager = game.movesManager,
         .uiSystem = ui,
         .mainMenuState = mainMenuState,
-        .ads = ads,
+        .ads = interstitials,
     }};
     hidden.onClick.Invoke();
-    EXPECT_FALSE(manager.IsGameCanceled);
-    EXPECT_TRUE(ads.placements.empty());
+    EXPECT_FALSE(gameManager.IsGameCanceled);
+    EXPECT_TRUE(interstitials.placements.empty());
 }
 
 }  // namespace

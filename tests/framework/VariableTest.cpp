@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include "engine/Dispatcher.h"
-#include "framework/ColorJson.h"
 #include "framework/RecordVariable.h"
 #include "framework/Variables.h"
 
@@ -12,18 +11,16 @@ struct Pile {
     std::string name = "unnamed";
     std::vector<int> cards;
     int faceDown = 0;
-    Color tint;
 };
 
 void to_json(Json& json, const Pile& pile) {
-    json = Json{{"name", pile.name}, {"cards", pile.cards}, {"faceDown", pile.faceDown}, {"tint", pile.tint}};
+    json = Json{{"name", pile.name}, {"cards", pile.cards}, {"faceDown", pile.faceDown}};
 }
 
 void from_json(const Json& json, Pile& pile) {
     ReadMember(json, "name", pile.name);
     ReadMember(json, "cards", pile.cards);
     ReadMember(json, "faceDown", pile.faceDown);
-    ReadMember(json, "tint", pile.tint);
 }
 
 namespace {
@@ -47,7 +44,7 @@ TEST_F(VariableTest, WritesNotifyInTheNextDispatcherUpdateAndListenersSeeTheLast
 }
 
 TEST_F(VariableTest, ForceSerializeNotifiesAtOnceAndAnUnannouncedInPlaceChangeIsNotSaved) {
-    RecordVariable<Pile> pile(dispatcher, "pile", Pile{"column", {1, 2}, 1, {}});
+    RecordVariable<Pile> pile(dispatcher, "pile", Pile{"column", {1, 2}, 1});
     pile.SetValue(pile.Value());
     const std::string stored = pile.Serialized_Save();
     pile.Edit().cards.push_back(3);
@@ -59,7 +56,7 @@ TEST_F(VariableTest, ForceSerializeNotifiesAtOnceAndAnUnannouncedInPlaceChangeIs
     pile.ForceSerialize();
     EXPECT_EQ(calls, 1);
     EXPECT_EQ(pile.Serialized_Save(),
-              R"({"name":"column","cards":[1,2,3],"faceDown":1,"tint":{"r":1.0,"g":1.0,"b":1.0,"a":1.0}})");
+              R"({"name":"column","cards":[1,2,3],"faceDown":1})");
     EXPECT_FALSE(pile.IsDirty());
 }
 
@@ -67,17 +64,16 @@ TEST_F(VariableTest, LoadingDecodesWithANotificationAndLeavesTheVariableClean) {
     RecordVariable<Pile> pile(dispatcher, "pile");
     int calls = 0;
     const ScopedSubscription counting = pile.Subscribe([&] { ++calls; });
-    pile.Serialized_Load(R"({"cards":[5],"unknown":true,"tint":{"r":0.5,"a":0.25}})");
+    pile.Serialized_Load(R"({"cards":[5],"unknown":true})");
     EXPECT_FALSE(pile.IsDirty());
     EXPECT_EQ(pile.Value().name, "unnamed") << "a missing member keeps the constructed value";
     EXPECT_EQ(pile.Value().cards, (std::vector<int>{5}));
-    EXPECT_EQ(pile.Value().tint, (Color{0.5f, 1.0f, 1.0f, 0.25f}));
     dispatcher.Update();
     EXPECT_EQ(calls, 1);
 }
 
 TEST_F(VariableTest, ADamagedStoredTextKeepsTheValueAndIsStoredBackUnchanged) {
-    RecordVariable<Pile> pile(dispatcher, "pile", Pile{"default", {}, 0, {}});
+    RecordVariable<Pile> pile(dispatcher, "pile", Pile{"default", {}, 0});
     const std::string damaged = R"({"name":"x","cards":"not a list"})";
     pile.Serialized_Load(damaged);
     EXPECT_EQ(pile.Value().name, "default");

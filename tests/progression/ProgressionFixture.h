@@ -2,18 +2,15 @@
 
 #include <gtest/gtest.h>
 
-#include <climits>
 #include <map>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/Log.h"
-#include "flow/GameManager.h"
+#include "flow/GameManagerRig.h"
 #include "framework/RemoteConfigSource.h"
-#include "services/UIState.h"
 #include "services/UIStatePopup.h"
-#include "tenfold-tool/HeadlessGame.h"
 
 namespace tenfold {
 
@@ -34,23 +31,8 @@ struct NoStorage : IStoredValueRegistry {
     void Untrack(IStoredValue&) override {}
 };
 
-struct ProgressionJourneyFlow : IJourneyGameFlow {
-    bool LevelEndEventSent() const override { return false; }
-    void ResetGoal() override {}
-    bool IsJourneyGoalLimitCompleted(bool) const override { return true; }
-    bool IsSavedJourneyEventAvailable() const override { return true; }
-};
-
-struct ProgressionDailyActivation : IDailyChallengeActivation {
-    void ActivateChallenge() override {}
-};
-
-struct ProgressionAdverts : IInterstitialAds {
-    void ShowInterstitialIfPossible(const std::string&, std::function<void()> onClose) override { onClose(); }
-};
-
 // A real game manager over headless rules, its UI states, and the log read back; frames are stepped by hand.
-class ProgressionFixture : public ::testing::Test {
+class ProgressionFixture : public ::testing::Test, protected GameManagerRig {
 protected:
     ProgressionFixture() {
         previousSink = Log::SetSink([this](LogLevel, const std::string& line) { logged.push_back(line); });
@@ -74,64 +56,6 @@ protected:
         return false;
     }
 
-    HeadlessGame game;
-    Dispatcher& dispatcher = game.dispatcher;
-    Clock clock;
-    UISystem ui;
-    UIState gameState{ui, "game"};
-    ProgressionJourneyFlow journeyFlow;
-    ProgressionDailyActivation daily;
-    ProgressionAdverts ads;
-    IntVariable score{dispatcher, "score"}, moves{dispatcher, "moves"}, time{dispatcher, "time"};
-    DateTimeVariable latestWin{dispatcher, "latest_win_date"};
-    IntVariable winsToday{dispatcher, "wins_today", 0}, bestScoreToday{dispatcher, "best_score_today", 0},
-        fewestMovesToday{dispatcher, "fewest_moves_today", INT_MAX},
-        fastestToday{dispatcher, "fastest_today", INT_MAX};
-    GameTypeVariable gameType{dispatcher, "game_type"}, previousGameType{dispatcher, "previous_game_type"};
-    BoolVariable paused{dispatcher, "game_paused", false};
-    GameModeVariable activeMode{dispatcher, "active_mode", GameModes::OneSuit};
-    GameModeVariable settingsMode{dispatcher, "settings_mode", GameModes::FourSuits};
-    SimpleEvent onNewGameStarted, onDailyStarted, onRetry, onStartedPerformance;
-    BoolEvent onGameLost;
-    StringEvent journeyLost;
-    InformationPopupEvent informationPopup;
-    GameManager gameManager{{
-        .scoreVariable = score,
-        .movesVariable = moves,
-        .timeVariable = time,
-        .latestWinDateVariable = latestWin,
-        .totalWinsTodayVariable = winsToday,
-        .bestScoreTodayVariable = bestScoreToday,
-        .fewestMovesTodayVariable = fewestMovesToday,
-        .fastestWinTodayVariable = fastestToday,
-        .gameTypeVariable = gameType,
-        .previousGameTypeVariable = previousGameType,
-        .gamePausedVariable = paused,
-        .activeGameModeVariable = activeMode,
-        .settingsGameModeVariable = settingsMode,
-        .gameUnpausedStates = {&gameState},
-        .gameState = gameState,
-        .uiSystem = ui,
-        .cardsManager = game.cardsManager,
-        .movesManager = game.movesManager,
-        .gameResultSimulator = game.simulation,
-        .journeysGameplayLogic = game.journey,
-        .journeyGameFlow = journeyFlow,
-        .dailyChallenge = daily,
-        .ads = ads,
-        .routines = game.routines,
-        .clock = clock,
-        .onNewGameStartedEvent = onNewGameStarted,
-        .onDailyChallengeGameStartedEvent = onDailyStarted,
-        .onRetryGameEvent = onRetry,
-        .onGameCompletedEvent = game.onGameCompletedEvent,
-        .onMoveCompleted = game.onMoveCompletedEvent,
-        .onGameLostEvent = onGameLost,
-        .journeyGameLostEvent = journeyLost,
-        .onGameStartedPerformanceEvent = onStartedPerformance,
-        .onGameFinishedPerformanceEvent = game.onGameFinishedPerformanceEvent,
-        .informationPopupEvent = informationPopup,
-    }};
     SimpleEvent onSystemsInitialized;
     std::vector<std::string> logged;
     Log::Sink previousSink;

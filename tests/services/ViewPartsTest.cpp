@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "OpenCloseView.h"
@@ -12,6 +13,7 @@
 #include "services/AnimationController.h"
 #include "services/Anim_BaseTarget.h"
 #include "services/Param_Fade.h"
+#include "services/UIAnimatable.h"
 #include "services/UIBehaviour.h"
 #include "services/UIState.h"
 #include "services/UISystem.h"
@@ -198,6 +200,30 @@ TEST(AnimBaseTargetTest, AStepPlaysItsParametersAndResetsToWhereItStarted) {
     EXPECT_EQ(image.GetColor(), Color::Black());
     step.ResetAnimation(fade);
     EXPECT_EQ(image.GetColor(), Color::FromRgb(0x336699));
+}
+
+TEST(UIAnimatableTest, APanelGrowsInFadingInAndShrinksOutFadingOutThenSaysSo) {
+    TweenManager tweens;
+    Node panel;
+    UIAnimatable motion(tweens, panel);
+    std::vector<std::string> heard;
+    motion.Open([&] { heard.push_back("opened"); });
+    EXPECT_FLOAT_EQ(panel.LocalScale().x, UIAnimatable::kClosedScale);
+    EXPECT_FLOAT_EQ(panel.Group()->alpha, 0.0f);
+    tweens.Update(UIAnimatable::kOpenDuration / 2);
+    EXPECT_TRUE(heard.empty());
+    EXPECT_GT(panel.Group()->alpha, 0.0f);
+    tweens.Update(UIAnimatable::kOpenDuration);
+    EXPECT_EQ(heard, std::vector<std::string>{"opened"});
+    EXPECT_FLOAT_EQ(panel.LocalScale().x, 1.0f);
+    EXPECT_FLOAT_EQ(panel.Group()->alpha, 1.0f);
+
+    motion.Open([&] { heard.push_back("opened again"); });
+    motion.Close([&] { heard.push_back("closed"); });
+    tweens.Update(UIAnimatable::kCloseDuration + 0.01f);
+    EXPECT_EQ(heard, (std::vector<std::string>{"opened", "closed"})) << "a close replaces an opening under way";
+    EXPECT_FLOAT_EQ(panel.LocalScale().x, UIAnimatable::kClosedScale);
+    EXPECT_FLOAT_EQ(panel.Group()->alpha, 0.0f);
 }
 
 }  // namespace

@@ -147,7 +147,8 @@ protected:
                    .assetStore = store,
                    .cardFacesPaddingsVariable = paddings,
                    .onCardBackLoadedEvent = onCardBackLoaded,
-                   .onCardFaceLoadedEvent = onCardFaceLoaded}};
+                   .onCardFaceLoadedEvent = onCardFaceLoaded,
+                   .mainThread = dispatcher}};
     BoardSettingsVariable settings{dispatcher, "board_settings"};
     RulesFirstGame firstGame;
     IntVariable shownAmount{dispatcher, "tutorial_shown_amount", 0};

@@ -15,9 +15,10 @@ namespace {
 struct RegularGame : IGameSession, IDailyChallengeState {
     bool IsJourneyGame() const override { return false; }
     void StopTimer() override {}
-    bool IsActive() const override { return false; }
+    bool IsActive() const override { return dailyChallenge; }
     int Seed() const override { return 0; }
     void CompleteChallenge() override {}
+    bool dailyChallenge = false;
 };
 
 // The popup in a scene without a window, with real statistics behind it; taps go through the pointer router.
@@ -109,7 +110,8 @@ protected:
     }};
 };
 
-TEST_F(Popup_StatsTest, OpensOnTheOneSuitTabAndATabShowsItsNumberOfSuits) {
+TEST_F(Popup_StatsTest, ATabShowsItsNumberOfSuits) {
+    Tap(popup.Tabs()[0]->ThisButton());
     EXPECT_EQ(statsSuit.Value(), GameModes::OneSuit);
     EXPECT_EQ(Shown(Stats::GamesWon), "0");
     EXPECT_FALSE(popup.Tabs()[0]->ThisButton().Interactable()) << "the chosen tab takes no clicks";
@@ -119,6 +121,37 @@ TEST_F(Popup_StatsTest, OpensOnTheOneSuitTabAndATabShowsItsNumberOfSuits) {
     EXPECT_EQ(Shown(Stats::GamesWinRate), "75%");
     EXPECT_EQ(Shown(Stats::ShortestTime), "7:00");
     EXPECT_TRUE(popup.Tabs()[0]->ThisButton().Interactable());
+}
+
+TEST_F(Popup_StatsTest, OpensOnTheTabThatTheGameInPlayCountsIn) {
+    struct Case {
+        GameModes game;
+        bool dailyChallenge;
+        GameModes tab;
+    };
+    // The last tab the player looked at is never the one it opens on; a daily challenge counts as one suit.
+    const Case cases[] = {{GameModes::TwoSuits, false, GameModes::TwoSuits},
+                          {GameModes::FourSuits, false, GameModes::FourSuits},
+                          {GameModes::FourSuits, true, GameModes::OneSuit},
+                          {GameModes::OneSuit, false, GameModes::OneSuit},
+                          {GameModes::ThreeSuits, false, GameModes::ThreeSuits}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "game of " << static_cast<int>(c.game) << " suits"
+                                        << (c.dailyChallenge ? ", a daily challenge" : ""));
+        Tap(popup.CloseButton());
+        ASSERT_EQ(ui.CurrentState(), &game);
+        mode.SetValue(c.game);
+        regular.dailyChallenge = c.dailyChallenge;
+        popup.State().Activate();
+        Settle();
+        EXPECT_EQ(statsSuit.Value(), c.tab);
+        const int tab = static_cast<int>(c.tab) - 1;
+        for (int i = 0; i < 4; ++i) {
+            EXPECT_EQ(popup.Tabs()[std::size_t(i)]->ThisButton().Interactable(), i != tab) << "tab " << i + 1;
+        }
+        EXPECT_EQ(Shown(Stats::GamesWon), c.tab == GameModes::TwoSuits ? "3" : "0");
+        Tap(popup.Tabs()[std::size_t(tab == 0 ? 1 : 0)]->ThisButton());
+    }
 }
 
 TEST_F(Popup_StatsTest, ResetAsksFirstAndOnYesShowsZerosEverywhere) {

@@ -108,7 +108,8 @@ protected:
                    .assetStore = store,
                    .cardFacesPaddingsVariable = paddings,
                    .onCardBackLoadedEvent = onCardBackLoaded,
-                   .onCardFaceLoadedEvent = onCardFaceLoaded}};
+                   .onCardFaceLoadedEvent = onCardFaceLoaded,
+                   .mainThread = dispatcher}};
     BoardSettingsVariable settings{dispatcher, "board_settings"};
     IntVariable slide{dispatcher, "slide", 0};
     std::unique_ptr<TutorialBoardView> board;

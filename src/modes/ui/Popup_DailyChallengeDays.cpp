@@ -65,10 +65,14 @@ void Popup_DailyChallengeDays::BuildMonth(Month& month, UINode& parent, int inde
                       -kDaysMonthTitleHeight - kDayCellSize.y / 2 - static_cast<float>(row) * kDayCellStepY},
                      kDayCellSize);
         button.SetColor(kDayCellColor);
+        // A frame round the chosen day: a block a little larger than the cell with the cell's face drawn again
+        // over its middle, as a plain colour has no centre to leave out.
         auto& selection = button.AddChild<Image>("Selection");
         selection.Stretch(-kDaySelectionBorder, -kDaySelectionBorder, -kDaySelectionBorder, -kDaySelectionBorder);
         selection.SetColor(kDaySelectionColor);
-        selection.SetFillCenter(false);
+        auto& face = button.AddChild<Image>("Face");
+        face.Stretch();
+        face.SetColor(kDayCellColor);
         auto& completed = button.AddChild<Image>("Completed");
         completed.Stretch();
         completed.SetColor(kDayCompletedColor);

@@ -1,5 +1,8 @@
 #include "progression/coins/UI_HeaderBar_Coins.h"
 
+#include <algorithm>
+
+#include "progression/coins/UI_HeaderBar_CoinsArea.h"
 #include "services/UISystem.h"
 
 namespace tenfold {
@@ -16,9 +19,7 @@ std::vector<UIStateBase*> StatesOf(UIStateBase* own, std::vector<UIStateBase*> s
 }  // namespace
 
 UINode& UI_HeaderBar_Coins::MakeRoot(UINode& layer) {
-    auto& root = layer.AddChild<UINode>("UI_HeaderBar_Coins");
-    root.Stretch();
-    return root;
+    return layer.AddChild<UI_HeaderBar_CoinsArea>("UI_HeaderBar_Coins");
 }
 
 UI_HeaderBar_Coins::UI_HeaderBar_Coins(const Refs& refs)
@@ -75,6 +76,13 @@ void UI_HeaderBar_Coins::Build(const Refs& refs) {
         .routines = refs.routines,
         .transitionTime = refs.transitionTime,
     });
+}
+
+void UI_HeaderBar_Coins::ActivateContent() {
+    const bool besideTheMenu = std::any_of(activeStates.begin(), activeStates.end(), [this](const UIStateBase* state) {
+        return state != &_state && uiSystem.IsShown(state);
+    });
+    _chip->SetAnchoredPosition(besideTheMenu ? kChipPosition : kCornerChipPosition);
 }
 
 void UI_HeaderBar_Coins::OnEnabled() {

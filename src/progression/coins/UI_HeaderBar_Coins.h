@@ -48,9 +48,16 @@ public:
     Button& PlusButton() const { return *_plus; }
     Image& CoinIcon() const { return *_icon; }
 
-    // Where the chip lies below the top-right corner of the screen, clear of the menu's title and close cross.
-    static constexpr Vector2 kChipPosition{-274, -100};
-    static constexpr Vector2 kChipSize{220, 84};
+    // Where the chip lies below the top-right corner of the safe area. With the menu on screen it sits in the
+    // menu header's top row, left of its close cross (124 wide, 100 in from the edge) with a gap between them.
+    static constexpr Vector2 kChipPosition{-318, -100};
+    // Over any other screen there is no cross, and the corner keeps it clear of what such a screen has in its top
+    // middle (the game-over crown).
+    static constexpr Vector2 kCornerChipPosition{-178, -100};
+    // Wide enough for five digits at full size.
+    static constexpr Vector2 kChipSize{280, 84};
+
+    void ActivateContent() override;
 
 protected:
     void OnEnabled() override;

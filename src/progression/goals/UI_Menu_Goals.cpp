@@ -54,6 +54,7 @@ void UI_Menu_Goals::OnActiveChanged(bool active) {
     }
     _subscriptions.push_back(_refs.goalsManager.SubscribeToNotifications([this] { Refresh(); }));
     _subscriptions.push_back(_refs.goalsManager.SubscribeToCollected([this] { Refresh(); }));
+    _subscriptions.push_back(_refs.localization.SubscribeLanguageChanged([this] { Refresh(); }));
     Refresh();
 }
 

@@ -14,7 +14,7 @@
 namespace tenfold {
 
 // The daily goals' panel on the main menu: a chest, the slots finished today out of all ("1/3") and a dot while
-// there is news; a tap opens the goals popup.
+// there is news; a tap opens the goals popup. It follows a language chosen while it shows.
 class UI_Menu_Goals {
 public:
     struct Refs {

@@ -80,6 +80,7 @@ RewardIcons RewardIcons::Make(RenderBackend& backend) {
     };
     add("icon_coins", Coin());
     add("icon_stars", Star(Color::FromRgb(0xFFE45C), Color::FromRgb(0xF29A0F)));
+    add("icon_xp", Star(Color::FromRgb(0x7FB2FF), Color::FromRgb(0x2F66C9)));
     add("icon_hints", Badge(Color::FromRgb(0x6FC3FF), Color::FromRgb(0x2A7BD6), Color::FromRgb(0xFFF3B0), 0.42f, 0.5f));
     add("icon_magic_wand",
         Badge(Color::FromRgb(0xC28BFF), Color::FromRgb(0x7A3FD1), Color::FromRgb(0xFFFFFF), 0.3f, 0.15f));

@@ -1,12 +1,19 @@
 #include "shell/menu/Popup_MainMenu.h"
 
-#include "board/buttons/UI_SafeAreaBar.h"
 #include "services/UISystem.h"
+#include "shell/menu/UI_MenuContentArea.h"
 
 namespace tenfold {
 namespace {
 
-constexpr float kHeaderHeight = 300.0f;
+// Three rows: the level, the coins and the close cross; the title; the game in play.
+constexpr float kHeaderHeight = 355.0f;
+constexpr float kHeaderTopRowY = -100.0f;
+constexpr float kTitleY = -230.0f;
+constexpr Vector2 kTitleSize{900, 110};
+constexpr float kTitleFontSize = 88.0f;
+constexpr float kGameTypeY = -318.0f;
+constexpr Vector2 kGameTypeSize{900, 64};
 constexpr float kModeButtonWidth = 820.0f;
 constexpr float kModeButtonHeight = 176.0f;
 constexpr float kModeSpacing = 30.0f;
@@ -16,7 +23,7 @@ constexpr float kEntrySpacing = 20.0f;
 constexpr int kEntriesPerLine = 3;
 // A pill's round ends leave room right beside a name, so a long one shrinks less.
 constexpr float kEntryCaptionMargin = 16.0f;
-constexpr Vector2 kPanelSize{480, 300};
+constexpr Vector2 kPanelSize{480, 260};
 const Color kBackgroundColor = Color::FromRgb(0x1F7A4F);
 const Color kSubtitleColor = Color{1, 1, 1, 0.85f};
 const Color kVersionColor = Color{1, 1, 1, 0.6f};
@@ -52,12 +59,12 @@ Popup_MainMenu::Popup_MainMenu(const Refs& refs)
     background.Stretch();
     background.SetSprite(refs.art.backdrop);
     background.SetColor(refs.art.backdrop.IsValid() ? Color::White() : kBackgroundColor);
-    auto& content = RootNode().AddChild<UINode>("Content");
-    content.Stretch(0, UIView_BottomNavigationBar::kHeight, 0, kHeaderHeight);
-    BuildPanels(refs, content);
+    // The bars come first, so that the content between them is laid out where they are.
+    UI_SafeAreaBar& header = BuildHeader(refs);
+    UI_SafeAreaBar& bottom = BuildBottomBar(refs);
+    auto& content = RootNode().AddChild<UI_MenuContentArea>(header, bottom, "Content");
     BuildModes(refs, content);
-    BuildHeader(refs);
-    BuildBottomBar(refs);
+    BuildPanels(refs, content);
 }
 
 Popup_MainMenu::~Popup_MainMenu() {
@@ -74,20 +81,20 @@ Popup_MainMenu::~Popup_MainMenu() {
     _actions.clear();
 }
 
-void Popup_MainMenu::BuildHeader(const Refs& refs) {
+UI_SafeAreaBar& Popup_MainMenu::BuildHeader(const Refs& refs) {
     auto& header = RootNode().AddChild<UI_SafeAreaBar>(UI_SafeAreaBar::Edge::Top, kHeaderHeight, "UI_HeaderBar_Menu");
-    Text& title = MenuLook::MakeText(header, refs.fonts, "Title", 96.0f, MenuLook::kTitleColor);
+    Text& title = MenuLook::MakeText(header, refs.fonts, "Title", kTitleFontSize, MenuLook::kTitleColor);
     _texts.Bind(title, "menu_title");
-    title.Place({0.5f, 1}, {0, -100}, {600, 130});
+    title.Place({0.5f, 1}, {0, kTitleY}, kTitleSize);
     title.SetFace(FontFace::SansBold);
     title.SetShadow(MenuLook::kShadowColor, {0, -5});
 
     auto& regular = header.AddChild<UINode>("RegularGameView");
-    regular.Place({0.5f, 1}, {0, -215}, {760, 70});
+    regular.Place({0.5f, 1}, {0, kGameTypeY}, kGameTypeSize);
     _regularGameText = &MenuLook::MakeText(regular, refs.fonts, "Text", 50.0f, kSubtitleColor);
     _regularGameText->Stretch();
     auto& challenge = header.AddChild<UINode>("ChallengeGameView");
-    challenge.Place({0.5f, 1}, {0, -215}, {760, 70});
+    challenge.Place({0.5f, 1}, {0, kGameTypeY}, kGameTypeSize);
     Localized(MenuLook::MakeText(challenge, refs.fonts, "Text", 50.0f, kSubtitleColor), "menu_daily_challenge").Stretch();
     _gameTypeView = std::make_unique<UI_GameTypeView>(UI_GameTypeView::Refs{
         .owner = *this,
@@ -99,7 +106,7 @@ void Popup_MainMenu::BuildHeader(const Refs& refs) {
     });
 
     auto& chip = header.AddChild<UINode>("LevelChip");
-    chip.Place({0, 1}, {170, -100}, {260, 96});
+    chip.Place({0, 1}, {170, kHeaderTopRowY}, {260, 96});
     _levelChip = &chip;
     auto& xpBackground = chip.AddChild<Image>("XpBackground");
     xpBackground.Stretch();
@@ -118,7 +125,7 @@ void Popup_MainMenu::BuildHeader(const Refs& refs) {
     });
 
     auto& close = header.AddChild<Button>("CloseButton");
-    close.Place({1, 1}, {-100, -100}, {PopupFrame::CloseButtonSize, PopupFrame::CloseButtonSize});
+    close.Place({1, 1}, {-100, kHeaderTopRowY}, {PopupFrame::CloseButtonSize, PopupFrame::CloseButtonSize});
     close.SetSprite(refs.art.closeButton);
     close.SetColor(refs.art.closeButton.IsValid() ? Color::White() : Color::FromRgb(0xD8342A));
     auto& cross = close.AddChild<Image>("Cross");
@@ -127,10 +134,11 @@ void Popup_MainMenu::BuildHeader(const Refs& refs) {
     cross.SetColor(refs.art.crossIcon.IsValid() ? Color::White() : Color::Clear());
     _actions.push_back(std::make_unique<UIButton_MenuAction>(close, [this] { OnCloseButtonClicked(); }));
     _closeButton = &close;
+    return header;
 }
 
 void Popup_MainMenu::BuildModes(const Refs& refs, UINode& content) {
-    auto& modes = content.AddChild<LayoutGroup>(LayoutAxis::Vertical, kModeSpacing, "GameModes");
+    auto& modes = content.AddChild<UI_MenuModesColumn>(kModeSpacing, "GameModes");
     modes.Stretch();
     _gameModes = &modes;
     Text& caption = MenuLook::MakeText(modes, refs.fonts, "PlayCaption", 52.0f, kSubtitleColor);
@@ -199,6 +207,7 @@ void Popup_MainMenu::BuildPanels(const Refs& refs, UINode& content) {
         .dailyChallenge = refs.features.dailyChallenge,
         .checkIn = refs.features.checkIn,
         .dailyGoals = refs.features.dailyGoals,
+        .gameModes = *_gameModes,
         .oldLayoutViews = oldViews,
         .newLayoutViews = newViews,
         .middleContent = middle,
@@ -211,7 +220,7 @@ void Popup_MainMenu::BuildPanels(const Refs& refs, UINode& content) {
     });
 }
 
-void Popup_MainMenu::BuildBottomBar(const Refs& refs) {
+UI_SafeAreaBar& Popup_MainMenu::BuildBottomBar(const Refs& refs) {
     auto& safe = RootNode().AddChild<UI_SafeAreaBar>(UI_SafeAreaBar::Edge::Bottom, UIView_BottomNavigationBar::kHeight,
                                                      "SafeBottom");
     auto& bar = safe.AddChild<UINode>("UIView_BottomNavigationBar");
@@ -259,6 +268,7 @@ void Popup_MainMenu::BuildBottomBar(const Refs& refs) {
         .uiSystem = refs.uiSystem,
         .themesButtonReference = refs.themesButtonReference,
     });
+    return safe;
 }
 
 void Popup_MainMenu::BuildNoAdsTimer(const Refs& refs, UINode& bar) {

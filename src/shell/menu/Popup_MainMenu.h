@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "board/buttons/UI_SafeAreaBar.h"
 #include "engine/Button.h"
 #include "engine/LayoutGroup.h"
 #include "engine/Text.h"
@@ -32,6 +33,7 @@
 #include "shell/menu/UIView_MenuButtonsOrder.h"
 #include "shell/menu/UI_GameTypeView.h"
 #include "shell/menu/UI_HeaderBar_Menu.h"
+#include "shell/menu/UI_MenuModesColumn.h"
 #include "shell/menu/UI_Menu_LayoutGameModes.h"
 #include "shell/menu/UI_NavigationBar.h"
 #include "shell/menu/UI_VersionView.h"
@@ -119,7 +121,7 @@ public:
     Button& CloseButton() const { return *_closeButton; }
     Button& VersionButton() const { return *_versionButton; }
     Text& VersionText() const { return *_versionText; }
-    UINode& GameModes() const { return *_gameModes; }
+    UI_MenuModesColumn& GameModes() const { return *_gameModes; }
     UINode& BottomBar() const { return *_bottomBar; }
     UI_VersionView& Version() const { return *_versionView; }
     UINode& DailyGoalsPanel() const { return *_dailyGoalsPanel; }
@@ -128,10 +130,10 @@ public:
     UINode& NoAdsTimerGroup() const { return *_noAdsTimerGroup; }
 
 private:
-    void BuildHeader(const Refs& refs);
+    UI_SafeAreaBar& BuildHeader(const Refs& refs);
     void BuildModes(const Refs& refs, UINode& content);
     void BuildPanels(const Refs& refs, UINode& content);
-    void BuildBottomBar(const Refs& refs);
+    UI_SafeAreaBar& BuildBottomBar(const Refs& refs);
     void BuildNoAdsTimer(const Refs& refs, UINode& bar);
     MenuLook::CaptionButton AddModeButton(const Refs& refs, const Sprite& sprite, Color fallback,
                                           const std::string& key, std::function<void()> action);
@@ -149,7 +151,7 @@ private:
     LocalizedTexts _texts;
     ScopedSubscription _languageSubscription;
 
-    UINode* _gameModes = nullptr;
+    UI_MenuModesColumn* _gameModes = nullptr;
     UINode* _entriesRow = nullptr;
     UINode* _bottomBar = nullptr;
     UINode* _dailyGoalsPanel = nullptr;

@@ -8,7 +8,8 @@
 
 namespace tenfold {
 
-// "Level 12": the player's level as the experience track shows it, kept up to date while on screen.
+// "Level 12": the player's level as the experience track shows it, kept up to date while on screen, in the
+// language chosen meanwhile too.
 class UIText_Level : public UIBehaviour_Component {
 public:
     UIText_Level(UIBehaviour& owner, Text& textView, IPlayerLevel& playerLevel, LocalizationSystem& localization)
@@ -17,8 +18,12 @@ public:
     void Activated() override {
         Refresh();
         _subscription = _playerLevel.OnChanged().Subscribe([this] { Refresh(); });
+        _languageSubscription = _localization.SubscribeLanguageChanged([this] { Refresh(); });
     }
-    void Deactivated() override { _subscription.Reset(); }
+    void Deactivated() override {
+        _subscription.Reset();
+        _languageSubscription.Reset();
+    }
 
 private:
     void Refresh() {
@@ -29,6 +34,7 @@ private:
     IPlayerLevel& _playerLevel;
     LocalizationSystem& _localization;
     ScopedSubscription _subscription;
+    ScopedSubscription _languageSubscription;
 };
 
 }  // namespace tenfold

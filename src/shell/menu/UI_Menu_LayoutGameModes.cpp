@@ -1,11 +1,15 @@
 #include "shell/menu/UI_Menu_LayoutGameModes.h"
 
+#include <algorithm>
+
 namespace tenfold {
 namespace {
 
 constexpr float kNewJigsawPanelHeight = 154.0f;
 // Folded away: the panel's content hidden and its room taken back from the panels below it.
 constexpr float kFoldedJigsawPanelHeight = -25.0f;
+// Between the lowest panel and the first line of the game modes, and between their last line and the bottom bar.
+constexpr float kModesMargin = 24.0f;
 
 }  // namespace
 
@@ -24,12 +28,14 @@ void UI_Menu_LayoutGameModes::Apply() {
     const float middleScale = old ? 1.0f : 0.0f;
     _refs.middleContent.SetLocalScale({middleScale, middleScale});
 
+    // Side by side along the top of the content; the row's top edge is the content's, so the modes below keep
+    // clear of the panels whatever the height of the screen.
     if (old && journeys) {
-        Put(_refs.checkInPanel, {0.5f, 1}, {-335, -310}, 0.8f);
-        Put(_refs.dailyGoalsPanel, {0.5f, 1}, {335, -310}, 0.8f);
+        Put(_refs.checkInPanel, {0.5f, 0.5f}, {-335, -310}, 0.8f);
+        Put(_refs.dailyGoalsPanel, {0.5f, 0.5f}, {335, -310}, 0.8f);
     } else {
-        Put(_refs.checkInPanel, {0.5f, 0.5f}, {-261, 380}, 1.0f);
-        Put(_refs.dailyGoalsPanel, {0.5f, 0.5f}, {261, 380}, 1.0f);
+        Put(_refs.checkInPanel, {0.5f, 1}, {-261, 0}, 1.0f);
+        Put(_refs.dailyGoalsPanel, {0.5f, 1}, {261, 0}, 1.0f);
     }
     const bool unfolded = !old && jigsaw;
     const Vector2 size = _refs.newLayoutJigsawPanel.SizeDelta();
@@ -42,6 +48,20 @@ void UI_Menu_LayoutGameModes::Apply() {
     _refs.newLayoutJigsawPanel.SetActive(jigsaw);
     _refs.oldLayoutJigsawPanel.SetActive(jigsaw);
     _refs.dailyChallengePanel.SetActive(_refs.dailyChallenge.IsEnabled());
+
+    const float depth = DepthOfTopPanels();
+    _refs.gameModes.SetClearance(depth + kModesMargin, kModesMargin);
+}
+
+float UI_Menu_LayoutGameModes::DepthOfTopPanels() const {
+    float depth = 0.0f;
+    for (const UINode* panel : {&_refs.checkInPanel, &_refs.dailyGoalsPanel}) {
+        if (panel->ActiveSelf()) {
+            const float height = panel->SizeDelta().y * panel->LocalScale().y;
+            depth = std::max(depth, panel->Pivot().y * height - panel->AnchoredPosition().y);
+        }
+    }
+    return depth;
 }
 
 void UI_Menu_LayoutGameModes::PlaceOldLayoutPanels(bool journeys, bool jigsaw) {
@@ -53,8 +73,9 @@ void UI_Menu_LayoutGameModes::PlaceOldLayoutPanels(bool journeys, bool jigsaw) {
     _refs.dailyChallengePanel.SetLocalScale({scale, scale});
 }
 
-void UI_Menu_LayoutGameModes::Put(UINode& panel, Vector2 anchor, Vector2 position, float scale) {
-    panel.SetAnchor(anchor);
+void UI_Menu_LayoutGameModes::Put(UINode& panel, Vector2 pivot, Vector2 position, float scale) {
+    panel.SetAnchor({0.5f, 1});
+    panel.SetPivot(pivot);
     panel.SetAnchoredPosition(position);
     panel.SetLocalScale({scale, scale});
 }

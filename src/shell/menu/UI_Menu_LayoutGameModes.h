@@ -6,12 +6,14 @@
 #include "services/UIBehaviour_Component.h"
 #include "shell/menu/IMenuModeEntry.h"
 #include "shell/menu/IMenuPanelFeature.h"
+#include "shell/menu/UI_MenuModesColumn.h"
 
 namespace tenfold {
 
 // Places the menu's feature panels for the old or the new layout (remote "main_menu_old_layout") and for which
 // events run now, when the menu is shown and whenever the jigsaw event changes. A panel shows only while its
-// feature is enabled.
+// feature is enabled. The check-in and daily-goals panels hang from the top of the menu's content, and the game
+// modes keep clear of the lowest panel shown, so the panels never cover the modes.
 class UI_Menu_LayoutGameModes : public UIBehaviour_Component {
 public:
     struct Refs {
@@ -22,6 +24,8 @@ public:
         IMenuModeEntry& dailyChallenge;
         IMenuPanelFeature& checkIn;
         IMenuPanelFeature& dailyGoals;
+        // The column of game modes, over the whole of the parent of the check-in and daily-goals panels.
+        UI_MenuModesColumn& gameModes;
         UINode& oldLayoutViews;
         UINode& newLayoutViews;
         UINode& middleContent;
@@ -40,8 +44,10 @@ public:
     void Apply();
 
 private:
-    static void Put(UINode& panel, Vector2 anchor, Vector2 position, float scale);
+    static void Put(UINode& panel, Vector2 pivot, Vector2 position, float scale);
     void PlaceOldLayoutPanels(bool journeys, bool jigsaw);
+    // How far below the top of the content the lowest shown top panel reaches.
+    float DepthOfTopPanels() const;
 
     Refs _refs;
     ScopedSubscription _jigsawSubscription;

@@ -13,6 +13,7 @@
 #include "shell/menu/UIView_NewGameFeatureAvailable.h"
 #include "shell/menu/UI_GameTypeView.h"
 #include "shell/menu/UI_HeaderBar_Menu.h"
+#include "shell/menu/UI_MenuModesColumn.h"
 #include "shell/menu/UI_Menu_LayoutGameModes.h"
 #include "shell/menu/UI_NavigationBar.h"
 
@@ -199,6 +200,7 @@ TEST_F(MenuViewsTest, TheFeaturePanelsTakeTheLayoutOfTheConfigurationAndTheRunni
            &goalsPanel = root.AddChild<UINode>("Goals"), &newJigsaw = root.AddChild<UINode>("NewJigsaw"),
            &newJigsawContent = newJigsaw.AddChild<UINode>("Content"),
            &oldJigsaw = root.AddChild<UINode>("OldJigsaw"), &dailyPanel = root.AddChild<UINode>("Daily");
+    auto& modes = root.AddChild<UI_MenuModesColumn>(10.0f, "Modes");
     UI_Menu_LayoutGameModes layout({.owner = view,
                                     .mainMenuOldLayoutConfig = oldLayout,
                                     .journeys = journeys,
@@ -206,6 +208,7 @@ TEST_F(MenuViewsTest, TheFeaturePanelsTakeTheLayoutOfTheConfigurationAndTheRunni
                                     .dailyChallenge = daily,
                                     .checkIn = checkIn,
                                     .dailyGoals = goals,
+                                    .gameModes = modes,
                                     .oldLayoutViews = oldViews,
                                     .newLayoutViews = newViews,
                                     .middleContent = middle,
@@ -215,20 +218,21 @@ TEST_F(MenuViewsTest, TheFeaturePanelsTakeTheLayoutOfTheConfigurationAndTheRunni
                                     .newLayoutJigsawContent = newJigsawContent,
                                     .oldLayoutJigsawPanel = oldJigsaw,
                                     .dailyChallengePanel = dailyPanel});
+    // The panels are 100 high here; the modes keep 24 clear of the lowest.
     const struct {
         bool old, journeys, jigsaw;
-        Vector2 checkInAnchor, checkIn, goals;
+        Vector2 checkInPivot, checkIn, goals;
         float panelsScale, jigsawHeight;
         Vector2 oldJigsaw, daily;
-        float dailyScale;
+        float dailyScale, modesTop;
     } cases[] = {
-        {false, false, false, {0.5f, 0.5f}, {-261, 380}, {261, 380}, 1.0f, -25, {-263, -150}, {0, -150}, 1.0f},
-        {false, true, true, {0.5f, 0.5f}, {-261, 380}, {261, 380}, 1.0f, 154, {263, 210}, {263, -285}, 0.7f},
-        {false, false, true, {0.5f, 0.5f}, {-261, 380}, {261, 380}, 1.0f, 154, {-263, -150}, {263, -150}, 0.8f},
-        {true, false, false, {0.5f, 0.5f}, {-261, 380}, {261, 380}, 1.0f, -25, {-263, -150}, {0, -150}, 1.0f},
-        {true, true, false, {0.5f, 1.0f}, {-335, -310}, {335, -310}, 0.8f, -25, {263, 210}, {263, -150}, 0.7f},
-        {true, true, true, {0.5f, 1.0f}, {-335, -310}, {335, -310}, 0.8f, -25, {263, 210}, {263, -285}, 0.7f},
-        {true, false, true, {0.5f, 0.5f}, {-261, 380}, {261, 380}, 1.0f, -25, {-263, -150}, {263, -150}, 0.8f},
+        {false, false, false, {0.5f, 1.0f}, {-261, 0}, {261, 0}, 1.0f, -25, {-263, -150}, {0, -150}, 1.0f, 124},
+        {false, true, true, {0.5f, 1.0f}, {-261, 0}, {261, 0}, 1.0f, 154, {263, 210}, {263, -285}, 0.7f, 124},
+        {false, false, true, {0.5f, 1.0f}, {-261, 0}, {261, 0}, 1.0f, 154, {-263, -150}, {263, -150}, 0.8f, 124},
+        {true, false, false, {0.5f, 1.0f}, {-261, 0}, {261, 0}, 1.0f, -25, {-263, -150}, {0, -150}, 1.0f, 124},
+        {true, true, false, {0.5f, 0.5f}, {-335, -310}, {335, -310}, 0.8f, -25, {263, 210}, {263, -150}, 0.7f, 374},
+        {true, true, true, {0.5f, 0.5f}, {-335, -310}, {335, -310}, 0.8f, -25, {263, 210}, {263, -285}, 0.7f, 374},
+        {true, false, true, {0.5f, 1.0f}, {-261, 0}, {261, 0}, 1.0f, -25, {-263, -150}, {263, -150}, 0.8f, 124},
     };
     for (const auto& row : cases) {
         const std::string name = std::string("old ") + (row.old ? "1" : "0") + " journeys " +
@@ -241,7 +245,11 @@ TEST_F(MenuViewsTest, TheFeaturePanelsTakeTheLayoutOfTheConfigurationAndTheRunni
         EXPECT_EQ(oldViews.ActiveSelf(), row.old) << name;
         EXPECT_EQ(newViews.ActiveSelf(), !row.old) << name;
         EXPECT_EQ(middle.LocalScale().x, row.old ? 1.0f : 0.0f) << name;
-        EXPECT_EQ(checkInPanel.AnchorMin(), row.checkInAnchor) << name;
+        EXPECT_EQ(checkInPanel.AnchorMin(), (Vector2{0.5f, 1.0f})) << name << ": hung from the top";
+        EXPECT_EQ(checkInPanel.Pivot(), row.checkInPivot) << name;
+        EXPECT_EQ(goalsPanel.Pivot(), row.checkInPivot) << name;
+        EXPECT_FLOAT_EQ(modes.ClearTop(), row.modesTop) << name << ": the modes keep clear of the panels";
+        EXPECT_FLOAT_EQ(modes.ClearBottom(), 24.0f) << name;
         EXPECT_EQ(checkInPanel.AnchoredPosition(), row.checkIn) << name;
         EXPECT_EQ(goalsPanel.AnchoredPosition(), row.goals) << name;
         EXPECT_EQ(goalsPanel.LocalScale().x, row.panelsScale) << name;
@@ -269,6 +277,51 @@ TEST_F(MenuViewsTest, TheFeaturePanelsTakeTheLayoutOfTheConfigurationAndTheRunni
     EXPECT_FALSE(checkInPanel.ActiveSelf()) << "no check-in, no panel";
     EXPECT_FALSE(dailyPanel.ActiveSelf()) << "no daily challenge, no panel";
     EXPECT_TRUE(goalsPanel.ActiveSelf());
+    Hide();
+    goals.enabled = false;
+    Show();
+    EXPECT_FLOAT_EQ(modes.ClearTop(), 24.0f) << "no panel: the modes may take the whole content";
+}
+
+// Three modes of 100 with gaps of 10 need 320: in the middle of the column while the room kept along its top
+// allows, moved down below that room when not, shrunk as a whole when the room left is too small, and the hidden
+// ones take no room.
+TEST_F(MenuViewsTest, TheModesColumnKeepsClearOfThePanelsAndShrinksOnlyWhenItMust) {
+    UINode& content = root.AddChild<UINode>("Content");
+    auto& column = content.AddChild<UI_MenuModesColumn>(10.0f, "Modes");
+    column.Stretch();
+    for (int mode = 0; mode < 4; ++mode) {
+        column.AddChild<UINode>("Mode" + std::to_string(mode)).SetSizeDelta({400, 100});
+    }
+    column.Children()[3]->SetActive(false);
+    // Tops and bottoms measured from the content's top edge, downwards.
+    const struct {
+        Vector2 room;
+        float clearTop, scale, top;
+    } cases[] = {
+        {{500, 800}, 100, 1.0f, 240},  // the middle (240..560) is clear of the top 100
+        {{500, 600}, 200, 1.0f, 200},  // the middle (140..460) is not: just below the 200
+        {{500, 344}, 0, 1.0f, 0},      // centred it would reach into the 24 kept at the foot: moved up
+        {{500, 400}, 200, 0.55f, 200}, // 176 left of 400: shrunk to 176, below the 200
+        {{200, 800}, 0, 0.5f, 320},    // too wide: half the size, centred
+    };
+    for (const auto& row : cases) {
+        const std::string name = std::to_string(row.room.x) + " by " + std::to_string(row.room.y) + " clear of " +
+                                 std::to_string(row.clearTop);
+        column.SetClearance(row.clearTop, 24);
+        content.SetSizeDelta(row.room);
+        content.Layout({0, 0, 0, 0});
+        EXPECT_NEAR(column.LocalScale().y, row.scale, 0.01f) << name;
+        Vector2 first[4], last[4], box[4];
+        static_cast<UINode&>(*column.Children()[0]).GetWorldCorners(first);
+        static_cast<UINode&>(*column.Children()[2]).GetWorldCorners(last);
+        content.GetWorldCorners(box);
+        const float top = box[1].y - first[1].y;
+        const float bottom = box[1].y - last[0].y;
+        EXPECT_NEAR(top, row.top, 0.5f) << name;
+        EXPECT_GE(top, row.clearTop - 0.01f) << name << ": clear of the panels";
+        EXPECT_LE(bottom, row.room.y - 24 + 0.01f) << name << ": clear of the foot";
+    }
 }
 
 }  // namespace
