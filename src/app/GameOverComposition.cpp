@@ -100,6 +100,7 @@ GameOverComposition::GameOverComposition(const Refs& refs)
 GameOverComposition::~GameOverComposition() {
     _refs.app.Routines().Kill(_wonDayRoutine);
     _refs.app.Routines().Kill(_wonDayGoBack);
+    _refs.app.Routines().Kill(_prepareTexts);
     OnDisable();
     _xpAnimation->OnDisable();
     _refs.rewards.CollectablesLayer().DetachChild(*_xpAnimation);
@@ -126,6 +127,8 @@ void GameOverComposition::OnDisable() {
 void GameOverComposition::OnGameCompleted() {
     const bool won = !_journeys.IsJourneyGame() || _journeys.IsJourneyGameWon();
     _coinsRewardVariable.SetValue(won ? _coinsRewardConfig.Value() : 0);
+    _refs.app.Routines().Kill(_prepareTexts);
+    _prepareTexts = _refs.app.Routines().Start(_popup->PrepareTexts());
 }
 
 bool GameOverComposition::ShowWonDailyChallenge() {

@@ -106,6 +106,7 @@ private:
     ScopedSubscription _gameCompletedSubscription;
     RoutineHandle _wonDayRoutine;
     RoutineHandle _wonDayGoBack;
+    RoutineHandle _prepareTexts;
 };
 
 }  // namespace tenfold

@@ -7,6 +7,7 @@
 
 #include <cmath>
 
+#include "engine/Canvas.h"
 #include "engine/PixelImage.h"
 #include "engine/RenderBackend.h"
 
@@ -90,10 +91,31 @@ Vector2 Text::PreferredSize(float pixelsPerUnit) const {
     return Vector2{float(layout.width), float(layout.height)} / pixelsPerUnit;
 }
 
-void Text::Rebuild(RenderBackend& backend, const Settings& settings) const {
+float Text::CanvasPixelsPerUnit() const {
+    const Node* root = this;
+    while (root->Parent()) {
+        root = root->Parent();
+    }
+    const auto* canvas = dynamic_cast<const Canvas*>(root);
+    return canvas ? canvas->ScaleFactor() : 0.0f;
+}
+
+void Text::Prepare() const {
+    const float pixelsPerUnit = CanvasPixelsPerUnit();
+    if (pixelsPerUnit <= 0.0f || _text.empty()) {
+        return;
+    }
+    const Settings settings = CurrentSettings(pixelsPerUnit);
+    if (!(settings == _cachedSettings)) {
+        Render(settings);
+    }
+}
+
+void Text::Render(const Settings& settings) const {
     _cachedSettings = settings;
     _cachedLayout = LayoutFor(settings);
     _cachedTexture.reset();
+    _renderedPicture.reset();
     if (_cachedLayout.width <= 0 || _cachedLayout.height <= 0 || _cachedLayout.runs.empty()) {
         return;
     }
@@ -134,7 +156,7 @@ void Text::Rebuild(RenderBackend& backend, const Settings& settings) const {
         canvas.DrawOver(glyphs, originX + run.x, originY + run.y);
     }
     _cachedOrigin = {static_cast<float>(originX), static_cast<float>(originY)};
-    _cachedTexture = backend.CreateTexture(canvas);
+    _renderedPicture = std::move(canvas);
 }
 
 void Text::Draw(RenderBackend& backend, const DrawState& state) const {
@@ -143,8 +165,12 @@ void Text::Draw(RenderBackend& backend, const DrawState& state) const {
         return;
     }
     const Settings settings = CurrentSettings(state.pixelsPerUnit);
-    if (!(settings == _cachedSettings) || (!_cachedTexture && !_cachedLayout.runs.empty())) {
-        Rebuild(backend, settings);
+    if (!(settings == _cachedSettings) || (!_cachedTexture && !_renderedPicture && !_cachedLayout.runs.empty())) {
+        Render(settings);
+    }
+    if (_renderedPicture) {
+        _cachedTexture = backend.CreateTexture(*_renderedPicture);
+        _renderedPicture.reset();
     }
     const Rect rect = LocalRect();
     const Vector2 size = Vector2{float(_cachedLayout.width), float(_cachedLayout.height)} / state.pixelsPerUnit;

@@ -2,10 +2,12 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/Color.h"
 #include "engine/FontLibrary.h"
+#include "engine/PixelImage.h"
 #include "engine/Sprite.h"
 #include "engine/TextLayout.h"
 #include "engine/UINode.h"
@@ -51,6 +53,11 @@ public:
     // The size the text needs in canvas units at that scale.
     Vector2 PreferredSize(float pixelsPerUnit) const;
 
+    // Fits, lays out and draws the letters now, at the scale of the canvas the text is under, so that its first
+    // frame on screen only hands the picture over: a screen about to open spreads that work over earlier frames.
+    // Nothing is kept that a later change of the text, its style, its rectangle or the scale would not redo.
+    void Prepare() const;
+
     void Draw(RenderBackend& backend, const DrawState& state) const override;
     // Whether the text as last drawn, after any shrinking, spilled out of its rectangle.
     bool OverflowedWhenDrawn() const { return _overflowedWhenDrawn; }
@@ -75,7 +82,8 @@ private:
 
     Settings CurrentSettings(float pixelsPerUnit) const;
     TextLayoutResult LayoutFor(const Settings& settings) const;
-    void Rebuild(RenderBackend& backend, const Settings& settings) const;
+    void Render(const Settings& settings) const;
+    float CanvasPixelsPerUnit() const;
 
     FontLibrary& _fonts;
     std::string _text;
@@ -99,6 +107,8 @@ private:
     mutable Settings _cachedSettings;
     mutable TextLayoutResult _cachedLayout;
     mutable std::shared_ptr<Texture> _cachedTexture;
+    // Letters drawn for the cached settings and not yet handed to the renderer.
+    mutable std::optional<PixelImage> _renderedPicture;
     mutable bool _overflowedWhenDrawn = false;
     // Where the text's own top-left lies in the cached picture, in pixels.
     mutable Vector2 _cachedOrigin;

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <random>
 #include <vector>
 
@@ -101,6 +102,55 @@ TEST_F(RenderTest, WorldSpritesDrawBySortingOrderNotTreeOrder) {
     const PixelImage pixels = Render();
     EXPECT_TRUE(Near(At(pixels, 0.500f, 0.500f), Color::FromRgb(0x0000FF)));
     EXPECT_TRUE(Near(At(pixels, 0.690f, 0.500f), Color::FromRgb(0xFF0000)));
+}
+
+// A text laid out and drawn ahead of its first frame must show what it holds when it is drawn, not what it held
+// when it was prepared: each case changes something the prepared picture depends on in between.
+TEST_F(RenderTest, APreparedTextDrawsAsOneNeverPrepared) {
+    FontLibrary fonts;
+    struct Case {
+        const char* name;
+        std::function<void(Text&)> change;
+    };
+    const Case cases[] = {
+        {"unchanged", [](Text&) {}},
+        {"new words", [](Text& text) { text.SetText("Five deals left"); }},
+        {"longer words, shrunk to fit", [](Text& text) { text.SetText("Ten columns of cards to sort"); }},
+        {"new colour", [](Text& text) { text.SetColor(Color::FromRgb(0xFF3030)); }},
+        {"narrower rectangle", [](Text& text) { text.Place({0.5f, 0.5f}, {0.0f, 0.0f}, {500.0f, 160.0f}); }},
+        {"bigger font", [](Text& text) { text.SetFontSize(220.0f); }},
+    };
+    auto addLabel = [&]() -> Text& {
+        auto& label = scene.UI().AddChild<Text>(fonts);
+        label.Place({0.5f, 0.5f}, {0.0f, 0.0f}, {900.0f, 260.0f});
+        label.SetFontSize(180.0f);
+        label.SetWrap(false);
+        label.SetAutoShrink(true);
+        label.SetText("Ten columns");
+        return label;
+    };
+    for (const Case& each : cases) {
+        Text& prepared = addLabel();
+        scene.UI().LayoutAll();
+        prepared.Prepare();
+        each.change(prepared);
+        const PixelImage afterPreparing = Render();
+        scene.UI().DetachChild(prepared);
+
+        Text& fresh = addLabel();
+        each.change(fresh);
+        const PixelImage drawnAtOnce = Render();
+        scene.UI().DetachChild(fresh);
+
+        int lit = 0;
+        for (int y = 0; y < drawnAtOnce.Height(); ++y) {
+            for (int x = 0; x < drawnAtOnce.Width(); ++x) {
+                lit += drawnAtOnce.GetPixel(x, y).r > 0.5f;
+            }
+        }
+        EXPECT_GT(lit, 50) << each.name;
+        EXPECT_EQ(afterPreparing.Bytes(), drawnAtOnce.Bytes()) << each.name;
+    }
 }
 
 TEST_F(RenderTest, TextDrawsItsColourTagsInTheirColours) {

@@ -316,6 +316,37 @@ void Popup_GameOver::BuildButtons() {
         });
 }
 
+namespace {
+
+void CollectGameOverTexts(const Node& node, std::vector<const Text*>& texts) {
+    if (const auto* text = dynamic_cast<const Text*>(&node)) {
+        texts.push_back(text);
+    }
+    for (const auto& child : node.Children()) {
+        CollectGameOverTexts(*child, texts);
+    }
+}
+
+}  // namespace
+
+Routine Popup_GameOver::PrepareTexts() {
+    // The game's statistics are recorded by the frame after it ends; the screen shows them as they will be.
+    co_await NextFrame{};
+    for (const auto& stat : _stats) {
+        stat->Activated();
+    }
+    // A screen not yet open is left out of the layout pass, and its texts would be fitted to empty rectangles.
+    if (auto* layer = dynamic_cast<UINode*>(RootNode().Parent())) {
+        RootNode().Layout(layer->LocalRect());
+    }
+    std::vector<const Text*> texts;
+    CollectGameOverTexts(RootNode(), texts);
+    for (const Text* text : texts) {
+        co_await NextFrame{};
+        text->Prepare();
+    }
+}
+
 UI_GameOver_AnimationsHandler::Views Popup_GameOver::AnimatedViews() {
     return UI_GameOver_AnimationsHandler::Views{
         .topArea = *_topArea,

@@ -10,6 +10,7 @@
 #include "engine/FontLibrary.h"
 #include "engine/ParticleEmitter.h"
 #include "engine/RandomSource.h"
+#include "engine/Routine.h"
 #include "engine/Text.h"
 #include "flow/StatisticsManager.h"
 #include "framework/Variables.h"
@@ -89,6 +90,11 @@ public:
     void ContinueJourneyClicked();
     void BackToJourneyMapClicked();
     bool IsJigsawMode() const { return _refs.jigsawSystem.IsJigsawMode(); }
+
+    // Lays out and draws every text of the screen ahead of its opening, one a frame: their first fitting opens
+    // fonts at new sizes, several milliseconds the frame that opens the screen could not spare. Run while the game's
+    // end plays out; texts changed by the opening redo only what changed, with their fonts already open.
+    Routine PrepareTexts();
 
     // What the ceremony moves.
     UI_GameOver_AnimationsHandler::Views AnimatedViews();
