@@ -101,13 +101,21 @@ void StartToPlayable(benchmark::State& state) {
         state.counters["splash_wall_ms"] = Milliseconds(std::chrono::steady_clock::now() - start);
         double longestFrame = 0.0;
         double longestWait = 0.0;
-        const auto step = [&] { longestFrame = std::max(longestFrame, TimedFrame(driver, longestWait)); };
+        int longestFrameIndex = 0;
         int frames = 1;
+        const auto step = [&] {
+            const double frame = TimedFrame(driver, longestWait);
+            if (frame > longestFrame) {
+                longestFrame = frame;
+                longestFrameIndex = frames;
+            }
+        };
         while (!driver.HasGame() && frames < 600) {
             step();
             ++frames;
         }
         state.counters["composed_wall_ms"] = Milliseconds(std::chrono::steady_clock::now() - start);
+        const int composedFrame = frames;
         bool dealing = false;
         const ScopedSubscription watchingDeal = driver.Game().NewGameStarted().Subscribe([&] { dealing = true; });
         while (!dealing && frames < 600) {
@@ -115,6 +123,8 @@ void StartToPlayable(benchmark::State& state) {
             ++frames;
         }
         state.counters["longest_frame_ms"] = longestFrame;
+        state.counters["longest_frame"] = longestFrameIndex;
+        state.counters["composed_frame"] = composedFrame;
         state.counters["longest_wait_ms"] = longestWait;
         state.counters["deal_start_wall_ms"] = Milliseconds(std::chrono::steady_clock::now() - start);
         state.counters["deal_start_game_ms"] = frames * HeadlessDriver::kFrameTime * 1000.0;

@@ -1,5 +1,7 @@
 #include "app/Application.h"
 
+#include <utility>
+
 #include "engine/Log.h"
 #include "engine/RenderBackend.h"
 
@@ -90,6 +92,10 @@ void Application::WireFrame() {
 
 void Application::Render() {
     _drewLastFrame = false;
+    _drawingOwed = std::exchange(_putOffDrawing, false);
+    if (_drawingOwed) {
+        return;
+    }
     if (!_window.IsOpen()) {
         return;
     }

@@ -72,7 +72,7 @@ public:
     void Step(float deltaTime) { _frameLoop.Step(deltaTime); }
     // Nothing was drawn in the last frame because nothing on screen changed, and no tween is waiting to start: the
     // main loop may wait for input for up to SecondsUntilDue.
-    bool IsCalm() const { return !_drewLastFrame && _tweens.ActiveCount() == 0; }
+    bool IsCalm() const { return !_drewLastFrame && !_drawingOwed && _tweens.ActiveCount() == 0; }
     float SecondsUntilDue(float atMost) const { return _routines.SecondsUntilDue(atMost); }
     bool DrewLastFrame() const { return _drewLastFrame; }
     // Off, a frame still lays out and tells whether its picture changed, but leaves the pixels undrawn: headless runs
@@ -82,6 +82,10 @@ public:
         _redrawNeeded = _redrawNeeded || (drawn && !_pixelsDrawn);
         _pixelsDrawn = drawn;
     }
+    // This frame's picture waits for the next frame, where it is drawn on that frame's own time: for a frame long
+    // already with work of its own (the game made behind the splash), which the window meanwhile keeps showing.
+    void PutOffDrawing() { _putOffDrawing = true; }
+    bool DrawingOwed() const { return _putOffDrawing || _drawingOwed; }
     bool QuitRequested() const { return _frameLoop.QuitRequested(); }
     // Writes what is still unsaved; the frame loop's end-of-frame save does the same every frame.
     void Shutdown();
@@ -175,6 +179,8 @@ private:
     std::filesystem::path _dataFolder;
     bool _redrawNeeded = true;
     bool _pixelsDrawn = true;
+    bool _putOffDrawing = false;
+    bool _drawingOwed = false;
 
     UINode* _screensLayer = nullptr;
     UINode* _popupsLayer = nullptr;

@@ -68,12 +68,17 @@ HeadlessDriver::HeadlessDriver(const HeadlessOptions& options) {
             .loadMainScene =
                 [this, assets = paths.assetsFolder] {
                     _game = std::make_unique<GameComposition>(*_application, *_art, *_seedLists, assets);
+                    _application->PutOffDrawing();
                 },
             .isMainSceneReady = [this] { return _art->IsPainted() && _seedLists->IsRead(); },
         });
     }
     Step();
     for (int frame = 0; options.game && !options.stopAtSplash && !_game && frame < kSplashFrameLimit; ++frame) {
+        Step();
+    }
+    // The frame that made the game put its picture off: a driver starts on a drawn board.
+    if (_game && _application->DrawingOwed()) {
         Step();
     }
 }

@@ -101,7 +101,10 @@ int main(int argc, char** argv) {
         .fonts = application.Fonts(),
         .routines = application.Routines(),
         .loadMainScene =
-            [&] { game = std::make_unique<tenfold::GameComposition>(application, art, seedLists, AssetsFolder()); },
+            [&] {
+                game = std::make_unique<tenfold::GameComposition>(application, art, seedLists, AssetsFolder());
+                application.PutOffDrawing();
+            },
         .isMainSceneReady = [&] { return art.IsPainted() && seedLists.IsRead(); },
     });
     Uint64 previous = SDL_GetTicks64();

@@ -99,6 +99,10 @@ TEST_F(StartupTest, TheFirstStartGoesFromTheSplashThroughTheLoadingScreenToANewD
     driver->Screenshot(Output("startup_splash_720x1280.png"));
 
     ASSERT_TRUE(StepUntil([&] { return driver->HasGame(); }, 10)) << "the main scene loads a tenth of a second in";
+    EXPECT_FALSE(driver->App().DrewLastFrame()) << "the frame that made the game leaves its picture to the next";
+    EXPECT_FALSE(driver->App().IsCalm()) << "a picture put off is still owed";
+    driver->Step();
+    EXPECT_TRUE(driver->App().DrewLastFrame());
     EXPECT_FALSE(driver->Splash()->IsShowing());
     GameFlowComposition& flow = driver->Game().Flow();
     EXPECT_EQ(driver->App().UI().CurrentState(), &flow.LoadingState());
