@@ -103,7 +103,7 @@ void StartToPlayable(benchmark::State& state) {
             ++frames;
         }
         state.counters["composed_wall_ms"] = Milliseconds(std::chrono::steady_clock::now() - start);
-        const int composedFrame = frames;
+        const int composedFrame = frames - 1;
         bool dealing = false;
         const ScopedSubscription watchingDeal = driver.Game().NewGameStarted().Subscribe([&] { dealing = true; });
         while (!dealing && frames < 600) {
