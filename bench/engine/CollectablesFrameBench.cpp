@@ -1,33 +1,13 @@
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
 #include <chrono>
-#include <string>
 #include <vector>
 
-#include <time.h>
-
+#include "FrameClock.h"
 #include "app/HeadlessDriver.h"
 
 namespace tenfold {
 namespace {
-
-double Milliseconds(std::chrono::steady_clock::duration duration) {
-    return std::chrono::duration<double, std::milli>(duration).count();
-}
-
-// The main thread's own processor time, which a busy machine's waits for a core leave out.
-double ThreadMilliseconds() {
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
-}
-
-void Report(benchmark::State& state, std::vector<double> frames, const char* name) {
-    std::sort(frames.begin(), frames.end());
-    state.counters[std::string("median_") + name] = frames[frames.size() / 2];
-    state.counters[std::string("worst_") + name] = frames.back();
-}
 
 // Frames with three flights of 40 coins each in the air at once, software renderer, 720 by 1280: the flights set
 // off from three places together and every frame is timed, as the real loop runs it, until all three have ended.
@@ -66,8 +46,8 @@ void CollectablesFrame(benchmark::State& state) {
         }
     }
     state.counters["frames"] = double(frames.size());
-    Report(state, frames, "ms");
-    Report(state, processorTimes, "cpu_ms");
+    ReportMedianAndWorst(state, frames, "ms");
+    ReportMedianAndWorst(state, processorTimes, "cpu_ms");
 }
 BENCHMARK(CollectablesFrame)->Arg(0)->Arg(1)->Iterations(1)->Unit(benchmark::kMillisecond);
 

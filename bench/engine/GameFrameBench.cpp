@@ -7,8 +7,7 @@
 #include <random>
 #include <vector>
 
-#include <time.h>
-
+#include "FrameClock.h"
 #include "app/HeadlessDriver.h"
 
 namespace tenfold {
@@ -21,17 +20,6 @@ HeadlessOptions GameOptions() {
     return options;
 }
 
-double Milliseconds(std::chrono::steady_clock::duration duration) {
-    return std::chrono::duration<double, std::milli>(duration).count();
-}
-
-// The main thread's own processor time, which the other programs of a busy machine do not lengthen.
-double MainThreadMilliseconds() {
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return double(now.tv_sec) * 1000.0 + double(now.tv_nsec) / 1e6;
-}
-
 // One frame as the real loop runs it, which never waits for the threads behind the game: the headless wait for
 // them, which keeps the frame a result arrives on fixed, is timed apart. Returns the frame's milliseconds; with
 // `processor`, also the main thread's processor time in it.
@@ -40,10 +28,10 @@ double TimedFrame(HeadlessDriver& driver, double& longestWait, double* processor
     driver.WaitForBackgroundWork();
     const auto start = std::chrono::steady_clock::now();
     longestWait = std::max(longestWait, Milliseconds(start - waitStart));
-    const double processorStart = MainThreadMilliseconds();
+    const double processorStart = ThreadMilliseconds();
     driver.App().Step(HeadlessDriver::kFrameTime);
     if (processor) {
-        *processor = MainThreadMilliseconds() - processorStart;
+        *processor = ThreadMilliseconds() - processorStart;
     }
     return Milliseconds(std::chrono::steady_clock::now() - start);
 }

@@ -1,34 +1,13 @@
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
 #include <chrono>
-#include <string>
 #include <vector>
 
-#include <time.h>
-
+#include "FrameClock.h"
 #include "app/HeadlessDriver.h"
 
 namespace tenfold {
 namespace {
-
-double Milliseconds(std::chrono::steady_clock::duration duration) {
-    return std::chrono::duration<double, std::milli>(duration).count();
-}
-
-// The main thread's own processor time: on a machine busy with other work, a frame's wall time also holds the time
-// the thread waited for a core.
-double ThreadMilliseconds() {
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
-}
-
-void Report(benchmark::State& state, std::vector<double> frames, const char* name) {
-    std::sort(frames.begin(), frames.end());
-    state.counters[std::string("median_") + name] = frames[frames.size() / 2];
-    state.counters[std::string("worst_") + name] = frames.back();
-}
 
 // Frame time over the game-over ceremony, software renderer, 720 by 1280: a game is won on a fresh board and every
 // frame from the game-over screen opening to the end of its ceremony is timed as the real loop runs it, the new
@@ -76,8 +55,8 @@ void GameOverFrame(benchmark::State& state) {
         }
     }
     state.counters["frames"] = double(frames.size());
-    Report(state, frames, "ms");
-    Report(state, processorTimes, "cpu_ms");
+    ReportMedianAndWorst(state, frames, "ms");
+    ReportMedianAndWorst(state, processorTimes, "cpu_ms");
 }
 BENCHMARK(GameOverFrame)->Iterations(1)->Unit(benchmark::kMillisecond);
 

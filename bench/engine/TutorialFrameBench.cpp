@@ -1,27 +1,15 @@
 #include <benchmark/benchmark.h>
 
-#include <time.h>
-
 #include <algorithm>
 #include <chrono>
 #include <string>
 #include <vector>
 
+#include "FrameClock.h"
 #include "app/HeadlessDriver.h"
 
 namespace tenfold {
 namespace {
-
-double TutorialMilliseconds(std::chrono::steady_clock::duration duration) {
-    return std::chrono::duration<double, std::milli>(duration).count();
-}
-
-// The main thread's own processor time, which the other programs of a busy machine do not lengthen.
-double ThreadMilliseconds() {
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return double(now.tv_sec) * 1000.0 + double(now.tv_nsec) / 1e6;
-}
 
 // Frame time while the rules play their slides, software renderer, 720 by 1280: a new player's first start up to
 // the rules that open over the first deal, then 300 frames of each page as the real loop runs them (the headless
@@ -55,7 +43,7 @@ void TutorialFrame(benchmark::State& state) {
                 const double processorStart = ThreadMilliseconds();
                 driver.App().Step(HeadlessDriver::kFrameTime);
                 processorFrames.push_back(ThreadMilliseconds() - processorStart);
-                pageFrames.push_back(TutorialMilliseconds(std::chrono::steady_clock::now() - start));
+                pageFrames.push_back(Milliseconds(std::chrono::steady_clock::now() - start));
             }
             frames.insert(frames.end(), pageFrames.begin(), pageFrames.end());
             std::sort(pageFrames.begin(), pageFrames.end());
