@@ -125,6 +125,13 @@ TEST_F(WinAnimationTest, TheDefaultHeartGathersTheCardsRoundRobinRunsSevenSecond
     ExpectEveryCardViewHomeAndHidden("the end");
     ASSERT_TRUE(StepUntil([&] { return driver->App().UI().CurrentState() == &Game().GameOver().PopupState(); }, 60))
         << "the game-over screen follows";
+    // It opens unseen, in the frame the cards went home in, and fades in from the next: the whole-screen redraw of
+    // the fade's start would not fit in the frame that also lays the screen out.
+    const CanvasGroup* gameOver = Game().GameOver().Popup().Root().Group();
+    ASSERT_NE(gameOver, nullptr);
+    EXPECT_EQ(gameOver->alpha, 0.0f) << "the frame it opens in";
+    driver->Step();
+    EXPECT_GT(gameOver->alpha, 0.0f) << "the next frame";
     WatchGameOverCeremony();
     EXPECT_EQ(completions, 1);
 
