@@ -106,8 +106,8 @@ TEST(DealSolutionTest, BeamsWidenWithinTheirShareOfTheBudget) {
         std::uint64_t beamShare;
     };
     const BudgetCase cases[] = {
-        {GameModes::FourSuits, 0, 550'000},        {GameModes::ThreeSuits, 0, 550'000},
-        {GameModes::TwoSuits, 0, 550'000},         {GameModes::OneSuit, 0, 150'000},
+        {GameModes::FourSuits, 0, 800'000},        {GameModes::ThreeSuits, 0, 800'000},
+        {GameModes::TwoSuits, 0, 800'000},         {GameModes::OneSuit, 0, 150'000},
         {GameModes::FourSuits, 20'000, 20'000},    {GameModes::FourSuits, 100'000, 100'000},
         {GameModes::FourSuits, 4'000'000, 4'000'000},
     };

@@ -50,7 +50,7 @@ std::uint64_t DefaultBudget(GameModes mode) {
         default:
             break;
     }
-    return 550'000;
+    return 800'000;
 }
 
 SolverSettings DefaultSettings(GameModes mode, const DealSolveOptions& options) {
