@@ -38,16 +38,16 @@ StarChestComposition::StarChestComposition(const Refs& refs)
     });
     _opening->SetGameOverState(&refs.gameOverState);
     _information = std::make_unique<Popup_StarChest>(Popup_StarChest::Refs{
-        .uiSystem = app.UI(),
-        .tweens = app.Tweens(),
-        .routines = app.Routines(),
-        .fonts = app.Fonts(),
-        .art = progression.StarChestPictures(),
+        .panel = {.uiSystem = app.UI(),
+                  .tweens = app.Tweens(),
+                  .routines = app.Routines(),
+                  .fonts = app.Fonts(),
+                  .art = progression.StarChestPictures(),
+                  .localizationSystem = app.Localization(),
+                  .starsManager = progression.Stars(),
+                  .rewardsManager = progression.Rewards(),
+                  .currentStarsVariable = app.PlayerInventory().Stars()},
         .layer = app.PopupsLayer(),
-        .localizationSystem = app.Localization(),
-        .starsManager = progression.Stars(),
-        .rewardsManager = progression.Rewards(),
-        .currentStarsVariable = app.PlayerInventory().Stars(),
         .gameManager = refs.gameManager,
     });
     _debugStarsCount = std::make_unique<UI_Debug_StarsCountView>(

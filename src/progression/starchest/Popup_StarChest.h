@@ -3,8 +3,7 @@
 #include <memory>
 
 #include "flow/GameManager.h"
-#include "progression/starchest/StarsProgressView.h"
-#include "progression/starchest/UI_StarChestDescription.h"
+#include "progression/starchest/StarChestPanel.h"
 #include "services/LocalizedTexts.h"
 #include "services/Popup.h"
 
@@ -15,16 +14,8 @@ namespace tenfold {
 class Popup_StarChest : public Popup {
 public:
     struct Refs {
-        UISystem& uiSystem;
-        TweenManager& tweens;
-        RoutineRunner& routines;
-        FontLibrary& fonts;
-        const StarChestArt& art;
+        StarChestPanel::Refs panel;
         UINode& layer;
-        LocalizationSystem& localizationSystem;
-        StarsManager& starsManager;
-        RewardsManager& rewardsManager;
-        Resource& currentStarsVariable;
         GameManager& gameManager;
     };
 
@@ -35,20 +26,16 @@ public:
     // The cross: every popup closes, and a new game is dealt when none is in progress.
     void CloseAll();
 
-    StarsProgressView& Progress() const { return *_progress; }
-    Text& Description() const { return *_descriptionText; }
+    StarsProgressView& Progress() const { return _panel->Progress(); }
+    Text& Description() const { return _panel->Description(); }
     Button& CloseButton() const { return *_closeButton; }
-
-    static constexpr Vector2 kPanelSize{920, 860};
     static constexpr const char* kNewGamePlacement = "close_menu_clicked";
 
 private:
     Refs _refs;
     LocalizedTexts _texts;
-    Text* _descriptionText = nullptr;
     Button* _closeButton = nullptr;
-    std::unique_ptr<StarsProgressView> _progress;
-    std::unique_ptr<UI_StarChestDescription> _description;
+    std::unique_ptr<StarChestPanel> _panel;
 };
 
 }  // namespace tenfold

@@ -3,8 +3,7 @@
 #include <memory>
 
 #include "flow/GameManager.h"
-#include "progression/starchest/StarsProgressView.h"
-#include "progression/starchest/UI_StarChestDescription.h"
+#include "progression/starchest/StarChestPanel.h"
 #include "services/LocalizedTexts.h"
 #include "services/Popup.h"
 
@@ -16,16 +15,8 @@ namespace tenfold {
 class UI_StarChestFillAnimation : public Popup {
 public:
     struct Refs {
-        UISystem& uiSystem;
-        TweenManager& tweens;
-        RoutineRunner& routines;
-        FontLibrary& fonts;
-        const StarChestArt& art;
+        StarChestPanel::Refs panel;
         UINode& layer;
-        LocalizationSystem& localizationSystem;
-        StarsManager& starsManager;
-        RewardsManager& rewardsManager;
-        Resource& currentStarsVariable;
         const GameManager& gameManager;
     };
 
@@ -34,19 +25,15 @@ public:
 
     void ActivateContent() override;
 
-    StarsProgressView& Progress() const { return *_progress; }
-    Text& Description() const { return *_descriptionText; }
+    StarsProgressView& Progress() const { return _panel->Progress(); }
+    Text& Description() const { return _panel->Description(); }
     const Image& Fader() const { return *_fader; }
-
-    static constexpr Vector2 kPanelSize{920, 860};
 
 private:
     Refs _refs;
     LocalizedTexts _texts;
     Image* _fader = nullptr;
-    Text* _descriptionText = nullptr;
-    std::unique_ptr<StarsProgressView> _progress;
-    std::unique_ptr<UI_StarChestDescription> _description;
+    std::unique_ptr<StarChestPanel> _panel;
 };
 
 }  // namespace tenfold
