@@ -145,13 +145,14 @@ void HeadlessDriver::Tap(Vector2 point, bool touch) {
     Step();
 }
 
-void HeadlessDriver::Drag(Vector2 from, Vector2 to, int steps, bool touch) {
+void HeadlessDriver::Drag(Vector2 from, Vector2 to, int steps, bool touch, int restFrames) {
     Push(touch ? SDL_FINGERDOWN : SDL_MOUSEBUTTONDOWN, from, touch);
     Step();
     for (int i = 1; i <= steps; ++i) {
         Push(touch ? SDL_FINGERMOTION : SDL_MOUSEMOTION, Vector2::Lerp(from, to, float(i) / float(steps)), touch);
         Step();
     }
+    Step(restFrames);
     Push(touch ? SDL_FINGERUP : SDL_MOUSEBUTTONUP, to, touch);
     Step();
 }

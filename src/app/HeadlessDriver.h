@@ -62,8 +62,8 @@ public:
 
     // A press and a release at one window point, a frame apart; with touch, as a finger instead of the mouse.
     void Tap(Vector2 point, bool touch = false);
-    // Press at `from`, `steps` moves a frame apart to `to`, then release there.
-    void Drag(Vector2 from, Vector2 to, int steps, bool touch = false);
+    // Press at `from`, `steps` moves a frame apart to `to`, rest there `restFrames` frames, then release.
+    void Drag(Vector2 from, Vector2 to, int steps, bool touch = false, int restFrames = 0);
     // The device's back button (Escape on desktop).
     void PressBack();
     // A key pressed and let go, with Ctrl held when `command`, and a frame to take it in.

@@ -13,6 +13,9 @@ constexpr float kDecelerationRate = 0.135f;
 constexpr float kStopSpeed = 5.0f;
 // How hard content pulled past an end springs back (per second).
 constexpr float kSpringRate = 12.0f;
+// The glide after a release keeps the finger's speed over about this many last seconds, so a finger that rested
+// before letting go leaves the list where it is.
+constexpr float kFingerSpeedWindow = 0.05f;
 
 }  // namespace
 
@@ -55,6 +58,7 @@ bool ScrollView::OnBeginDrag(const PointerEvent& event) {
     }
     _dragging = true;
     _velocity = 0.0f;
+    _dragStep = 0.0f;
     return true;
 }
 
@@ -65,13 +69,17 @@ void ScrollView::OnDrag(const PointerEvent& event) {
         step *= 0.5f;
     }
     Apply(_offset + step);
-    _velocity = step * 60.0f;
+    _dragStep += step;
 }
 
 void ScrollView::OnEndDrag(const PointerEvent&) { _dragging = false; }
 
 void ScrollView::Update(float deltaTime) {
-    if (_dragging || deltaTime <= 0.0f) {
+    if (deltaTime <= 0.0f) {
+        return;
+    }
+    if (_dragging) {
+        FollowFingerSpeed(deltaTime);
         return;
     }
     if (OutOfBounds()) {
@@ -89,6 +97,13 @@ void ScrollView::Update(float deltaTime) {
     if (std::abs(_velocity) < kStopSpeed) {
         _velocity = 0.0f;
     }
+}
+
+// Frames without a move count too: a resting finger wears the speed down to nothing.
+void ScrollView::FollowFingerSpeed(float deltaTime) {
+    const float fingerSpeed = _dragStep / deltaTime;
+    _dragStep = 0.0f;
+    _velocity += (fingerSpeed - _velocity) * (1.0f - std::exp(-deltaTime / kFingerSpeedWindow));
 }
 
 float ScrollView::PixelsPerUnit() const {

@@ -36,11 +36,14 @@ private:
     bool OutOfBounds() const { return _offset < 0.0f || _offset > MaxOffset(); }
     void Apply(float offset);
     float PixelsPerUnit() const;
+    void FollowFingerSpeed(float deltaTime);
 
     UINode* _content;
     float _contentHeight = 0.0f;
     float _offset = 0.0f;
     float _velocity = 0.0f;
+    // How far the finger moved the content since the last frame.
+    float _dragStep = 0.0f;
     bool _dragging = false;
 };
 

@@ -251,5 +251,45 @@ TEST_F(MenuTest, FourQuickTapsAndASlowFifthLeaveTheMenuAsItIs) {
     EXPECT_EQ(Current(), &Menu().State()) << "more than a second after the fourth";
 }
 
+// The debug list dragged up with the mouse and with a finger: let go while still moving it glides on, let go after
+// the finger has rested it stays where the finger left it.
+TEST_F(MenuTest, TheDebugListGlidesOnAfterAFlickAndStaysPutWhenTheFingerRestedFirst) {
+    static constexpr struct {
+        const char* name;
+        bool touch;
+        int restFrames;
+        bool glides;
+    } kCases[] = {{"a mouse flick", false, 0, true},
+                  {"a finger flick", true, 0, true},
+                  {"a mouse that rested", false, 30, false},
+                  {"a finger that rested", true, 30, false}};
+    Start(true);
+    OpenMenu();
+    for (int tap = 0; tap < 5; ++tap) {
+        TapOn(Menu().VersionButton(), 20);
+    }
+    ASSERT_EQ(Current(), &Game().Menu().Debug().State());
+    Popup_Debug& debug = Game().Menu().Debug();
+    TapOn(debug.Toggles()[0]->ThisToggle());
+    ScrollView& list = debug.Scroll();
+    for (const auto& entry : kCases) {
+        SCOPED_TRACE(entry.name);
+        list.SetScrollOffset(0.0f);
+        driver->Step(2);
+        const Vector2 from = driver->PointOf(list) + Vector2{0, 100};
+        driver->Drag(from, from - Vector2{0, 150}, 5, entry.touch, entry.restFrames);
+        const float released = list.ScrollOffset();
+        ASSERT_GT(released, 0.0f) << "the drag scrolled the list";
+        ASSERT_LT(released, list.MaxOffset());
+        driver->Step(240);
+        if (entry.glides) {
+            EXPECT_GT(list.ScrollOffset(), released + 100.0f);
+        } else {
+            EXPECT_NEAR(list.ScrollOffset(), released, 0.5f);
+        }
+        EXPECT_FALSE(list.IsMoving());
+    }
+}
+
 }  // namespace
 }  // namespace tenfold
