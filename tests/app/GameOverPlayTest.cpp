@@ -47,6 +47,19 @@ protected:
         return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
     }
     Popup_GameOver& Screen() { return Game().GameOver().Popup(); }
+    // While the banner plays and the interstitial shows, the panel and the comparison line under it wait above the
+    // window, however tall it is.
+    void ExpectThePanelOutOfSightUntilItComesDown(const std::string& size) {
+        const UI_GameOver_AnimationsHandler& ceremony = Game().GameOver().Ceremony();
+        ASSERT_TRUE(StepUntil([&] { return IsCurrent(Game().GameOver().PopupState()) && ceremony.Step() >= 1; }));
+        const Canvas& canvas = driver->App().MainScene().UI();
+        for (const UINode* node : {static_cast<const UINode*>(&Screen().MainArea()),
+                                   static_cast<const UINode*>(&Screen().PercentText())}) {
+            Vector2 corners[4];
+            node->GetWorldCorners(corners);
+            EXPECT_GE(std::min(corners[0].y, corners[1].y), canvas.RectSize().y) << node->Name() << " at " << size;
+        }
+    }
     void GiveTheDayOneWinGoals() { std::ofstream(folder / "remote_config_override.json") << kGameOverOneWinGoals; }
     bool IsCurrent(const UIStateBase& state) { return driver->App().UI().CurrentState() == &state; }
     // A journey level's failed screen over the game on the table, looked at and closed again.
@@ -263,6 +276,7 @@ TEST_F(GameOverPlayTest, TheWonAndFailedScreensAtTwoPhoneShapes) {
         // The failed level's screen, as the journeys will open it over the game on the table.
         ShowFailedScreen(size);
         Game().Moves().Debug_CompleteGame();
+        ExpectThePanelOutOfSightUntilItComesDown(size);
         Popup_DailyGoalChestOpening& chest = Game().Goals().ChestPopup();
         ASSERT_TRUE(WatchGameOverCeremonyUntil([&] { return chest.IsOnTop() && chest.RewardSlot().ActiveSelf(); }));
         driver->Step(15);

@@ -247,8 +247,9 @@ void Popup_GameOver::BuildStats(UINode& main) {
 }
 
 void Popup_GameOver::BuildBottom() {
-    _percentText = &AddText(RootNode(), "PercentOfPlayers", 40.0f, kGameOverLineColor);
-    _percentText->Place({0.5f, 0.5f}, {0.0f, -115.0f}, {900.0f, 100.0f});
+    // Under the panel, so that it comes down with it rather than waiting alone in the middle of the screen.
+    _percentText = &AddText(*_mainArea, "PercentOfPlayers", 40.0f, kGameOverLineColor);
+    _percentText->Place({0.5f, 0.0f}, {0.0f, -65.0f}, {900.0f, 100.0f});
     _percentText->SetWrap(true);
     _percentText->SetShadow(Color{0, 0, 0, 0.5f}, {0, -3});
 

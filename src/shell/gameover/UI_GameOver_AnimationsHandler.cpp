@@ -1,5 +1,7 @@
 #include "shell/gameover/UI_GameOver_AnimationsHandler.h"
 
+#include <algorithm>
+
 namespace tenfold {
 namespace {
 
@@ -48,9 +50,24 @@ void UI_GameOver_AnimationsHandler::InitState() {
     for (ParticleEmitter* confetti : _views.topAreaConfettiParticles) {
         confetti->Stop(true);
     }
-    _views.mainArea.SetAnchoredPosition(MainAreaStart);
+    _views.mainArea.SetAnchoredPosition(MainAreaStartAbove(_views.mainArea));
     ShowStarsBeforeTheGame();
     _step = 0;
+}
+
+Vector2 UI_GameOver_AnimationsHandler::MainAreaStartAbove(const UINode& mainArea) {
+    const Node* root = &mainArea;
+    while (root->Parent()) {
+        root = root->Parent();
+    }
+    const auto* canvas = dynamic_cast<const UINode*>(root);
+    if (!canvas) {
+        return MainAreaStart;
+    }
+    // The panel hangs from its top edge, and the comparison line hangs below its bottom edge.
+    constexpr float kBeyondThePanel = 250.0f;
+    const float clear = canvas->RectSize().y / 2 + mainArea.SizeDelta().y + kBeyondThePanel;
+    return {MainAreaStart.x, std::max(MainAreaStart.y, clear)};
 }
 
 void UI_GameOver_AnimationsHandler::ShowStarsBeforeTheGame() {

@@ -93,7 +93,8 @@ public:
 
     // Held from the end of the game, which the game-over handler locks under the same name, to the coins' flight.
     static constexpr const char* ScreenLockOwner = "game_over";
-    // Above the screen, where the panel waits to come down.
+    // Above the screen, where the panel waits to come down: this clears a screen of the reference shape, and the
+    // panel waits higher above a taller one.
     static constexpr Vector2 MainAreaStart{0.0f, 1200.0f};
     static constexpr int LastStep = 13;
     // Long enough to see the game's star arrive in the bar before what comes next covers it.
@@ -105,6 +106,8 @@ public:
     void Activated() override;
     void Deactivated() override {}
     void InitState();
+    // Where the panel waits: high enough that all of it, its cup and what lies under it are out of sight.
+    static Vector2 MainAreaStartAbove(const UINode& mainArea);
     // The chest's views are made after the game-over screen, in its star area.
     void SetStarChest(GameOverStarChest starChest) { _refs.starChest = std::move(starChest); }
 
