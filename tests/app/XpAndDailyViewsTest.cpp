@@ -106,6 +106,10 @@ TEST_F(XpAndDailyViewsTest, TheDailyButtonsWaitForTheUnlockLevelThenOpenTheDaysA
     UIButton_DailyChallenge& daily = Views().DailyChallengeButton();
     EXPECT_FALSE(daily.ThisButton().ActiveInHierarchy()) << "hidden below the unlock level";
     OpenMenu();
+    EXPECT_TRUE(Menu().DailyChallengeUnlockLevel().ActiveInHierarchy()) << "locked, the menu's button says until when";
+    EXPECT_EQ(Menu().DailyChallengeUnlockLevel().GetText(), "Level 3");
+    const Color lockedColor = Menu().DailyChallengeButton().GetColor();
+    ASSERT_TRUE(driver->Screenshot(Output("menu_daily_locked_720x1280.png")));
     TapOn(Menu().DailyChallengeButton());
     ASSERT_EQ(Current()->Name(), "Popup_Information") << "locked, the menu's button tells why";
     EXPECT_EQ(driver->App().InformationPopupView().DescriptionView().GetText(),
@@ -119,6 +123,8 @@ TEST_F(XpAndDailyViewsTest, TheDailyButtonsWaitForTheUnlockLevelThenOpenTheDaysA
     EXPECT_TRUE(daily.NotificationDot().ActiveSelf()) << "never opened: something new waits";
     ASSERT_TRUE(driver->Screenshot(Output("daily_button_720x1280.png")));
     OpenMenu();
+    EXPECT_FALSE(Menu().DailyChallengeUnlockLevel().ActiveInHierarchy()) << "unlocked, no level under the caption";
+    EXPECT_NE(Menu().DailyChallengeButton().GetColor(), lockedColor) << "and no longer greyed";
     TapOn(Menu().DailyChallengeButton());
     ASSERT_EQ(Current()->Name(), "Popup_Information") << "the deal in play is given up first";
     PressInformationButton("continue");

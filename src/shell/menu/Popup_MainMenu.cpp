@@ -74,6 +74,7 @@ Popup_MainMenu::~Popup_MainMenu() {
     _navigationBar.reset();
     _bottomNavigationBar.reset();
     _layout.reset();
+    _dailyChallengeLook.reset();
     _buttonsOrder.reset();
     _gameTypeView.reset();
     _levelText.reset();
@@ -154,6 +155,20 @@ void Popup_MainMenu::BuildModes(const Refs& refs, UINode& content) {
     const MenuLook::CaptionButton daily = AddModeButton(refs, refs.art.titleBand, blue, "daily_challenge",
                                                         [&entry = features.dailyChallenge] { entry.OnMenuButtonClicked(); });
     _texts.Bind(*daily.caption, "menu_daily_challenge", TextCase::Upper);
+    Text& unlockLevel = MenuLook::MakeText(*daily.button, refs.fonts, "UnlockLevel", 40.0f, Color::White());
+    unlockLevel.Place({0.5f, 0}, {0, 52}, {kModeButtonWidth - 60, 50});
+    unlockLevel.SetFace(FontFace::SansBold);
+    _dailyChallengeUnlockLevel = &unlockLevel;
+    _dailyChallengeLook = std::make_unique<UIButton_Menu_DailyChallenge>(UIButton_Menu_DailyChallenge::Refs{
+        .owner = *this,
+        .backgroundView = *daily.button,
+        .activeButtonSprite = refs.art.titleBand,
+        .nonActiveButtonSprite = refs.art.panel,
+        .captionView = *daily.caption,
+        .unlockLevelText = unlockLevel,
+        .dailyChallengesManager = features.dailyChallenge,
+        .localizationSystem = refs.localizationSystem,
+    });
     const MenuLook::CaptionButton jigsaw = AddModeButton(refs, refs.art.titleBand, blue, "jigsaw",
                                                          [&entry = features.jigsaw] { entry.OnMenuButtonClicked(); });
     _texts.Bind(*jigsaw.caption, "menu_jigsaw", TextCase::Upper);

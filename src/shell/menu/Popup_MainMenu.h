@@ -27,6 +27,7 @@
 #include "shell/menu/IMenuPanelFeature.h"
 #include "shell/menu/IPlayerLevel.h"
 #include "shell/menu/StringArrayVariable.h"
+#include "shell/menu/UIButton_Menu_DailyChallenge.h"
 #include "shell/menu/UIButton_MenuAction.h"
 #include "shell/menu/UIText_Level.h"
 #include "shell/menu/UIView_BottomNavigationBar.h"
@@ -111,6 +112,7 @@ public:
     Button& NewDealButton() const { return *_newDeal; }
     Button& ReplayButton() const { return *_replay; }
     Button& DailyChallengeButton() const { return *_dailyChallenge; }
+    const Text& DailyChallengeUnlockLevel() const { return *_dailyChallengeUnlockLevel; }
     Button& JigsawButton() const { return *_jigsaw; }
     Button& JourneysButton() const { return *_journeys; }
     Button& StatisticsButton() const { return *_statistics; }
@@ -169,6 +171,7 @@ private:
     Button* _endGame = nullptr;
     Button* _versionButton = nullptr;
     Text* _versionText = nullptr;
+    Text* _dailyChallengeUnlockLevel = nullptr;
     UINode* _levelChip = nullptr;
     UINode* _noAdsTimerGroup = nullptr;
     std::vector<std::unique_ptr<UIButton_MenuAction>> _actions;
@@ -176,6 +179,7 @@ private:
     std::unique_ptr<UIText_Level> _levelText;
     std::unique_ptr<UI_GameTypeView> _gameTypeView;
     std::unique_ptr<UIView_MenuButtonsOrder> _buttonsOrder;
+    std::unique_ptr<UIButton_Menu_DailyChallenge> _dailyChallengeLook;
     std::unique_ptr<UI_Menu_LayoutGameModes> _layout;
     std::unique_ptr<UIView_BottomNavigationBar> _bottomNavigationBar;
     std::unique_ptr<UI_NavigationBar> _navigationBar;
