@@ -128,6 +128,9 @@ Text& Popup_GameOver::AddText(UINode& parent, const char* name, float fontSize, 
 
 void Popup_GameOver::BuildTop() {
     _topArea = &RootNode().AddChild<UINode>("TopArea");
+    // The confetti over the dimmed background moves every frame, so the background, once it stands, is kept with
+    // the board beneath rather than blended over the whole screen again each frame.
+    _topArea->SetKeepsWhatIsBeneath(true);
     _topArea->Place({0.5f, 0.5f}, {0.0f, 660.0f}, {1000.0f, 460.0f});
     for (Color colour : {Color::FromRgb(0xF2555A), Color::FromRgb(0x3C7BD9), Color::FromRgb(0x7ED957), kGameOverGold}) {
         auto& confetti = _topArea->AddChild<ParticleEmitter>(_refs.random, GameOverConfetti(colour), "Confetti");

@@ -1,0 +1,59 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "GameSessionTest.h"
+#include "engine/RenderBackend.h"
+
+namespace tenfold {
+namespace {
+
+// The frames of the game-over ceremony after a won game, as the software renderer draws them: what a frame shows
+// from the kept picture of the screen beneath, and what a popup opening over the ceremony puts off to its next
+// frame. The frames are drawn, as a player's are.
+class GameOverFramesTest : public GameSessionTest {
+protected:
+    GameOverFramesTest() : GameSessionTest("gameover-frames") {
+        StartAndWaitForBoard(Options());
+        driver->App().SetPixelsDrawn(true);
+        // No interstitial in the ceremony's break, so its steps follow one another.
+        Game().Ads().DebugAdsAvailable().SetValue(false);
+        Game().Moves().Debug_CompleteGame();
+        EXPECT_TRUE(StepUntil([&] { return IsCurrent(Game().GameOver().PopupState()); }, 1200));
+    }
+
+    bool StepUntil(const std::function<bool()>& done, int frames = 900) {
+        for (int frame = 0; frame < frames && !done(); ++frame) {
+            driver->Step();
+        }
+        return done();
+    }
+    bool IsCurrent(const UIStateBase& state) { return driver->App().UI().CurrentState() == &state; }
+    Scene& MainScene() { return driver->App().MainScene(); }
+    const UI_GameOver_AnimationsHandler& Ceremony() { return Game().GameOver().Ceremony(); }
+    Node& GameOverNode(const char* name) { return *Game().GameOver().Popup().Root().Find(name); }
+
+    // Every node drawn anew: a drawing pass without a fingerprint pass before it never uses the kept picture.
+    PixelImage DrawnAnew() {
+        RenderBackend& backend = driver->App().MainWindow().Backend();
+        MainScene().Render(backend);
+        return backend.ReadPixels();
+    }
+};
+
+bool SamePixels(const PixelImage& a, const PixelImage& b) {
+    return a.Width() == b.Width() && a.Height() == b.Height() && a.Bytes() == b.Bytes();
+}
+
+TEST_F(GameOverFramesTest, TheDimmedBackgroundOnceItStandsIsKeptWithTheBoardUnderTheFlyingConfetti) {
+    // The panel is down and the confetti has flown for a while over the faded-in background.
+    ASSERT_TRUE(StepUntil([&] { return Ceremony().Step() >= 4; }));
+    driver->Step(10);
+    const PixelImage shown = driver->Capture();
+    EXPECT_EQ(MainScene().KeptBackdropTop(), &GameOverNode("TopArea"))
+        << "the background came from the kept picture, and only the screen's content over it was drawn";
+    EXPECT_TRUE(SamePixels(shown, DrawnAnew())) << "the kept background shows as drawing it anew does";
+}
+
+}  // namespace
+}  // namespace tenfold
