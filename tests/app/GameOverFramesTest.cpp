@@ -55,5 +55,23 @@ TEST_F(GameOverFramesTest, TheDimmedBackgroundOnceItStandsIsKeptWithTheBoardUnde
     EXPECT_TRUE(SamePixels(shown, DrawnAnew())) << "the kept background shows as drawing it anew does";
 }
 
+TEST_F(GameOverFramesTest, TheNewLevelsMessageOpensUnseenWithItsTextsFittedAndMovesFromTheNextFrame) {
+    Popup_Information& message = driver->App().InformationPopupView();
+    ASSERT_TRUE(StepUntil([&] { return message.IsOnTop(); }, 1200)) << "the first win reaches a new level";
+    // The frame it opens in fits its texts, with nothing of it shown yet over the confetti.
+    const CanvasGroup* group = message.Root().Group();
+    ASSERT_NE(group, nullptr);
+    const Node& panel = *message.Root().Find("Panel");
+    EXPECT_EQ(group->alpha, 0.0f) << "the frame it opens in";
+    EXPECT_EQ(panel.LocalScale().x, Popup::kPanelClosedScale) << "the frame it opens in";
+    EXPECT_TRUE(message.TitleView().IsPrepared());
+    EXPECT_TRUE(message.DescriptionView().IsPrepared());
+    ASSERT_FALSE(message.AcceptButtons().empty());
+    EXPECT_TRUE(message.AcceptButtons()[0]->TextView().IsPrepared());
+    driver->Step();
+    EXPECT_EQ(group->alpha, 1.0f) << "shown whole from the next frame";
+    EXPECT_GT(panel.LocalScale().x, Popup::kPanelClosedScale) << "where its motion has gone one frame";
+}
+
 }  // namespace
 }  // namespace tenfold

@@ -11,7 +11,6 @@ namespace {
 const Color kGameOverFaderColor{0.02f, 0.05f, 0.08f, 0.72f};
 constexpr float kFadeInDuration = 0.25f;
 // One frame at sixty a second.
-constexpr float kHeldFrame = 1.0f / 60.0f;
 const Color kGameOverTitleColor = Color::White();
 const Color kGameOverLabelColor = Color::FromRgb(0x6A6378);
 const Color kGameOverValueColor = Color::FromRgb(0x1F3F8F);
@@ -63,6 +62,8 @@ Popup_GameOver::Popup_GameOver(const Refs& refs)
       _texts(refs.localizationSystem) {
     SetClosesOnBackKey(false);
     SetFadeDurations(kFadeInDuration, 0.2f);
+    // It opens in the frame the win animation's cards go home in, which has work enough of its own.
+    SetOpensUnseenForAFrame(true);
     _fader = &RootNode().AddChild<Image>("Fader");
     _fader->Stretch();
     _fader->SetColor(kGameOverFaderColor);
@@ -81,17 +82,6 @@ Popup_GameOver::Popup_GameOver(const Refs& refs)
         .isGameWon = [this] {
             return !_refs.journeysSystem.IsJourneyGame() || _refs.journeysSystem.IsJourneyGameWon();
         }});
-}
-
-void Popup_GameOver::PlayShowTransition(std::function<void()> done) {
-    Popup::PlayShowTransition({});
-    // The frame the screen opens in lays it out, still unseen; its fade, a redraw of the whole screen, starts in
-    // the next one, as the two together would not fit in a frame.
-    _refs.tweens.Kill(&RootNode());
-    _refs.tweens.Fade(RootNode(), 1.0f, kFadeInDuration)
-        ->SetEase(Ease::Linear)
-        .SetDelay(kHeldFrame)
-        .OnComplete(std::move(done));
 }
 
 Popup_GameOver::~Popup_GameOver() {

@@ -83,7 +83,6 @@ public:
     ~Popup_GameOver() override;
 
     void ActivateContent() override;
-    void PlayShowTransition(std::function<void()> done) override;
     void OnOpened() override;
 
     // The coins were doubled by a rewarded advert: on to what follows, as if its button were pressed.
