@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
 
 #include "GameSessionTest.h"
 #include "engine/RenderBackend.h"
@@ -43,6 +44,19 @@ protected:
 
 bool SamePixels(const PixelImage& a, const PixelImage& b) {
     return a.Width() == b.Width() && a.Height() == b.Height() && a.Bytes() == b.Bytes();
+}
+
+TEST_F(GameOverFramesTest, TheScreenOpensWithTheLinesItFillsInAlreadyFitted) {
+    // The frame it opens in, unseen: the first frame of its fade redraws the whole screen and has no room left.
+    Popup_GameOver& screen = Game().GameOver().Popup();
+    ASSERT_NE(screen.Root().Group(), nullptr);
+    EXPECT_EQ(screen.Root().Group()->alpha, 0.0f);
+    const auto* xp = dynamic_cast<const Text*>(screen.Root().Find("XpReward"));
+    ASSERT_NE(xp, nullptr);
+    EXPECT_EQ(xp->GetText(), "+" + std::to_string(Game().Progression().Xp().GetXpRewardForCompletedLevel()));
+    EXPECT_TRUE(xp->IsPrepared()) << "the experience earned";
+    EXPECT_FALSE(screen.PercentText().GetText().empty());
+    EXPECT_TRUE(screen.PercentText().IsPrepared()) << "the comparison with the automatic players";
 }
 
 TEST_F(GameOverFramesTest, TheDimmedBackgroundOnceItStandsIsKeptWithTheBoardUnderTheFlyingConfetti) {

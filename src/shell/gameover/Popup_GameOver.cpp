@@ -342,6 +342,9 @@ Routine Popup_GameOver::PrepareTexts() {
     for (const auto& stat : _stats) {
         stat->Activated();
     }
+    // The texts the opening fills in are filled in now as it will, so their fonts are open at their sizes too.
+    _xpText->SetText(XpRewardText());
+    _percentOfPlayers->PlayAhead();
     // A screen not yet open is left out of the layout pass, and its texts would be fitted to empty rectangles.
     if (auto* layer = dynamic_cast<UINode*>(RootNode().Parent())) {
         RootNode().Layout(layer->LocalRect());
@@ -382,11 +385,7 @@ void Popup_GameOver::ActivateContent() {
         _refs.coins.Reset(amount);
     }
     RefreshCoins();
-    const bool journey = _refs.journeysSystem.IsJourneyGame();
-    const int xp = !journey ? _refs.xpManager.GetXpRewardForCompletedLevel()
-                 : _refs.journeysSystem.IsJourneyGameWon() ? _refs.journeysSystem.GetXpReward()
-                                                           : 0;
-    _xpText->SetText("+" + std::to_string(xp));
+    _xpText->SetText(XpRewardText());
     ApplyShownWhenTable();
     _refs.tweens.Delay(0.0f, [this, alive = std::weak_ptr<bool>(_alive)] {
         const auto stillHere = alive.lock();
@@ -395,6 +394,14 @@ void Popup_GameOver::ActivateContent() {
             _mainArea->SetSizeDelta({_mainArea->SizeDelta().x, xpHeight + StatsHeight});
         }
     });
+}
+
+std::string Popup_GameOver::XpRewardText() const {
+    const bool journey = _refs.journeysSystem.IsJourneyGame();
+    const int xp = !journey ? _refs.xpManager.GetXpRewardForCompletedLevel()
+                 : _refs.journeysSystem.IsJourneyGameWon() ? _refs.journeysSystem.GetXpReward()
+                                                           : 0;
+    return "+" + std::to_string(xp);
 }
 
 void Popup_GameOver::ApplyShownWhenTable() {

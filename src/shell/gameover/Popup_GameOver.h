@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/AssetStore.h"
@@ -131,6 +132,8 @@ private:
                       Color fallback);
     Text& AddText(UINode& parent, const char* name, float fontSize, Color color);
     void ApplyShownWhenTable();
+    // The experience the game earns, as its line shows it.
+    std::string XpRewardText() const;
     void MultiplyCoins();
     void RefreshCoins();
 
