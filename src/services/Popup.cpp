@@ -1,8 +1,23 @@
 #include "services/Popup.h"
 
+#include "engine/Text.h"
 #include "services/UISystem.h"
 
 namespace tenfold {
+namespace {
+
+void PrepareTextsUnder(const Node& node) {
+    if (const auto* text = dynamic_cast<const Text*>(&node)) {
+        text->Prepare();
+    }
+    for (const auto& child : node.Children()) {
+        if (child->ActiveSelf()) {
+            PrepareTextsUnder(*child);
+        }
+    }
+}
+
+}  // namespace
 
 UINode& Popup::MakeRoot(UINode& layer, const std::string& name) {
     auto& root = layer.AddChild<UINode>(name);
@@ -79,6 +94,14 @@ void Popup::OnClosed() {
         _queuedOpenings.pop_front();
         Open(std::move(next));
     }
+}
+
+void Popup::PrepareOpeningTexts() const {
+    // A popup not yet open is left out of the layout pass, and its texts would be fitted to empty rectangles.
+    if (auto* layer = dynamic_cast<UINode*>(_rootNode.Parent())) {
+        _rootNode.Layout(layer->LocalRect());
+    }
+    PrepareTextsUnder(_rootNode);
 }
 
 void Popup::PlayShowTransition(std::function<void()> done) {

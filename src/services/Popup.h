@@ -92,6 +92,9 @@ protected:
     // A popup that opens over a busy screen, where the two would not fit in one frame, stays unseen in that frame
     // and starts its motion in the next.
     void SetOpensUnseenForAFrame(bool held) { _opensUnseenForAFrame = held; }
+    // Lays the popup out and fits every text it shows now, in the frame it opens in unseen, rather than in the
+    // first frame of its motion.
+    void PrepareOpeningTexts() const;
 
     void PlayShowTransition(std::function<void()> done) override;
     void PlayHideTransition(std::function<void()> done) override;

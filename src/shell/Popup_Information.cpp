@@ -131,23 +131,7 @@ void Popup_Information::Fill(const std::string& title, const std::string& descri
         control.SetActive(true);
     }
     ArrangeButtons();
-    PrepareTexts();
-}
-
-void Popup_Information::PrepareTexts() {
-    // A popup not yet open is left out of the layout pass, and its texts would be fitted to empty rectangles.
-    if (auto* layer = dynamic_cast<UINode*>(RootNode().Parent())) {
-        RootNode().Layout(layer->LocalRect());
-    }
-    _title->Prepare();
-    _description->Prepare();
-    for (auto* pool : {&_declineButtons, &_acceptButtons}) {
-        for (auto& view : *pool) {
-            if (view->ThisButton().ActiveSelf()) {
-                view->TextView().Prepare();
-            }
-        }
-    }
+    PrepareOpeningTexts();
 }
 
 // Every caption keeps the buttons' letter size where it fits. One too long for a line goes onto two when it has

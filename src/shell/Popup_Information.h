@@ -58,8 +58,6 @@ private:
               const std::vector<InformationPopupButton>& buttonsData);
     UIButton_GenericPopup& TakeFromPool(std::vector<std::unique_ptr<UIButton_GenericPopup>>& pool);
     void ArrangeButtons();
-    // Fits the texts in the frame the message opens in, unseen, rather than in the first frame of its motion.
-    void PrepareTexts();
     static void FitCaption(UIButton_GenericPopup& view, float room);
 
     FontLibrary& _fonts;

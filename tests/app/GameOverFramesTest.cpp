@@ -87,5 +87,20 @@ TEST_F(GameOverFramesTest, TheNewLevelsMessageOpensUnseenWithItsTextsFittedAndMo
     EXPECT_GT(panel.LocalScale().x, Popup::kPanelClosedScale) << "where its motion has gone one frame";
 }
 
+TEST_F(GameOverFramesTest, TheDaysGoalsOpenOverTheScreenUnseenWithTheirTextsFittedAndMoveFromTheNextFrame) {
+    Popup_DailyGoals& goals = Game().Goals().GoalsPopup();
+    driver->Step(10);
+    goals.Open();
+    driver->Step();
+    ASSERT_TRUE(goals.IsOnTop());
+    const CanvasGroup* group = goals.Root().Group();
+    ASSERT_NE(group, nullptr);
+    EXPECT_EQ(group->alpha, 0.0f) << "the frame it opens in";
+    EXPECT_TRUE(goals.TitleText().IsPrepared());
+    EXPECT_TRUE(goals.TimerText().IsPrepared());
+    driver->Step();
+    EXPECT_EQ(group->alpha, 1.0f) << "shown whole from the next frame";
+}
+
 }  // namespace
 }  // namespace tenfold
