@@ -15,6 +15,9 @@ Application::Application(const ApplicationPaths& paths, const ApplicationOptions
       _assets(_dispatcher, _window.IsOpen() ? &_window.Backend() : nullptr, paths.assetsFolder),
       _art(_window.IsOpen() ? UIArt::Make(_window.Backend()) : UIArt{}),
       _localization(_languageVariable, paths.dataFolder / "localization", options.systemLocales) {
+    if (options.randomSeed) {
+        _random.Seed(*options.randomSeed);
+    }
     _dataFolder = paths.dataFolder;
     _remoteConfig.Fetch();
     _qaDeviceSwitch = options.qaDevice;

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -58,6 +60,8 @@ struct ApplicationOptions {
     // The system's preferred locales, most wanted first (engine/PreferredLocales): a first start takes the first of
     // them with a table. Headless runs hand in their own, so a test never depends on the machine's.
     std::vector<std::string> systemLocales = {};
+    // The start of the source of chance (reward draws, the ceremony's branches); none, so every start differs.
+    std::optional<std::uint32_t> randomSeed;
 };
 
 // The composition root: creates every service, manager, variable and channel once and wires them.

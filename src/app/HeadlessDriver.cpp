@@ -53,6 +53,7 @@ HeadlessDriver::HeadlessDriver(const HeadlessOptions& options) {
     application.safeAreaBottom = options.safeAreaBottom;
     application.qaDevice = options.qaDevice;
     application.systemLocales = options.systemLocales;
+    application.randomSeed = options.randomSeed;
     if (options.game) {
         _art = std::make_unique<GameArt>();
         _seedLists = std::make_unique<SeedListsAhead>();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -35,6 +36,8 @@ struct HeadlessOptions {
     bool qaDevice = false;
     // The system's preferred locales as a first start sees them ("de_DE"); none, so English, by default.
     std::vector<std::string> systemLocales = {};
+    // The app's source of chance starts here, so a run, and the frames a benchmark times, go the same every time.
+    std::uint32_t randomSeed = 1;
 };
 
 // The whole game in a hidden window on the offscreen video driver, for tests: frames are stepped by hand and input

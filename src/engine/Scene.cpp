@@ -231,7 +231,7 @@ void Scene::Render(RenderBackend& backend) {
     }
     const BackdropCache::Choice choice =
         backend.KeepsPictures() ? _backdrop.Choose(screen) : BackdropCache::Choice{};
-    _drewFromKeptBackdrop = false;
+    _keptBackdropTop = nullptr;
     Texture* target = choice.use == BackdropCache::Use::Remake ? _backdrop.Target(backend, screen) : nullptr;
     if (choice.use == BackdropCache::Use::DrawAll || (choice.use == BackdropCache::Use::Remake && !target)) {
         UIPass pass;
@@ -252,7 +252,7 @@ void Scene::Render(RenderBackend& backend) {
     backend.CopyWhole(*_backdrop.Picture());
     UIPass over{.part = UIPass::Part::FromCut, .cut = choice.cut};
     DrawScene(_world, _camera, _canvas, backend, over);
-    _drewFromKeptBackdrop = true;
+    _keptBackdropTop = choice.cut;
 }
 
 Node* Scene::PickUI(Vector2 screen) const {

@@ -32,7 +32,9 @@ public:
     // pass may show what lies beneath an open popup from the picture kept of it (BackdropCache).
     void Render(RenderBackend& backend);
     // Whether the last drawing pass showed part of the screen from the kept picture.
-    bool DrewFromKeptBackdrop() const { return _drewFromKeptBackdrop; }
+    bool DrewFromKeptBackdrop() const { return _keptBackdropTop != nullptr; }
+    // The node that pass drew over the kept picture from: everything drawn before it came from the picture.
+    const Node* KeptBackdropTop() const { return _keptBackdropTop; }
 
     // The topmost node a pointer at this window pixel hits, or nullptr.
     Node* PickUI(Vector2 screen) const;
@@ -52,7 +54,7 @@ private:
     Canvas _canvas;
     Camera _camera;
     BackdropCache _backdrop;
-    bool _drewFromKeptBackdrop = false;
+    const Node* _keptBackdropTop = nullptr;
 };
 
 }  // namespace tenfold

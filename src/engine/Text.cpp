@@ -111,6 +111,11 @@ void Text::Prepare() const {
     }
 }
 
+bool Text::IsPrepared() const {
+    const float pixelsPerUnit = CanvasPixelsPerUnit();
+    return pixelsPerUnit > 0.0f && !_text.empty() && CurrentSettings(pixelsPerUnit) == _cachedSettings;
+}
+
 void Text::Render(const Settings& settings) const {
     _cachedSettings = settings;
     _cachedLayout = LayoutFor(settings);

@@ -57,6 +57,8 @@ public:
     // frame on screen only hands the picture over: a screen about to open spreads that work over earlier frames.
     // Nothing is kept that a later change of the text, its style, its rectangle or the scale would not redo.
     void Prepare() const;
+    // Whether the letters for the text as it now stands are laid out and drawn, so its next draw only hands them on.
+    bool IsPrepared() const;
 
     void Draw(RenderBackend& backend, const DrawState& state) const override;
     // Whether the text as last drawn, after any shrinking, spilled out of its rectangle.

@@ -1,8 +1,23 @@
 #include "services/Popup.h"
 
+#include "engine/Text.h"
 #include "services/UISystem.h"
 
 namespace tenfold {
+namespace {
+
+void PrepareTextsUnder(const Node& node) {
+    if (const auto* text = dynamic_cast<const Text*>(&node)) {
+        text->Prepare();
+    }
+    for (const auto& child : node.Children()) {
+        if (child->ActiveSelf()) {
+            PrepareTextsUnder(*child);
+        }
+    }
+}
+
+}  // namespace
 
 UINode& Popup::MakeRoot(UINode& layer, const std::string& name) {
     auto& root = layer.AddChild<UINode>(name);
@@ -81,10 +96,19 @@ void Popup::OnClosed() {
     }
 }
 
+void Popup::PrepareOpeningTexts() const {
+    // A popup not yet open is left out of the layout pass, and its texts would be fitted to empty rectangles.
+    if (auto* layer = dynamic_cast<UINode*>(_rootNode.Parent())) {
+        _rootNode.Layout(layer->LocalRect());
+    }
+    PrepareTextsUnder(_rootNode);
+}
+
 void Popup::PlayShowTransition(std::function<void()> done) {
     StopTransitions();
     CanvasGroup& group = _rootNode.EnsureGroup();
     group.blocksRaycasts = true;
+    const float delay = _opensUnseenForAFrame ? kHeldFrame : 0.0f;
     if (!_panel || !_fader) {
         if (_fadeInDuration <= 0.0f) {
             group.alpha = 1.0f;
@@ -92,14 +116,26 @@ void Popup::PlayShowTransition(std::function<void()> done) {
             return;
         }
         group.alpha = 0.0f;
-        _tweens.Fade(_rootNode, 1.0f, _fadeInDuration)->SetEase(Ease::Linear).OnComplete(std::move(done));
+        _tweens.Fade(_rootNode, 1.0f, _fadeInDuration)
+            ->SetEase(Ease::Linear)
+            .SetDelay(delay)
+            .OnComplete(std::move(done));
         return;
     }
-    group.alpha = 1.0f;
+    if (_opensUnseenForAFrame) {
+        // Shown whole from the next frame on, where the motion has gone one frame as it would have in this one.
+        group.alpha = 0.0f;
+        _tweens.Fade(_rootNode, 1.0f, kHeldFrame)->SetDelay(kHeldFrame);
+    } else {
+        group.alpha = 1.0f;
+    }
     _fader->SetAlpha(0.0f);
-    _tweens.Fade(*_fader, _faderAlpha, kFadeInDuration)->SetEase(Ease::Linear);
+    _tweens.Fade(*_fader, _faderAlpha, kFadeInDuration)->SetEase(Ease::Linear).SetDelay(delay);
     _panel->SetLocalScale({kPanelClosedScale, kPanelClosedScale});
-    _tweens.Scale(*_panel, 1.0f, kPanelOpenDuration)->SetEase(Ease::OutBack).OnComplete(std::move(done));
+    _tweens.Scale(*_panel, 1.0f, kPanelOpenDuration)
+        ->SetEase(Ease::OutBack)
+        .SetDelay(delay)
+        .OnComplete(std::move(done));
 }
 
 void Popup::PlayHideTransition(std::function<void()> done) {

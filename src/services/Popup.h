@@ -61,6 +61,8 @@ public:
     // see-through panel costs the software renderer several times as much to draw.
     static constexpr float kPanelOpenDuration = 0.3f;
     static constexpr float kPanelClosedScale = 0.7f;
+    // One frame at the game's rate: how long a popup that opens unseen stays so.
+    static constexpr float kHeldFrame = 1.0f / 60.0f;
 
 protected:
     UINode& RootNode() const { return _rootNode; }
@@ -86,6 +88,13 @@ protected:
     }
     // A popup that waits for the player's choice, or for the game, keeps the back key from closing it.
     void SetClosesOnBackKey(bool closes) { _closesOnBackKey = closes; }
+    // The frame a popup opens in lays it out and fits its texts; its motion's first frame redraws the whole screen.
+    // A popup that opens over a busy screen, where the two would not fit in one frame, stays unseen in that frame
+    // and starts its motion in the next.
+    void SetOpensUnseenForAFrame(bool held) { _opensUnseenForAFrame = held; }
+    // Lays the popup out and fits every text it shows now, in the frame it opens in unseen, rather than in the
+    // first frame of its motion.
+    void PrepareOpeningTexts() const;
 
     void PlayShowTransition(std::function<void()> done) override;
     void PlayHideTransition(std::function<void()> done) override;
@@ -104,6 +113,7 @@ private:
     float _fadeInDuration = kFadeInDuration;
     float _fadeOutDuration = kFadeOutDuration;
     bool _closesOnBackKey = true;
+    bool _opensUnseenForAFrame = false;
     std::deque<std::function<void()>> _queuedOpenings;
 };
 

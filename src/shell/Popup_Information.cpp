@@ -23,6 +23,8 @@ Popup_Information::Popup_Information(const Refs& refs)
       _popupEvent(refs.popupEvent),
       _localizationSystem(refs.localizationSystem) {
     Build(refs.art);
+    // A message comes over whatever is going on, the game-over ceremony's confetti among it.
+    SetOpensUnseenForAFrame(true);
 }
 
 Popup_Information::~Popup_Information() {
@@ -129,6 +131,7 @@ void Popup_Information::Fill(const std::string& title, const std::string& descri
         control.SetActive(true);
     }
     ArrangeButtons();
+    PrepareOpeningTexts();
 }
 
 // Every caption keeps the buttons' letter size where it fits. One too long for a line goes onto two when it has

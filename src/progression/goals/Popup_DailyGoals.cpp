@@ -70,6 +70,8 @@ Popup_DailyGoals::Popup_DailyGoals(const Refs& refs) : Popup(refs.popup, "Popup_
         _goalViews.push_back(std::move(view));
     }
     _closeButton = &AddCloseButton(refs.art.frame);
+    // It opens over the game-over ceremony, whose confetti keeps the whole screen moving.
+    SetOpensUnseenForAFrame(true);
 }
 
 Popup_DailyGoals::~Popup_DailyGoals() {
@@ -86,6 +88,7 @@ void Popup_DailyGoals::ActivateContent() {
     _timer->Activate();
     _chestsProgress->Activate();
     ShowSlots();
+    PrepareOpeningTexts();
 }
 
 void Popup_DailyGoals::DeactivateContent() {

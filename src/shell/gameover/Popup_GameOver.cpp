@@ -11,7 +11,6 @@ namespace {
 const Color kGameOverFaderColor{0.02f, 0.05f, 0.08f, 0.72f};
 constexpr float kFadeInDuration = 0.25f;
 // One frame at sixty a second.
-constexpr float kHeldFrame = 1.0f / 60.0f;
 const Color kGameOverTitleColor = Color::White();
 const Color kGameOverLabelColor = Color::FromRgb(0x6A6378);
 const Color kGameOverValueColor = Color::FromRgb(0x1F3F8F);
@@ -63,6 +62,8 @@ Popup_GameOver::Popup_GameOver(const Refs& refs)
       _texts(refs.localizationSystem) {
     SetClosesOnBackKey(false);
     SetFadeDurations(kFadeInDuration, 0.2f);
+    // It opens in the frame the win animation's cards go home in, which has work enough of its own.
+    SetOpensUnseenForAFrame(true);
     _fader = &RootNode().AddChild<Image>("Fader");
     _fader->Stretch();
     _fader->SetColor(kGameOverFaderColor);
@@ -81,17 +82,6 @@ Popup_GameOver::Popup_GameOver(const Refs& refs)
         .isGameWon = [this] {
             return !_refs.journeysSystem.IsJourneyGame() || _refs.journeysSystem.IsJourneyGameWon();
         }});
-}
-
-void Popup_GameOver::PlayShowTransition(std::function<void()> done) {
-    Popup::PlayShowTransition({});
-    // The frame the screen opens in lays it out, still unseen; its fade, a redraw of the whole screen, starts in
-    // the next one, as the two together would not fit in a frame.
-    _refs.tweens.Kill(&RootNode());
-    _refs.tweens.Fade(RootNode(), 1.0f, kFadeInDuration)
-        ->SetEase(Ease::Linear)
-        .SetDelay(kHeldFrame)
-        .OnComplete(std::move(done));
 }
 
 Popup_GameOver::~Popup_GameOver() {
@@ -128,6 +118,9 @@ Text& Popup_GameOver::AddText(UINode& parent, const char* name, float fontSize, 
 
 void Popup_GameOver::BuildTop() {
     _topArea = &RootNode().AddChild<UINode>("TopArea");
+    // The confetti over the dimmed background moves every frame, so the background, once it stands, is kept with
+    // the board beneath rather than blended over the whole screen again each frame.
+    _topArea->SetKeepsWhatIsBeneath(true);
     _topArea->Place({0.5f, 0.5f}, {0.0f, 660.0f}, {1000.0f, 460.0f});
     for (Color colour : {Color::FromRgb(0xF2555A), Color::FromRgb(0x3C7BD9), Color::FromRgb(0x7ED957), kGameOverGold}) {
         auto& confetti = _topArea->AddChild<ParticleEmitter>(_refs.random, GameOverConfetti(colour), "Confetti");
@@ -350,6 +343,9 @@ Routine Popup_GameOver::PrepareTexts() {
     for (const auto& stat : _stats) {
         stat->Activated();
     }
+    // The texts the opening fills in are filled in now as it will, so their fonts are open at their sizes too.
+    _xpText->SetText(XpRewardText());
+    _percentOfPlayers->PlayAhead();
     // A screen not yet open is left out of the layout pass, and its texts would be fitted to empty rectangles.
     if (auto* layer = dynamic_cast<UINode*>(RootNode().Parent())) {
         RootNode().Layout(layer->LocalRect());
@@ -390,11 +386,7 @@ void Popup_GameOver::ActivateContent() {
         _refs.coins.Reset(amount);
     }
     RefreshCoins();
-    const bool journey = _refs.journeysSystem.IsJourneyGame();
-    const int xp = !journey ? _refs.xpManager.GetXpRewardForCompletedLevel()
-                 : _refs.journeysSystem.IsJourneyGameWon() ? _refs.journeysSystem.GetXpReward()
-                                                           : 0;
-    _xpText->SetText("+" + std::to_string(xp));
+    _xpText->SetText(XpRewardText());
     ApplyShownWhenTable();
     _refs.tweens.Delay(0.0f, [this, alive = std::weak_ptr<bool>(_alive)] {
         const auto stillHere = alive.lock();
@@ -403,6 +395,14 @@ void Popup_GameOver::ActivateContent() {
             _mainArea->SetSizeDelta({_mainArea->SizeDelta().x, xpHeight + StatsHeight});
         }
     });
+}
+
+std::string Popup_GameOver::XpRewardText() const {
+    const bool journey = _refs.journeysSystem.IsJourneyGame();
+    const int xp = !journey ? _refs.xpManager.GetXpRewardForCompletedLevel()
+                 : _refs.journeysSystem.IsJourneyGameWon() ? _refs.journeysSystem.GetXpReward()
+                                                           : 0;
+    return "+" + std::to_string(xp);
 }
 
 void Popup_GameOver::ApplyShownWhenTable() {

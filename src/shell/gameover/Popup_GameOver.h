@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/AssetStore.h"
@@ -83,7 +84,6 @@ public:
     ~Popup_GameOver() override;
 
     void ActivateContent() override;
-    void PlayShowTransition(std::function<void()> done) override;
     void OnOpened() override;
 
     // The coins were doubled by a rewarded advert: on to what follows, as if its button were pressed.
@@ -132,6 +132,8 @@ private:
                       Color fallback);
     Text& AddText(UINode& parent, const char* name, float fontSize, Color color);
     void ApplyShownWhenTable();
+    // The experience the game earns, as its line shows it.
+    std::string XpRewardText() const;
     void MultiplyCoins();
     void RefreshCoins();
 

@@ -25,12 +25,16 @@ void UIText_PercentOfPlayers::Activated() {
     if (!_refs.isGameWon()) {
         return;
     }
-    const Deal deal{_refs.game.Seed(), _refs.game.Mode()};
-    if (_playedDeal == deal) {
+    if (_playedDeal == Deal{_refs.game.Seed(), _refs.game.Mode()}) {
         Show();
         return;
     }
-    if (_pendingDeal == deal) {
+    PlayAhead();
+}
+
+void UIText_PercentOfPlayers::PlayAhead() {
+    const Deal deal{_refs.game.Seed(), _refs.game.Mode()};
+    if (!_refs.isGameWon() || _playedDeal == deal || _pendingDeal == deal) {
         return;
     }
     _pendingDeal = deal;
@@ -55,6 +59,8 @@ void UIText_PercentOfPlayers::Show() {
     const auto& localization = _refs.localizationSystem;
     _refs.descriptionTextView.SetText(localization.Localize(
         "you_beat_percent_of_players", TextCase::AsIs, {FormatPercent(share, localization.CurrentLanguage())}));
+    // Fitted at once, in the frame the screen opens in unseen, rather than in the first frame of its fade.
+    _refs.descriptionTextView.Prepare();
 }
 
 }  // namespace tenfold

@@ -32,6 +32,9 @@ public:
     ~UIText_PercentOfPlayers() override;
 
     void Activated() override;
+    // Starts the plays of the deal just won, when they are not in or on their way yet, so that the line is ready
+    // by the time the screen opens.
+    void PlayAhead();
     // "N1": one decimal, with the language's decimal mark.
     static std::string FormatPercent(float percent, const std::string& language);
 
