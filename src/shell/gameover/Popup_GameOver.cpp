@@ -10,7 +10,6 @@ namespace {
 
 const Color kGameOverFaderColor{0.02f, 0.05f, 0.08f, 0.72f};
 constexpr float kFadeInDuration = 0.25f;
-// One frame at sixty a second.
 const Color kGameOverTitleColor = Color::White();
 const Color kGameOverLabelColor = Color::FromRgb(0x6A6378);
 const Color kGameOverValueColor = Color::FromRgb(0x1F3F8F);
