@@ -179,23 +179,38 @@ void UISystem::RefreshViews() {
     // Hide first, so a view shown next never sees the content of the one it replaces.
     const auto views = _views;
     std::vector<UIBehaviour*> toShow;
+    std::vector<UIBehaviour*> closing;
     for (UIBehaviour* view : views) {
         const bool shown = std::any_of(view->activeStates.begin(), view->activeStates.end(),
                                        [this](const UIStateBase* state) { return IsShown(state); });
         if (!shown) {
+            const bool wasShown = view->IsShown();
             view->SetShown(false);
+            if (wasShown && view->Root().ActiveSelf()) {
+                closing.push_back(view);
+            }
         } else {
             toShow.push_back(view);
         }
     }
+    bool uncovered = false;
     for (UIBehaviour* view : toShow) {
         if (std::find(_views.begin(), _views.end(), view) == _views.end()) {
             continue;
         }
+        const bool wasShown = view->IsShown();
         view->SetShown(true);
         const bool current = std::find(view->activeStates.begin(), view->activeStates.end(), _currentState) !=
                              view->activeStates.end();
         if (current && _currentState->IsPopup()) {
+            view->BringToFront();
+            uncovered = uncovered || wasShown;
+        }
+    }
+    // A popup still playing its closing motion stays over the one it uncovers until it has gone, rather than
+    // dropping behind it in mid-motion; a popup that opens now comes over it as any new one does.
+    for (UIBehaviour* view : closing) {
+        if (uncovered && std::find(_views.begin(), _views.end(), view) != _views.end()) {
             view->BringToFront();
         }
     }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -260,6 +261,41 @@ TEST_F(UISystemTest, APopupOverAPopupLeavesBothShownWithTheNewestOnTop) {
     EXPECT_FALSE(infoView.IsShown());
     system.OnBackAll();
     EXPECT_FALSE(settingsView.IsShown());
+}
+
+// A view whose closing motion lasts until the test ends it.
+class SlowlyClosingView : public UIBehaviour {
+public:
+    using UIBehaviour::UIBehaviour;
+    void PlayHideTransition(std::function<void()> done) override { finishClosing = std::move(done); }
+    std::function<void()> finishClosing;
+};
+
+TEST_F(UISystemTest, APopupStillClosingStaysOverThePopupItUncoversButNotOverOneOpeningNow) {
+    Node layer;
+    Node& settingsNodes = layer.AddChild<Node>("settings");
+    Node& infoNodes = layer.AddChild<Node>("info");
+    std::vector<std::string> log;
+    RecordingView settingsView(system, settingsNodes, {&settings}, log, "settings");
+    SlowlyClosingView infoView(system, infoNodes, {&info});
+    settingsView.Enable();
+    infoView.Enable();
+    game.Activate();
+    settings.Activate();
+    info.Activate();
+
+    system.OnBack();
+    ASSERT_EQ(system.CurrentState(), &settings);
+    EXPECT_TRUE(infoNodes.ActiveSelf()) << "still closing";
+    EXPECT_EQ(layer.Children().back().get(), &infoNodes) << "over the popup it uncovered";
+    infoView.finishClosing();
+    EXPECT_FALSE(infoNodes.ActiveSelf());
+
+    info.Activate();
+    system.OnBackAll();
+    settings.Activate();
+    EXPECT_TRUE(infoNodes.ActiveSelf()) << "still closing";
+    EXPECT_EQ(layer.Children().back().get(), &settingsNodes) << "a popup opening now comes over it";
 }
 
 }  // namespace
