@@ -131,11 +131,16 @@ void RunMode(int suits, const Options& options, const DealSolveOptions& solve) {
         }
     }
     const auto share = [&](int n) { return 100.0 * n / options.count; };
-    std::printf("| %d | %d | %.1f%% | %.1f%% | %.1f%% | %.1f%% | %.3f / %.3f | %.3f / %.3f | %.0f | %.1f | %.1f |\n",
+    // Without a search that spent its whole budget there is no figure to give, rather than a zero.
+    char bytesColumn[32] = "none spent its budget";
+    if (bytesPerNode > 0) {
+        std::snprintf(bytesColumn, sizeof bytesColumn, "%.1f", bytesPerNode);
+    }
+    std::printf("| %d | %d | %.1f%% | %.1f%% | %.1f%% | %.1f%% | %.3f / %.3f | %.3f / %.3f | %.0f | %.1f | %s |\n",
                 suits, options.count, share(won), share(lost), share(options.count - won - lost),
                 share(settledInASecond), Percentile(cpuTimes, 50), Percentile(times, 50), Percentile(cpuTimes, 95),
                 Percentile(times, 95), cpuSeconds > 0 ? nodes / cpuSeconds : 0.0,
-                static_cast<double>(peak) / (1 << 20), bytesPerNode);
+                static_cast<double>(peak) / (1 << 20), bytesColumn);
     std::fflush(stdout);
 }
 
