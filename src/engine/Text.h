@@ -52,6 +52,8 @@ public:
     TextLayoutResult Measure(float pixelsPerUnit) const;
     // The size the text needs in canvas units at that scale.
     Vector2 PreferredSize(float pixelsPerUnit) const;
+    // The scale of the canvas the text is under (pixels per canvas unit), 0 while it is under none.
+    float CanvasPixelsPerUnit() const;
 
     // Fits, lays out and draws the letters now, at the scale of the canvas the text is under, so that its first
     // frame on screen only hands the picture over: a screen about to open spreads that work over earlier frames.
@@ -85,7 +87,6 @@ private:
     Settings CurrentSettings(float pixelsPerUnit) const;
     TextLayoutResult LayoutFor(const Settings& settings) const;
     void Render(const Settings& settings) const;
-    float CanvasPixelsPerUnit() const;
 
     FontLibrary& _fonts;
     std::string _text;

@@ -63,6 +63,7 @@ protected:
             EXPECT_EQ(static_cast<Text*>(Menu().DailyGoalsPanel().Find("Title"))->GetText(),
                       texts.Localize("daily_goals", TextCase::Upper))
                 << where << ": the goals follow the language";
+            ExpectEntryCaptionsOfOneSize(where);
             const std::vector<Drawn> drawn = WhatTheMenuDraws();
             EXPECT_GE(drawn.size(), 12u) << where << ": the header, the modes, the goals and the entries";
             ExpectNothingCovered(drawn, shape, where);
@@ -70,6 +71,18 @@ protected:
         }
     }
     Popup_MainMenu& Menu() { return Game().Menu().MainMenu(); }
+    // Neighbouring entries show one letter size: each caption fits at the size they share, with no shrinking of its
+    // own.
+    void ExpectEntryCaptionsOfOneSize(const std::string& where) {
+        const float scale = driver->App().MainScene().UI().ScaleFactor();
+        const Text& first = static_cast<const Text&>(*Menu().StatisticsButton().Find("Caption"));
+        for (Button* entry : {&Menu().StatisticsButton(), &Menu().SettingsButton(), &Menu().RulesButton(),
+                                    &Menu().EndGameButton()}) {
+            const auto& caption = static_cast<const Text&>(*entry->Find("Caption"));
+            EXPECT_EQ(caption.FontSize(), first.FontSize()) << where << ": " << caption.GetText();
+            EXPECT_LE(caption.PreferredSize(scale).x, caption.RectSize().x) << where << ": " << caption.GetText();
+        }
+    }
 
     Rect OnScreen(const UINode& node) {
         Vector2 corners[4];

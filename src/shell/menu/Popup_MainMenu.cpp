@@ -1,5 +1,7 @@
 #include "shell/menu/Popup_MainMenu.h"
 
+#include <algorithm>
+
 #include "services/UISystem.h"
 #include "shell/menu/UI_MenuContentArea.h"
 
@@ -19,6 +21,8 @@ constexpr float kModeButtonHeight = 176.0f;
 constexpr float kModeSpacing = 30.0f;
 constexpr float kModeFontSize = 64.0f;
 constexpr Vector2 kEntrySize{316, 140};
+constexpr float kEntryFontSize = 46.0f;
+constexpr int kEntryFitTries = 8;
 constexpr float kEntrySpacing = 20.0f;
 constexpr int kEntriesPerLine = 3;
 // A pill's round ends leave room right beside a name, so a long one shrinks less.
@@ -318,13 +322,14 @@ MenuLook::CaptionButton Popup_MainMenu::AddModeButton(const Refs& refs, const Sp
 MenuLook::CaptionButton Popup_MainMenu::AddEntry(const Refs& refs, const std::string& key,
                                                  std::function<void()> action) {
     const MenuLook::CaptionButton made = MenuLook::MakeCaptionButton(
-        *_entriesRow, refs.fonts, refs.art.panel, Color::FromRgb(0xFFFDF7), kEntrySize, 46.0f,
+        *_entriesRow, refs.fonts, refs.art.panel, Color::FromRgb(0xFFFDF7), kEntrySize, kEntryFontSize,
         MenuLook::kDarkTextColor, "Entry_" + key);
     made.caption->SetOffsetMin({kEntryCaptionMargin, made.caption->OffsetMin().y});
     made.caption->SetOffsetMax({-kEntryCaptionMargin, made.caption->OffsetMax().y});
     made.button->SetActive(static_cast<bool>(action));
     if (action) {
         Localized(*made.caption, key);
+        _entryCaptions.push_back(made.caption);
         _actions.push_back(std::make_unique<UIButton_MenuAction>(*made.button, std::move(action)));
     }
     return made;
@@ -352,6 +357,29 @@ void Popup_MainMenu::ActivateContent() {
 void Popup_MainMenu::RefreshGameTexts() {
     _regularGameText->SetText(_localization.Localize(SuitsKey(_activeGameModeVariable.Value())));
     _versionView->RefreshText();
+    MatchEntryCaptionSizes();
+}
+
+// Each caption would shrink on its own to fit its pill, and neighbours would show different letter sizes; they take
+// the size at which the longest fits instead.
+void Popup_MainMenu::MatchEntryCaptionSizes() {
+    const float room = kEntrySize.x - 2.0f * kEntryCaptionMargin;
+    float size = kEntryFontSize;
+    for (Text* caption : _entryCaptions) {
+        const float pixelsPerUnit = caption->CanvasPixelsPerUnit() > 0.0f ? caption->CanvasPixelsPerUnit() : 1.0f;
+        // Letters do not widen in step with the size at small pixel sizes, so the fit is tried rather than computed.
+        for (int tries = 0; tries < kEntryFitTries; ++tries) {
+            caption->SetFontSize(size);
+            const float width = caption->PreferredSize(pixelsPerUnit).x;
+            if (width <= room) {
+                break;
+            }
+            size = std::min(size - 0.5f, size * room / width);
+        }
+    }
+    for (Text* caption : _entryCaptions) {
+        caption->SetFontSize(size);
+    }
 }
 
 void Popup_MainMenu::OnNewGameButtonClicked() {

@@ -142,6 +142,7 @@ private:
     MenuLook::CaptionButton AddEntry(const Refs& refs, const std::string& key, std::function<void()> action);
     // The texts that follow the game; the fixed ones follow the language by themselves.
     void RefreshGameTexts();
+    void MatchEntryCaptionSizes();
     Text& Localized(Text& text, std::string key, TextCase textCase = TextCase::AsIs);
     static UINode& AddPanel(UINode& parent, const std::string& name, Vector2 size);
 
@@ -172,6 +173,8 @@ private:
     Button* _versionButton = nullptr;
     Text* _versionText = nullptr;
     Text* _dailyChallengeUnlockLevel = nullptr;
+    // The captions of the entries the game has (statistics, settings, ...), which share one letter size.
+    std::vector<Text*> _entryCaptions;
     UINode* _levelChip = nullptr;
     UINode* _noAdsTimerGroup = nullptr;
     std::vector<std::unique_ptr<UIButton_MenuAction>> _actions;
