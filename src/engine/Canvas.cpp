@@ -4,6 +4,14 @@
 
 namespace tenfold {
 
+const Canvas* Canvas::Under(const Node& node) {
+    const Node* root = &node;
+    while (root->Parent()) {
+        root = root->Parent();
+    }
+    return dynamic_cast<const Canvas*>(root);
+}
+
 Canvas::Canvas(Vector2 referenceResolution) : UINode("Canvas"), _referenceResolution(referenceResolution) {
     SetAnchors({0, 0}, {0, 0});
     SetPivot({0, 0});

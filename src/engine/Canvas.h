@@ -13,6 +13,9 @@ class Canvas : public UINode {
 public:
     explicit Canvas(Vector2 referenceResolution = {1080.0f, 1920.0f});
 
+    // The canvas at the root of the tree `node` is in, or nullptr when that tree is not the UI layer's.
+    static const Canvas* Under(const Node& node);
+
     Vector2 ReferenceResolution() const { return _referenceResolution; }
     // Pixels per canvas unit.
     float ScaleFactor() const { return _scale; }

@@ -291,11 +291,7 @@ Node* Scene::Pick(Vector2 screen) const {
 }
 
 Affine2D Scene::NodeToScreen(const Node& node) const {
-    const Node* root = &node;
-    while (root->Parent()) {
-        root = root->Parent();
-    }
-    if (root == &_canvas) {
+    if (Canvas::Under(node) == &_canvas) {
         return _canvas.CanvasToScreen() * node.WorldMatrix();
     }
     return _camera.WorldToScreen() * node.WorldMatrix();

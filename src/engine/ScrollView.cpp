@@ -107,11 +107,7 @@ void ScrollView::FollowFingerSpeed(float deltaTime) {
 }
 
 float ScrollView::PixelsPerUnit() const {
-    const Node* root = this;
-    while (root->Parent()) {
-        root = root->Parent();
-    }
-    const auto* canvas = dynamic_cast<const Canvas*>(root);
+    const Canvas* canvas = Canvas::Under(*this);
     return canvas ? canvas->ScaleFactor() : 1.0f;
 }
 

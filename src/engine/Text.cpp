@@ -92,11 +92,7 @@ Vector2 Text::PreferredSize(float pixelsPerUnit) const {
 }
 
 float Text::CanvasPixelsPerUnit() const {
-    const Node* root = this;
-    while (root->Parent()) {
-        root = root->Parent();
-    }
-    const auto* canvas = dynamic_cast<const Canvas*>(root);
+    const Canvas* canvas = Canvas::Under(*this);
     return canvas ? canvas->ScaleFactor() : 0.0f;
 }
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/Canvas.h"
+
 namespace tenfold {
 namespace {
 
@@ -56,11 +58,7 @@ void UI_GameOver_AnimationsHandler::InitState() {
 }
 
 Vector2 UI_GameOver_AnimationsHandler::MainAreaStartAbove(const UINode& mainArea) {
-    const Node* root = &mainArea;
-    while (root->Parent()) {
-        root = root->Parent();
-    }
-    const auto* canvas = dynamic_cast<const UINode*>(root);
+    const Canvas* canvas = Canvas::Under(mainArea);
     if (!canvas) {
         return MainAreaStart;
     }
